@@ -1,0 +1,6 @@
+#include "platform/core/platform_error.h"
+
+PlatformError::PlatformError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// JPEG through libjpeg-turbo, called directly so that callers can decode at a reduced scale.
+// Every failure (not a JPEG, truncated, corrupt) throws PlatformError with a clear message;
+// nothing here ever crashes on bad input.
+
+// The size stored in the header, without decoding; an invalid QSize when it cannot be read.
+QSize jpegImageSize(const QByteArray& data);
+
+// Decodes at 1/scaleDenominator of the full size; scaleDenominator is 1, 2, 4 or 8.
+QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
+QImage decodeJpegFile(const QString& path, int scaleDenominator = 1);
+
+// The largest reduction (8, 4, 2 or 1) whose result still covers target in both directions.
+int jpegScaleToCover(QSize fullSize, QSize target);
+
+// Encodes as baseline JPEG with the given quality (1 .. 100).
+QByteArray encodeJpeg(const QImage& image, int quality = 90);
