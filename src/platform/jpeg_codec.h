@@ -16,6 +16,10 @@ QSize jpegImageSize(const QByteArray& data);
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
 QImage decodeJpegFile(const QString& path, int scaleDenominator = 1);
 
+// Decodes a file at the largest reduction that still covers target (see jpegScaleToCover), for
+// pictures shown smaller than their size; an empty target decodes at full size.
+QImage decodeJpegFileToCover(const QString& path, QSize target);
+
 // The largest reduction (8, 4, 2 or 1) whose result still covers target in both directions.
 int jpegScaleToCover(QSize fullSize, QSize target);
 

@@ -40,3 +40,8 @@ private:
     QList<QImage> frames_;
     QList<int> delays_;
 };
+
+// The picture of a file for a place of the given size: a JPEG is decoded at the largest reduced
+// scale that still covers target, so large photos shown small load fast; other kinds load whole
+// (the first frame of an animation). Fails as Picture::load does.
+QImage loadPictureScaled(const QString& path, QSize target);

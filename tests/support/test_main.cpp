@@ -1,4 +1,5 @@
 #include "platform/core/registry.h"
+#include "support/scripted_services.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -6,7 +7,8 @@
 #include <gtest/gtest.h>
 
 // Every test program runs headless, with its registry store in a private temporary folder, so no
-// test touches the real user's settings.
+// test touches the real user's settings, and with scripted services, so no test opens a real
+// dialog, file or program.
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,6 +17,10 @@ int main(int argc, char* argv[])
     Registry::setStoreFile(configDir.filePath("morphalux/registry"));
 
     QApplication app(argc, argv);
+    installServices(std::make_unique<ScriptedServices>());
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The services go before the application, since they may hold objects of it.
+    installServices(nullptr);
+    return result;
 }

@@ -55,3 +55,7 @@ private:
 // Parses an integer the way the private-profile functions do: decimal, optionally signed, or
 // "0x" hexadecimal; anything else gives def.
 int parseProfileInteger(const QString& text, int def);
+
+// The number of parsed INI files held in memory: one per file that some IniFile refers to.
+// For diagnostics and tests.
+qsizetype openIniDocumentCount();

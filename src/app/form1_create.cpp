@@ -1,0 +1,101 @@
+// Creation and destruction of the start-up window: the folder fields, the working interface
+// file and the album type.
+#include "forms/program_environment.h"
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/core/text_codec.h"
+#include "platform/services.h"
+
+#include <QApplication>
+
+namespace {
+
+bool startupFailed = false;
+
+// The program folder as the system keeps it: without its trailing separator.
+QString folderWithoutTrailingSeparator(QString folder)
+{
+    while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        folder.chop(1);
+    return folder;
+}
+
+}  // namespace
+
+bool startupCreationFailed()
+{
+    return startupFailed;
+}
+
+void TForm1::FormCreate()
+{
+    startupFailed = false;
+    SharedVariables& v = shared();
+    v.PttBitmap = QImage();
+    v.JpegBitmap = QImage();
+    v.SaveGraphic = QImage();
+    v.LoadJpeg = QImage();
+    v.SaveJpeg = QImage();
+
+    const ProgramEnvironment& env = programEnvironment();
+    if (!env.arguments.isEmpty()) {
+        Edit5->setText(env.arguments.first());
+        v.ViewerFile = Edit5->text();
+    }
+    Edit1->setText(folderWithoutTrailingSeparator(env.programFolder));
+    Edit4->setText(Edit1->text());
+    if (!Edit5->text().isEmpty())
+        return;
+
+    const QString sysDat = Edit4->text() + QStringLiteral("\\sys.dat");
+    if (!fileExists(sysDat)) {
+        try {
+            QByteArray bytes;
+            for (const QString& line : Memo1->lines())
+                bytes += encodeLocalText(line) + "\r\n";
+            writeFileAtomic(sysDat, bytes);
+        } catch (const PlatformError&) {
+            // Without its working interface file the program can do nothing: say so and end.
+            startupFailed = true;
+            services().messageBox(QStringLiteral("无法在程序目录中创建介面文件“sys.dat”（程序目录可能是只读的）。\n"
+                                                 "请把本软件放到可以写入的目录中再运行。程序将退出。"),
+                                  QApplication::applicationName(), 0x10);
+            return;
+        }
+    }
+
+    v.StartupSysIni = std::make_unique<IniFile>(sysDat);
+    v.CurrentInterfacePath = sysDat;
+    v.TutorialIni = std::make_unique<IniFile>(Edit4->text() + QStringLiteral("\\DATA\\tutorial\\tutorial.ini"));
+
+    if (v.StartupSysIni->readBool(QStringLiteral("sys"), QStringLiteral("cdrom"), false)) {
+        v.CdAlbumFlag = 1;
+        Edit1->setText(QString());
+    } else {
+        v.CdAlbumFlag = 0;
+    }
+    v.InterfaceCutLength = v.CdAlbumFlag == 1 ? 0 : int(Edit4->text().size());
+    v.RelativeCutLength = v.InterfaceCutLength;
+
+    if (v.StartupSysIni->readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false")) == QLatin1String("true")
+        && v.StartupSysIni->readBool(QStringLiteral("form25"), QStringLiteral("checkbox2"), false)) {
+        Form::setTaskbarButtonsHidden(true);
+        AddTrayIcon();
+    }
+}
+
+void TForm1::FormDestroy()
+{
+    RemoveTrayIcon();
+}
+
+QString WindowsVersionText()
+{
+    // The text is read from a key that only Windows 9x fills; no system this program runs on
+    // has it.
+    return QString();
+}

@@ -1,0 +1,23 @@
+#include "forms/tform2.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2() : Form(QStringLiteral("Form2"), QStringLiteral("装饰窗体"))
+{
+    setBorderStyle(BorderNone);
+    resize(800, 600);
+
+    Label1 = new Label(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setCaption(QStringLiteral("Label1"));
+    Label1->hide();
+    Label2 = new Label(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setCaption(QStringLiteral("Label2"));
+    Label2->hide();
+    Button1 = new Button(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setCaption(QStringLiteral("Button1"));
+    Button1->hide();
+    Button1->events.onClick = [this] { Button1Click(); };
+}

@@ -1,0 +1,154 @@
+#include "forms/tform3.h"
+
+#include "model/element_catalogue.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+template <class T>
+T* named(T* control, const QString& name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+// The font every button element is described with.
+FontSpec elementButtonFont()
+{
+    FontSpec font;
+    font.name = QStringLiteral("宋体");
+    font.height = -13;
+    font.charset = 1;
+    return font;
+}
+
+}  // namespace
+
+TForm3::TForm3() : Form(QStringLiteral("Form3"), QStringLiteral("主窗体"))
+{
+    setBorderStyle(BorderNone);
+    resize(573, 430);
+    createComponents();
+    describeElements();
+}
+
+void TForm3::createComponents()
+{
+    for (int i = 1; i < int(PopupMenus.size()); ++i)
+        PopupMenus[i] = named(new PopupMenu(this), QStringLiteral("PopupMenu%1").arg(i));
+
+    // Created first so that they lie behind every element: the background picture, the window
+    // border and the design surface.
+    Images[1] = named(new Image(this), QStringLiteral("Image1"));
+    Images[1]->setAlign(Align::Client);
+    Shapes[1] = named(new Shape(this), QStringLiteral("Shape1"));
+    Shapes[1]->setAlign(Align::Client);
+    Shapes[1]->setBrushStyle(Shape::Clear);
+    Shapes[1]->hide();
+    Images[2] = named(new Image(this), QStringLiteral("Image2"));
+    Images[2]->setAlign(Align::Client);
+    Images[2]->setPopupMenu(PopupMenus[2]);
+
+    Panel1 = named(new Panel(this), QStringLiteral("Panel1"));
+    Panel1->setBevelOuter(Bevel::None);
+    Panel1->hide();
+
+    for (int i = 3; i < int(Images.size()); ++i) {
+        // The picture browser's pictures lie on its panel.
+        QWidget* parent = i >= 62 && i <= 64 ? static_cast<QWidget*>(Panel1) : this;
+        Images[i] = named(new Image(parent), QStringLiteral("Image%1").arg(i));
+        Images[i]->hide();
+    }
+    for (int i = 2; i < int(Shapes.size()); ++i) {
+        QWidget* parent = i >= 7 ? static_cast<QWidget*>(Panel1) : this;
+        Shapes[i] = named(new Shape(parent), QStringLiteral("Shape%1").arg(i));
+        Shapes[i]->hide();
+    }
+    for (int i = 1; i < int(SpeedButtons.size()); ++i) {
+        SpeedButtons[i] = named(new SpeedButton(this), QStringLiteral("SpeedButton%1").arg(i));
+        SpeedButtons[i]->setFont(elementButtonFont());
+        SpeedButtons[i]->hide();
+    }
+    for (int i = 1; i < int(Labels.size()); ++i) {
+        Labels[i] = named(new Label(this), QStringLiteral("Label%1").arg(i));
+        Labels[i]->setCaption(QStringLiteral("Label%1").arg(i));
+        Labels[i]->hide();
+    }
+    Memo1 = named(new Memo(this), QStringLiteral("Memo1"));
+    Memo1->hide();
+
+    std::array<Button**, 12> buttons = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6,
+                                        &Button7, &Button8, &Button9, &Button10, &Button11, &Button12};
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        *buttons[i] = named(new Button(this), QStringLiteral("Button%1").arg(i + 1));
+        (*buttons[i])->hide();
+    }
+    std::array<Edit**, 10> edits = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10};
+    for (int i = 0; i < int(edits.size()); ++i) {
+        *edits[i] = named(new Edit(this), QStringLiteral("Edit%1").arg(i + 1));
+        (*edits[i])->hide();
+    }
+    MediaPlayer1 = named(new MediaPlayer(this), QStringLiteral("MediaPlayer1"));
+    MediaPlayer2 = named(new MediaPlayer(this), QStringLiteral("MediaPlayer2"));
+    std::array<Timer**, 5> timers = {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5};
+    for (int i = 0; i < int(timers.size()); ++i)
+        *timers[i] = named(new Timer(this), QStringLiteral("Timer%1").arg(i + 1));
+}
+
+// Gives every element component and hidden component what the window description says of it.
+void TForm3::describeElements()
+{
+    for (const CatalogueEntry& entry : elementCatalogue()) {
+        QWidget* widget = component(entry.componentName);
+        if (!widget)
+            continue;
+        PopupMenu* menu = nullptr;
+        if (entry.popupMenu.startsWith(QLatin1String("PopupMenu")))
+            menu = PopupMenus[entry.popupMenu.mid(9).toInt()];
+        if (auto* button = dynamic_cast<SpeedButton*>(widget)) {
+            button->setCaption(entry.describedCaption);
+            button->resize(entry.describedSize.width, entry.describedSize.height);
+            button->setPopupMenu(menu);
+        } else if (auto* image = dynamic_cast<Image*>(widget)) {
+            image->setCenter(true);
+            image->resize(entry.placementSize.width, entry.placementSize.height);
+            image->setPopupMenu(menu);
+        } else if (auto* label = dynamic_cast<Label*>(widget)) {
+            label->setPopupMenu(menu);
+        } else if (auto* shape = dynamic_cast<Shape*>(widget)) {
+            shape->resize(entry.placementSize.width, entry.placementSize.height);
+        } else if (auto* memo = dynamic_cast<Memo*>(widget)) {
+            memo->setText(entry.placementCaption);
+            memo->resize(entry.placementSize.width, entry.placementSize.height);
+            memo->setPopupMenu(menu);
+        } else if (auto* panel = dynamic_cast<Panel*>(widget)) {
+            panel->resize(entry.placementSize.width, entry.placementSize.height);
+            panel->setPopupMenu(menu);
+        }
+    }
+    for (const HiddenComponent& hidden : mainWindowHiddenComponents()) {
+        QObject* object = findChild<QObject*>(hidden.name, Qt::FindDirectChildrenOnly);
+        if (auto* button = dynamic_cast<Button*>(object)) {
+            button->setCaption(hidden.caption);
+        } else if (auto* timer = dynamic_cast<Timer*>(object)) {
+            timer->setInterval(hidden.interval);
+            timer->setEnabled(hidden.enabled);
+        }
+    }
+}
+
+QWidget* TForm3::component(const QString& name) const
+{
+    if (name == QLatin1String("Panel1"))
+        return Panel1;
+    return findChild<QWidget*>(name);
+}
+
+QWidget* TForm3::elementComponent(const QString& section) const
+{
+    const CatalogueEntry* entry = catalogueEntryForSection(section);
+    if (!entry || entry->componentClass == ComponentClass::Window)
+        return nullptr;
+    return component(entry->componentName);
+}

@@ -1,0 +1,239 @@
+#include "platform/controls/form.h"
+
+#include "platform/vcl_color.h"
+
+#include <QApplication>
+#include <QPainter>
+
+Form* Form::mainForm_ = nullptr;
+Form* Form::activeForm_ = nullptr;
+bool Form::taskbarButtonsHidden_ = false;
+
+void Form::setTaskbarButtonsHidden(bool hidden)
+{
+    taskbarButtonsHidden_ = hidden;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* form = dynamic_cast<Form*>(w))
+            form->applyWindowFlags();
+    }
+}
+
+Form::Form(const QString& name, const QString& caption) : VclControl<QWidget>(nullptr), color_(vclcolors::BtnFace)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    applyWindowFlags();
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    borderStyle_ = style;
+    applyWindowFlags();
+}
+
+void Form::setFormStyle(FormStyle style)
+{
+    formStyle_ = style;
+    applyWindowFlags();
+}
+
+void Form::setShowInTaskbar(bool on)
+{
+    showInTaskbar_ = on;
+    applyWindowFlags();
+}
+
+void Form::applyWindowFlags()
+{
+    const bool wasVisible = isVisible();
+    Qt::WindowFlags flags = Qt::Window;
+    switch (borderStyle_) {
+    case BorderNone:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case BorderSingle:
+        flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case BorderSizeable:
+        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        break;
+    case BorderDialog:
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        break;
+    case BorderToolWindow:
+    case BorderSizeToolWin:
+        flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    if (formStyle_ == StayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    if ((!showInTaskbar_ || taskbarButtonsHidden_) && !(flags & Qt::Tool))
+        flags = (flags & ~Qt::Window) | Qt::Tool;
+    const QPoint pos = this->pos();
+    setWindowFlags(flags);
+    move(pos);
+    if (wasVisible)
+        show();
+}
+
+Form::WindowState Form::windowState() const
+{
+    const Qt::WindowStates s = QWidget::windowState();
+    if (s & Qt::WindowMinimized)
+        return StateMinimized;
+    if (s & Qt::WindowMaximized)
+        return StateMaximized;
+    return StateNormal;
+}
+
+void Form::setWindowState(WindowState state)
+{
+    switch (state) {
+    case StateNormal:
+        QWidget::setWindowState(Qt::WindowNoState);
+        break;
+    case StateMinimized:
+        QWidget::setWindowState(Qt::WindowMinimized);
+        break;
+    case StateMaximized:
+        QWidget::setWindowState(Qt::WindowMaximized);
+        break;
+    }
+}
+
+void Form::setColor(int c)
+{
+    color_ = c;
+    update();
+}
+
+void Form::setAlphaBlendValue(int alpha)
+{
+    alpha_ = qBound(0, alpha, 255);
+    setWindowOpacity(alpha_ / 255.0);
+}
+
+void Form::showForm()
+{
+    show();
+    raise();
+}
+
+void Form::closeForm()
+{
+    close();
+}
+
+void Form::activateForm()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+    runActivation();
+}
+
+void Form::runActivation()
+{
+    // As the system's windows do, a window runs its activation when it becomes the program's
+    // active window, not again while it stays so (the desktop's focus changes in between).
+    if (activeForm_ == this)
+        return;
+    Form* previous = activeForm_;
+    activeForm_ = this;
+    if (previous && previous->onDeactivate)
+        runGuarded(previous->onDeactivate);
+    if (onActivate)
+        runGuarded(onActivate);
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runActivation();
+    VclControl<QWidget>::changeEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    VclControl<QWidget>::showEvent(event);
+    if (onShow && !event->spontaneous())
+        runGuarded(onShow);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    VclControl<QWidget>::hideEvent(event);
+    if (!event->spontaneous()) {
+        if (activeForm_ == this)
+            activeForm_ = nullptr;
+        if (onHide)
+            runGuarded(onHide);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (closing_)
+        return;
+    bool canClose = true;
+    if (onCloseQuery)
+        runGuarded([&] { onCloseQuery(canClose); });
+    if (!canClose)
+        return;
+    CloseAction action = this == mainForm_ ? CloseFree : CloseHide;
+    if (onClose)
+        runGuarded([&] { onClose(action); });
+    switch (action) {
+    case CloseNone:
+        return;
+    case CloseMinimize:
+        setWindowState(StateMinimized);
+        return;
+    case CloseHide:
+    case CloseFree:
+        break;
+    }
+    closing_ = true;
+    hide();
+    closing_ = false;
+    if (this == mainForm_)
+        QApplication::quit();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    int key = event->key();
+    if (onKeyDown)
+        runGuarded([&] { onKeyDown(key, shiftStateOf(event->modifiers(), Qt::NoButton)); });
+    const QString text = event->text();
+    if (onKeyPress && key != 0 && text.size() == 1) {
+        QChar c = text.at(0);
+        runGuarded([&] { onKeyPress(c); });
+    }
+    event->accept();
+}
+
+void Form::keyReleaseEvent(QKeyEvent* event)
+{
+    int key = event->key();
+    if (onKeyUp)
+        runGuarded([&] { onKeyUp(key, shiftStateOf(event->modifiers(), Qt::NoButton)); });
+    event->accept();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    VclControl<QWidget>::resizeEvent(event);
+    layoutAlignedChildren(this);
+    if (onResize)
+        runGuarded(onResize);
+}
+
+void Form::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), vclColor(color_));
+}

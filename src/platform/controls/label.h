@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/controls/vcl_control.h"
+#include "platform/font_spec.h"
+
+// A text control that draws its caption in its font, on its colour unless transparent, and
+// sizes itself to the caption while AutoSize is on.
+class Label : public VclControl<QWidget> {
+public:
+    enum Layout { Top, Center, Bottom };
+
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& text);
+
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& font);
+    int color() const { return color_; }
+    void setColor(int color);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool on);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    Alignment alignment() const { return alignment_; }
+    void setAlignment(Alignment a);
+    Layout layout() const { return layout_; }
+    void setLayout(Layout l);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    bool showAccelChar() const { return showAccelChar_; }
+    void setShowAccelChar(bool on);
+
+    // The size the caption takes in the current font (what AutoSize gives).
+    QSize textExtent() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int textFlags() const;
+    void adjustSize();
+
+    QString caption_;
+    FontSpec font_;
+    int color_;
+    bool transparent_ = false;
+    bool autoSize_ = true;
+    Alignment alignment_ = Alignment::Left;
+    Layout layout_ = Top;
+    bool wordWrap_ = false;
+    bool showAccelChar_ = true;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class MediaBackend;
+class QWidget;
+
+// The media-player component: a file name, open, play, stop and close, and a notification when
+// the played file ends. The sound itself goes through the services object's player, so tests
+// record it.
+class MediaPlayer : public QObject {
+public:
+    enum Mode { NotReady, Stopped, Playing, Paused, Open };
+
+    explicit MediaPlayer(QObject* parent = nullptr);
+    ~MediaPlayer() override;
+
+    QString fileName() const { return fileName_; }
+    void setFileName(const QString& path) { fileName_ = path; }
+
+    // Opens fileName; throws PlatformError at once when it is missing or cannot be read.
+    void open();
+    void play();
+    void pause();
+    void stop();
+    void close();
+
+    Mode mode() const;
+    qint64 position() const;
+    qint64 length() const;
+    void setPosition(qint64 ms);
+    void setDisplay(QWidget* display);
+
+    // Runs when a play ends at the end of the file.
+    std::function<void()> onNotify;
+
+private:
+    MediaBackend& backend();
+
+    QString fileName_;
+    std::unique_ptr<MediaBackend> backend_;
+    QWidget* display_ = nullptr;
+};

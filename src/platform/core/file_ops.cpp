@@ -1,0 +1,277 @@
+#include "platform/core/file_ops.h"
+
+#include "platform/core/file_stamp.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// The file a write to this native path lands in: a symbolic link is written through, so the
+// link stays a link.
+QString writeTarget(const QString& native)
+{
+    struct stat st;
+    if (::lstat(encoded(native).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char buffer[PATH_MAX];
+        if (::realpath(encoded(native).constData(), buffer))
+            return QFile::decodeName(buffer);
+    }
+    return native;
+}
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+// A new file beside the target, which becomes the target by a rename or is removed.
+class TempBeside {
+public:
+    explicit TempBeside(const QString& target)
+    {
+        const qsizetype cut = target.lastIndexOf(u'/');
+        const QString folder = cut < 0 ? QString() : target.left(cut + 1);
+        // Part of the name is enough to tell whose temporary file it is, and keeps the temporary
+        // name within the file system's limit when the target's name is long.
+        const QString name = target.mid(cut + 1).left(40);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = QStringLiteral("%1.%2.%3.tmp")
+                        .arg(folder, name)
+                        .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+            // 0666 lets the umask decide the permissions, as for any new file of the user.
+            fd_ = ::open(encoded(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ >= 0 || errno != EEXIST)
+                break;
+        }
+        created_ = fd_ >= 0;
+        if (!created_)
+            error_ = errno;
+    }
+    ~TempBeside()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (created_ && !committed_)
+            ::unlink(encoded(path_).constData());
+    }
+    TempBeside(const TempBeside&) = delete;
+    TempBeside& operator=(const TempBeside&) = delete;
+
+    bool opened() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    int error() const { return error_; }
+
+    // Closes the file and renames it over the target. On failure error() tells why.
+    bool commit(const QString& target)
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            error_ = errno;
+            return false;
+        }
+        if (::rename(encoded(path_).constData(), encoded(target).constData()) != 0) {
+            error_ = errno;
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
+private:
+    QString path_;
+    int fd_ = -1;
+    int error_ = 0;  // errno of the last failure
+    bool created_ = false;
+    bool committed_ = false;
+};
+
+QString createReason(int error)
+{
+    return error == ENOENT ? QStringLiteral("its folder does not exist") : errnoReason(error);
+}
+
+}  // namespace
+
+QByteArray readFileBytes(const QString& path)
+{
+    const QString native = nativePath(path);
+    QByteArray bytes;
+    QString error;
+    const FileStamp stamp = readStamped(native, &bytes, &error);
+    if (stamp.state == FileStamp::Missing)
+        throw PlatformError(QStringLiteral("Cannot open the file \"%1\": it does not exist.").arg(native));
+    if (stamp.state != FileStamp::Present)
+        throw PlatformError(QStringLiteral("Cannot read the file \"%1\": %2.").arg(native, error));
+    return bytes;
+}
+
+void writeFileAtomic(const QString& path, const QByteArray& bytes)
+{
+    const QString native = nativePath(path);
+    auto fail = [&native](const QString& reason) {
+        throw PlatformError(QStringLiteral("Cannot write the file \"%1\": %2.").arg(native, reason));
+    };
+    if (native.isEmpty())
+        fail(QStringLiteral("no file name was given"));
+
+    const QString target = writeTarget(native);
+    struct stat st;
+    const bool replacing = ::stat(encoded(target).constData(), &st) == 0;
+    if (replacing && S_ISDIR(st.st_mode))
+        fail(errnoReason(EISDIR));
+
+    TempBeside temp(target);
+    if (!temp.opened())
+        fail(createReason(temp.error()));
+    if (!writeAll(temp.fd(), bytes.constData(), size_t(bytes.size()))) {
+        fail(errnoReason(errno));
+    }
+    if (replacing)
+        ::fchmod(temp.fd(), st.st_mode & 07777);  // best effort: keep the old file's permissions
+    if (!temp.commit(target))
+        fail(errnoReason(temp.error()));
+}
+
+CopyOutcome copyFileAtomic(const QString& from, const QString& to)
+{
+    CopyOutcome out;
+    const QString source = nativePath(from);
+    const QString target = writeTarget(nativePath(to));
+
+    struct stat ss;
+    if (source.isEmpty() || ::stat(encoded(source).constData(), &ss) != 0 || S_ISDIR(ss.st_mode)) {
+        out.result = CopyOutcome::SourceMissing;
+        out.error = QStringLiteral("Cannot copy \"%1\": the file does not exist.").arg(source);
+        return out;
+    }
+    out.sourceSize = ss.st_size;
+
+    struct stat ts;
+    if (::stat(encoded(target).constData(), &ts) == 0) {
+        if (ts.st_dev == ss.st_dev && ts.st_ino == ss.st_ino) {
+            out.result = CopyOutcome::SameFile;
+            return out;
+        }
+        if (S_ISDIR(ts.st_mode)) {
+            out.result = CopyOutcome::Failed;
+            out.error = QStringLiteral("Cannot copy \"%1\" to \"%2\": %3.")
+                            .arg(source, target, errnoReason(EISDIR));
+            return out;
+        }
+    }
+
+    const int in = ::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        out.result = CopyOutcome::SourceMissing;
+        out.error = QStringLiteral("Cannot read \"%1\": %2.").arg(source, errnoReason(errno));
+        return out;
+    }
+
+    auto failed = [&](int error) {
+        out.result = CopyOutcome::Failed;
+        out.error =
+            QStringLiteral("Cannot copy \"%1\" to \"%2\": %3.").arg(source, target, createReason(error));
+        return out;
+    };
+
+    TempBeside temp(target);
+    if (!temp.opened()) {
+        ::close(in);
+        return failed(temp.error());
+    }
+
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qint64 copied = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), size_t(buffer.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(in);
+            out.result = CopyOutcome::SourceMissing;
+            out.error = QStringLiteral("Cannot read \"%1\": %2.").arg(source, errnoReason(e));
+            return out;
+        }
+        if (n == 0)
+            break;
+        if (!writeAll(temp.fd(), buffer.constData(), size_t(n))) {
+            const int e = errno;
+            ::close(in);
+            return failed(e);
+        }
+        copied += n;
+    }
+    ::close(in);
+
+    // As the system's file copy does: the copy keeps the source's permissions (a program stays
+    // runnable) and its time of last change.
+    ::fchmod(temp.fd(), ss.st_mode & 0777);
+    const struct timespec times[2] = {ss.st_atim, ss.st_mtim};
+    ::futimens(temp.fd(), times);
+    if (!temp.commit(target))
+        return failed(temp.error());
+
+    out.result = CopyOutcome::Copied;
+    out.copiedSize = copied;
+    return out;
+}
+
+bool removeFile(const QString& path)
+{
+    const QString native = nativePath(path);
+    if (native.isEmpty())
+        return false;
+    struct stat st;
+    if (::lstat(encoded(native).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(encoded(native).constData()) == 0 || errno == ENOENT;
+}
+
+qint64 fileSize(const QString& path)
+{
+    const QString native = nativePath(path);
+    struct stat st;
+    if (native.isEmpty() || ::stat(encoded(native).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return -1;
+    return st.st_size;
+}
+
+QString privateTempDir()
+{
+    // Made on first use; its destructor at exit removes it with everything in it.
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/morphalux-XXXXXX"));
+    if (!dir.isValid())
+        throw PlatformError(
+            QStringLiteral("Cannot create a temporary folder in \"%1\": %2.").arg(QDir::tempPath(), dir.errorString()));
+    return dir.path();
+}

@@ -1,0 +1,89 @@
+#include "platform/file_dialog.h"
+
+#include "platform/core/stored_path.h"
+#include "platform/file_filter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr int previewSide = 180;
+
+// The small picture pane of the picture dialogs: the current file, scaled down to fit.
+void addPicturePreview(QFileDialog& dialog)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    auto* preview = new QLabel(&dialog);
+    preview->setFixedSize(previewSide, previewSide);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+
+    const auto show = [preview](const QString& path) {
+        QImageReader reader(path);
+        const QSize size = reader.size();
+        const int room = previewSide - 8;
+        if (size.isValid() && (size.width() > room || size.height() > room))
+            reader.setScaledSize(size.scaled(room, room, Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        if (image.isNull())
+            preview->clear();
+        else
+            preview->setPixmap(QPixmap::fromImage(image));
+    };
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, show);
+    // The file named in advance is selected without a change of the current file.
+    QTimer::singleShot(0, preview, [&dialog, show] { show(dialog.selectedFiles().value(0)); });
+}
+
+}  // namespace
+
+std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileDialogMode mode)
+{
+    const bool save = mode == FileDialogMode::Save;
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The system's save dialogs did not ask before replacing a file; its callers decide.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile
+                            : mode == FileDialogMode::OpenMany ? QFileDialog::ExistingFiles
+                                                               : QFileDialog::ExistingFile);
+    dialog.setWindowTitle(!request.title.isEmpty() ? request.title
+                                                   : save ? QStringLiteral("另存为")
+                                                          : QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::LookIn, save ? QStringLiteral("保存在(I):")
+                                                  : QStringLiteral("查找范围(I):"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N):"));
+    dialog.setLabelText(QFileDialog::FileType, save ? QStringLiteral("保存类型(&T):")
+                                                    : QStringLiteral("文件类型(&T):"));
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存(&S)")
+                                                  : QStringLiteral("打开(&O)"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+
+    const QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex - 1;
+        dialog.selectNameFilter(filters.value(index >= 0 && index < filters.size() ? index : 0));
+    }
+    if (!request.initialDir.isEmpty())
+        dialog.setDirectory(nativePath(request.initialDir));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (!request.defaultExt.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExt);
+    if (request.picturePreview)
+        addPicturePreview(dialog);
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}

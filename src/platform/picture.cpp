@@ -1,0 +1,152 @@
+#include "platform/picture.h"
+
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/jpeg_codec.h"
+#include "platform/picture_file_error.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// The extension of the last component of a stored, Windows-style or native path, in lower case.
+QString extensionOf(const QString& path)
+{
+    const qsizetype separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = path.mid(separator + 1);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+// The Qt reader of each kind that Qt decodes: BMP and PNG are built into QtGui, GIF and ICO come
+// with QtGui's own plugins. JPEG goes through our codec.
+QByteArray qtFormatOf(Picture::Kind kind)
+{
+    switch (kind) {
+    case Picture::Bitmap:
+        return "bmp";
+    case Picture::Png:
+        return "png";
+    case Picture::Gif:
+        return "gif";
+    case Picture::Icon:
+        return "ico";
+    default:
+        return {};
+    }
+}
+
+// Checks that the path names a picture kind and an existing file; returns the native path.
+QString existingPictureFile(const QString& path, Picture::Kind kind)
+{
+    if (kind == Picture::None)
+        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(path));
+    const QString native = nativePath(path);
+    if (!QFileInfo(native).isFile())
+        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(path));
+    return native;
+}
+
+// The reader of a file as its kind says, never guessing another format from the content: the
+// decoder is chosen by the extension, so a file whose content does not match fails clearly.
+void openReader(QImageReader& reader, const QString& native, Picture::Kind kind)
+{
+    reader.setFileName(native);
+    reader.setFormat(qtFormatOf(kind));
+    reader.setAutoDetectImageFormat(false);
+}
+
+// Why a reader cannot start: no decoder here, a file that cannot be read, or content of another
+// kind.
+[[noreturn]] void throwUnreadable(const QImageReader& reader, const QString& path, Picture::Kind kind)
+{
+    const QByteArray format = qtFormatOf(kind);
+    const QString name = QString::fromLatin1(format.toUpper());
+    QString reason;
+    if (!QImageReader::supportedImageFormats().contains(format))
+        reason = QStringLiteral("本机缺少 %1 图片的解码器").arg(name);
+    else if (reader.error() == QImageReader::DeviceError)
+        reason = QStringLiteral("文件无法读取");
+    else
+        reason = QStringLiteral("文件内容不是 %1 图片").arg(name);
+    throw PlatformError(pictureFileError(path, reason));
+}
+
+[[noreturn]] void throwDamaged(const QString& path, Picture::Kind kind)
+{
+    const QString name = QString::fromLatin1(qtFormatOf(kind).toUpper());
+    throw PlatformError(pictureFileError(path, QStringLiteral("%1 图片已损坏").arg(name)));
+}
+
+}  // namespace
+
+Picture::Picture(const QImage& image, Kind kind)
+    : kind_(kind)
+{
+    if (!image.isNull())
+        frames_.append(image);
+}
+
+Picture::Kind Picture::kindOfFile(const QString& path)
+{
+    const QString extension = extensionOf(path);
+    if (extension == QLatin1String("bmp"))
+        return Bitmap;
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        return Jpeg;
+    if (extension == QLatin1String("png"))
+        return Png;
+    if (extension == QLatin1String("gif"))
+        return Gif;
+    if (extension == QLatin1String("ico"))
+        return Icon;
+    return None;
+}
+
+Picture Picture::load(const QString& path)
+{
+    const Kind kind = kindOfFile(path);
+    const QString native = existingPictureFile(path, kind);
+    Picture picture;
+    picture.kind_ = kind;
+    if (kind == Jpeg) {
+        picture.frames_.append(decodeJpegFile(path));
+        return picture;
+    }
+
+    QImageReader reader;
+    openReader(reader, native, kind);
+    if (!reader.canRead())
+        throwUnreadable(reader, path, kind);
+    QImage frame;
+    if (!reader.read(&frame))
+        throwDamaged(path, kind);
+    // An animation keeps every frame with its own delay; a frame without one shows for 100 ms.
+    // A damaged later frame ends the animation with the frames read before it.
+    do {
+        picture.frames_.append(frame);
+        const int delay = reader.nextImageDelay();
+        picture.delays_.append(delay > 0 ? delay : 100);
+    } while (kind == Gif && reader.read(&frame));
+    return picture;
+}
+
+QSize Picture::size() const
+{
+    return image().size();
+}
+
+QImage Picture::image() const
+{
+    return frames_.value(0);
+}
+
+QImage loadPictureScaled(const QString& path, QSize target)
+{
+    const Picture::Kind kind = Picture::kindOfFile(path);
+    if (kind != Picture::Jpeg)
+        return Picture::load(path).image();
+    existingPictureFile(path, kind);
+    return decodeJpegFileToCover(path, target);
+}

@@ -1,0 +1,188 @@
+#include "platform/qt_media_backend.h"
+
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QUrl>
+#include <QVideoWidget>
+
+QtMediaBackend::QtMediaBackend(QObject* parent) : MediaBackend(parent) {}
+
+QtMediaBackend::~QtMediaBackend()
+{
+    if (player_) {
+        player_->stop();
+        player_->setVideoOutput(nullptr);
+    }
+    if (ownVideo_)
+        delete video_.data();
+}
+
+void QtMediaBackend::makePlayer()
+{
+    if (player_)
+        return;
+    player_ = new QMediaPlayer(this);
+    // Without a sound device the player gets no audio output at all, since some Qt media
+    // back-ends crash writing to a missing device; it then plays without sound.
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        player_->setAudioOutput(new QAudioOutput(this));
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaBackend::onStatusChanged);
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error != QMediaPlayer::NoError)
+            fail();
+    });
+    connect(player_, &QMediaPlayer::hasVideoChanged, this, [this](bool hasVideo) {
+        if (ownVideo_ && video_)
+            video_->setVisible(hasVideo);
+    });
+    attachDisplay();
+}
+
+void QtMediaBackend::open(const QString& path)
+{
+    close();
+    const QString native = nativePath(path);
+    QFile file(native);
+    if (!QFileInfo(native).isFile() || !file.open(QIODevice::ReadOnly))
+        throw PlatformError(QStringLiteral("无法打开文件：%1").arg(path));
+    file.close();
+
+    fileName_ = path;
+    ++generation_;
+    open_ = true;
+    failed_ = false;
+    makePlayer();
+    if (!player_->isAvailable()) {
+        // No media plug-in on this desktop: reported like a file it cannot play.
+        fail();
+        return;
+    }
+    player_->setSource(QUrl::fromLocalFile(QFileInfo(native).absoluteFilePath()));
+}
+
+void QtMediaBackend::play()
+{
+    if (isOpen())
+        player_->play();
+}
+
+void QtMediaBackend::pause()
+{
+    if (isOpen())
+        player_->pause();
+}
+
+void QtMediaBackend::stop()
+{
+    if (isOpen() && player_->playbackState() == QMediaPlayer::PlayingState)
+        player_->pause();
+}
+
+void QtMediaBackend::close()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    ++generation_;
+    player_->stop();
+    player_->setSource(QUrl());
+    if (ownVideo_ && video_)
+        video_->hide();
+}
+
+bool QtMediaBackend::isPlaying() const
+{
+    return isOpen() && player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+qint64 QtMediaBackend::position() const
+{
+    return isOpen() ? player_->position() : 0;
+}
+
+qint64 QtMediaBackend::length() const
+{
+    return isOpen() ? player_->duration() : 0;
+}
+
+void QtMediaBackend::setPosition(qint64 ms)
+{
+    if (isOpen())
+        player_->setPosition(ms);
+}
+
+void QtMediaBackend::setDisplay(QWidget* display)
+{
+    if (display == display_)
+        return;
+    if (display_)
+        display_->removeEventFilter(this);
+    if (ownVideo_)
+        delete video_.data();
+    ownVideo_ = false;
+    video_ = nullptr;
+
+    display_ = display;
+    if (display) {
+        video_ = qobject_cast<QVideoWidget*>(display);
+        if (!video_) {
+            video_ = new QVideoWidget(display);
+            video_->setGeometry(display->rect());
+            video_->setVisible(isOpen() && player_->hasVideo());
+            ownVideo_ = true;
+            display->installEventFilter(this);
+        }
+    }
+    attachDisplay();
+}
+
+void QtMediaBackend::attachDisplay()
+{
+    if (player_)
+        player_->setVideoOutput(video_.data());
+}
+
+bool QtMediaBackend::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == display_ && event->type() == QEvent::Resize && ownVideo_ && video_)
+        video_->setGeometry(display_->rect());
+    return MediaBackend::eventFilter(watched, event);
+}
+
+void QtMediaBackend::onStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status == QMediaPlayer::EndOfMedia)
+        emit finished();
+    else if (status == QMediaPlayer::InvalidMedia)
+        fail();
+}
+
+// Reported once per opened file, however many ways the Qt player says it, and always after the
+// call that caused it has returned (some back-ends fail inside open()), unless another file has
+// been opened or the player closed meanwhile.
+void QtMediaBackend::fail()
+{
+    if (!open_ || failed_)
+        return;
+    failed_ = true;
+    if (player_)
+        player_->stop();
+    if (ownVideo_ && video_)
+        video_->hide();
+    const quint64 generation = generation_;
+    const QString message = QStringLiteral("无法播放文件：%1").arg(fileName_);
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, message] {
+            if (generation == generation_)
+                emit failed(message);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,176 @@
+#include "viewer/picture_file_loader.h"
+
+#include "platform/core/platform_error.h"
+#include "platform/picture.h"
+#include "platform/picture_file_error.h"
+#include "platform/services.h"
+#include "viewer/picture_checks.h"
+#include "viewer/ptt_picture.h"
+#include "viewer/pst_picture.h"
+
+namespace {
+
+const QString readCaption = QStringLiteral("密码保护");
+const QString readPrompt = QStringLiteral("请输入密码：");
+const QString saveCaption =
+    QStringLiteral("密码保护，默认为\"%1\"").arg(QLatin1String(defaultPstPassword));
+const QString savePrompt = QStringLiteral("设置密码：");
+const QString wrongPassword = QStringLiteral("密码错误！");
+const QString notANumber = QStringLiteral("密码错误：密码只能输入数字！");
+
+// Tells the caller that a prompt or message box is open for as long as it lives.
+class DialogScope {
+public:
+    explicit DialogScope(const PictureLoadOptions& options) : onDialog_(options.onDialog)
+    {
+        if (onDialog_)
+            onDialog_(true);
+    }
+    ~DialogScope()
+    {
+        if (onDialog_)
+            onDialog_(false);
+    }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+
+private:
+    const std::function<void(bool)>& onDialog_;
+};
+
+// An input box whose Cancel gives an empty entry.
+QString ask(const QString& caption, const QString& prompt, const PictureLoadOptions& options = {})
+{
+    DialogScope scope(options);
+    return services().inputBox(caption, prompt, QString()).value_or(QString());
+}
+
+void complain(const QString& message, const PictureLoadOptions& options = {})
+{
+    services().beep();
+    DialogScope scope(options);
+    services().showMessage(message);
+}
+
+// The save prompt; an empty or cancelled entry is the default password.
+QString askSavePassword()
+{
+    const QString entry = ask(saveCaption, savePrompt);
+    return entry.isEmpty() ? QString::fromLatin1(defaultPstPassword) : entry;
+}
+
+std::optional<qint32> savePasswordNumber(const QString& entry)
+{
+    const std::optional<qint32> password = parsePictureNumber(entry);
+    if (!password)
+        complain(notANumber);
+    return password;
+}
+
+}  // namespace
+
+PictureKind pictureKindOf(const QString& path)
+{
+    const QString ending = path.right(3).toLower();
+    if (ending == u"jpg")
+        return PictureKind::Jpg;
+    if (ending == u"bmp")
+        return PictureKind::Bmp;
+    if (ending == u"ptt")
+        return PictureKind::Ptt;
+    if (ending == u"pst")
+        return PictureKind::Pst;
+    return PictureKind::None;
+}
+
+PictureLoadResult PictureFileLoader::LoadPictureFile(const QString& path, const PictureLoadOptions& options)
+{
+    PictureLoadResult result;
+    result.kind = pictureKindOf(path);
+    switch (result.kind) {
+    case PictureKind::None:
+        return result;
+    case PictureKind::Jpg:
+    case PictureKind::Bmp:
+        result.image = Picture::load(path).image();
+        result.status = PictureLoadResult::Loaded;
+        return result;
+    case PictureKind::Ptt:
+        return loadPtt(path, options);
+    case PictureKind::Pst:
+        return loadPst(path, options);
+    }
+    return result;
+}
+
+PictureLoadResult PictureFileLoader::loadPst(const QString& path, const PictureLoadOptions& options)
+{
+    PictureLoadResult result;
+    result.kind = PictureKind::Pst;
+    const QByteArray bytes = readPstFile(path);
+
+    if (PstPassword.isEmpty()) {
+        PstPassword = ask(readCaption, readPrompt, options);
+        result.pstPasswordAsked = true;
+        if (PstPassword.isEmpty() && options.defaultPstPassword)
+            PstPassword = QLatin1String(defaultPstPassword);
+    }
+    if (PstPassword.isEmpty())
+        throw PlatformError(pictureFileError(path, QStringLiteral("没有输入密码")));
+
+    const std::optional<qint32> password = parsePictureNumber(PstPassword);
+    const QImage image = password ? decodePstPicture(bytes, *password) : QImage();
+    if (image.isNull()) {
+        complain(wrongPassword, options);
+        PstPassword.clear();
+        result.status = PictureLoadResult::Refused;
+        return result;
+    }
+    result.image = image;
+    result.status = PictureLoadResult::Loaded;
+    return result;
+}
+
+PictureLoadResult PictureFileLoader::loadPtt(const QString& path, const PictureLoadOptions& options)
+{
+    PttReadOptions read;
+    read.onRowLine = options.onPttRowLine;
+    read.acceptPassword = [&](const QString& password) {
+        if (password == PttPassword)
+            return true;
+        PttPassword = ask(readCaption, readPrompt, options);
+        if (password == PttPassword)
+            return true;
+        complain(wrongPassword, options);
+        return false;
+    };
+    const PttReadResult ptt = ReadPttPicture(path, read);
+
+    PictureLoadResult result;
+    result.kind = PictureKind::Ptt;
+    result.pttRowCount = ptt.rowLines;
+    result.status = ptt.accepted() ? PictureLoadResult::Loaded : PictureLoadResult::Refused;
+    result.image = ptt.image;
+    return result;
+}
+
+std::optional<qint32> PictureFileLoader::pstSavePassword()
+{
+    const bool asking = PstPassword.isEmpty();
+    const QString entry = asking ? askSavePassword() : PstPassword;
+    const std::optional<qint32> password = savePasswordNumber(entry);
+    if (asking && password)
+        PstPassword = entry;
+    return password;
+}
+
+std::optional<qint32> PictureFileLoader::pstSaveAsPassword()
+{
+    return savePasswordNumber(askSavePassword());
+}
+
+PictureFileLoader& pictureFileLoader()
+{
+    static PictureFileLoader loader;
+    return loader;
+}

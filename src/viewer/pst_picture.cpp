@@ -1,0 +1,66 @@
+#include "viewer/pst_picture.h"
+
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+#include "platform/jpeg_codec.h"
+#include "platform/picture_file_error.h"
+
+#include <algorithm>
+
+namespace {
+
+QString shortFileMessage(qsizetype size)
+{
+    return QStringLiteral("PST 图片文件不完整（只有 %1 字节）").arg(size);
+}
+
+}  // namespace
+
+QByteArray PstTransform(QByteArray bytes, qint32 password)
+{
+    const char key = char(quint32(password) & 0xFF);
+    const qsizetype end = std::min(bytes.size(), pstScrambledBytes + 1);
+    char* data = bytes.data();
+    for (qsizetype i = 1; i < end; ++i)
+        data[i] ^= key;
+    return bytes;
+}
+
+QImage decodePstPicture(const QByteArray& bytes, qint32 password)
+{
+    if (bytes.size() < pstMinimumSize)
+        throw PlatformError(shortFileMessage(bytes.size()));
+    try {
+        return decodeJpeg(PstTransform(bytes, password));
+    } catch (const PlatformError&) {
+        return {};
+    }
+}
+
+QByteArray readPstFile(const QString& path)
+{
+    QByteArray bytes = readFileBytes(path);
+    if (bytes.size() < pstMinimumSize)
+        throw PlatformError(pictureFileError(path, shortFileMessage(bytes.size())));
+    return bytes;
+}
+
+QImage ReadPstPicture(const QString& path, qint32 password)
+{
+    return decodePstPicture(readPstFile(path), password);
+}
+
+QByteArray encodePstPicture(const QImage& image, qint32 password)
+{
+    if (image.isNull())
+        throw PlatformError(QStringLiteral("没有可保存的图片。"));
+    const QByteArray jpeg = encodeJpeg(image, 90);
+    if (jpeg.size() < pstMinimumSize)
+        throw PlatformError(QStringLiteral("图片太小，无法保存为 PST 图片。"));
+    return PstTransform(jpeg, password);
+}
+
+void WritePstPicture(const QImage& image, const QString& path, qint32 password)
+{
+    writeFileAtomic(path, encodePstPicture(image, password));
+}

@@ -1,0 +1,207 @@
+#include "platform/core/file_ops.h"
+
+#include "platform/core/platform_error.h"
+
+#include "file_helpers.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using testfiles::entries;
+using testfiles::get;
+using testfiles::put;
+
+struct stat statOf(const QString& path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+class FileOpsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString at(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileOpsTest, WriteReplacesTheFileAndLeavesNothingBeside)
+{
+    writeFileAtomic(at("a.ini"), "first");
+    EXPECT_EQ(readFileBytes(at("a.ini")), "first");
+    ::chmod(QFile::encodeName(at("a.ini")).constData(), 0640);
+    writeFileAtomic(at("A.INI"), "second, longer");  // found without regard to case
+    EXPECT_EQ(get(at("a.ini")), "second, longer");
+    EXPECT_EQ(statOf(at("a.ini")).st_mode & 0777, 0640u) << "permissions are kept";
+    EXPECT_EQ(entries(dir.path()), QStringList{"a.ini"});
+}
+
+TEST_F(FileOpsTest, WriteThroughASymbolicLinkKeepsTheLink)
+{
+    put(at("real.ini"), "old");
+    ASSERT_EQ(::symlink("real.ini", QFile::encodeName(at("link.ini")).constData()), 0);
+    writeFileAtomic(at("link.ini"), "new");
+    EXPECT_TRUE(QFileInfo(at("link.ini")).isSymLink());
+    EXPECT_EQ(get(at("real.ini")), "new");
+}
+
+TEST_F(FileOpsTest, WritesThatCannotBeMadeThrowAndChangeNothing)
+{
+    QDir(dir.path()).mkpath("folder.ini");
+    const QString cases[] = {at("no-such-folder/x.ini"), at("folder.ini"), QString()};
+    for (const QString& path : cases) {
+        try {
+            writeFileAtomic(path, "bytes");
+            ADD_FAILURE() << "no error for " << path.toStdString();
+        } catch (const PlatformError& e) {
+            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(entries(dir.path()), QStringList{"folder.ini"});
+    EXPECT_TRUE(entries(at("folder.ini")).isEmpty());
+}
+
+TEST_F(FileOpsTest, AWriteInterruptedHalfWayLeavesTheOldFileWhole)
+{
+    const QByteArray old(100, 'o');
+    put(at("a.ini"), old);
+    {
+        testfiles::FileSizeLimit limit(50);  // the disk fills up after 50 bytes
+        EXPECT_THROW(writeFileAtomic(at("a.ini"), QByteArray(200, 'n')), PlatformError);
+    }
+    EXPECT_EQ(get(at("a.ini")), old);
+    EXPECT_EQ(entries(dir.path()), QStringList{"a.ini"});
+}
+
+TEST_F(FileOpsTest, CopyReportsSizesAndKeepsPermissionsAndTime)
+{
+    put(at("src.dat"), "[sys]\r\nkeep=true\r\n");
+    ::chmod(QFile::encodeName(at("src.dat")).constData(), 0755);
+    const struct timespec times[2] = {{1000000000, 0}, {1000000000, 123456789}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(at("src.dat")).constData(), times, 0);
+    put(at("dst.dat"), "old contents, longer than the new");
+
+    const CopyOutcome out = copyFileAtomic(at("src.dat"), at("DST.DAT"));
+    EXPECT_EQ(out.result, CopyOutcome::Copied) << out.error.toStdString();
+    EXPECT_TRUE(out.ok());
+    EXPECT_EQ(out.sourceSize, 18);
+    EXPECT_EQ(out.copiedSize, 18);
+    EXPECT_EQ(get(at("dst.dat")), "[sys]\r\nkeep=true\r\n");
+    const struct stat st = statOf(at("dst.dat"));
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+    EXPECT_EQ(entries(dir.path()), (QStringList{"dst.dat", "src.dat"}));
+}
+
+// A copy onto itself must not truncate the file, however the two names are spelled.
+TEST_F(FileOpsTest, CopyOntoItselfIsDetected)
+{
+    put(at("Sys.dat"), "precious");
+    ASSERT_EQ(::symlink("Sys.dat", QFile::encodeName(at("alias.dat")).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(at("Sys.dat")).constData(), QFile::encodeName(at("hard.dat")).constData()), 0);
+    const struct stat before = statOf(at("Sys.dat"));
+    QString backslashed = at("SYS.DAT");
+    backslashed.replace(u'/', u'\\');
+
+    for (const QString& target : {at("Sys.dat"), at("sys.DAT"), backslashed, at("alias.dat"), at("hard.dat")}) {
+        const CopyOutcome out = copyFileAtomic(at("Sys.dat"), target);
+        EXPECT_EQ(out.result, CopyOutcome::SameFile) << target.toStdString();
+        EXPECT_FALSE(out.ok());
+        EXPECT_EQ(out.sourceSize, 8);
+    }
+    const struct stat after = statOf(at("Sys.dat"));
+    EXPECT_EQ(get(at("Sys.dat")), "precious");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+}
+
+TEST_F(FileOpsTest, CopyFromAMissingSourceLeavesTheTargetAlone)
+{
+    put(at("dst.dat"), "old");
+    for (const QString& source : {at("missing.dat"), dir.path()}) {
+        const CopyOutcome out = copyFileAtomic(source, at("dst.dat"));
+        EXPECT_EQ(out.result, CopyOutcome::SourceMissing);
+        EXPECT_TRUE(out.error.contains(source)) << out.error.toStdString();
+    }
+    EXPECT_EQ(get(at("dst.dat")), "old");
+    EXPECT_EQ(copyFileAtomic(at("missing.dat"), at("new.dat")).result, CopyOutcome::SourceMissing);
+    EXPECT_FALSE(QFile::exists(at("new.dat")));
+}
+
+TEST_F(FileOpsTest, ACopyThatCannotBeWrittenFailsAndLeavesTheTargetAsItWas)
+{
+    put(at("src.dat"), QByteArray(4096, 's'));
+    put(at("dst.dat"), "old");
+    QDir(dir.path()).mkpath("folder.dat");
+    {
+        testfiles::FileSizeLimit limit(1000);
+        const CopyOutcome out = copyFileAtomic(at("src.dat"), at("dst.dat"));
+        EXPECT_EQ(out.result, CopyOutcome::Failed);
+        EXPECT_FALSE(out.error.isEmpty());
+    }
+    EXPECT_EQ(copyFileAtomic(at("src.dat"), at("no-folder/x.dat")).result, CopyOutcome::Failed);
+    EXPECT_EQ(copyFileAtomic(at("src.dat"), at("folder.dat")).result, CopyOutcome::Failed);
+    EXPECT_EQ(get(at("dst.dat")), "old");
+    EXPECT_EQ(entries(dir.path()), (QStringList{"dst.dat", "folder.dat", "src.dat"}));
+}
+
+// A reader never sees a half-copied target: at any moment it holds one whole version.
+TEST_F(FileOpsTest, ReadersSeeEitherTheOldOrTheNewCopy)
+{
+    const QByteArray a(3 << 20, 'a');
+    const QByteArray b(2 << 20, 'b');
+    put(at("a.dat"), a);
+    put(at("b.dat"), b);
+    put(at("target.dat"), a);
+
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (!done) {
+            const QByteArray seen = get(at("target.dat"));
+            if (seen != a && seen != b)
+                ++torn;
+            ++reads;
+        }
+    });
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(copyFileAtomic(at(i % 2 ? "a.dat" : "b.dat"), at("target.dat")).ok());
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+    EXPECT_GT(reads, 0);
+}
+
+TEST_F(FileOpsTest, RemoveAndSize)
+{
+    put(at("Pic.jpg"), "12345");
+    EXPECT_EQ(fileSize(at("PIC.JPG")), 5);
+    EXPECT_EQ(fileSize(at("none.jpg")), -1);
+    EXPECT_EQ(fileSize(dir.path()), -1);
+    EXPECT_TRUE(removeFile(at("pic.jpg")));
+    EXPECT_FALSE(QFile::exists(at("Pic.jpg")));
+    EXPECT_TRUE(removeFile(at("pic.jpg"))) << "a missing file is gone";
+    EXPECT_FALSE(removeFile(dir.path())) << "a folder is not a file";
+}
+
+TEST(PrivateTempDir, IsOneFolderPrivateToTheProcess)
+{
+    const QString temp = privateTempDir();
+    EXPECT_EQ(privateTempDir(), temp);
+    EXPECT_TRUE(QFileInfo(temp).isDir());
+    EXPECT_EQ(QFileInfo(temp).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include "platform/core/platform_error.h"
+#include "platform/jpeg_codec.h"
+#include "platform/picture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A GIF89a with a four-colour palette; each frame fills the canvas with one palette entry and
+// has a delay in hundredths of a second, or no control block at all when delay is negative.
+struct GifFrame {
+    int colourIndex;
+    int delay;
+};
+
+void appendWord(QByteArray& out, int value)
+{
+    out.append(char(value & 0xFF));
+    out.append(char((value >> 8) & 0xFF));
+}
+
+// The frame's pixels as LZW codes of 3 bits. A clear code before every two pixels keeps the code
+// table from growing, so no compression logic is needed.
+QByteArray lzwData(int pixelCount, int index)
+{
+    const int clear = 4, end = 5, width = 3;
+    QByteArray packed;
+    quint32 bits = 0;
+    int bitCount = 0;
+    auto put = [&](int code) {
+        bits |= quint32(code) << bitCount;
+        bitCount += width;
+        while (bitCount >= 8) {
+            packed.append(char(bits & 0xFF));
+            bits >>= 8;
+            bitCount -= 8;
+        }
+    };
+    for (int i = 0; i < pixelCount; ++i) {
+        if (i % 2 == 0)
+            put(clear);
+        put(index);
+    }
+    put(end);
+    if (bitCount > 0)
+        packed.append(char(bits & 0xFF));
+
+    QByteArray out(1, char(2));  // minimum code size
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray block = packed.mid(at, 255);
+        out.append(char(block.size()));
+        out.append(block);
+    }
+    out.append('\0');
+    return out;
+}
+
+QByteArray gif(QSize size, const QList<QRgb>& palette, const QList<GifFrame>& frames)
+{
+    QByteArray out("GIF89a");
+    appendWord(out, size.width());
+    appendWord(out, size.height());
+    out.append(char(0x91));  // global table of 4 entries
+    out.append('\0');
+    out.append('\0');
+    for (QRgb colour : palette) {
+        out.append(char(qRed(colour)));
+        out.append(char(qGreen(colour)));
+        out.append(char(qBlue(colour)));
+    }
+    for (const GifFrame& frame : frames) {
+        if (frame.delay >= 0) {
+            out.append("\x21\xF9\x04\x00", 4);
+            appendWord(out, frame.delay);
+            out.append("\x00\x00", 2);
+        }
+        out.append(char(0x2C));
+        appendWord(out, 0);
+        appendWord(out, 0);
+        appendWord(out, size.width());
+        appendWord(out, size.height());
+        out.append('\0');
+        out.append(lzwData(size.width() * size.height(), frame.colourIndex));
+    }
+    out.append(char(0x3B));
+    return out;
+}
+
+QImage flatImage(QSize size, QRgb colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class PictureTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void writeQt(const QString& name, const QImage& image, const char* format) const
+    {
+        QImageWriter writer(path(name), format);
+        ASSERT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+    }
+
+    // The message of the failure of Picture::load on a file, or "loaded".
+    QString loadFailure(const QString& file) const
+    {
+        try {
+            Picture::load(file);
+        } catch (const PlatformError& error) {
+            return error.message();
+        }
+        return QStringLiteral("loaded");
+    }
+
+    QTemporaryDir dir;
+};
+
+void expectColour(QRgb actual, QRgb expected)
+{
+    EXPECT_NEAR(qRed(actual), qRed(expected), 4);
+    EXPECT_NEAR(qGreen(actual), qGreen(expected), 4);
+    EXPECT_NEAR(qBlue(actual), qBlue(expected), 4);
+}
+
+}  // namespace
+
+TEST(PictureReaders, GifAndIcoReadersComeWithQt)
+{
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const char* format : {"bmp", "png", "gif", "ico"})
+        EXPECT_TRUE(formats.contains(format)) << format;
+}
+
+TEST_F(PictureTest, LoadsEachKindByItsExtensionInAnyCase)
+{
+    const QSize size(24, 16);
+    const QRgb colour = qRgb(200, 60, 30);
+    write("a.JpG", encodeJpeg(flatImage(size, colour)));
+    write("f.JPEG", encodeJpeg(flatImage(size, colour)));
+    writeQt("b.BMP", flatImage(size, colour), "bmp");
+    writeQt("c.png", flatImage(size, colour), "png");
+    write("d.gif", gif(size, {colour, 0, 0, 0}, {{0, 10}}));
+    writeQt("e.ico", flatImage(size, colour), "ico");
+
+    const struct {
+        const char* name;
+        Picture::Kind kind;
+    } cases[] = {{"a.JpG", Picture::Jpeg}, {"f.JPEG", Picture::Jpeg}, {"b.BMP", Picture::Bitmap},
+                 {"c.png", Picture::Png},  {"d.gif", Picture::Gif},   {"e.ico", Picture::Icon}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Picture::kindOfFile(c.name), c.kind);
+        const Picture picture = Picture::load(path(c.name));
+        EXPECT_EQ(picture.kind(), c.kind);
+        EXPECT_EQ(picture.size(), size);
+        EXPECT_EQ(picture.frameCount(), 1);
+        expectColour(picture.image().pixel(12, 8), colour);
+    }
+}
+
+TEST_F(PictureTest, LoadsThroughAWindowsStylePathInAnotherCase)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Pics"));
+    write("Pics/Photo.jpg", encodeJpeg(flatImage({8, 8}, qRgb(0, 0, 255))));
+    const QString windowsStyle = QDir::toNativeSeparators(dir.path()).replace('/', '\\') + "\\PICS\\photo.JPG";
+    EXPECT_EQ(Picture::load(windowsStyle).size(), QSize(8, 8));
+    EXPECT_EQ(loadPictureScaled(windowsStyle, {1, 1}).size(), QSize(1, 1));
+}
+
+TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        flatImage({8, 8}, qRgb(1, 2, 3)).save(&buffer, "PNG");
+    }
+    const QByteArray jpeg = encodeJpeg(flatImage({8, 8}, qRgb(1, 2, 3)));
+    write("png-inside.jpg", png);
+    write("jpeg-inside.png", jpeg);
+    write("cut.jpg", jpeg.left(jpeg.size() / 2));
+    write("empty.bmp", QByteArray());
+    write("garbage.gif", QByteArray("GIF89a\x10\x00\x10\x00", 10));
+    write("picture.tif", png);
+    write("noextension", png);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+
+    const struct {
+        const char* name;
+        QString reason;
+    } cases[] = {
+        // The decoder is chosen by the extension, as the system does; content that does not
+        // match it is refused plainly.
+        {"png-inside.jpg", QStringLiteral("不是 JPEG 图片")},
+        {"jpeg-inside.png", QStringLiteral("文件内容不是 PNG 图片")},
+        {"cut.jpg", QStringLiteral("JPEG 图片不完整")},
+        {"empty.bmp", QStringLiteral("文件内容不是 BMP 图片")},
+        {"garbage.gif", QStringLiteral("GIF 图片已损坏")},
+        {"picture.tif", QStringLiteral("不支持的图片格式")},
+        {"noextension", QStringLiteral("不支持的图片格式")},
+        {"missing.png", QStringLiteral("找不到图片")},
+        {"folder.png", QStringLiteral("找不到图片")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString message = loadFailure(path(c.name));
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_TRUE(message.contains(path(c.name))) << message.toStdString();
+        EXPECT_THROW(loadPictureScaled(path(c.name), {4, 4}), PlatformError);
+    }
+}
+
+TEST_F(PictureTest, AnimatedGifKeepsEveryFrameWithItsDelay)
+{
+    const QList<QRgb> palette = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)};
+    write("anim.gif", gif({6, 5}, palette, {{0, 20}, {1, 0}, {2, 7}}));
+    write("nodelay.gif", gif({6, 5}, palette, {{2, -1}, {1, -1}}));
+
+    const Picture anim = Picture::load(path("anim.gif"));
+    ASSERT_EQ(anim.frameCount(), 3);
+    EXPECT_TRUE(anim.isAnimated());
+    EXPECT_EQ(anim.size(), QSize(6, 5));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(anim.frame(i).pixel(3, 2) & 0xFFFFFF, palette[i] & 0xFFFFFF) << i;
+    EXPECT_EQ(anim.frameDelay(0), 200);
+    EXPECT_EQ(anim.frameDelay(1), 100);  // a delay of 0 shows for 100 ms
+    EXPECT_EQ(anim.frameDelay(2), 70);
+
+    const Picture noDelay = Picture::load(path("nodelay.gif"));
+    ASSERT_EQ(noDelay.frameCount(), 2);
+    EXPECT_EQ(noDelay.frameDelay(0), 100);
+    EXPECT_EQ(noDelay.frameDelay(1), 100);
+    EXPECT_EQ(loadPictureScaled(path("anim.gif"), {2, 2}).pixel(3, 2) & 0xFFFFFF, palette[0] & 0xFFFFFF);
+}
+
+TEST_F(PictureTest, ScaledLoadDecodesJpegAtTheReductionThatCovers)
+{
+    write("big.jpg", encodeJpeg(flatImage({400, 300}, qRgb(10, 120, 240))));
+    writeQt("big.png", flatImage({400, 300}, qRgb(10, 120, 240)), "png");
+    const struct {
+        const char* name;
+        QSize target;
+        QSize size;
+    } cases[] = {
+        {"big.jpg", {100, 75}, {100, 75}},
+        {"big.jpg", {101, 75}, {200, 150}},
+        {"big.jpg", {30, 20}, {50, 38}},
+        {"big.jpg", {800, 600}, {400, 300}},
+        {"big.jpg", {}, {400, 300}},
+        {"big.png", {100, 75}, {400, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " " << c.target.width() << "x" << c.target.height());
+        const QImage image = loadPictureScaled(path(c.name), c.target);
+        EXPECT_EQ(image.size(), c.size);
+        expectColour(image.pixel(image.width() / 2, image.height() / 2), qRgb(10, 120, 240));
+    }
+}

@@ -1,0 +1,93 @@
+#include "support/app_fixture.h"
+
+#include "forms/all_forms.h"
+#include "forms/program_environment.h"
+#include "platform/core/text_codec.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString relative(const QString& stored)
+{
+    QString path = stored;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return path;
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder()
+{
+    EXPECT_TRUE(dir_.isValid());
+}
+
+QString ProgramFolder::filePath(const QString& stored) const
+{
+    return dir_.filePath(relative(stored));
+}
+
+void ProgramFolder::writeBytes(const QString& stored, const QByteArray& bytes) const
+{
+    const QString target = filePath(stored);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << target.toStdString();
+    file.write(bytes);
+}
+
+void ProgramFolder::writeText(const QString& stored, const QString& text) const
+{
+    writeBytes(stored, encodeLocalText(text));
+}
+
+QByteArray ProgramFolder::readBytes(const QString& stored) const
+{
+    QFile file(filePath(stored));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QString ProgramFolder::readText(const QString& stored) const
+{
+    return decodeLocalText(readBytes(stored));
+}
+
+bool ProgramFolder::exists(const QString& stored) const
+{
+    return QFileInfo::exists(filePath(stored));
+}
+
+void ProgramFolder::copyProgramResources() const
+{
+    const QDir source(QStringLiteral(MORPHALUX_PROGRAM_DIR));
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString rel = source.relativeFilePath(from);
+        if (rel.startsWith(QLatin1String("DATA/")) || rel.endsWith(QLatin1String(".cur"))) {
+            QDir().mkpath(QFileInfo(dir_.filePath(rel)).absolutePath());
+            QFile::copy(from, dir_.filePath(rel));
+        }
+    }
+}
+
+void AppTest::start(const QStringList& arguments)
+{
+    setProgramEnvironment({folder.path(), arguments});
+    createForms();
+    started_ = true;
+}
+
+void AppTest::TearDown()
+{
+    if (started_)
+        destroyForms();
+    started_ = false;
+}

@@ -1,0 +1,89 @@
+#include "viewer/pst_picture.h"
+#include "viewer_pictures.h"
+
+#include "platform/core/platform_error.h"
+#include "platform/jpeg_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint32 password = 975310;  // low byte 0xCE
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(PstTransform, ScramblesBytesOneToThousandOnlyAndUndoesItself)
+{
+    const QByteArray jpeg = encodeJpeg(photoLikePicture(64, 64), 90);
+    ASSERT_GT(jpeg.size(), 1100);
+    const QByteArray pst = PstTransform(jpeg, password);
+
+    EXPECT_EQ(pst[0], jpeg[0]);
+    for (qsizetype i = 1; i <= 1000; ++i)
+        ASSERT_EQ(quint8(pst[i] ^ jpeg[i]), 0xCE) << "byte " << i;
+    EXPECT_EQ(pst.mid(1001), jpeg.mid(1001));
+    EXPECT_EQ(PstTransform(pst, password), jpeg);
+    EXPECT_EQ(PstTransform("ab", password), QByteArray("a") + char('b' ^ 0xCE));
+}
+
+TEST(PstReader, OpensWithEveryPasswordOfTheSameLowByteOnly)
+{
+    const QImage image = photoLikePicture(64, 48);
+    const QByteArray pst = encodePstPicture(image, password);
+    const QImage opened = decodePstPicture(pst, password);
+    ASSERT_EQ(opened.size(), image.size());
+    EXPECT_EQ(opened, decodeJpeg(PstTransform(pst, password)));
+
+    for (const qint32 same : {password + 256, password - 256 * 1000, -(256 * 3) + 0xCE})
+        EXPECT_EQ(decodePstPicture(pst, same), opened) << same;
+    for (const qint32 other : {password + 1, 0, 123456})
+        EXPECT_TRUE(decodePstPicture(pst, other).isNull()) << other;
+}
+
+TEST(PstReader, DataOfThousandBytesOrLessCannotBeRead)
+{
+    const QByteArray jpeg = encodeJpeg(photoLikePicture(64, 64), 90);
+    for (const qsizetype size : {0, 1, 1000})
+        EXPECT_THROW(decodePstPicture(PstTransform(jpeg.left(size), password), password), PlatformError)
+            << size;
+    // From 1001 bytes on, data that is no JPEG is a wrong password, not an error.
+    EXPECT_TRUE(decodePstPicture(QByteArray(1001, 'x'), password).isNull());
+    EXPECT_TRUE(decodePstPicture(PstTransform(jpeg.left(1001), password), password).isNull());
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("short.pst"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PstTransform(jpeg.left(1000), password));
+    file.close();
+    EXPECT_THROW(ReadPstPicture(file.fileName(), password), PlatformError);
+    EXPECT_THROW(ReadPstPicture(dir.filePath("missing.pst"), password), PlatformError);
+}
+
+TEST(PstWriter, WritesAtomicallyAndRefusesTinyPicturesWithoutLosingTheTarget)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.pst");
+    const QImage image = photoLikePicture(64, 48);
+    WritePstPicture(image, path, password);
+    const QByteArray written = fileBytes(path);
+    EXPECT_EQ(decodeJpeg(PstTransform(written, password)).size(), image.size());
+    EXPECT_EQ(ReadPstPicture(path, password), decodePstPicture(written, password));
+
+    QImage tiny(4, 4, QImage::Format_RGB32);
+    tiny.fill(Qt::white);
+    ASSERT_LT(encodeJpeg(tiny, 90).size(), 1001);
+    EXPECT_THROW(WritePstPicture(tiny, path, password), PlatformError);
+    EXPECT_EQ(fileBytes(path), written);
+    EXPECT_THROW(WritePstPicture(tiny, dir.filePath("new.pst"), password), PlatformError);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.pst"});
+}
+
+}  // namespace

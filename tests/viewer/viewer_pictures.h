@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRgb>
+
+// Small pictures for the viewer's tests.
+
+// A picture of w x h from its pixels, row by row.
+inline QImage pictureOf(int w, int h, const QList<QRgb>& pixels)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int i = 0; i < w * h; ++i)
+        image.setPixel(i % w, i / w, pixels.value(i));
+    return image;
+}
+
+// Smooth gradients with some noise, like a photograph: its JPEG is well above 1000 bytes even at
+// 64 x 64, and its PTT rows hold both "s" runs and differences of every size.
+inline QImage photoLikePicture(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int noise = int((seed >> 16) % 24);
+            const bool flat = (x / 8 + y / 8) % 5 == 0;
+            image.setPixel(x, y, flat ? qRgb(40, 90, 160)
+                                      : qRgb((x * 255 / w + noise) % 256, (y * 255 / h) % 256,
+                                             (x + y + noise * 3) % 256));
+        }
+    }
+    return image;
+}
