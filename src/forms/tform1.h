@@ -27,6 +27,9 @@ public:
 
     void FormCreate();
     void FormDestroy();
+    // The interface loader: applies the current interface file to the main window, the album
+    // windows and the sprite window.
+    void Button1Click();
     // Adds and removes the notification-area icon; each returns whether the desktop took it.
     bool AddTrayIcon();
     bool RemoveTrayIcon();
