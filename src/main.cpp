@@ -20,6 +20,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     Form1->show();
+    // The start-up runs at the start-up window's activation; it is made active here, so the
+    // start does not wait on the desktop granting it the focus.
+    Form1->activateForm();
     const int result = QApplication::exec();
     destroyForms();
     return result;

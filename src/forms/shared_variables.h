@@ -2,12 +2,29 @@
 
 #include "platform/core/ini_file.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <memory>
+
+// The image browser's drag of a large picture: the mouse point and the picture's left and top at
+// the press, and the range of mouse points inside which the picture keeps covering the window
+// (low equals high along a direction that does not drag).
+struct PictureDragState {
+    bool dragging = false;
+    int mouseX = 0;
+    int mouseY = 0;
+    int left = 0;
+    int top = 0;
+    int lowX = 0;
+    int highX = 0;
+    int lowY = 0;
+    int highY = 0;
+};
 
 // The variables that the system's windows share, by the names the system gives them. They live
 // for the run; destroyForms resets them.
@@ -45,6 +62,76 @@ struct SharedVariables {
     // The screen size read from the backdrop's labels.
     int ScreenWidth = 0;
     int ScreenHeight = 0;
+
+    // The interface of a finished album chosen at start, "0" .. "6" ("0" is "\sys.dat").
+    QString SkinIndex = QStringLiteral("0");
+    // The system-settings window's four switches (music, prompt sounds, links, auto-activate)
+    // as the play-time interface switch restores them: 0 as the loader chose, 1 "caption",
+    // 2 "caption2".
+    std::array<int, 4> SwitchCaptionState{};
+    // The page files the designer's editors open first, and the designer's tools file.
+    std::unique_ptr<IniFile> EditorPageFileIni;
+    QString EditorPageFilePath;
+    std::unique_ptr<IniFile> PicturePageIni;
+    std::unique_ptr<IniFile> TitlePageIni;
+    std::unique_ptr<IniFile> ToolsIni;
+    // True once the start-up changed the display mode in this run: the screen size it measures
+    // afterwards is the changed one and must not replace the size to restore.
+    bool DisplayModeChangedAtStart = false;
+
+    // The viewer's current song in its song list; -1 before the first.
+    int SongIndex = -1;
+
+    // The tutorial step shown, and its text before the line breaks are made.
+    int TutorialStep = 1;
+    QString TutorialText;
+
+    // The changing picture's list entry on show (1 = [changeforpic] "page1"; 0 = start again).
+    int SlideIndex = 0;
+    // The sprite window's offset from the main window's top-left corner.
+    int RimOffsetTop = 0;
+    int RimOffsetLeft = 0;
+
+    // The picture viewer: the folder of its picture list (a drive root written "X:", so that
+    // folder + "\" + entry is always a path), the index of the current entry (-1 when the picture
+    // is not in the list), and the last three characters and the length of the picture path at
+    // hand.
+    QString ViewerFolder;
+    int ViewerIndex = -1;
+    QString PictureExtension;
+    int PictureNameLength = 0;
+    // The screen width when the browser was created; the lyrics bar centres itself by it.
+    int BrowserScreenWidth = 0;
+    // 1 when the music bar or the control bar was visible as the browser gave way to the
+    // picture manager, which shows them again when it hands back.
+    int MusicBarWasVisible = 0;
+    int ControlBarWasVisible = 0;
+    // The drag of a picture larger than the browser window, and where the browser last drew it.
+    PictureDragState PictureDrag;
+    QRect PictureRect;
+    // The cursor last loaded from a hand cursor file.
+    QCursor HandCursor;
+
+    // How the album's picture browser fitted its last picture: 0 not yet, 1 taller than wide,
+    // 2 wider than tall, 3 square; the fitted extent and the picture's own extent along it.
+    int BrowserFitMode = 0;
+    int BrowserShownSize = 0;
+    int BrowserPictureSize = 0;
+
+    // The main window's window adjust: 1 while it is enlarged, 2 after it was put back.
+    int WindowAdjustState = 0;
+    // The album window shown when an undo started, shown again after it: 3 main window, 14 about
+    // window, 15 system-settings window, 0 none.
+    int UndoShownWindow = 0;
+    // New's clearing of the data folder: the number of files listed and the next one to delete.
+    int ClearFileCount = 0;
+    int ClearFileIndex = 0;
+    // The interface list: the file being opened, its INI object, 1 when it is a CD album, and
+    // the path stored for it.
+    QString OpeningInterfacePath;
+    std::unique_ptr<IniFile> PickedInterfaceIni;
+    int PickedCdFlag = 0;
+    QString ScratchRelativePath;
 };
 
 SharedVariables& shared();

@@ -7,6 +7,12 @@ TForm2::TForm2() : Form(QStringLiteral("Form2"), QStringLiteral("装饰窗体"))
     setBorderStyle(BorderNone);
     resize(800, 600);
 
+    Image1 = new Image(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlign(Align::Client);
+    Image1->setCenter(true);
+    Image1->hide();
+
     Label1 = new Label(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setCaption(QStringLiteral("Label1"));

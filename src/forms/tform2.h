@@ -2,6 +2,7 @@
 
 #include "platform/controls/buttons.h"
 #include "platform/controls/form.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 
 // The backdrop window "装饰窗体" behind the designer and the album. Its hidden labels hold the
@@ -10,6 +11,7 @@ class TForm2 : public Form {
 public:
     TForm2();
 
+    Image* Image1;  // the backdrop picture of [form2], filling the window
     Label* Label1;  // screen width, decimal text
     Label* Label2;  // screen height, decimal text
     Button* Button1;

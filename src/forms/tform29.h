@@ -1,11 +1,34 @@
 #pragma once
 
+#include "platform/controls/buttons.h"
+#include "platform/controls/edits.h"
 #include "platform/controls/form.h"
+#include "platform/controls/image.h"
 
-// The window "框架".
+#include <QRegion>
+
+#include <optional>
+
+// The sprite window "框架": a borderless window on top of the album that shows one picture and
+// is cut to the figure in it, so that only the figure stands on the desktop.
 class TForm29 : public Form {
 public:
     TForm29();
+
+    Image* Image1;    // the sprite picture, hidden; the window paints it itself
+    Edit* Edit1;      // the walk state: empty (not started), "vask", "tessoru", "pallimore"
+    Button* Button1;  // hidden; its click re-cuts the window to its picture
+
+    // Cuts the window to its picture: the colour of the picture's top-left pixel is left out.
+    void Button1Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The region of the picture's pixels whose colour differs from key, column by column; none
+    // when the picture has no such pixel.
+    static std::optional<QRegion> BuildColourKeyRegion(const QImage& bitmap, QRgb key);
 };
 
 extern TForm29* Form29;

@@ -1,6 +1,7 @@
 #include "forms/tform3.h"
 
 #include "model/element_catalogue.h"
+#include "model/title_section.h"
 
 TForm3* Form3 = nullptr;
 
@@ -31,6 +32,13 @@ TForm3::TForm3() : Form(QStringLiteral("Form3"), QStringLiteral("主窗体"))
     resize(573, 430);
     createComponents();
     describeElements();
+
+    // The picture browser's picture, scaled down in proportion when larger than itself.
+    Images[62]->setProportional(true);
+    Button8->events.onClick = [this] { Button8Click(); };
+    Timer1->onTimer = [this] { Timer1Timer(); };
+    Button10->events.onClick = [this] { Button10Click(); };
+    Button11->events.onClick = [this] { Button11Click(); };
 }
 
 void TForm3::createComponents()
@@ -116,6 +124,7 @@ void TForm3::describeElements()
             image->setPopupMenu(menu);
         } else if (auto* label = dynamic_cast<Label*>(widget)) {
             label->setPopupMenu(menu);
+            label->setColor(kTitleSkyBlue);
         } else if (auto* shape = dynamic_cast<Shape*>(widget)) {
             shape->resize(entry.placementSize.width, entry.placementSize.height);
         } else if (auto* memo = dynamic_cast<Memo*>(widget)) {

@@ -75,6 +75,20 @@ public:
     // name that is no element of this window.
     QWidget* elementComponent(const QString& section) const;
 
+    // Hidden commands. Button10 "注释": switches the hints of the listed controls of the
+    // designer, the palette, the canvas and the dialogs by the designer's option "显示控件注释".
+    // Button11 "哪一个按钮先按下": presses the start element named by [form25] "down", then
+    // empties its own caption, which the sound gate reads as its mute marker.
+    void Button10Click();
+    void Button11Click();
+
+    // The picture browser's loader (Button8 "载入图像"): shows the picture file named by Edit6
+    // in the browser panel and the magnifier, and hands it to the full-screen browser when the
+    // system-settings window's switches ask for it. Timer1 fits the picture into the panel
+    // after a password prompt.
+    void Button8Click();
+    void Timer1Timer();
+
 private:
     void createComponents();
     void describeElements();

@@ -1,11 +1,111 @@
 #pragma once
 
+#include "platform/controls/buttons.h"
+#include "platform/controls/edits.h"
+#include "platform/controls/file_list_box.h"
 #include "platform/controls/form.h"
+#include "platform/controls/label.h"
+#include "platform/controls/main_menu.h"
+#include "platform/controls/timer.h"
+#include "platform/controls/tool_bar.h"
 
-// The window "Quellmark---MorphaluxXP  V3.05".
+// The designer window "Quellmark---MorphaluxXP  V3.05": a small tool window on top of the canvas
+// with the designer's menu bar and tool bars. Its hidden controls hold shared designer state.
 class TForm6 : public Form {
 public:
     TForm6();
+
+    MainMenu* MainMenu1;
+    // "文件"
+    MenuItem* N23;  // "新建"
+    MenuItem* N6;   // "保存介面"
+    MenuItem* N5;   // "载入介面"
+    MenuItem* N8;   // "退 出"
+    // "操作"
+    MenuItem* N17;   // "撤消上次操作"
+    MenuItem* N18;   // "恢复上次操作"
+    MenuItem* N144;  // "显示控件注释", ticks itself
+    MenuItem* N16;   // "控件焦点提示", ticks itself
+    MenuItem* N33;   // "焦点提示颜色"
+    MenuItem* N149;  // "背景颜色"
+    // "运行": the title is the command.
+    MenuItem* N25;
+    // "控件": the groups of the controls menu, one per designed window.
+    MenuItem* N34;   // "主控件"
+    MenuItem* N35;   // "装饰控件"
+    MenuItem* N37;   // "工具控件"
+    MenuItem* N114;  // "设置控件"
+    MenuItem* N120;  // "关于控件"
+    // "最小化": the title is the command.
+    MenuItem* N29;
+
+    // ToolBar1 serves the main window, ToolBar2 and ToolBar3 extend it, ToolBar4 serves the
+    // system-settings window and ToolBar5 the about window.
+    ToolBar* ToolBar1;
+    ToolBar* ToolBar2;
+    ToolBar* ToolBar3;
+    ToolBar* ToolBar4;
+    ToolBar* ToolBar5;
+
+    // Hidden controls. Label1: caption the designed window ("2" main, "3" end, "4" system
+    // settings, "5" about), colour the backdrop colour. Label2: the armed control of the
+    // system-settings or about window. Memo1: its colour is the focus-frame colour. Memo3: the
+    // redo text. Edit1, Edit2: source and target of the last file copy. FileListBox1: the data
+    // files New clears.
+    Label* Label1;
+    Label* Label2;
+    Memo* Memo1;
+    Memo* Memo3;
+    Edit* Edit1;
+    Edit* Edit2;
+    FileListBox* FileListBox1;
+    Button* Button2;  // "隐藏所有控件"
+    Button* Button3;  // "窗口返回"
+
+    Timer* Timer1;  // slide down to the docked position
+    Timer* Timer2;  // slide up out of sight
+    Timer* Timer4;  // New's clearing of the data folder
+    Timer* Timer5;  // pointer watch
+    Timer* Timer6;  // pause between two pointer watches
+
+    // Interface files.
+    void N6Click();   // save
+    void N5Click();   // load, from the menu or from the album wizard
+    void N17Click();  // undo
+    void N18Click();  // redo
+    void Button2Click();  // hide all
+    // New and the preview run.
+    void N23Click();
+    void Timer4Timer();
+    void N25Click();
+    // The window.
+    void FormActivate();
+    void FormMouseMove();
+    void ToolBar1MouseMove();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer5Timer();
+    void Timer6Timer();
+    void Button3Click();
+    void N29Click();
+    void N8Click();
+    void FormClose();
+    // Options.
+    void N16Click();
+    void N144Click();
+    void N33Click();
+    void N149Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void createMenu();
+    void createToolBars();
+    void createHiddenControls();
+
+    // The hints the option governs start as the window descriptions have them, once.
+    bool hintsDescribed_ = false;
 };
 
 extern TForm6* Form6;

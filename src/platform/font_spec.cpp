@@ -1,7 +1,6 @@
 #include "platform/font_spec.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QStringList>
 
 #include <cmath>
@@ -16,25 +15,62 @@ int mulDiv(int number, int numerator, int denominator)
 }
 
 constexpr int kScreenDpi = 96;
+constexpr int kDefaultPixelHeight = 16;  // 12 points at 96 dots per inch
 
-// The Chinese font names of the designs and the installed fonts that stand in for them.
-QString installedFamilyFor(const QString& name)
+// Whether a face name is one of the Chinese faces the designs use: any name written in Chinese,
+// or a Latin name of a Chinese face.
+bool isChineseFace(const QString& name)
 {
-    static const QStringList families = QFontDatabase::families();
-    if (families.contains(name, Qt::CaseInsensitive))
-        return name;
-    static const QStringList cjkFallbacks = {QStringLiteral("WenQuanYi Zen Hei"),
-                                             QStringLiteral("WenQuanYi Zen Hei Sharp"),
-                                             QStringLiteral("Noto Sans CJK SC"),
-                                             QStringLiteral("AR PL UMing CN")};
-    for (const QString& fallback : cjkFallbacks) {
-        if (families.contains(fallback, Qt::CaseInsensitive))
-            return fallback;
+    for (const QChar c : name) {
+        if (c.script() == QChar::Script_Han)
+            return true;
     }
-    return name;
+    static const QStringList latinNames = {
+        QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("SimHei"), QStringLiteral("KaiTi"),
+        QStringLiteral("KaiTi_GB2312"), QStringLiteral("FangSong"), QStringLiteral("FangSong_GB2312"),
+        QStringLiteral("Microsoft YaHei"), QStringLiteral("MingLiU"), QStringLiteral("PMingLiU"),
+    };
+    return latinNames.contains(name, Qt::CaseInsensitive);
+}
+
+// Song, Fangsong and Kai faces are serif faces; Hei and the rest are sans.
+bool isSerifFace(const QString& name)
+{
+    static const QStringList serifMarks = {
+        QStringLiteral("宋"), QStringLiteral("仿"), QStringLiteral("楷"), QStringLiteral("明"), QStringLiteral("隶"),
+        QStringLiteral("Sun"), QStringLiteral("Song"), QStringLiteral("Kai"), QStringLiteral("Ming"),
+    };
+    for (const QString& mark : serifMarks) {
+        if (name.contains(mark, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+QString firstInstalled(const QStringList& installed, const QStringList& candidates)
+{
+    for (const QString& candidate : candidates) {
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    }
+    return {};
 }
 
 }  // namespace
+
+QString installedFamilyFor(const QString& name)
+{
+    static const QStringList installed = QFontDatabase::families();
+    if (name.isEmpty() || installed.contains(name, Qt::CaseInsensitive) || !isChineseFace(name))
+        return name;
+    static const QStringList serif = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC")};
+    static const QStringList sans = {QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                     QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")};
+    QString family = isSerifFace(name) ? firstInstalled(installed, serif) : QString();
+    if (family.isEmpty())
+        family = firstInstalled(installed, sans + serif);
+    return family.isEmpty() ? name : family;
+}
 
 int FontSpec::size() const
 {
@@ -50,11 +86,13 @@ QFont FontSpec::toQFont() const
 {
     QFont font(installedFamilyFor(name));
     // The stored height is the character height in pixels; Qt's pixel size is the same measure.
-    font.setPixelSize(std::max(1, std::abs(height)));
+    font.setPixelSize(height == 0 ? kDefaultPixelHeight : std::abs(height));
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);
     font.setStrikeOut(strikeOut);
+    // The system's text is laid out without kerning.
+    font.setKerning(false);
     return font;
 }
 

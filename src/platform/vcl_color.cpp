@@ -44,7 +44,7 @@ constexpr std::array<QRgb, 31> kSystemColors = {
 QColor vclColor(int value)
 {
     const quint32 v = quint32(value);
-    if ((v & 0xFF000000u) == 0x80000000u) {
+    if (isSystemColor(value)) {
         const quint32 index = v & 0xFFu;
         return index < kSystemColors.size() ? QColor::fromRgb(kSystemColors[index]) : QColor(Qt::black);
     }

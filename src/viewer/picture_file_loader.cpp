@@ -7,6 +7,7 @@
 #include "viewer/picture_checks.h"
 #include "viewer/ptt_picture.h"
 #include "viewer/pst_picture.h"
+#include "viewer/scaled_jpeg.h"
 
 namespace {
 
@@ -90,16 +91,25 @@ PictureLoadResult PictureFileLoader::LoadPictureFile(const QString& path, const 
     switch (result.kind) {
     case PictureKind::None:
         return result;
-    case PictureKind::Jpg:
+    case PictureKind::Jpg: {
+        const ScaledPicture jpeg = readJpegToCover(path, options.jpegCover);
+        result.image = jpeg.image;
+        result.naturalSize = jpeg.naturalSize;
+        result.status = PictureLoadResult::Loaded;
+        return result;
+    }
     case PictureKind::Bmp:
         result.image = Picture::load(path).image();
         result.status = PictureLoadResult::Loaded;
-        return result;
+        break;
     case PictureKind::Ptt:
-        return loadPtt(path, options);
+        result = loadPtt(path, options);
+        break;
     case PictureKind::Pst:
-        return loadPst(path, options);
+        result = loadPst(path, options);
+        break;
     }
+    result.naturalSize = result.image.size();
     return result;
 }
 

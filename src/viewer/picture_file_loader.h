@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,9 @@ struct PictureLoadOptions {
     // Called with true before each prompt or message box of a load and with false after it, so
     // that a caller can pause its own timer meanwhile.
     std::function<void(bool open)> onDialog;
+    // A JPG picture is decoded at the largest reduction that still covers this size (the screen,
+    // for a picture that will be fitted into it); empty decodes it whole.
+    QSize jpegCover;
 };
 
 struct PictureLoadResult {
@@ -33,6 +37,7 @@ struct PictureLoadResult {
     Status status = NoKind;
     PictureKind kind = PictureKind::None;
     QImage image;                   // only when Loaded
+    QSize naturalSize;              // the picture's own size; larger than image's when reduced
     int pttRowCount = 0;            // PTT row lines read
     bool pstPasswordAsked = false;  // the PST reading prompt was shown
 

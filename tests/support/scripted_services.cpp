@@ -275,7 +275,11 @@ QSize ScriptedServices::screenSize()
 bool ScriptedServices::changeDisplayMode(int width, int height)
 {
     record(QStringLiteral("changeDisplayMode"), {QString::number(width), QString::number(height)});
-    return takeResult(displayModeResults_);
+    if (!takeResult(displayModeResults_))
+        return false;
+    // The screen has the new size from now on, as a real change gives it.
+    screenSize_ = QSize(width, height);
+    return true;
 }
 
 bool ScriptedServices::addTrayIcon(const QIcon&, const QString& tip, std::function<void()> onClick)

@@ -70,7 +70,7 @@ private:
 //   pickFolder: title, initial folder       pickColor: initial colour value
 //   pickFont: name, height                  shellOpen: target
 //   startProgram: program, working folder, arguments...
-//   screenSize: -       changeDisplayMode: width, height
+//   screenSize: -       changeDisplayMode: width, height (a change that succeeds sets the screen size)
 //   addTrayIcon: tip    removeTrayIcon: -
 //   media.open, media.play, media.pause, media.stop, media.close: the player's file name
 //   (media.close only when a file is open, as closing an unopened player does nothing)

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "platform/jpeg_codec.h"
+#include "viewer/pst_picture.h"
+#include "viewer/ptt_picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QRgb>
+#include <QString>
+
+#include <optional>
 
 // Small pictures for the viewer's tests.
 
@@ -32,4 +41,23 @@ inline QImage photoLikePicture(int w, int h)
         }
     }
     return image;
+}
+
+// The bytes of a picture file of the viewer's kinds, chosen by the extension ("jpg", "bmp",
+// "ptt", "pst", in any case); the password is used by PST (required) and PTT (optional) files.
+inline QByteArray pictureFileBytes(const QString& extension, const QImage& image,
+                                   std::optional<qint32> password = std::nullopt)
+{
+    const QString kind = extension.toLower();
+    if (kind == u"jpg")
+        return encodeJpeg(image, 90);
+    if (kind == u"ptt")
+        return encodePttPicture(image, password);
+    if (kind == u"pst")
+        return encodePstPicture(image, password.value());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScreen>
 
 Form* Form::mainForm_ = nullptr;
 Form* Form::activeForm_ = nullptr;
@@ -97,6 +98,10 @@ void Form::setWindowState(WindowState state)
         QWidget::setWindowState(Qt::WindowMinimized);
         break;
     case StateMaximized:
+        // The window covers the screen also where no window manager maximises it, and while
+        // it is hidden.
+        if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+            setGeometry(screen->availableGeometry());
         QWidget::setWindowState(Qt::WindowMaximized);
         break;
     }
@@ -112,6 +117,27 @@ void Form::setAlphaBlendValue(int alpha)
 {
     alpha_ = qBound(0, alpha, 255);
     setWindowOpacity(alpha_ / 255.0);
+}
+
+void Form::setWindowRegion(const QRegion& region)
+{
+    // Qt takes an empty mask for no mask at all; a region beside the window shows none of it.
+    setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+}
+
+QRegion Form::visibleControlsRegion() const
+{
+    QRegion region;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !child->isHidden())
+            region += child->geometry();
+    }
+    return region;
+}
+
+void Form::restoreWindowRegion()
+{
+    clearMask();
 }
 
 void Form::showForm()
@@ -199,8 +225,10 @@ void Form::closeEvent(QCloseEvent* event)
     closing_ = true;
     hide();
     closing_ = false;
+    // exit, not quit: quit asks every window to close first, and these windows are only ever
+    // hidden, so a quit would be refused.
     if (this == mainForm_)
-        QApplication::quit();
+        QApplication::exit(0);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

@@ -35,9 +35,18 @@ public:
     void setClientWidth(int w) { setWidth(w); }
     void setClientHeight(int h) { setHeight(h); }
 
-    // 0 .. 255; 255 is opaque.
+    // 0 .. 255; 255 is opaque, so 255 also stands for alpha blending switched off.
     int alphaBlendValue() const { return alpha_; }
     void setAlphaBlendValue(int alpha);
+
+    // The window's region: only the pixels inside it show and take the mouse; elsewhere the
+    // desktop shows through. An empty region leaves nothing of the window to see.
+    void setWindowRegion(const QRegion& region);
+    // The union of the rectangles of the window's visible direct child controls (the controls on
+    // a panel count through the panel): the region that cuts the window down to its controls.
+    QRegion visibleControlsRegion() const;
+    // The whole window again, whatever size it takes later.
+    void restoreWindowRegion();
 
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }

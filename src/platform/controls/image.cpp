@@ -1,8 +1,7 @@
 #include "platform/controls/image.h"
 
-#include "platform/controls/speed_button.h"
+#include "platform/controls/transparent_bitmap.h"
 
-#include <QEvent>
 #include <QPainter>
 
 Image::Image(QWidget* parent) : VclControl<QWidget>(parent)
@@ -16,12 +15,10 @@ void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;
     frame_ = 0;
-    transparentCache_ = QImage();
     animation_.stop();
-    if (picture_.isAnimated())
-        animation_.start(picture_.frameDelay(0));
+    syncAnimation();
     applyAutoSize();
-    update();
+    changed();
 }
 
 void Image::loadPicture(const QString& path)
@@ -38,13 +35,13 @@ void Image::setAutoSize(bool on)
 void Image::setStretch(bool on)
 {
     stretch_ = on;
-    update();
+    changed();
 }
 
 void Image::setProportional(bool on)
 {
     proportional_ = on;
-    update();
+    changed();
 }
 
 void Image::setCenter(bool on)
@@ -56,15 +53,32 @@ void Image::setCenter(bool on)
 void Image::setTransparent(bool on)
 {
     transparent_ = on;
-    transparentCache_ = QImage();
-    update();
+    changed();
 }
 
 void Image::setAlign(Align align)
 {
     align_ = align;
     setProperty(kAlignProperty, int(align));
-    applyAlign();
+    applyAlignment(this);
+}
+
+void Image::setWidth(int w)
+{
+    VclControl<QWidget>::setWidth(w);
+    applyAutoSize();
+}
+
+void Image::setHeight(int h)
+{
+    VclControl<QWidget>::setHeight(h);
+    applyAutoSize();
+}
+
+void Image::setBounds(int l, int t, int w, int h)
+{
+    VclControl<QWidget>::setBounds(l, t, w, h);
+    applyAutoSize();
 }
 
 void Image::applyAutoSize()
@@ -73,9 +87,32 @@ void Image::applyAutoSize()
         resize(picture_.size());
 }
 
-void Image::applyAlign()
+void Image::changed()
 {
-    applyAlignment(this);
+    drawnCache_ = QImage();
+    drawnCacheFrame_ = -1;
+    update();
+}
+
+// An animation runs only while it can be seen; a hidden one waits on the frame it shows.
+void Image::syncAnimation()
+{
+    if (!picture_.isAnimated() || !isVisible())
+        animation_.stop();
+    else if (!animation_.isActive())
+        animation_.start(picture_.frameDelay(frame_));
+}
+
+void Image::showEvent(QShowEvent* event)
+{
+    VclControl<QWidget>::showEvent(event);
+    syncAnimation();
+}
+
+void Image::hideEvent(QHideEvent* event)
+{
+    VclControl<QWidget>::hideEvent(event);
+    syncAnimation();
 }
 
 void Image::nextFrame()
@@ -83,33 +120,35 @@ void Image::nextFrame()
     if (!picture_.isAnimated())
         return;
     frame_ = (frame_ + 1) % picture_.frameCount();
-    transparentCache_ = QImage();
     update();
-    animation_.start(picture_.frameDelay(frame_));
+    syncAnimation();
 }
 
+// Scaled sizes are truncated to whole pixels, computed from the exact ratio of the picture's
+// sides; centring moves the picture by half the free space, truncated toward zero.
 QRect Image::destRect() const
 {
-    int w = picture_.width();
-    int h = picture_.height();
-    const int cw = width();
-    const int ch = height();
+    qint64 w = picture_.width();
+    qint64 h = picture_.height();
+    const qint64 cw = width();
+    const qint64 ch = height();
     if (stretch_ || (proportional_ && (w > cw || h > ch))) {
         if (proportional_ && w > 0 && h > 0) {
-            const double aspect = double(w) / h;
-            if (w > h) {
+            const qint64 pw = w;
+            const qint64 ph = h;
+            if (pw > ph) {
                 w = cw;
-                h = int(cw / aspect);
+                h = cw * ph / pw;
                 if (h > ch) {
                     h = ch;
-                    w = int(ch * aspect);
+                    w = ch * pw / ph;
                 }
             } else {
                 h = ch;
-                w = int(ch * aspect);
+                w = ch * pw / ph;
                 if (w > cw) {
                     w = cw;
-                    h = int(cw / aspect);
+                    h = cw * ph / pw;
                 }
             }
         } else {
@@ -117,33 +156,31 @@ QRect Image::destRect() const
             h = ch;
         }
     }
-    QRect r(0, 0, w, h);
+    QRect r(0, 0, int(w), int(h));
     if (center_)
-        r.moveTo((cw - w) / 2, (ch - h) / 2);
+        r.moveTo(int((cw - w) / 2), int((ch - h) / 2));
     return r;
 }
 
-QImage Image::currentFrame() const
+QImage Image::drawnFrame(const QRect& dest)
 {
-    const QImage frame = picture_.frame(frame_);
-    if (!transparent_ || picture_.kind() != Picture::Bitmap)
-        return frame;
-    auto* self = const_cast<Image*>(this);
-    if (self->transparentCache_.isNull())
-        self->transparentCache_ = withTransparentCorner(frame);
-    return transparentCache_;
+    if (drawnCacheFrame_ == frame_ && drawnCache_.size() == dest.size())
+        return drawnCache_;
+    QImage frame = picture_.frame(frame_);
+    if (transparent_ && picture_.kind() == Picture::Bitmap)
+        frame = withTransparentCorner(frame);
+    if (frame.size() != dest.size())
+        frame = frame.scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawnCache_ = frame;
+    drawnCacheFrame_ = frame_;
+    return frame;
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    const QRect dest = destRect();
+    if (picture_.isNull() || dest.isEmpty())
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QImage frame = currentFrame();
-    const QRect dest = destRect();
-    if (dest.size() == frame.size())
-        p.drawImage(dest.topLeft(), frame);
-    else
-        p.drawImage(dest, frame);
+    p.drawImage(dest.topLeft(), drawnFrame(dest));
 }

@@ -5,8 +5,12 @@
 
 #include <QTimer>
 
-// A picture control: shows its picture at natural size, stretched, scaled down proportionally
-// or centred, as its switches say; animated pictures play.
+// A picture control: shows its picture at natural size, stretched, scaled proportionally or
+// centred, as its switches say; animated pictures play while the control is on screen.
+//
+// AutoSize is a standing switch: while it is on the control takes its picture's size when the
+// switch is turned on, whenever the picture changes and whenever a size is set; turning it off
+// keeps the current size.
 class Image : public VclControl<QWidget> {
 public:
     explicit Image(QWidget* parent = nullptr);
@@ -22,33 +26,46 @@ public:
     void setAutoSize(bool on);
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
+    // Scales the picture keeping its aspect ratio: always when stretching, otherwise only a
+    // picture wider or higher than the control, which is scaled down; a smaller one keeps its size.
     bool proportional() const { return proportional_; }
     void setProportional(bool on);
     bool center() const { return center_; }
     void setCenter(bool on);
-    // A transparent bitmap lets the window show through where it has its bottom-left colour.
+    // A transparent bitmap lets the window show through where it has its bottom-left pixel's
+    // colour. Pictures with their own transparency (PNG, GIF, icons) show it whatever this says.
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);
 
     Align align() const { return align_; }
     void setAlign(Align align);
 
+    // Sizes set while AutoSize is on give way to the picture's size.
+    void setWidth(int w);
+    void setHeight(int h);
+    void setBounds(int l, int t, int w, int h);
+
     // Where the picture is drawn inside the control.
     QRect destRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void applyAutoSize();
-    void applyAlign();
+    void syncAnimation();
     void nextFrame();
-    QImage currentFrame() const;
+    void changed();
+    QImage drawnFrame(const QRect& dest);
 
     Picture picture_;
-    QImage transparentCache_;
     int frame_ = 0;
     QTimer animation_;
+    // The frame as last drawn (keyed, scaled), so that a still picture is scaled once per size.
+    QImage drawnCache_;
+    int drawnCacheFrame_ = -1;
     bool autoSize_ = false;
     bool stretch_ = false;
     bool proportional_ = false;

@@ -12,14 +12,14 @@ Label::Label(QWidget* parent) : VclControl<QWidget>(parent), color_(vclcolors::B
 void Label::setCaption(const QString& text)
 {
     caption_ = text;
-    adjustSize();
+    adjustBounds();
     update();
 }
 
 void Label::setFont(const FontSpec& font)
 {
     font_ = font;
-    adjustSize();
+    adjustBounds();
     update();
 }
 
@@ -38,7 +38,7 @@ void Label::setTransparent(bool on)
 void Label::setAutoSize(bool on)
 {
     autoSize_ = on;
-    adjustSize();
+    adjustBounds();
 }
 
 void Label::setAlignment(Alignment a)
@@ -56,20 +56,20 @@ void Label::setLayout(Layout l)
 void Label::setWordWrap(bool on)
 {
     wordWrap_ = on;
-    adjustSize();
+    adjustBounds();
     update();
 }
 
 void Label::setShowAccelChar(bool on)
 {
     showAccelChar_ = on;
-    adjustSize();
+    adjustBounds();
     update();
 }
 
 int Label::textFlags() const
 {
-    int flags = showAccelChar_ ? Qt::TextShowMnemonic : 0;
+    int flags = Qt::TextExpandTabs | (showAccelChar_ ? Qt::TextShowMnemonic : 0);
     if (wordWrap_)
         flags |= Qt::TextWordWrap;
     switch (alignment_) {
@@ -97,31 +97,44 @@ int Label::textFlags() const
     return flags;
 }
 
+// The caption is measured as the system measures it: an empty caption, or a lone accelerator
+// prefix, as one blank, so that an empty label still takes the height of a line and the width of
+// a blank. A wrapped caption is measured within the current width and takes its widest line.
 QSize Label::textExtent() const
 {
     const QFontMetrics fm(font_.toQFont());
-    // An empty caption still takes one line, as the system measures it.
-    const QString text = caption_.isEmpty() ? QStringLiteral(" ") : caption_;
-    const QRect bounds = wordWrap_ ? fm.boundingRect(QRect(0, 0, width(), 100000), textFlags(), text)
-                                   : fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags() & ~Qt::TextWordWrap, text);
-    const int w = caption_.isEmpty() ? 0 : bounds.width();
-    return {w, qMax(bounds.height(), fm.height())};
+    QString text = caption_;
+    if (text.isEmpty() || (showAccelChar_ && text == QLatin1String("&")))
+        text += QLatin1Char(' ');
+    const int widthLimit = wordWrap_ ? qMax(1, width()) : 1000000;
+    const QRect bounds = fm.boundingRect(QRect(0, 0, widthLimit, 1000000), textFlags(), text);
+    return {bounds.width(), qMax(bounds.height(), fm.height())};
 }
 
-void Label::adjustSize()
+// A right-aligned label keeps its right edge when it sizes itself.
+void Label::adjustBounds()
 {
     if (!autoSize_)
         return;
     const QSize extent = textExtent();
-    resize(wordWrap_ ? width() : extent.width(), extent.height());
+    const int x = alignment_ == Alignment::Right ? left() + width() - extent.width() : left();
+    setGeometry(x, top(), extent.width(), extent.height());
 }
 
+// A disabled label draws its caption engraved: a highlight copy one pixel down and right under
+// the caption in the shadow colour. The control's own Enabled decides, not its window's.
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!transparent_)
         p.fillRect(rect(), vclColor(color_));
     p.setFont(font_.toQFont());
-    p.setPen(isEnabled() ? vclColor(font_.color) : vclColor(vclcolors::BtnShadow));
+    if (!enabled()) {
+        p.setPen(vclColor(vclcolors::BtnHighlight));
+        p.drawText(rect().translated(1, 1), textFlags(), caption_);
+        p.setPen(vclColor(vclcolors::BtnShadow));
+    } else {
+        p.setPen(vclColor(font_.color));
+    }
     p.drawText(rect(), textFlags(), caption_);
 }

@@ -5,6 +5,10 @@
 
 // A text control that draws its caption in its font, on its colour unless transparent, and
 // sizes itself to the caption while AutoSize is on.
+//
+// AutoSize takes effect when it is turned on and whenever the caption, the font, the word wrap
+// or the accelerator rule changes; a size set in between stays until then. While ShowAccelChar is on (the default) an
+// "&" underlines the character after it and "&&" shows one "&".
 class Label : public VclControl<QWidget> {
 public:
     enum Layout { Top, Center, Bottom };
@@ -39,7 +43,7 @@ protected:
 
 private:
     int textFlags() const;
-    void adjustSize();
+    void adjustBounds();
 
     QString caption_;
     FontSpec font_;

@@ -18,6 +18,10 @@ MediaBackend& MediaPlayer::backend()
             if (onNotify)
                 runGuarded(onNotify);
         });
+        QObject::connect(backend_.get(), &MediaBackend::failed, this, [this](const QString& message) {
+            if (onFailed)
+                runGuarded([&] { onFailed(message); });
+        });
     }
     return *backend_;
 }

@@ -37,6 +37,8 @@ public:
 
     // Runs when a play ends at the end of the file.
     std::function<void()> onNotify;
+    // Runs when the desktop cannot play the opened file, with a message for the user.
+    std::function<void(const QString& message)> onFailed;
 
 private:
     MediaBackend& backend();

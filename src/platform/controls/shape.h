@@ -3,12 +3,24 @@
 #include "platform/controls/vcl_control.h"
 
 // A frame: one of six shapes drawn with a pen and filled with a brush.
+//
+// The figure lies inside the control as the system lays it out: inset by half the pen width
+// (truncated), spanning the width and height less the pen width plus one (one less again for a
+// pen of width 0, which draws one pixel wide); squares and circles take the smaller span and are
+// centred along the longer one; round corners are drawn with an ellipse a quarter of the smaller
+// span wide and high.
+//
+// Pen and brush both draw with the pen mode: each pixel they cover becomes the mode's combination
+// of their colour with the pixel already on screen beneath the frame. The hatched brushes draw
+// only their lines; between the lines the window beneath shows.
 class Shape : public VclControl<QWidget> {
 public:
     enum Kind { Rectangle, Square, RoundRect, RoundSquare, Ellipse, Circle };
     enum BrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
     enum PenStyle { PenSolid, PenDash, PenDot, PenDashDot, PenDashDotDot, PenClear, PenInsideFrame };
-    // The sixteen ways a pen combines with what is beneath it, in the system's order.
+    // The sixteen ways a pen combines with what is beneath it, in the system's order (P is the
+    // pen's colour, D the pixel beneath): 0, 1, D, ~D, P, ~P, P|~D, P&~D, ~P|D, ~P&D, P|D,
+    // ~(P|D), P&D, ~(P&D), P^D, ~(P^D).
     enum PenMode {
         Black, White, Nop, Not, Copy, NotCopy, MergePenNot, MaskPenNot,
         MergeNotPen, MaskNotPen, Merge, NotMerge, Mask, NotMask, Xor, NotXor
@@ -34,13 +46,16 @@ public:
     Align align() const { return align_; }
     void setAlign(Align a);
 
-    // The outline's rectangle inside the control, as the shape is drawn.
+    // The figure's bounding rectangle inside the control, as the shape is drawn.
     QRect shapeRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void changed();
+    void updateRegions();
+
     Kind shape_ = Rectangle;
     int brushColor_ = 0xFFFFFF;
     BrushStyle brushStyle_ = Solid;
@@ -49,4 +64,11 @@ private:
     PenStyle penStyle_ = PenSolid;
     PenMode penMode_ = Copy;
     Align align_ = Align::None;
+
+    // The pixels the pen and the brush cover, kept until the look, the size or the place changes.
+    QRegion outline_;
+    QRegion fill_;
+    bool regionsValid_ = false;
+    QSize regionsSize_;
+    QPoint regionsOrigin_;
 };

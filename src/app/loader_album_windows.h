@@ -1,0 +1,10 @@
+#pragma once
+
+class LoaderRun;
+
+// Finishing steps of the loader on the album windows.
+void applyMagnifierSize(LoaderRun& run);
+void placeSpriteWindow(LoaderRun& run);
+void applyEndWindowSection(LoaderRun& run);
+void applySettingsWindowSection(LoaderRun& run);
+void applyAboutWindowSection(LoaderRun& run);

@@ -1,0 +1,134 @@
+// The loader's finishing steps, after every element section.
+#include "app/loader_album_windows.h"
+#include "app/loader_run.h"
+#include "app/loader_templates.h"
+#include "forms/all_forms.h"
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform13.h"
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform2.h"
+#include "forms/tform3.h"
+#include "forms/tform6.h"
+#include "model/settings_key.h"
+#include "model/window_sections.h"
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/rounding.h"
+#include "platform/core/stored_path.h"
+#include "platform/core/text_codec.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The designer keeps its focus-frame colour in Memo1 and its background colour in Label1.
+void applyDesignerColours()
+{
+    const SettingsKey key;
+    if (const std::optional<int> color = key.integer(settingsvalue::Color))
+        Form6->Memo1->setColor(*color);
+    if (const std::optional<int> color2 = key.integer(settingsvalue::Color2))
+        Form6->Label1->setColor(*color2);
+}
+
+int centredOnScreen(int screen, int own)
+{
+    return roundHalfEven(screen / 2.0 - own / 2.0);
+}
+
+// The dialogs open in the middle of the screen; the music list a little higher.
+void centreDialogs()
+{
+    static const QStringList dialogs = {
+        QStringLiteral("Form4"), QStringLiteral("Form5"), QStringLiteral("Form8"), QStringLiteral("Form9"),
+        QStringLiteral("Form10"), QStringLiteral("Form11"), QStringLiteral("Form12"), QStringLiteral("Form16"),
+        QStringLiteral("Form17"), QStringLiteral("Form18"), QStringLiteral("Form19"), QStringLiteral("Form20"),
+        QStringLiteral("Form21"), QStringLiteral("Form23"), QStringLiteral("Form24"), QStringLiteral("Form25"),
+        QStringLiteral("Form26"), QStringLiteral("Form28"), QStringLiteral("Form30"), QStringLiteral("Form31"),
+        QStringLiteral("Form32"), QStringLiteral("Form33"), QStringLiteral("Form34"), QStringLiteral("Form36"),
+        QStringLiteral("Form37"), QStringLiteral("Form40"), QStringLiteral("Form47"), QStringLiteral("Form48"),
+    };
+    const SharedVariables& v = shared();
+    for (Form* form : allForms()) {
+        if (!dialogs.contains(form->objectName()))
+            continue;
+        const int raise = form->objectName() == QLatin1String("Form18") ? 30 : 0;
+        form->move(centredOnScreen(v.ScreenWidth, form->width()), centredOnScreen(v.ScreenHeight, form->height()) - raise);
+    }
+}
+
+// [form3] "align" "auto": the main window takes its designed size in the middle of the screen,
+// or, in a played album that remembers its place, where it was at the last close.
+void placeAutoMainWindow(LoaderRun& run)
+{
+    const MainWindowSection section = readMainWindowSection(run.ini());
+    if (section.align != QLatin1String("auto"))
+        return;
+    Form3->setHeight(section.height);
+    Form3->setWidth(section.width);
+    const SharedVariables& v = shared();
+    const int left = centredOnScreen(v.ScreenWidth, Form3->width());
+    const int top = centredOnScreen(v.ScreenHeight, Form3->height());
+    const bool play = run.ini().readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"))
+        == QLatin1String("true");
+    if (!play || !readOtherSettingsSection(run.ini()).rememberPlace) {
+        Form3->move(left, top);
+        return;
+    }
+    const SettingsKey key;
+    if (!key.isOpen())
+        return;
+    Form3->setLeft(key.integer(settingsvalue::Form3Left).value_or(left));
+    Form3->setTop(key.integer(settingsvalue::Form3Top).value_or(top));
+}
+
+// The shared text "\data\begin.txt" of the program folder, line by line.
+void loadSharedText(LoaderRun& run)
+{
+    const QString path = Form1->Edit4->text() + QStringLiteral("\\data\\begin.txt");
+    if (!fileExists(path))
+        return;
+    try {
+        QString text = decodeLocalText(readFileBytes(path));
+        if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+            text.chop(text.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+        Form3->Memo1->setLines(text.isEmpty() ? QStringList() : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))));
+    } catch (const PlatformError& error) {
+        run.skip(error.message());
+    }
+}
+
+// In play mode the album windows take the opacity of the other settings: 255 and more are
+// opaque, a smaller value gives its low 8 bits.
+void applyOpacity(LoaderRun& run)
+{
+    const int opacity = readOtherSettingsSection(run.ini()).opacity;
+    const int alpha = opacity >= 255 ? 255 : opacity & 0xFF;
+    for (Form* window : std::initializer_list<Form*>{Form1, Form2, Form3, Form13, Form14, Form15})
+        window->setAlphaBlendValue(alpha);
+}
+
+}  // namespace
+
+void applyFinishingSteps(LoaderRun& run)
+{
+    applyDesignerColours();
+    centreDialogs();
+    applyMagnifierSize(run);
+    placeAutoMainWindow(run);
+    placeSpriteWindow(run);
+    applyEndWindowSection(run);
+    applySettingsWindowSection(run);
+    applyAboutWindowSection(run);
+    loadSharedText(run);
+    if (run.playMode()) {
+        applyOpacity(run);
+        // The start-up window lasts "timer1"; without a start-up window the interval of 1 that
+        // the start-up set stays. Whether the timer runs is not changed.
+        const StartupWindowSection startup = readStartupWindowSection(run.ini());
+        if (startup.visible)
+            Form1->Timer1->setInterval(startup.timer1);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/ini_file.h"
+#include "platform/picture.h"
+
+#include <QHash>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// One run of the interface loader: the interface file it reads, the base folder of its stored
+// paths, the mode the file asks for, and the pictures of the run. Each picture file is decoded
+// once per run, also when several elements show it. A picture file that exists but cannot be
+// decoded is skipped like a missing one, and the run reports every such file once, at its end.
+class LoaderRun {
+public:
+    LoaderRun(IniFile& ini, QString baseFolder);
+
+    IniFile& ini() const { return ini_; }
+    const QString& baseFolder() const { return baseFolder_; }
+
+    // [sys] "keep" with the default "false": "false" is design mode for the sub elements' mode
+    // rule and the window-adjust elements, exactly "true" play mode for everything else.
+    const QString& keep() const { return keep_; }
+    bool playMode() const { return keep_ == QLatin1String("true"); }
+    // The mode rule of the sub elements: shown in design mode, and in play mode only when
+    // [form25] "down" names a start element.
+    bool subElementsShown() const;
+    // The window-adjust elements of the enlarged window are shown in design mode only.
+    bool designMode() const { return keep_ == QLatin1String("false"); }
+
+    // The picture of a stored path (base folder + path) when that file exists and can be
+    // decoded; nullopt otherwise. A JPEG may be decoded at a reduced scale that still covers
+    // shownSize; an empty shownSize decodes it whole.
+    std::optional<Picture> picture(const QString& stored, QSize shownSize = QSize());
+    // The same for a button's glyph, which is always read as a Windows bitmap. An existing
+    // empty file gives an empty picture.
+    std::optional<Picture> glyph(const QString& stored);
+    // True when base folder + path names an existing file (a folder does not count).
+    bool exists(const QString& stored) const;
+
+    // A file of the run that could not be used, with the reason; reported once by
+    // reportSkippedFiles.
+    void skip(const QString& message);
+    const QStringList& skippedFiles() const { return skipped_; }
+    void reportSkippedFiles() const;
+
+private:
+    std::optional<Picture> decoded(const QString& key, const QString& stored, const std::function<Picture()>& decode);
+
+    IniFile& ini_;
+    QString baseFolder_;
+    QString keep_;
+    int down_ = 0;
+    QHash<QString, Picture> pictures_;
+    QHash<QString, bool> failed_;
+    QStringList skipped_;
+};

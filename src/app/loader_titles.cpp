@@ -1,0 +1,23 @@
+// The title template: one title section on one label. Its "color" is not applied: a loaded
+// title keeps the background colour its label has.
+#include "app/loader_fonts.h"
+#include "app/loader_run.h"
+#include "app/loader_templates.h"
+#include "model/title_section.h"
+#include "platform/controls/label.h"
+
+void applyTitleSection(LoaderRun& run, const QString& name, Label* label, ShowRule rule)
+{
+    const TitleSection section = readTitleSection(run.ini(), name);
+    if (section.visible != QLatin1String("true"))
+        return;
+    label->setFont(withStylesAdded(label->font(), section.font));
+    label->setCursorId(qint16(section.cursor));
+    label->setAutoSize(section.autosize);
+    label->setTransparent(section.transparent);
+    label->setCaption(section.caption);
+    label->setBounds(section.left, section.top, section.width, section.height);
+    label->setFont(withFontKeys(label->font(), section.font));
+    if (shownByRule(run, rule))
+        label->show();
+}

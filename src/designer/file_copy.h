@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Whole-file copies of interface files and the one-level undo copy.
+
+// Copies source byte for byte onto target (both full paths), creating or replacing it. The
+// target changes only when the whole source arrived: the bytes go to a temporary file beside the
+// target, whose size is checked against the source's before it replaces the target. Any failure,
+// and a source that is the target itself, throws PlatformError, which ends the calling command
+// with the message and leaves the target as it was.
+void CopyFileChecked(const QString& source, const QString& target);
+
+// Takes the undo copy before a design change: copies the working interface file "\sys.dat" to
+// "\bak.dat" in the program folder, then enables the designer's undo and disables its redo. A
+// failing copy ends the calling command before it changes anything, the undo state included.
+void TakeUndoCopy();
+
+// The working interface file and the undo copy of the program folder.
+QString workingInterfacePath();
+QString undoCopyPath();

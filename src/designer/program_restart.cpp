@@ -1,0 +1,24 @@
+#include "designer/program_restart.h"
+
+#include "forms/tform1.h"
+
+#include "platform/core/stored_path.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+bool startOwnExecutable()
+{
+    const QString folder = nativePath(Form1->Edit4->text());
+    const QString program = folder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (services().startProgram(program, {}, folder))
+        return true;
+    services().showMessage(QStringLiteral("无法启动本软件“%1”，请手动启动。").arg(program));
+    return false;
+}
+
+void closeStartupWindow()
+{
+    Form1->closeForm();
+}

@@ -1,0 +1,189 @@
+#include "platform/controls/web_view.h"
+
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/core/text_codec.h"
+#include "platform/services.h"
+
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTextDocument>
+
+namespace {
+
+bool isWebScheme(const QUrl& url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// Files that the control shows itself when a link leads to them; anything else goes to the desktop.
+bool isPageFile(const QUrl& url)
+{
+    static const QStringList pages = {QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("shtml"),
+                                      QStringLiteral("xhtml"), QStringLiteral("txt")};
+    return pages.contains(QFileInfo(url.path()).suffix().toLower());
+}
+
+bool isChineseCharset(const QString& name)
+{
+    static const QStringList names = {QStringLiteral("gb2312"), QStringLiteral("gbk"), QStringLiteral("gb18030"),
+                                      QStringLiteral("x-gbk"), QStringLiteral("euc-cn"), QStringLiteral("x-euc-cn"),
+                                      QStringLiteral("cp936"), QStringLiteral("windows-936"), QStringLiteral("ms936")};
+    return names.contains(name);
+}
+
+}  // namespace
+
+WebView::WebView(QWidget* parent) : VclControl<QTextBrowser>(parent)
+{
+    setOpenLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    QObject::connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { followLink(link); });
+}
+
+WebView::~WebView() = default;
+
+QUrl WebView::urlFor(const QString& target)
+{
+    const QString text = target.trimmed();
+    if (text.isEmpty())
+        return {};
+    if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(text, QUrl::TolerantMode);
+    if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        return QUrl(QStringLiteral("http://") + text, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(QFileInfo(nativePath(text)).absoluteFilePath());
+}
+
+void WebView::navigate(const QString& target)
+{
+    ++generation_;
+    location_ = urlFor(target);
+    if (location_.isEmpty()) {
+        clear();
+        return;
+    }
+    if (!location_.isLocalFile()) {
+        fetch(location_, true);
+        return;
+    }
+    try {
+        showPage(location_, readFileBytes(location_.toLocalFile()));
+    } catch (const PlatformError& error) {
+        showNote(QStringLiteral("无法显示网页：%1").arg(error.message()));
+    }
+}
+
+QString WebView::decodePage(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16)(bytes);
+
+    static const QRegularExpression charset(QStringLiteral(R"(charset\s*=\s*["']?\s*([a-z0-9_\-]+))"));
+    const QRegularExpressionMatch declared = charset.match(QString::fromLatin1(bytes.left(4096)).toLower());
+    if (declared.hasMatch()) {
+        const QString name = declared.captured(1);
+        if (name == QLatin1String("utf-8") || name == QLatin1String("utf8"))
+            return QString::fromUtf8(bytes);
+        if (isChineseCharset(name))
+            return decodeLocalText(bytes);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? decodeLocalText(bytes) : text;
+}
+
+void WebView::showPage(const QUrl& url, const QByteArray& bytes)
+{
+    const QString text = decodePage(bytes);
+    document()->setBaseUrl(url);
+    const QString suffix = QFileInfo(url.path()).suffix().toLower();
+    if (suffix == QLatin1String("txt") || (url.isLocalFile() && !isPageFile(url) && !Qt::mightBeRichText(text)))
+        setPlainText(text);
+    else
+        setHtml(text);
+}
+
+void WebView::showNote(const QString& text)
+{
+    setPlainText(text);
+}
+
+QVariant WebView::loadResource(int type, const QUrl& name)
+{
+    // Pages written on Windows may name their pictures with backslashes.
+    QString relative = name.toString();
+    if (name.isRelative())
+        relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QUrl url = location_.resolved(QUrl(relative));
+    if (url.isLocalFile()) {
+        try {
+            return readFileBytes(url.toLocalFile());
+        } catch (const PlatformError&) {
+            return {};
+        }
+    }
+    if (!isWebScheme(url))
+        return {};
+    if (const auto found = fetchedResources_.constFind(url); found != fetchedResources_.constEnd())
+        return *found;
+    if (type == QTextDocument::ImageResource || type == QTextDocument::StyleSheetResource)
+        fetch(url, false);
+    return {};
+}
+
+void WebView::fetch(const QUrl& url, bool page)
+{
+    if (!network_)
+        network_ = new QNetworkAccessManager(this);
+    if (page)
+        showNote(QStringLiteral("正在打开网页 %1 ...").arg(url.toString()));
+    QNetworkReply* reply = network_->get(QNetworkRequest(url));
+    const quint64 generation = generation_;
+    QObject::connect(reply, &QNetworkReply::finished, this, [this, reply, page, generation] {
+        reply->deleteLater();
+        if (generation == generation_)
+            fetched(reply, page);
+    });
+}
+
+void WebView::fetched(QNetworkReply* reply, bool page)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        if (page)
+            showNote(QStringLiteral("无法打开网页 %1：%2").arg(reply->request().url().toString(), reply->errorString()));
+        return;
+    }
+    const QByteArray bytes = reply->readAll();
+    if (page) {
+        location_ = reply->url();
+        showPage(location_, bytes);
+        return;
+    }
+    fetchedResources_.insert(reply->request().url(), bytes);
+    // The layout asks for the picture again and now finds it.
+    document()->markContentsDirty(0, document()->characterCount());
+}
+
+void WebView::followLink(const QUrl& link)
+{
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
+        scrollToAnchor(link.fragment());
+        return;
+    }
+    const QUrl url = location_.resolved(link);
+    if (isWebScheme(url) || (url.isLocalFile() && isPageFile(url))) {
+        navigate(url.isLocalFile() ? url.toLocalFile() : url.toString());
+        return;
+    }
+    services().shellOpen(url.isLocalFile() ? url.toLocalFile() : url.toString());
+}

@@ -1,0 +1,176 @@
+// The image browser's keyboard map. The browser's companion bars run it too, so that the keys
+// keep working while one of them has the focus.
+#include "forms/tform27.h"
+
+namespace {
+
+constexpr int scrollStep = 6;
+
+// Switches a timer on without restarting one that already runs (a held key repeats).
+void enable(Timer* timer)
+{
+    if (!timer->enabled())
+        timer->setEnabled(true);
+}
+
+}  // namespace
+
+void Tform27::FormKeyPress(QChar& key)
+{
+    const char16_t code = key.unicode();
+    if (PicShow1->visible()) {
+        switch (code) {
+        case u'b':
+            N14->click();
+            return;
+        case u'n':
+            N15->click();
+            return;
+        case u'm':
+            N16->click();
+            return;
+        case u'v':
+            N20->setChecked(!N20->checked());
+            return;
+        default:
+            break;
+        }
+    } else {
+        switch (code) {
+        case u'0':
+        case u'/':
+            PopupMenu1AutoPopup = true;
+            if (N8->checked())
+                ShowActualSize();
+            else
+                ShowBestFit();
+            return;
+        case u'\\':
+            N7Click();
+            return;
+        case u'=':
+        case u'+':
+            N5->click();
+            return;
+        case u'-':
+            N6->click();
+            return;
+        case u' ':
+            N1Click();
+            return;
+        case 8:
+            N2Click();
+            return;
+        default:
+            break;
+        }
+    }
+    if (code == 27)
+        N13Click();
+}
+
+// The arrow keys scroll a picture that is larger than the window both ways, outside best fit.
+void Tform27::FormKeyDown(int& key, ShiftState)
+{
+    if (!(Image1->height() > height() && Image1->width() > width() && !N8->checked()))
+        return;
+    switch (key) {
+    case Qt::Key_Left:
+        Timer2->setEnabled(false);
+        enable(Timer5);
+        Timer7->setEnabled(false);
+        break;
+    case Qt::Key_Right:
+        Timer2->setEnabled(false);
+        enable(Timer7);
+        Timer5->setEnabled(false);
+        break;
+    case Qt::Key_Up:
+        Timer2->setEnabled(false);
+        enable(Timer6);
+        Timer8->setEnabled(false);
+        break;
+    case Qt::Key_Down:
+        Timer2->setEnabled(false);
+        enable(Timer8);
+        Timer6->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void Tform27::FormKeyUp(int& key, ShiftState)
+{
+    if (!(Image1->height() > height() && Image1->width() > width() && !N8->checked()))
+        return;
+    Timer* scroll = nullptr;
+    switch (key) {
+    case Qt::Key_Left:
+        scroll = Timer5;
+        break;
+    case Qt::Key_Up:
+        scroll = Timer6;
+        break;
+    case Qt::Key_Right:
+        scroll = Timer7;
+        break;
+    case Qt::Key_Down:
+        scroll = Timer8;
+        break;
+    default:
+        return;
+    }
+    scroll->setEnabled(false);
+    enable(Timer2);
+}
+
+// The left key reveals the picture's left part: the picture moves right until its left edge
+// reaches the window's. The other three likewise.
+void Tform27::Timer5Timer()
+{
+    if (Image1->left() < 0) {
+        Image1->move(Image1->left() + scrollStep, Image1->top());
+        DrawBrowserPicture();
+        return;
+    }
+    Image1->move(0, Image1->top());
+    Timer5->setEnabled(false);
+    enable(Timer2);
+}
+
+void Tform27::Timer6Timer()
+{
+    if (Image1->top() < 0) {
+        Image1->move(Image1->left(), Image1->top() + scrollStep);
+        DrawBrowserPicture();
+        return;
+    }
+    Image1->move(Image1->left(), 0);
+    Timer6->setEnabled(false);
+    enable(Timer2);
+}
+
+void Tform27::Timer7Timer()
+{
+    if (Image1->left() + Image1->width() > width()) {
+        Image1->move(Image1->left() - scrollStep, Image1->top());
+        DrawBrowserPicture();
+        return;
+    }
+    Image1->move(width() - Image1->width(), Image1->top());
+    Timer7->setEnabled(false);
+    enable(Timer2);
+}
+
+void Tform27::Timer8Timer()
+{
+    if (Image1->top() + Image1->height() > height()) {
+        Image1->move(Image1->left(), Image1->top() - scrollStep);
+        DrawBrowserPicture();
+        return;
+    }
+    Image1->move(Image1->left(), height() - Image1->height());
+    Timer8->setEnabled(false);
+    enable(Timer2);
+}

@@ -1,0 +1,514 @@
+// The image browser's window: activation and close, the two display modes, moving from picture
+// to picture, dragging a large picture, the cursors and the companion bars.
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform12.h"
+#include "forms/tform27.h"
+#include "forms/tform3.h"
+#include "forms/tform37.h"
+#include "forms/tform38.h"
+#include "forms/tform39.h"
+#include "forms/tform40.h"
+#include "forms/tform41.h"
+#include "forms/tform42.h"
+#include "forms/tform43.h"
+#include "forms/tform44.h"
+#include "forms/tform47.h"
+#include "forms/tform48.h"
+#include "model/settings_key.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/rounding.h"
+#include "platform/core/stored_path.h"
+#include "platform/services.h"
+#include "platform/system_cursor.h"
+#include "viewer/browser_steps.h"
+#include "viewer/picture_file_loader.h"
+#include "viewer/picture_prefetch.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace {
+
+// The slideshow speeds, in the order of the registry value "picshow3", with the item pair of
+// each speed in the main menu and the slideshow menu.
+struct SlideshowSpeed {
+    int interval;
+    MenuItem* Tform27::*mainItem;
+    MenuItem* Tform27::*slideshowItem;
+};
+const std::array<SlideshowSpeed, 8> slideshowSpeeds = {{
+    {3000, &Tform27::N33, &Tform27::N31},
+    {5000, &Tform27::N52, &Tform27::N51},
+    {10000, &Tform27::N34, &Tform27::N101},
+    {15000, &Tform27::N152, &Tform27::N151},
+    {20000, &Tform27::N202, &Tform27::N201},
+    {25000, &Tform27::N302, &Tform27::N251},
+    {30000, &Tform27::N111, &Tform27::N301},
+    {60000, &Tform27::N601, &Tform27::N110},
+}};
+
+bool musicSwitchedOn()
+{
+    return Form37->XP_CheckBox1->isChecked();
+}
+
+// Shows one of the browser's bars. The bar belongs to the browser's window, so that the desktop
+// keeps it in front of the browser, also while the browser fills the screen.
+void showBar(Form* bar, Form* browser)
+{
+    bar->winId();
+    browser->winId();
+    bar->windowHandle()->setTransientParent(browser->windowHandle());
+    bar->showForm();
+}
+
+void writeSetting(const QString& name, int value)
+{
+    SettingsKey key;
+    key.writeInteger(name, value);
+}
+
+// The window covers the whole screen, with or without a window manager to grant it.
+void coverScreen(Tform27* form)
+{
+    form->setGeometry(QRect(QPoint(0, 0), services().screenSize()));
+    form->QWidget::setWindowState(form->QWidget::windowState() | Qt::WindowFullScreen);
+}
+
+// Points the file list at a picture: its folder becomes the list's folder. Returns the picture's
+// index in the list, -1 when it is not there.
+int pointListAt(FileListBox* list, const QString& file)
+{
+    const QFileInfo info(nativePath(file));
+    list->setDirectory(info.absolutePath());
+    return int(list->fileNames().indexOf(info.fileName()));
+}
+
+}  // namespace
+
+QString viewerFolderFor(const QString& folder)
+{
+    QString result = folder;
+    while (result.endsWith(QLatin1Char('/')) || result.endsWith(QLatin1Char('\\')))
+        result.chop(1);
+    if (result.size() == 2 && result[1] == QLatin1Char(':') && result[0].isLetter() && result[0].unicode() < 0x80)
+        result[0] = result[0].toUpper();
+    return result;
+}
+
+int centredIn(int outer, int inner)
+{
+    return roundHalfEven(outer / 2.0 - inner / 2.0);
+}
+
+bool viewerMode()
+{
+    return !Form1->Edit5->text().isEmpty();
+}
+
+QSize decodeCover(bool bestFit)
+{
+    return bestFit ? services().screenSize() : QSize();
+}
+
+void Tform27::ShowBrowser()
+{
+    showForm();
+    activateForm();
+}
+
+void Tform27::FormCreate()
+{
+    shared().BrowserScreenWidth = services().screenSize().width();
+    Prefetch = new PicturePrefetch(this);
+    // Made full-screen before its first showing, so that it never shows at another size.
+    coverScreen(this);
+}
+
+void Tform27::FormActivate()
+{
+    if (!Edit4->text().isEmpty())
+        return;
+    SharedVariables& v = shared();
+    SettingsKey settings;
+    const std::optional<int> bestFit = settings.integer(settingsvalue::Picshowpic);
+
+    if (viewerMode()) {
+        v.ViewerIndex = pointListAt(FileListBox1, v.ViewerFile);
+        v.ViewerFolder = viewerFolderFor(FileListBox1->directory());
+        Timer1->setEnabled(true);
+        v.PictureExtension = v.ViewerFile.right(3);
+        v.PictureNameLength = int(v.ViewerFile.size());
+        coverScreen(this);
+        // A picture that cannot be read is reported and the browser opens without it, so that
+        // the user can go on to the folder's other pictures; ending the activation here would
+        // repeat the failure at every activation of the window.
+        try {
+            loadBrowserPicture(v.ViewerFile, decodeCover(bestFit ? *bestFit != 0 : N8->checked()));
+        } catch (const PlatformError& error) {
+            services().reportError(error.message());
+        }
+    }
+
+    Timer2->setEnabled(false);
+    Timer1->setEnabled(true);
+    coverScreen(this);
+    InstallBrowseCursor();
+
+    if (settings.isOpen()) {
+        if (const std::optional<bool> comm = settings.flag(settingsvalue::Comm))
+            N26->setChecked(*comm);
+        const std::optional<bool> play = settings.flag(settingsvalue::Play);
+        Form39->FlatSpeedButton7->setCaption(play.value_or(true) ? QStringLiteral("||") : QStringLiteral("|>"));
+        switch (settings.integer(settingsvalue::Picshow1).value_or(-1)) {
+        case 0:
+            PicShow1->setStretch(false);
+            PicShow1->setStretchFine(false);
+            break;
+        case 1:
+            PicShow1->setStretch(true);
+            PicShow1->setStretchFine(true);
+            break;
+        case 2:
+            PicShow1->setStretch(true);
+            PicShow1->setStretchFine(false);
+            break;
+        default:
+            break;
+        }
+        if (settings.integer(settingsvalue::Picshow2) == 1)
+            N20->setChecked(true);
+        if (bestFit) {
+            if (*bestFit != 0)
+                ShowBestFit();
+            else
+                ShowActualSize();
+        }
+        if (const std::optional<int> random = settings.integer(settingsvalue::Random)) {
+            N36->setChecked(*random != 0);
+            N35->setChecked(*random != 0);
+        }
+        const std::optional<int> speed = settings.integer(settingsvalue::Picshow3);
+        if (speed && *speed >= 0 && *speed < int(slideshowSpeeds.size())) {
+            for (int i = 0; i < int(slideshowSpeeds.size()); ++i) {
+                (this->*slideshowSpeeds[i].mainItem)->setChecked(i == *speed);
+                (this->*slideshowSpeeds[i].slideshowItem)->setChecked(i == *speed);
+            }
+            Timer3->setInterval(slideshowSpeeds[*speed].interval);
+            Timer4->setInterval(slideshowSpeeds[*speed].interval);
+        }
+    }
+
+    const int w = width();
+    const int h = height();
+    Form38->move(centredIn(w, Form38->width()), h - Form38->height() - 8);
+    Form39->move(centredIn(w, Form39->width()), 8);
+    Form40->move(centredIn(w, Form40->width()), Form39->top() + Form39->height() + 3);
+    for (Form* form : std::initializer_list<Form*>{Form42, Form12, Form43, Form44, Form47, Form48})
+        form->move(centredIn(w, form->width()), centredIn(h, form->height()));
+
+    ShowBrowserBars();
+    Edit4->setText(QStringLiteral("vask"));
+    prefetchNeighbour(true);
+}
+
+void Tform27::FormClose(CloseAction&)
+{
+    StopAutoPlay();
+    RestoreSystemCursors();
+    Form3->Button10->setCaption(QStringLiteral("注释"));
+    Timer2->setEnabled(false);
+    Timer3->setEnabled(false);
+    PicShow1->hide();
+    N3->setChecked(false);
+    Image1->hide();
+    Image1->setAlign(Align::None);
+    // Not worth decoding whole now: the next picture replaces it.
+    ShownPicturePath.clear();
+    SizeImageToPicture();
+    N8->setChecked(false);
+    Form39->closeForm();
+    Form38->closeForm();
+    Edit4->clear();
+    if (viewerMode())
+        Form1->closeForm();
+}
+
+void Tform27::Timer1Timer()
+{
+    if (N8->checked())
+        return;
+    Image1->hide();
+    SizeImageToPicture();
+    Image1->move(centredIn(width(), Image1->width()), centredIn(height(), Image1->height()));
+    DrawBrowserPicture();
+    Timer2->setEnabled(true);
+    Timer1->setEnabled(false);
+}
+
+void Tform27::Timer2Timer()
+{
+    DrawBrowserPicture();
+}
+
+void Tform27::Timer9Timer()
+{
+    Timer9->setEnabled(false);
+    N1Click();
+}
+
+void Tform27::N7Click()
+{
+    if (N8->checked()) {
+        N8->setChecked(false);
+        N8Click();
+    } else {
+        ShowActualSize();
+    }
+    writeSetting(settingsvalue::Picshowpic, 0);
+}
+
+void Tform27::N8Click()
+{
+    PopupMenu1AutoPopup = true;
+    if (N8->checked()) {
+        ShowBestFit();
+        writeSetting(settingsvalue::Picshowpic, 1);
+    } else {
+        ShowActualSize();
+        writeSetting(settingsvalue::Picshowpic, 0);
+    }
+}
+
+void Tform27::N13Click()
+{
+    if (!viewerMode()) {
+        closeForm();
+        return;
+    }
+    RestoreSystemCursors();
+    if (Form42->visible())
+        SwitchToPictureManager();
+    else
+        Form1->closeForm();
+}
+
+void Tform27::N24Click()
+{
+    setEnabled(false);
+    Form39->setEnabled(false);
+    Form38->setEnabled(false);
+    Form41->move(roundHalfEven(width() / 2.0 + left() - Form41->width() / 2.0),
+                 roundHalfEven(height() / 2.0 + top() - Form41->height() / 2.0));
+    services().beep();
+    Form41->showForm();
+    Form41->activateForm();
+}
+
+void Tform27::N26Click()
+{
+    if (N26->checked()) {
+        if (viewerMode() && musicSwitchedOn())
+            showBar(Form39, this);
+        showBar(Form38, this);
+    } else {
+        Form39->hide();
+        Form38->hide();
+    }
+    SettingsKey key;
+    key.writeFlag(settingsvalue::Comm, N26->checked());
+}
+
+void Tform27::PopupMenu1Change()
+{
+    RestoreSystemCursors();
+}
+
+void Tform27::FormMouseDown(MouseButton button, ShiftState, int x, int y)
+{
+    // The second press of a double click that handed the screen to the picture manager.
+    if (isHidden())
+        return;
+    if (!Timer4->enabled()) {
+        if (button == MouseButton::Left)
+            InstallDragCursor();
+        else
+            RestoreSystemCursors();
+        Timer2->setEnabled(false);
+        if (button == MouseButton::Left) {
+            PictureDragState& drag = shared().PictureDrag;
+            const bool horizontal = Image1->width() >= width();
+            const bool vertical = Image1->height() >= height();
+            drag.dragging = horizontal || vertical;
+            drag.mouseX = x;
+            drag.mouseY = y;
+            drag.left = Image1->left();
+            drag.top = Image1->top();
+            drag.lowX = horizontal ? x + width() - Image1->width() - drag.left : x;
+            drag.highX = horizontal ? x - drag.left : x;
+            drag.lowY = vertical ? y + height() - Image1->height() - drag.top : y;
+            drag.highY = vertical ? y - drag.top : y;
+        }
+    }
+    if (button == MouseButton::Right) {
+        shared().PictureDrag.dragging = false;
+        PopupMenu1AutoPopup = true;
+    } else if (button == MouseButton::Middle) {
+        FormDblClick();
+    }
+}
+
+void Tform27::FormMouseMove(ShiftState, int x, int y)
+{
+    const PictureDragState& drag = shared().PictureDrag;
+    if (!drag.dragging || Timer4->enabled())
+        return;
+    const int mouseX = qMin(drag.highX, qMax(x, drag.lowX));
+    const int mouseY = qMin(drag.highY, qMax(y, drag.lowY));
+    Image1->move(drag.left + mouseX - drag.mouseX, drag.top + mouseY - drag.mouseY);
+    DrawBrowserPicture();
+}
+
+void Tform27::FormMouseUp(MouseButton, ShiftState, int, int)
+{
+    if (Timer4->enabled())
+        return;
+    InstallBrowseCursor();
+    shared().PictureDrag.dragging = false;
+    Timer2->setEnabled(true);
+}
+
+void Tform27::Image1MouseDown(MouseButton button, ShiftState, int, int)
+{
+    InstallDragCursor();
+    if (button == MouseButton::Middle)
+        FormDblClick();
+}
+
+void Tform27::Image1MouseUp(MouseButton, ShiftState, int, int)
+{
+    InstallBrowseCursor();
+}
+
+void Tform27::FormDblClick()
+{
+    if (!viewerMode())
+        return;
+    StopAutoPlay();
+    SwitchToPictureManager();
+}
+
+void Tform27::FormMouseWheel()
+{
+    Timer9->setEnabled(true);
+}
+
+void Tform27::wheelEvent(QWheelEvent* event)
+{
+    runGuarded([this] { FormMouseWheel(); });
+    event->accept();
+}
+
+void Tform27::paintEvent(QPaintEvent* event)
+{
+    Form::paintEvent(event);
+    if (!pictureDrawn_ || Image1->visible() || Image1->picture().isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(shared().PictureRect, Image1->picture().image());
+}
+
+void Tform27::DrawBrowserPicture()
+{
+    const QRect rect = Image1->geometry();
+    const qint64 key = Image1->picture().image().cacheKey();
+    if (pictureDrawn_ && rect == shared().PictureRect && key == drawnPicture_)
+        return;
+    shared().PictureRect = rect;
+    drawnPicture_ = key;
+    pictureDrawn_ = true;
+    update();
+}
+
+void Tform27::ClearBrowserBackground()
+{
+    pictureDrawn_ = false;
+    update();
+}
+
+void Tform27::ShowBestFit()
+{
+    Timer2->setEnabled(false);
+    Image1->setAlign(Align::Client);
+    Image1->setProportional(true);
+    Image1->show();
+    N8->setChecked(true);
+    PopupMenu1AutoPopup = true;
+}
+
+void Tform27::ShowActualSize()
+{
+    ClearBrowserBackground();
+    Image1->setAlign(Align::None);
+    Image1->hide();
+    SizeImageToPicture();
+    Image1->move(centredIn(width(), Image1->width()), centredIn(height(), Image1->height()));
+    Timer2->setEnabled(true);
+    N8->setChecked(false);
+}
+
+void Tform27::StopAutoPlay()
+{
+    Form38->FlatSpeedButton7->setCaption(QStringLiteral("|>"));
+    Timer4->setEnabled(false);
+    N27->setChecked(false);
+}
+
+void Tform27::ShowBrowserBars()
+{
+    if (!N26->checked())
+        return;
+    showBar(Form38, this);
+    if (viewerMode() && musicSwitchedOn())
+        showBar(Form39, this);
+}
+
+void Tform27::SwitchToPictureManager()
+{
+    SharedVariables& v = shared();
+    v.MusicBarWasVisible = Form39->visible() ? 1 : 0;
+    v.ControlBarWasVisible = Form38->visible() ? 1 : 0;
+    RestoreSystemCursors();
+    Form42->showForm();
+    Form38->hide();
+    Form39->hide();
+    Form40->hide();
+    hide();
+}
+
+void Tform27::InstallBrowseCursor()
+{
+    installHandCursor(QStringLiteral("\\hand1.cur"));
+}
+
+void Tform27::InstallDragCursor()
+{
+    installHandCursor(QStringLiteral("\\hand2.cur"));
+}
+
+void Tform27::installHandCursor(const QString& name)
+{
+    if (const std::optional<QCursor> cursor = loadCursorFile(Form1->Edit4->text() + name)) {
+        shared().HandCursor = *cursor;
+        installNormalCursor(*cursor);
+    }
+}
+
+void Tform27::RestoreSystemCursors()
+{
+    restoreSystemCursors();
+}

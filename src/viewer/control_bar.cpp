@@ -1,0 +1,49 @@
+// The image browser's control bar: its buttons run the browser's own commands.
+#include "forms/tform27.h"
+#include "forms/tform38.h"
+#include "platform/handler_guard.h"
+
+#include <QWheelEvent>
+
+void TForm38::FlatSpeedButton3Click()
+{
+    Form27->N7Click();
+}
+
+// Best fit on or off, exactly as the browser's "最适合缩放".
+void TForm38::FlatSpeedButton4Click()
+{
+    Form27->N8->setChecked(!Form27->N8->checked());
+    Form27->N8Click();
+}
+
+void TForm38::FlatSpeedButton5Click()
+{
+    Form27->ShowListEntry(0);
+}
+
+void TForm38::FlatSpeedButton6Click()
+{
+    Form27->N2Click();
+}
+
+void TForm38::FlatSpeedButton8Click()
+{
+    Form27->N1Click();
+}
+
+void TForm38::FlatSpeedButton9Click()
+{
+    Form27->ShowListEntry(qMax(0, Form27->FileListBox1->count() - 1));
+}
+
+void TForm38::FormMouseWheel()
+{
+    Form27->Timer9->setEnabled(true);
+}
+
+void TForm38::wheelEvent(QWheelEvent* event)
+{
+    runGuarded([this] { FormMouseWheel(); });
+    event->accept();
+}

@@ -1,0 +1,111 @@
+#include "viewer/picture_prefetch.h"
+
+#include "platform/core/stored_path.h"
+#include "platform/picture.h"
+#include "viewer/picture_file_loader.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+std::optional<ScaledPicture> decode(const QString& nativePath, PictureKind kind, QSize cover)
+{
+    try {
+        if (kind == PictureKind::Jpg)
+            return readJpegToCover(nativePath, cover);
+        ScaledPicture picture;
+        picture.image = Picture::load(nativePath).image();
+        picture.naturalSize = picture.image.size();
+        return picture;
+    } catch (...) {
+        // The user's own step decodes the file again and reports what went wrong.
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+PicturePrefetch::PicturePrefetch(QObject* parent, int capacity) : QObject(parent), capacity_(qMax(1, capacity))
+{
+    // One picture ahead is what the viewer asks for; a second thread lets a new request start
+    // while a stale one finishes.
+    pool_.setMaxThreadCount(2);
+}
+
+PicturePrefetch::~PicturePrefetch()
+{
+    pool_.waitForDone();
+}
+
+std::optional<PicturePrefetch::FileStamp> PicturePrefetch::stampOf(const QString& nativePath)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(nativePath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.size = st.st_size;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    return stamp;
+}
+
+bool PicturePrefetch::covers(QSize decodedFor, QSize wanted)
+{
+    // An empty size stands for the whole picture, which covers everything.
+    if (decodedFor.isEmpty())
+        return true;
+    if (wanted.isEmpty())
+        return false;
+    return decodedFor.width() >= wanted.width() && decodedFor.height() >= wanted.height();
+}
+
+void PicturePrefetch::prefetch(const QString& path, QSize cover)
+{
+    const PictureKind kind = pictureKindOf(path);
+    if (kind != PictureKind::Jpg && kind != PictureKind::Bmp)
+        return;
+    const QString native = nativePath(path);
+    const std::optional<FileStamp> stamp = stampOf(native);
+    if (!stamp)
+        return;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->nativePath == native && it->stamp == *stamp && covers(it->cover, cover)) {
+            entries_.splice(entries_.begin(), entries_, it);
+            return;
+        }
+    }
+
+    auto promise = std::make_shared<std::promise<std::optional<ScaledPicture>>>();
+    Entry entry{native, *stamp, kind == PictureKind::Bmp ? QSize() : cover, promise->get_future().share()};
+    pool_.start([promise, native, kind, cover] { promise->set_value(decode(native, kind, cover)); });
+    entries_.push_front(std::move(entry));
+    while (int(entries_.size()) > capacity_)
+        entries_.pop_back();
+}
+
+std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize cover)
+{
+    const QString native = nativePath(path);
+    const std::optional<FileStamp> stamp = stampOf(native);
+    if (!stamp)
+        return std::nullopt;
+    for (const Entry& entry : entries_) {
+        if (entry.nativePath != native || entry.stamp != *stamp || !covers(entry.cover, cover))
+            continue;
+        const std::optional<ScaledPicture> picture = entry.result.get();
+        // The file may have changed while it was read.
+        if (picture && stampOf(native) == stamp)
+            return picture;
+    }
+    return std::nullopt;
+}
+
+void PicturePrefetch::waitForDone()
+{
+    pool_.waitForDone();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "viewer/scaled_jpeg.h"
+
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+
+#include <future>
+#include <list>
+#include <optional>
+
+// Decodes the pictures the viewer is likely to show next while it shows the current one. JPG and
+// BMP files only: PTT and PST pictures may ask for a password, which only the user's own step
+// may do. Decoding runs on worker threads of a private pool and touches nothing but the file
+// and its result; everything else stays on the caller's thread.
+//
+// A result is keyed by the file and its stamp (modification time, size and file identity), so a
+// file changed after it was decoded is decoded again by the caller. The few newest results are
+// kept; older ones are dropped.
+class PicturePrefetch : public QObject {
+public:
+    explicit PicturePrefetch(QObject* parent = nullptr, int capacity = 3);
+    ~PicturePrefetch() override;
+
+    // Starts decoding a file for a place of the given size (see readJpegToCover), unless it is
+    // already decoded or decoding for that size. Files of other kinds, and files that do not
+    // exist, are left alone.
+    void prefetch(const QString& path, QSize cover);
+
+    // The picture of the file when a prefetch of it, for this size or a larger one, succeeded
+    // and the file has not changed since. Waits for a decode still running (it would take as
+    // long to start again). nullopt when there is none; the caller then decodes the file itself,
+    // and reports its failures.
+    std::optional<ScaledPicture> take(const QString& path, QSize cover);
+
+    // Waits until no decode runs.
+    void waitForDone();
+
+private:
+    struct FileStamp {
+        qint64 modified = 0;
+        qint64 size = 0;
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    struct Entry {
+        QString nativePath;
+        FileStamp stamp;
+        QSize cover;
+        std::shared_future<std::optional<ScaledPicture>> result;
+    };
+
+    static std::optional<FileStamp> stampOf(const QString& nativePath);
+    static bool covers(QSize decodedFor, QSize wanted);
+
+    std::list<Entry> entries_;  // newest first
+    int capacity_;
+    QThreadPool pool_;
+};

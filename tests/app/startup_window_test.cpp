@@ -1,0 +1,262 @@
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform14.h"
+#include "forms/tform2.h"
+#include "forms/tform3.h"
+#include "forms/tform49.h"
+#include "forms/tform6.h"
+#include "forms/tform7.h"
+#include "platform/core/text_codec.h"
+#include "startup_fixture.h"
+#include "support/screenshot.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+using StartupWindow = StartupTest;
+
+void writePicture(const ProgramFolder& folder, const QString& stored, QSize size, QColor color = Qt::darkCyan)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "BMP"));
+    folder.writeBytes(stored, bytes);
+}
+
+// A played album with a start-up window showing the given [form1] keys.
+QString albumWithStartup(const QString& form1Keys)
+{
+    return QStringLiteral("[sys]\r\nkeep=true\r\n[form1]\r\nvisible=1\r\n") + form1Keys;
+}
+
+TEST_F(StartupWindow, SplashPicturesStandCentredRoundingHalvesToEven)
+{
+    struct Case {
+        QSize screen;
+        QPoint image7, image2, image3;
+    };
+    const Case cases[] = {
+        {{1024, 768}, {192, 144}, {703, 162}, {704, 319}},
+        // (1025 - 640) / 2 = 192.5: 192.5 goes to 192, 703.5 to 704 and 704.5 to 704.
+        {{1025, 769}, {192, 144}, {704, 162}, {704, 320}},
+    };
+    for (const Case& c : cases) {
+        services->setScreenSize(c.screen);
+        start();
+        Form1->FormActivate();
+        EXPECT_EQ(Form1->Image7->pos(), c.image7) << c.screen.width();
+        EXPECT_EQ(Form1->Images[2]->pos(), c.image2) << c.screen.width();
+        EXPECT_EQ(Form1->Images[3]->pos(), c.image3) << c.screen.width();
+        AppTest::TearDown();
+    }
+}
+
+TEST_F(StartupWindow, SplashStepsShowThePicturesInTurnAndEndTheWindowAfterThreeSeconds)
+{
+    start();
+    Form1->FormActivate();
+    const int order[] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+    for (int step = 0; step < 10; ++step) {
+        const int timer = step + 2;
+        ASSERT_TRUE(Form1->Timers[timer]->enabled()) << timer;
+        EXPECT_FALSE(Form1->Images[order[step]]->visible());
+        Form1->Timers[timer]->fire();
+        EXPECT_TRUE(Form1->Images[order[step]]->visible());
+        EXPECT_FALSE(Form1->Timers[timer]->enabled());
+    }
+    EXPECT_EQ(Form1->Timers[2]->interval(), 300);
+    EXPECT_EQ(Form1->Timers[8]->interval(), 1000);
+    EXPECT_EQ(Form1->Timers[12]->interval(), 500);
+    Form1->Timers[12]->fire();
+    EXPECT_FALSE(Form1->Timers[12]->enabled());
+    EXPECT_EQ(Form1->Timer1->interval(), 3000);
+    // Maximised on a 1024 x 768 screen, as a person sees it.
+    Form1->setGeometry(0, 0, 1024, 768);
+    saveScreenshot(Form1, "startup_designer_splash");
+
+    // A click on a picture ends the splash at once.
+    Form1->ImageMouseUp();
+    EXPECT_EQ(Form1->Timer1->interval(), 1);
+}
+
+TEST_F(StartupWindow, PlayedAlbumShowsItsPictureForItsTimeAndClicksDoNotEndIt)
+{
+    writePicture(folder, "\\pic\\start.bmp", {300, 200});
+    writeSysDat(albumWithStartup("align=alnone\r\ntop=10\r\nleft=20\r\nheight=240\r\nwidth=320\r\n"
+                                 "picline=\\pic\\start.bmp\r\ntimer1=8000\r\ncolor=255\r\n"));
+    start();
+    Form1->FormActivate();
+    EXPECT_EQ(Form1->geometry(), QRect(20, 10, 320, 240));
+    EXPECT_TRUE(Form1->Image1->visible());
+    EXPECT_EQ(Form1->Image1->picture().size(), QSize(300, 200));
+    EXPECT_EQ(Form1->color(), 255);
+    EXPECT_EQ(Form1->Timer1->interval(), 8000);
+    saveScreenshot(Form1, "startup_album_picture");
+
+    Form1->ImageMouseUp();
+    EXPECT_EQ(Form1->Timer1->interval(), 8000);
+}
+
+TEST_F(StartupWindow, AutoAlignedStartupWindowTakesThePictureSizeInTheMiddleOfTheScreen)
+{
+    struct Case {
+        QSize picture;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{400, 300}, QRect(312, 234, 400, 300)},
+        // 512 - 200.5 = 311.5 and 384 - 150.5 = 233.5 go to the even neighbours.
+        {{401, 301}, QRect(312, 234, 401, 301)},
+    };
+    for (const Case& c : cases) {
+        writePicture(folder, "\\pic\\start.bmp", c.picture);
+        writeSysDat(albumWithStartup("align=auto\r\npicline=\\pic\\start.bmp\r\n"));
+        start();
+        Form1->FormActivate();
+        EXPECT_EQ(Form1->geometry(), c.expected) << c.picture.width();
+        AppTest::TearDown();
+    }
+}
+
+TEST_F(StartupWindow, StartupVideoPlaysOnItsPanelAndItsEndEndsTheWindowSoon)
+{
+    folder.writeBytes("\\video\\start.avi", QByteArray(64, 'v'));
+    writeSysDat(albumWithStartup("picture=false\r\nradio=true\r\nradioline=\\video\\start.avi\r\ntimer1=10000\r\n"));
+    start();
+    Form1->FormActivate();
+    ASSERT_EQ(services->callsOf("media.play").size(), 1);
+    EXPECT_TRUE(Form1->Panel1->visible());
+    EXPECT_EQ(Form1->Panel1->geometry(), Form1->rect());
+    EXPECT_TRUE(Form1->Image1->visible());
+    EXPECT_EQ(Form1->Timer1->interval(), 10000);
+    EXPECT_FALSE(Form1->WebBrowser1->visible());
+
+    services->lastMediaBackend()->finishPlaying();
+    EXPECT_EQ(Form1->Timer1->interval(), 100);
+
+    // A notice after the window has ended starts nothing.
+    Form1->Timer1->fire();
+    services->lastMediaBackend()->finishPlaying();
+    EXPECT_FALSE(Form1->Timer1->enabled());
+}
+
+TEST_F(StartupWindow, VideoThatCannotBePlayedIsReportedAndThePictureStays)
+{
+    folder.writeBytes("\\video\\start.avi", QByteArray(64, 'v'));
+    writeSysDat(albumWithStartup("picture=false\r\nradio=true\r\nradioline=\\video\\start.avi\r\n"));
+    start();
+    Form1->FormActivate();
+    services->lastMediaBackend()->failPlaying("无法播放文件：start.avi");
+    EXPECT_FALSE(Form1->Panel1->visible());
+    EXPECT_TRUE(Form1->Image1->visible());
+    EXPECT_EQ(services->errors(), QStringList{"无法播放文件：start.avi"});
+    EXPECT_EQ(Form1->Timer1->interval(), 3000);
+}
+
+TEST_F(StartupWindow, MissingVideoLeavesOnlyTheEmptyPicture)
+{
+    writeSysDat(albumWithStartup("picture=false\r\nradio=true\r\nradioline=\\video\\none.avi\r\n"));
+    start();
+    Form1->FormActivate();
+    EXPECT_TRUE(services->callsOf("media.open").isEmpty());
+    EXPECT_FALSE(Form1->Panel1->visible());
+    EXPECT_TRUE(Form1->Image1->visible());
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+TEST_F(StartupWindow, WebPageInTheChineseCodePageIsShownWhenPictureAndVideoAreBothOff)
+{
+    folder.writeBytes("\\web\\index.htm",
+                      encodeLocalText("<html><head><meta charset=gb2312></head><body><p>欢迎光临</p>"
+                                      "<img src=\"logo.bmp\"></body></html>"));
+    writePicture(folder, "\\web\\logo.bmp", {20, 10});
+    writeSysDat(albumWithStartup("align=alnone\r\nheight=300\r\nwidth=400\r\npicture=false\r\nradio=false\r\n"
+                                 "webline=\\web\\index.htm\r\n"));
+    start();
+    Form1->FormActivate();
+    EXPECT_TRUE(Form1->WebBrowser1->visible());
+    EXPECT_EQ(Form1->WebBrowser1->geometry(), QRect(0, 0, 400, 300));
+    EXPECT_TRUE(Form1->WebBrowser1->toPlainText().contains("欢迎光临"));
+    EXPECT_TRUE(Form1->WebBrowser1->location().isLocalFile());
+    saveScreenshot(Form1, "startup_album_web_page");
+
+    // The end of the start-up window leaves the page.
+    Form1->Timer1->fire();
+    EXPECT_TRUE(Form1->WebBrowser1->toPlainText().isEmpty());
+}
+
+TEST_F(StartupWindow, MissingPictureKeyShowsThePictureNotThePage)
+{
+    writeSysDat(albumWithStartup("radio=false\r\nwebline=\\web\\index.htm\r\n"));
+    folder.writeText("\\web\\index.htm", "<p>page</p>");
+    start();
+    Form1->FormActivate();
+    EXPECT_TRUE(Form1->Image1->visible());
+    EXPECT_FALSE(Form1->WebBrowser1->visible());
+}
+
+TEST_F(StartupWindow, PictureThatCannotBeDecodedIsReportedAndTheAlbumStillStarts)
+{
+    folder.writeBytes("\\pic\\start.jpg", "not a picture");
+    writeSysDat(albumWithStartup("picline=\\pic\\start.jpg\r\ntimer1=4000\r\n") +
+                "[form2]\r\ncolor=65280\r\n[form3]\r\ncolor=255\r\n");
+    start();
+    Form1->FormActivate();
+    EXPECT_EQ(services->errors().size(), 1);
+    // What follows the picture was still prepared, the loader included.
+    EXPECT_EQ(Form2->color(), 65280);
+    EXPECT_EQ(Form3->color(), 255);
+    EXPECT_EQ(Form14->formStyle(), Form::StayOnTop);
+    EXPECT_EQ(Form1->Timer1->interval(), 4000);
+}
+
+TEST_F(StartupWindow, EndOfAPlayedStartShowsTheBackdropItAsksForAndTheMainWindow)
+{
+    writeSysDat(albumWithStartup("timer1=500\r\n") +
+                "[form2]\r\nvisible=1\r\nalign=alnone\r\ntop=5\r\nleft=6\r\nheight=70\r\nwidth=80\r\ncolor=128\r\n"
+                "[form3]\r\nalign=alnone\r\ntop=40\r\nleft=50\r\nheight=200\r\nwidth=300\r\nborderstyle=bsDialog\r\n");
+    folder.writeText("\\DATA\\tutorial\\tutorial.ini", "[tutorial]\r\nexecute=1\r\n");
+    start();
+    Form1->FormActivate();
+    EXPECT_EQ(Form2->geometry(), QRect(6, 5, 80, 70));
+    EXPECT_EQ(Form3->borderStyle(), Form::BorderDialog);
+    EXPECT_EQ(Form2->color(), 128);
+    EXPECT_FALSE(Form2->visible());
+
+    Form1->Timer1->fire();
+    EXPECT_TRUE(Form2->visible());
+    EXPECT_FALSE(Form2->enabled());
+    EXPECT_TRUE(Form3->visible());
+    EXPECT_FALSE(Form1->visible());
+    EXPECT_EQ(Form1->geometry(), QRect(50, 40, 300, 200));
+    EXPECT_FALSE(Form6->visible());
+    EXPECT_FALSE(Form7->visible());
+    // A finished album never opens the tutorial.
+    EXPECT_FALSE(Form49->visible());
+}
+
+TEST_F(StartupWindow, DesignStartReopensTheTutorialAtItsStepAndPlace)
+{
+    folder.writeText("\\DATA\\tutorial\\tutorial.ini",
+                     "[tutorial]\r\nexecute=1\r\nstep=3\r\nleft=100\r\ntop=120\r\n"
+                     "[step3]\r\ncaption=第三步\r\nshow=加入按钮&再加入图像\r\npic=\\DATA\\tutorial\\3.bmp\r\n");
+    writePicture(folder, "\\DATA\\tutorial\\3.bmp", {50, 40});
+    start();
+    Form1->FormActivate();
+    Form1->Timer1->fire();
+    EXPECT_TRUE(Form49->visible());
+    EXPECT_EQ(Form49->pos(), QPoint(100, 120));
+    EXPECT_EQ(Form49->caption(), "第三步");
+    EXPECT_EQ(shared().TutorialStep, 3);
+    EXPECT_EQ(shared().TutorialText, "加入按钮&再加入图像");
+    EXPECT_EQ(Form49->Memo1->lines(), (QStringList{"加入按钮", "再加入图像"}));
+    EXPECT_TRUE(Form49->Image1->visible());
+    EXPECT_EQ(Form49->Image1->picture().size(), QSize(50, 40));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform6.h"
+#include "support/app_fixture.h"
+
+#include "platform/controls/form.h"
+#include "platform/core/registry.h"
+
+#include <QTemporaryDir>
+
+// The program started in a temporary folder in design mode by a user without settings, with the
+// designer activated as at a design start. Files are written and read in the system's code page.
+class DesignerTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        previousSettings_ = Registry::storeFile();
+        Registry::setStoreFile(userSettings_.filePath(QStringLiteral("registry")));
+    }
+
+    void TearDown() override
+    {
+        AppTest::TearDown();
+        Registry::setStoreFile(previousSettings_);
+    }
+
+    void startDesigner(const QString& workingFile = QStringLiteral("[sys]\r\nkeep=false\r\n"))
+    {
+        folder.writeText(QStringLiteral("\\sys.dat"), workingFile);
+        start();
+        Form6->FormActivate();
+        watchStartupWindowClose();
+    }
+
+    QString working() const { return folder.readText(QStringLiteral("\\sys.dat")); }
+    QString native(const QString& stored) const { return folder.filePath(stored); }
+
+    int startsOfProgram() const { return int(services->callsOf(QStringLiteral("startProgram")).size()); }
+
+    // Closing the start-up window ends the program; the test only counts it.
+    int startupWindowCloses = 0;
+
+private:
+    QTemporaryDir userSettings_;
+    QString previousSettings_;
+
+    void watchStartupWindowClose()
+    {
+        auto previous = Form1->onClose;
+        Form1->onClose = [this, previous](Form::CloseAction& action) {
+            ++startupWindowCloses;
+            if (previous)
+                previous(action);
+        };
+    }
+};

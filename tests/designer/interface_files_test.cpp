@@ -1,0 +1,345 @@
+#include "designer/file_copy.h"
+#include "designer_fixture.h"
+
+#include "forms/tform13.h"
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform29.h"
+#include "forms/tform3.h"
+#include "forms/tform32.h"
+#include "forms/tform7.h"
+#include "model/element_catalogue.h"
+#include "platform/handler_guard.h"
+
+namespace {
+
+using InterfaceFiles = DesignerTest;
+
+const QString kNotInterfaceFile = QStringLiteral("这不是介面文件，请选择正确的介面文件！");
+
+// A small design: the main window's place and colour, and one main button.
+const QString kDesign = QStringLiteral(
+    "[sys]\r\nkeep=false\r\n"
+    "[form3]\r\nalign=alnone\r\ntop=40\r\nleft=30\r\nheight=300\r\nwidth=400\r\ncolor=255\r\n"
+    "[sbutton1]\r\nvisible=true\r\ncaption=Home\r\ntop=10\r\nleft=20\r\nheight=30\r\nwidth=80\r\n");
+
+QString withKeep(QString design, const QString& keep)
+{
+    return design.replace(QStringLiteral("keep=false"), QStringLiteral("keep=") + keep);
+}
+
+void loadFromMenu(ScopedScriptedServices& services, const QString& picked)
+{
+    services->queueMessageBoxAnswer(mb::IdNo);
+    services->queueOpenFile(picked);
+    Form6->N5->click();
+}
+
+TEST_F(InterfaceFiles, SavedFileIsTheDesignInPlayModeAndTheWorkingFileStaysInDesignMode)
+{
+    startDesigner(kDesign);
+    services->queueSaveFile(native("\\album.dat"));
+    Form6->N6->click();
+
+    EXPECT_EQ(folder.readText("\\album.dat"), withKeep(kDesign, "true"));
+    EXPECT_EQ(working(), kDesign);
+    const ServicesCall dialog = services->callsOf("saveFile").value(0);
+    EXPECT_EQ(dialog.args.value(1), "介面文件(*.dat)|*.dat");
+    EXPECT_EQ(dialog.args.value(3), folder.path());
+    EXPECT_EQ(dialog.args.value(5), "dat");
+}
+
+TEST_F(InterfaceFiles, SaveOverAnExistingFileAsksFirst)
+{
+    startDesigner(kDesign);
+    folder.writeText("\\album.dat", "old");
+    for (int answer : {mb::IdNo, mb::IdCancel}) {
+        services->queueSaveFile(native("\\album.dat"));
+        services->queueMessageBoxAnswer(answer);
+        Form6->N6->click();
+        EXPECT_EQ(folder.readText("\\album.dat"), "old");
+    }
+    services->queueSaveFile(native("\\album.dat"));
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form6->N6->click();
+    EXPECT_EQ(folder.readText("\\album.dat"), withKeep(kDesign, "true"));
+    EXPECT_EQ(services->messages().value(0), "当前文件存在，是否复盖当前文件？");
+    EXPECT_EQ(working(), kDesign);
+}
+
+// Saved over the working file itself, the design would turn into a played album.
+TEST_F(InterfaceFiles, SaveOntoTheWorkingFileIsRefused)
+{
+    startDesigner(kDesign);
+    services->queueSaveFile(native("\\sys.dat"));
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form6->N6->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(services->errors().size(), 1);
+}
+
+TEST_F(InterfaceFiles, CancelledSaveLeavesTheWorkingFileInDesignMode)
+{
+    startDesigner("[sys]\r\n[form3]\r\ncolor=1\r\n");
+    Form6->N6->click();
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=1\r\n");
+}
+
+TEST_F(InterfaceFiles, SaveThenLoadBringsBackTheSameDesign)
+{
+    startDesigner(kDesign);
+    services->queueSaveFile(native("\\album.dat"));
+    Form6->N6->click();
+
+    // The design changes, and the loaded file replaces the change.
+    folder.writeText("\\sys.dat", "[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=false\r\n[slabel1]\r\nvisible=true\r\n");
+    Form3->SpeedButtons[1]->hide();
+    Form3->Labels[21]->show();
+    loadFromMenu(services, native("\\album.dat"));
+
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(folder.readText("\\album.dat"), withKeep(kDesign, "true"));
+    SpeedButton* home = Form3->SpeedButtons[1];
+    EXPECT_TRUE(home->visible());
+    EXPECT_EQ(home->caption(), "Home");
+    EXPECT_EQ(home->geometry(), QRect(20, 10, 80, 30));
+    EXPECT_FALSE(Form3->Labels[21]->visible());
+    EXPECT_EQ(Form3->color(), 255);
+    EXPECT_EQ(QSize(Form3->width(), Form3->height()), QSize(400, 300));
+    EXPECT_EQ(shared().CanvasIni->fileName(), folder.path() + "\\sys.dat");
+    EXPECT_EQ(Form1->Edit1->text(), folder.path());
+    EXPECT_EQ(Form1->Edit2->text(), "\\sys.dat");
+    EXPECT_EQ(shared().RelativeCutLength, folder.path().size());
+}
+
+TEST_F(InterfaceFiles, LoadShowsTheMainWindowWithItsTools)
+{
+    startDesigner();
+    folder.writeText("\\other.dat", kDesign);
+    Form15->showForm();
+    Form14->showForm();
+    Form6->ToolBar4->show();
+    Form6->N34->setItemVisible(false);
+    Form6->N114->setItemVisible(true);
+    Form6->Label1->setCaption("4");
+    loadFromMenu(services, native("\\other.dat"));
+
+    EXPECT_TRUE(Form3->visible());
+    EXPECT_TRUE(Form7->visible());
+    EXPECT_FALSE(Form13->visible());
+    EXPECT_FALSE(Form14->visible());
+    EXPECT_FALSE(Form15->visible());
+    EXPECT_TRUE(Form6->ToolBar1->visible());
+    for (ToolBar* bar : {Form6->ToolBar2, Form6->ToolBar3, Form6->ToolBar4, Form6->ToolBar5})
+        EXPECT_FALSE(bar->visible());
+    for (MenuItem* group : {Form6->N34, Form6->N35, Form6->N37})
+        EXPECT_TRUE(group->itemVisible());
+    EXPECT_FALSE(Form6->N114->itemVisible());
+    EXPECT_FALSE(Form6->N120->itemVisible());
+    EXPECT_EQ(Form6->Label1->caption(), "2");
+    EXPECT_TRUE(Form3->Button11->caption().isEmpty());
+}
+
+TEST_F(InterfaceFiles, LoadRefusesFilesThatAreNoInterfaceFiles)
+{
+    const QStringList refused = {"[sys]\r\nkeep=True\r\n", "[sys]\r\nkeep=1\r\n", "[sys]\r\nkeep=TRUE\r\n",
+                                 "[form3]\r\ncolor=1\r\n", ""};
+    startDesigner(kDesign);
+    for (const QString& content : refused) {
+        SCOPED_TRACE(content.toStdString());
+        folder.writeText("\\other.dat", content);
+        services->clear();
+        loadFromMenu(services, native("\\other.dat"));
+        EXPECT_EQ(services->messages().value(1), kNotInterfaceFile);
+        EXPECT_EQ(services->callsOf("beep").size(), 2);
+        EXPECT_EQ(working(), kDesign);
+        EXPECT_EQ(folder.readText("\\other.dat"), content);
+        EXPECT_EQ(shared().CanvasIni->fileName(), folder.path() + "\\sys.dat");
+    }
+}
+
+TEST_F(InterfaceFiles, LoadAnsweredYesSavesAndLoadsNothing)
+{
+    startDesigner(kDesign);
+    folder.writeText("\\other.dat", "[sys]\r\nkeep=true\r\n");
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueSaveFile(native("\\album.dat"));
+    Form6->N5->click();
+
+    EXPECT_EQ(services->messages().value(0), "载入新介面时当前介面将删除，\n\r建议您先保存介面再进行此操作！\n\r您是否保存介面呢？");
+    EXPECT_TRUE(services->callsOf("openFile").isEmpty());
+    EXPECT_EQ(folder.readText("\\album.dat"), withKeep(kDesign, "true"));
+    EXPECT_EQ(working(), kDesign);
+
+    services->queueMessageBoxAnswer(mb::IdCancel);
+    Form6->N5->click();
+    EXPECT_TRUE(services->callsOf("openFile").isEmpty());
+}
+
+// The working file picked in the load dialog is detected; the design stays as it was.
+TEST_F(InterfaceFiles, LoadingTheWorkingFileOntoItselfChangesNothing)
+{
+    startDesigner(kDesign);
+    Form3->SpeedButtons[1]->show();
+    loadFromMenu(services, native("\\sys.dat"));
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
+}
+
+TEST_F(InterfaceFiles, LoadedPlayedFileBecomesTheWorkingFileInDesignModeAndTheUndoStateStays)
+{
+    startDesigner(kDesign);
+    folder.writeText("\\bak.dat", "undo copy");
+    Form6->N17->setEnabled(true);
+    folder.writeText("\\played.dat", withKeep(kDesign, "true"));
+    loadFromMenu(services, native("\\played.dat"));
+
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(folder.readText("\\played.dat"), withKeep(kDesign, "true"));
+    EXPECT_EQ(folder.readText("\\bak.dat"), "undo copy");
+    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_FALSE(Form6->N18->isEnabled());
+}
+
+TEST_F(InterfaceFiles, LoadingACdAlbumEmptiesTheBaseFolder)
+{
+    startDesigner();
+    folder.writeText("\\cd.dat", "[sys]\r\nkeep=false\r\ncdrom=1\r\n");
+    loadFromMenu(services, native("\\cd.dat"));
+    EXPECT_EQ(shared().CdAlbumFlag, 1);
+    EXPECT_TRUE(Form1->Edit1->text().isEmpty());
+    EXPECT_EQ(Form1->Edit2->text(), folder.path() + "\\sys.dat");
+    EXPECT_EQ(shared().RelativeCutLength, 0);
+    EXPECT_EQ(shared().CanvasIni->fileName(), folder.path() + "\\sys.dat");
+}
+
+TEST_F(InterfaceFiles, WizardLoadsItsSampleWithoutAsking)
+{
+    startDesigner();
+    folder.writeText("\\SKINS\\sample.dat", withKeep(kDesign, "true"));
+    Form32->Label9->setCaption(native("\\SKINS\\sample.dat"));
+    Form32->showForm();
+    Form6->N5->click();
+
+    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_TRUE(services->callsOf("openFile").isEmpty());
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
+    EXPECT_FALSE(Form7->visible());
+    EXPECT_EQ(Form1->Edit1->text(), folder.path());
+}
+
+// Undo gives back the undo copy and keeps the undone lines; redo puts those lines back, each
+// ended by CR LF, and makes the restored state the undo copy.
+TEST_F(InterfaceFiles, UndoAndRedoExchangeTheWorkingFileAndTheUndoCopy)
+{
+    startDesigner(kDesign);
+    runGuarded([] { TakeUndoCopy(); });
+    const QByteArray before = folder.readBytes("\\sys.dat");
+    const QString changed = "[sys]\nkeep=false\n[form3]\nalign=alnone\ncolor=65280\n[sbutton1]\nvisible=false";
+    folder.writeText("\\sys.dat", changed);
+    Form3->SpeedButtons[1]->hide();
+
+    Form6->N17->click();
+    EXPECT_EQ(folder.readBytes("\\sys.dat"), before);
+    EXPECT_EQ(folder.readBytes("\\bak.dat"), before);
+    EXPECT_EQ(Form6->Memo3->lines(), changed.split('\n'));
+    EXPECT_FALSE(Form6->N17->isEnabled());
+    EXPECT_TRUE(Form6->N18->isEnabled());
+    EXPECT_EQ(Form3->color(), 255);
+    EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
+
+    Form6->N18->click();
+    EXPECT_EQ(folder.readText("\\sys.dat"), QString(changed).replace("\n", "\r\n") + "\r\n");
+    EXPECT_EQ(folder.readBytes("\\bak.dat"), before);
+    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_FALSE(Form6->N18->isEnabled());
+    EXPECT_EQ(Form3->color(), 65280);
+    EXPECT_FALSE(Form3->SpeedButtons[1]->visible());
+
+    // Undo is available again and goes back once more.
+    Form6->N17->click();
+    EXPECT_EQ(folder.readBytes("\\sys.dat"), before);
+}
+
+TEST_F(InterfaceFiles, UndoShowsTheWindowBeingDesignedAgainAndRedoDoesNot)
+{
+    startDesigner(kDesign);
+    runGuarded([] { TakeUndoCopy(); });
+    Form3->showForm();
+    Form15->showForm();
+    Form6->N17->click();
+    EXPECT_TRUE(Form15->visible());
+    EXPECT_EQ(shared().UndoShownWindow, 0);
+
+    Form6->N18->click();
+    EXPECT_FALSE(Form15->visible());
+}
+
+TEST_F(InterfaceFiles, RedoAfterALoadWritesTheUndoneStateOverTheLoadedInterface)
+{
+    startDesigner(kDesign);
+    runGuarded([] { TakeUndoCopy(); });
+    folder.writeText("\\sys.dat", "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=7\r\n");
+    Form6->N17->click();
+    folder.writeText("\\other.dat", "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=9\r\n");
+    loadFromMenu(services, native("\\other.dat"));
+    ASSERT_TRUE(Form6->N18->isEnabled());
+
+    Form6->N18->click();
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=7\r\n");
+    EXPECT_EQ(folder.readText("\\bak.dat"), "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=9\r\n");
+}
+
+// A failing copy ends undo before anything is applied again.
+TEST_F(InterfaceFiles, UndoWithoutAnUndoCopyChangesNothing)
+{
+    startDesigner(kDesign);
+    Form6->N17->setEnabled(true);
+    Form3->SpeedButtons[1]->show();
+    Form6->N17->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_FALSE(Form6->N18->isEnabled());
+    EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
+}
+
+TEST_F(InterfaceFiles, HideAllHidesEveryElementButKeepsTheDesignSurface)
+{
+    startDesigner();
+    for (const CatalogueEntry& entry : elementCatalogue()) {
+        if (QWidget* component = Form3->component(entry.componentName))
+            component->show();
+    }
+    Form3->Images[1]->show();
+    Form3->Shapes[1]->show();
+    Form3->setEnabled(false);
+    Form29->showForm();
+    Form14->showForm();
+    Form14->Label38->show();
+    Form15->showForm();
+    Form15->SpeedButton37->show();
+
+    Form6->Button2->click();
+
+    for (const CatalogueEntry& entry : elementCatalogue()) {
+        if (QWidget* component = Form3->component(entry.componentName)) {
+            SCOPED_TRACE(entry.section.toStdString());
+            EXPECT_FALSE(component->isVisibleTo(Form3));
+        }
+    }
+    EXPECT_FALSE(Form3->Images[1]->visible());
+    EXPECT_FALSE(Form3->Shapes[1]->visible());
+    EXPECT_TRUE(Form3->Images[2]->visible());
+    EXPECT_TRUE(Form3->enabled());
+    EXPECT_FALSE(Form29->visible());
+    EXPECT_FALSE(Form14->visible());
+    EXPECT_FALSE(Form14->Label38->visible());
+    EXPECT_FALSE(Form15->visible());
+    EXPECT_FALSE(Form15->SpeedButton37->visible());
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n");
+}
+
+}  // namespace

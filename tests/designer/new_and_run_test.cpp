@@ -1,0 +1,220 @@
+#include "designer_fixture.h"
+
+#include "forms/tform13.h"
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform29.h"
+#include "forms/tform3.h"
+#include "forms/tform36.h"
+#include "forms/tform49.h"
+#include "forms/tform7.h"
+#include "support/screenshot.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+using NewAndRun = DesignerTest;
+
+const QString kDesign = QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncolor=255\r\n");
+
+QString ownExecutable(const QString& folder)
+{
+    return folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+// The data folder as a design leaves it: page files, text pages and the shared text directly in
+// it, other files beside them, and the tools, tutorial and wizard files in its subfolders.
+void fillDataFolder(const ProgramFolder& folder)
+{
+    for (const char* name : {"\\data\\sbutton1.ini", "\\data\\1b100001.txt", "\\data\\begin.txt", "\\data\\Notes.TXT",
+                             "\\data\\slabel2.INI", "\\data\\pic.jpg", "\\data\\readme.text", "\\data\\TOOLS\\tool.ini",
+                             "\\data\\tutorial\\tutorial.ini", "\\data\\Guide\\link.ini"})
+        folder.writeText(name, "x");
+}
+
+TEST_F(NewAndRun, NewOpensTheDialogOverDisabledWindows)
+{
+    startDesigner(kDesign);
+    Form6->showForm();
+    Form6->N23->click();
+    EXPECT_TRUE(Form36->visible());
+    EXPECT_FALSE(Form6->visible());
+    EXPECT_FALSE(Form7->visible());
+    for (Form* window : std::initializer_list<Form*>{Form3, Form14, Form15, Form29})
+        EXPECT_FALSE(window->enabled());
+    EXPECT_TRUE(Form36->RadioButton2->checked());
+    EXPECT_TRUE(Form36->CheckBox1->checked());
+    EXPECT_FALSE(saveScreenshot(Form36, "new_interface").isEmpty());
+
+    Form6->setTop(-5);
+    Form36->BitBtn2->click();
+    EXPECT_FALSE(Form36->visible());
+    EXPECT_TRUE(Form6->visible());
+    EXPECT_EQ(Form6->top(), -63);
+    for (Form* window : std::initializer_list<Form*>{Form3, Form14, Form15, Form29})
+        EXPECT_TRUE(window->enabled());
+}
+
+TEST_F(NewAndRun, NewWithoutSavingWritesTheEmptyTemplateForBothAlbumTypesAndRestarts)
+{
+    for (bool hardDisk : {true, false}) {
+        SCOPED_TRACE(hardDisk);
+        startDesigner(kDesign);
+        fillDataFolder(folder);
+        Form36->CheckBox1->setChecked(false);
+        (hardDisk ? Form36->Image1 : Form36->Image2)->click();
+        EXPECT_EQ(Form36->RadioButton1->checked(), hardDisk);
+        services->queueMessageBoxAnswer(mb::IdNo);
+        Form36->BitBtn1->click();
+
+        EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n");
+        EXPECT_EQ(services->messages().value(0), "此操作会使你丢失现有的介面，\n\r建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
+        ASSERT_EQ(startsOfProgram(), 1);
+        EXPECT_EQ(services->callsOf("startProgram").value(0).args.mid(0, 2), (QStringList{ownExecutable(folder.path()), folder.path()}));
+        EXPECT_EQ(startupWindowCloses, 1);
+        EXPECT_TRUE(folder.exists("\\data\\begin.txt"));
+        TearDown();
+        services->clear();
+        startupWindowCloses = 0;
+    }
+}
+
+TEST_F(NewAndRun, NewWithClearingDeletesTheLinkFilesDirectlyInTheDataFolderThenRestarts)
+{
+    startDesigner(kDesign);
+    fillDataFolder(folder);
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form36->BitBtn1->click();
+
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n");
+    EXPECT_TRUE(Form6->Timer4->enabled());
+    for (Form* window : std::initializer_list<Form*>{Form3, Form6, Form7, Form13, Form14, Form15, Form29})
+        EXPECT_FALSE(window->enabled());
+    EXPECT_EQ(shared().ClearFileCount, 5);
+    EXPECT_EQ(startsOfProgram(), 0);
+
+    for (int tick = 0; tick < 5; ++tick)
+        Form6->Timer4->fire();
+    EXPECT_EQ(startsOfProgram(), 0);
+    Form6->Timer4->fire();
+    EXPECT_EQ(startsOfProgram(), 1);
+    EXPECT_EQ(startupWindowCloses, 1);
+    EXPECT_FALSE(Form6->Timer4->enabled());
+
+    for (const char* gone : {"\\data\\sbutton1.ini", "\\data\\1b100001.txt", "\\data\\begin.txt", "\\data\\Notes.TXT", "\\data\\slabel2.INI"})
+        EXPECT_FALSE(folder.exists(gone)) << gone;
+    for (const char* kept : {"\\data\\pic.jpg", "\\data\\readme.text", "\\data\\TOOLS\\tool.ini", "\\data\\tutorial\\tutorial.ini",
+                             "\\data\\Guide\\link.ini"})
+        EXPECT_TRUE(folder.exists(kept)) << kept;
+}
+
+TEST_F(NewAndRun, ClearingAnEmptyDataFolderRestartsAtTheFirstTick)
+{
+    startDesigner(kDesign);
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form36->BitBtn1->click();
+    Form6->Timer4->fire();
+    EXPECT_EQ(startsOfProgram(), 1);
+}
+
+TEST_F(NewAndRun, NewSavedToANewFileKeepsTheDialogOpen)
+{
+    startDesigner(kDesign);
+    Form6->N23->click();
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueSaveFile(native("\\old.dat"));
+    Form36->BitBtn1->click();
+
+    EXPECT_EQ(folder.readText("\\old.dat"), "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=255\r\n");
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_TRUE(Form36->visible());
+    EXPECT_FALSE(Form6->Timer4->enabled());
+    EXPECT_EQ(startsOfProgram(), 0);
+}
+
+// Saved over an existing file, New restarts at once with the saved interface, not the template.
+TEST_F(NewAndRun, NewSavedOverAnExistingFileRestartsWithoutTheTemplate)
+{
+    startDesigner(kDesign);
+    folder.writeText("\\old.dat", "old");
+    Form36->CheckBox1->setChecked(false);
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueSaveFile(native("\\old.dat"));
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form36->BitBtn1->click();
+
+    EXPECT_EQ(folder.readText("\\old.dat"), "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=255\r\n");
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(startsOfProgram(), 1);
+    EXPECT_EQ(startupWindowCloses, 1);
+}
+
+TEST_F(NewAndRun, CancelledNewChangesNothingButTheDesignMode)
+{
+    startDesigner("[sys]\r\n[form3]\r\ncolor=255\r\n");
+    fillDataFolder(folder);
+    services->queueMessageBoxAnswer(mb::IdCancel);
+    Form36->BitBtn1->click();
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=255\r\n");
+    EXPECT_FALSE(Form6->Timer4->enabled());
+    EXPECT_EQ(startsOfProgram(), 0);
+    EXPECT_TRUE(folder.exists("\\data\\begin.txt"));
+}
+
+TEST_F(NewAndRun, NewThatRestartsAtOnceMovesTheTutorialToItsSecondStep)
+{
+    folder.writeText("\\DATA\\tutorial\\tutorial.ini", "");
+    startDesigner(kDesign);
+    Form49->showForm();
+    shared().TutorialStep = 1;
+    Form36->CheckBox1->setChecked(false);
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form36->BitBtn1->click();
+    EXPECT_EQ(shared().TutorialStep, 2);
+    EXPECT_EQ(IniFile(native("\\DATA\\tutorial\\tutorial.ini")).readInteger("tutorial", "step", 0), 2);
+}
+
+// Without its folder the tutorial file cannot be written; the program restarts all the same,
+// once.
+TEST_F(NewAndRun, TutorialFileThatCannotBeWrittenDoesNotStopTheRestart)
+{
+    startDesigner(kDesign);
+    Form49->showForm();
+    shared().TutorialStep = 1;
+    Form36->CheckBox1->setChecked(false);
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form36->BitBtn1->click();
+    EXPECT_EQ(startsOfProgram(), 1);
+    EXPECT_EQ(startupWindowCloses, 1);
+}
+
+TEST_F(NewAndRun, RunMarksTheDesignForAPreviewAndStartsIt)
+{
+    startDesigner(kDesign);
+    Form6->move(120, -5);
+    Form6->N25->click();
+
+    EXPECT_EQ(working(), "[sys]\r\nkeep=true\r\ntryrun=true\r\nnewtryrun=false\r\n[form3]\r\ncolor=255\r\n[form6]\r\ntop=-65\r\nleft=120\r\n");
+    ASSERT_EQ(startsOfProgram(), 1);
+    EXPECT_EQ(services->callsOf("startProgram").value(0).args.value(0), ownExecutable(folder.path()));
+    EXPECT_EQ(startupWindowCloses, 1);
+    EXPECT_FALSE(Form6->N17->isEnabled());
+    EXPECT_FALSE(folder.exists("\\bak.dat"));
+}
+
+// With no new instance to play it, the design stays in the designer.
+TEST_F(NewAndRun, RunThatCannotStartTheProgramKeepsTheDesigner)
+{
+    startDesigner(kDesign);
+    Form6->move(120, 80);
+    services->queueStartProgramResult(false);
+    Form6->N25->click();
+
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\ntryrun=false\r\nnewtryrun=false\r\n[form3]\r\ncolor=255\r\n[form6]\r\ntop=80\r\nleft=120\r\n");
+    EXPECT_EQ(startupWindowCloses, 0);
+    EXPECT_EQ(services->messages().size(), 1);
+}
+
+}  // namespace

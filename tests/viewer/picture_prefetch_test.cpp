@@ -1,0 +1,79 @@
+#include "viewer/picture_prefetch.h"
+#include "viewer_pictures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PicturePrefetchTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+    PicturePrefetch prefetch;
+    const QImage photo = photoLikePicture(640, 480);
+};
+
+TEST_F(PicturePrefetchTest, HandsBackWhatCoversTheRequestOfAnUnchangedFile)
+{
+    const QString jpg = write("a.jpg", pictureFileBytes("jpg", photo));
+    prefetch.prefetch(jpg, QSize(160, 120));
+    prefetch.waitForDone();
+
+    const auto quarter = prefetch.take(jpg, QSize(150, 100));
+    ASSERT_TRUE(quarter.has_value());
+    EXPECT_EQ(quarter->image.size(), QSize(160, 120));
+    EXPECT_EQ(quarter->naturalSize, QSize(640, 480));
+    EXPECT_FALSE(prefetch.take(jpg, QSize(320, 240)).has_value()) << "too small for a larger place";
+    EXPECT_FALSE(prefetch.take(jpg, QSize()).has_value()) << "too small for the whole picture";
+
+    prefetch.prefetch(jpg, QSize());
+    const auto whole = prefetch.take(jpg, QSize(320, 240));
+    ASSERT_TRUE(whole.has_value()) << "a running decode is waited for";
+    EXPECT_EQ(whole->image.size(), QSize(640, 480));
+
+    // The same name with other content is decoded again by the caller.
+    write("a.jpg", pictureFileBytes("jpg", photoLikePicture(320, 240)));
+    EXPECT_FALSE(prefetch.take(jpg, QSize()).has_value());
+}
+
+TEST_F(PicturePrefetchTest, LeavesAlonePicturesItMustNotOrCannotDecode)
+{
+    const QString bmp = write("b.BMP", pictureFileBytes("bmp", photo));
+    const QString pst = write("c.pst", pictureFileBytes("pst", photo, 7));
+    const QString ptt = write("d.ptt", pictureFileBytes("ptt", photoLikePicture(8, 8)));
+    const QString broken = write("e.jpg", "no picture");
+    const QString jpeg = write("f.jpeg", pictureFileBytes("jpg", photo));
+    for (const QString& path : {bmp, pst, ptt, broken, jpeg, dir.filePath("missing.jpg")})
+        prefetch.prefetch(path, QSize(100, 100));
+    prefetch.waitForDone();
+
+    const auto bitmap = prefetch.take(bmp, QSize());
+    ASSERT_TRUE(bitmap.has_value()) << "a bitmap is always whole";
+    EXPECT_EQ(bitmap->image.size(), photo.size());
+    for (const QString& path : {pst, ptt, broken, jpeg})
+        EXPECT_FALSE(prefetch.take(path, QSize(100, 100)).has_value()) << path.toStdString();
+}
+
+TEST_F(PicturePrefetchTest, KeepsOnlyTheNewestPictures)
+{
+    QStringList paths;
+    for (int i = 0; i < 4; ++i)
+        paths << write(QStringLiteral("%1.bmp").arg(i), pictureFileBytes("bmp", photoLikePicture(8, 8)));
+    for (const QString& path : paths)
+        prefetch.prefetch(path, QSize());
+    EXPECT_FALSE(prefetch.take(paths[0], QSize()).has_value());
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(prefetch.take(paths[i], QSize()).has_value()) << i;
+}
+
+}  // namespace
