@@ -55,7 +55,7 @@ void centreDialogs()
         if (!dialogs.contains(form->objectName()))
             continue;
         const int raise = form->objectName() == QLatin1String("Form18") ? 30 : 0;
-        form->move(centredOnScreen(v.ScreenWidth, form->width()), centredOnScreen(v.ScreenHeight, form->height()) - raise);
+        form->moveTo(centredOnScreen(v.ScreenWidth, form->width()), centredOnScreen(v.ScreenHeight, form->height()) - raise);
     }
 }
 
@@ -74,7 +74,7 @@ void placeAutoMainWindow(LoaderRun& run)
     const bool play = run.ini().readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"))
         == QLatin1String("true");
     if (!play || !readOtherSettingsSection(run.ini()).rememberPlace) {
-        Form3->move(left, top);
+        Form3->moveTo(left, top);
         return;
     }
     const SettingsKey key;

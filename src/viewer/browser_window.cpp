@@ -204,9 +204,9 @@ void Tform27::FormActivate()
 
     const int w = width();
     const int h = height();
-    Form38->move(centredIn(w, Form38->width()), h - Form38->height() - 8);
-    Form39->move(centredIn(w, Form39->width()), 8);
-    Form40->move(centredIn(w, Form40->width()), Form39->top() + Form39->height() + 3);
+    Form38->moveTo(centredIn(w, Form38->width()), h - Form38->height() - 8);
+    Form39->moveTo(centredIn(w, Form39->width()), 8);
+    Form40->moveTo(centredIn(w, Form40->width()), Form39->top() + Form39->height() + 3);
     for (Form* form : std::initializer_list<Form*>{Form42, Form12, Form43, Form44, Form47, Form48})
         form->move(centredIn(w, form->width()), centredIn(h, form->height()));
 
@@ -301,7 +301,7 @@ void Tform27::N24Click()
     setEnabled(false);
     Form39->setEnabled(false);
     Form38->setEnabled(false);
-    Form41->move(roundHalfEven(width() / 2.0 + left() - Form41->width() / 2.0),
+    Form41->moveTo(roundHalfEven(width() / 2.0 + left() - Form41->width() / 2.0),
                  roundHalfEven(height() / 2.0 + top() - Form41->height() / 2.0));
     services().beep();
     Form41->showForm();

@@ -32,7 +32,7 @@ TEST_F(ProgramClose, DesignerDockedAtTheTopIsStoredSlidAwayWithThePaletteAndTheT
     Form6->setLeft(222);
     Form7->SpeedButton3->setCaption(" ");
     Form49->showForm();
-    Form49->move(30, 40);
+    Form49->moveTo(30, 40);
     close();
 
     EXPECT_EQ(value(settingsvalue::Form6Top), -63);
@@ -78,7 +78,7 @@ TEST_F(ProgramClose, PlayedAlbumRemembersItsPlaceItsSwitchesAndItsInterface)
     start();
     Form1->FormActivate();
     Form1->Timer1->fire();
-    Form3->move(123, 45);
+    Form3->moveTo(123, 45);
     Form15->SpeedButton37->setCaption("音乐关");  // the user switched the music off
     Form15->SpeedButton38->setCaption("提示开");
     Form15->SpeedButton39->setCaption("连接开");

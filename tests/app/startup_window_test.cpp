@@ -250,7 +250,7 @@ TEST_F(StartupWindow, DesignStartReopensTheTutorialAtItsStepAndPlace)
     Form1->FormActivate();
     Form1->Timer1->fire();
     EXPECT_TRUE(Form49->visible());
-    EXPECT_EQ(Form49->pos(), QPoint(100, 120));
+    EXPECT_EQ(QPoint(Form49->left(), Form49->top()), QPoint(100, 120));
     EXPECT_EQ(Form49->caption(), "第三步");
     EXPECT_EQ(shared().TutorialStep, 3);
     EXPECT_EQ(shared().TutorialText, "加入按钮&再加入图像");

@@ -117,7 +117,7 @@ TEST_F(DesignerWindow, ColourDialogsChangeTheColourOnlyOnOk)
 TEST_F(DesignerWindow, SlidesMoveTheDockedWindowOnlyWhileItIsDisabled)
 {
     startDesigner();
-    Form6->move(100, -63);
+    Form6->moveTo(100, -63);
     Form6->Timer1->fire();
     EXPECT_EQ(Form6->top(), -63);
 
@@ -148,10 +148,10 @@ TEST_F(DesignerWindow, MouseOverTheDockedWindowArmsTheSlideDown)
 {
     startDesigner();
     Form6->showForm();
-    Form6->move(100, 30);
+    Form6->moveTo(100, 30);
     Form6->FormMouseMove();
     EXPECT_FALSE(Form6->Timer1->enabled());
-    Form6->move(100, -63);
+    Form6->moveTo(100, -63);
     Form6->ToolBar1MouseMove();
     EXPECT_TRUE(Form6->Timer1->enabled());
 }
@@ -162,7 +162,7 @@ TEST_F(DesignerWindow, PointerWatchCollapsesTheExtraToolBarsWhenThePointerLeaves
 {
     startDesigner();
     Form6->showForm();
-    Form6->move(100, 120);
+    Form6->moveTo(100, 120);
     for (const auto& [beyond, collapses] : {std::pair{QPoint(0, 0), false}, std::pair{QPoint(1, 0), true},
                                            std::pair{QPoint(0, 1), true}}) {
         Form6->ToolBar2->show();
@@ -184,7 +184,7 @@ TEST_F(DesignerWindow, PointerWatchCollapsesTheExtraToolBarsWhenThePointerLeaves
 TEST_F(DesignerWindow, MinimiseMovesADockedWindowFurtherUp)
 {
     startDesigner();
-    Form6->move(100, -5);
+    Form6->moveTo(100, -5);
     Form6->N29->click();
     EXPECT_EQ(Form6->top(), -65);
 }

@@ -71,9 +71,9 @@ void Form::applyWindowFlags()
         flags |= Qt::WindowStaysOnTopHint;
     if ((!showInTaskbar_ || taskbarButtonsHidden_) && !(flags & Qt::Tool))
         flags = (flags & ~Qt::Window) | Qt::Tool;
-    const QPoint pos = this->pos();
+    const QRect place = geometry();
     setWindowFlags(flags);
-    move(pos);
+    setGeometry(place);
     if (wasVisible)
         show();
 }

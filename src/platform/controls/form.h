@@ -15,6 +15,20 @@ public:
 
     explicit Form(const QString& name, const QString& caption);
 
+    // A window's place is read and set as the place of its client area, both ways, so that a
+    // position stored at the close and set at the next start lands where it was whatever frame
+    // the desktop draws round the window (and before it is shown, when the frame is unknown).
+    int left() const { return geometry().x(); }
+    int top() const { return geometry().y(); }
+    void setLeft(int v) { moveTo(v, top()); }
+    void setTop(int v) { moveTo(left(), v); }
+    void moveTo(int l, int t) { setGeometry(l, t, QWidget::width(), QWidget::height()); }
+    void setBounds(int l, int t, int w, int h)
+    {
+        setGeometry(l, t, qMax(0, w), qMax(0, h));
+        layoutAlignedChildren(this);
+    }
+
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& text) { setWindowTitle(text); }
 
