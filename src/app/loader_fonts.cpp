@@ -1,6 +1,6 @@
 #include "app/loader_fonts.h"
 
-FontSpec withStylesAdded(FontSpec font, const FontKeys& keys)
+FontDef withStylesAdded(FontDef font, const FontKeys& keys)
 {
     font.bold = font.bold || keys.bold;
     font.italic = font.italic || keys.italic;
@@ -9,7 +9,7 @@ FontSpec withStylesAdded(FontSpec font, const FontKeys& keys)
     return font;
 }
 
-FontSpec withFontKeys(FontSpec font, const FontKeys& keys)
+FontDef withFontKeys(FontDef font, const FontKeys& keys)
 {
     font.charset = keys.charset & 0xFF;
     font.color = keys.color;

@@ -33,7 +33,7 @@ SpeedButton* describeAlbumWindowButton(QWidget* window, const QString& name, con
     button->setHint(hint);
     button->setCaption(caption);
     button->resize(80, 40);
-    FontSpec font;
+    FontDef font;
     font.height = -13;
     button->setFont(font);
     button->hide();

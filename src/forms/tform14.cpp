@@ -17,7 +17,7 @@ Label* describeLinkLabel(QWidget* window, const QString& name, const QString& hi
     label->setCaption(caption);
     label->setAlignment(Alignment::Center);
     label->setColor(kTitleSkyBlue);
-    FontSpec font;
+    FontDef font;
     font.height = -13;
     label->setFont(font);
     label->hide();

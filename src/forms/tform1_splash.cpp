@@ -1,6 +1,6 @@
 #include "forms/tform1_splash.h"
 
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,11 +13,11 @@ namespace {
 
 QFont splashFont(int pixelHeight, bool bold = false)
 {
-    FontSpec spec;
-    spec.name = QStringLiteral("宋体");
-    spec.height = -pixelHeight;
-    spec.bold = bold;
-    QFont font = spec.toQFont();
+    FontDef def;
+    def.name = QStringLiteral("宋体");
+    def.height = -pixelHeight;
+    def.bold = bold;
+    QFont font = def.toQFont();
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -15,9 +15,9 @@ T* named(T* control, const QString& name)
 }
 
 // The font every button element is described with.
-FontSpec elementButtonFont()
+FontDef elementButtonFont()
 {
-    FontSpec font;
+    FontDef font;
     font.name = QStringLiteral("宋体");
     font.height = -13;
     font.charset = 1;

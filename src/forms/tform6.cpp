@@ -1,6 +1,6 @@
 #include "forms/tform6.h"
 
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 
 #include <QVBoxLayout>
 
@@ -26,7 +26,7 @@ TForm6::TForm6() : Form(QStringLiteral("Form6"), QStringLiteral("Quellmark---Mor
 {
     setBorderStyle(BorderToolWindow);
     setFormStyle(StayOnTop);
-    FontSpec font;
+    FontDef font;
     font.height = -13;
     QWidget::setFont(font.toQFont());
     move(192, 105);

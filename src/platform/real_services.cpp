@@ -180,14 +180,14 @@ std::optional<int> RealServices::pickColor(int initial)
     return vclColorValue(dialog.selectedColor());
 }
 
-std::optional<FontSpec> RealServices::pickFont(const FontSpec& initial)
+std::optional<FontDef> RealServices::pickFont(const FontDef& initial)
 {
     QFontDialog dialog(initial.toQFont(), dialogParent());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     dialog.setWindowTitle(QStringLiteral("字体"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontSpec::fromQFont(dialog.selectedFont(), initial.color);
+    return FontDef::fromQFont(dialog.selectedFont(), initial.color);
 }
 
 bool RealServices::shellOpen(const QString& target)

@@ -28,7 +28,7 @@ public:
     std::optional<QString> pickFolder(const QString& title, const QString& initialDir) override;
 
     std::optional<int> pickColor(int initial) override;
-    std::optional<FontSpec> pickFont(const FontSpec& initial) override;
+    std::optional<FontDef> pickFont(const FontDef& initial) override;
 
     bool shellOpen(const QString& target) override;
     bool startProgram(const QString& program, const QStringList& arguments,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 
 #include <QIcon>
 #include <QSize>
@@ -76,7 +76,7 @@ public:
 
     // Colour (a colour value 0x00BBGGRR) and font pickers; nullopt when cancelled.
     virtual std::optional<int> pickColor(int initial) = 0;
-    virtual std::optional<FontSpec> pickFont(const FontSpec& initial) = 0;
+    virtual std::optional<FontDef> pickFont(const FontDef& initial) = 0;
 
     // Opens a file, a web address or a "mailto:" address with the desktop. False when it cannot.
     virtual bool shellOpen(const QString& target) = 0;

@@ -122,7 +122,7 @@ TEST_F(LoaderFamilies, TitleFontStylesOnlyAddAndItsColourIsNotApplied)
                    "transparent=0\r\nfont.height=-20\r\nfont.size=12\r\n"
                    "[slabel3]\r\nvisible=true\r\nfont.height=-20\r\n");
     createWindows();
-    FontSpec bold = Form3->Labels[2]->font();
+    FontDef bold = Form3->Labels[2]->font();
     bold.bold = true;
     Form3->Labels[2]->setFont(bold);
     const int colourBefore = Form3->Labels[2]->color();

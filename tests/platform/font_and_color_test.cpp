@@ -1,4 +1,4 @@
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 #include "platform/vcl_color.h"
 
 #include <QFontDatabase>
@@ -38,13 +38,13 @@ TEST(VclColor, storedValuesGiveTheirColourAndWriteBackUnchanged)
     }
 }
 
-TEST(FontSpec, sizeAndHeightConvertAtNinetySixDotsPerInch)
+TEST(FontDef, sizeAndHeightConvertAtNinetySixDotsPerInch)
 {
     const struct {
         int size, height;
     } cases[] = {{9, -12}, {10, -13}, {12, -16}, {16, -21}, {8, -11}, {0, 0}};
     for (const auto& c : cases) {
-        FontSpec font;
+        FontDef font;
         font.setSize(c.size);
         EXPECT_EQ(font.height, c.height) << "size " << c.size;
         font.height = c.height;
@@ -55,7 +55,7 @@ TEST(FontSpec, sizeAndHeightConvertAtNinetySixDotsPerInch)
         int height, size;
     } halves[] = {{-6, 5}, {-2, 2}, {6, -5}};
     for (const auto& c : halves) {
-        FontSpec font;
+        FontDef font;
         font.height = c.height;
         EXPECT_EQ(font.size(), c.size) << "height " << c.height;
     }
@@ -63,31 +63,31 @@ TEST(FontSpec, sizeAndHeightConvertAtNinetySixDotsPerInch)
 
 // A Chinese face the machine lacks draws with an installed face that has Chinese glyphs, while
 // the stored name stays as it was.
-TEST(FontSpec, chineseFaceNamesDrawWithAnInstalledCjkFace)
+TEST(FontDef, chineseFaceNamesDrawWithAnInstalledCjkFace)
 {
     const QStringList installed = QFontDatabase::families();
     for (const QString& name : {QStringLiteral("宋体"), QStringLiteral("黑体"), QStringLiteral("楷体_GB2312"),
                                 QStringLiteral("仿宋_GB2312"), QStringLiteral("SimSun")}) {
-        FontSpec spec;
-        spec.name = name;
-        spec.setSize(9);
-        const QFont font = spec.toQFont();
-        EXPECT_EQ(spec.name, name);
+        FontDef def;
+        def.name = name;
+        def.setSize(9);
+        const QFont font = def.toQFont();
+        EXPECT_EQ(def.name, name);
         const QString family = QFontInfo(font).family();
         EXPECT_TRUE(installed.contains(family, Qt::CaseInsensitive)) << name.toStdString();
         EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese))
             << name.toStdString() << " drawn with " << family.toStdString();
         EXPECT_EQ(font.pixelSize(), 12);
     }
-    FontSpec latin;
+    FontDef latin;
     latin.name = QStringLiteral("DejaVu Sans");
     EXPECT_EQ(latin.toQFont().family(), QStringLiteral("DejaVu Sans"));
 }
 
 // A font of height 0 (a section without "font.size") is drawn at the default 12 points.
-TEST(FontSpec, heightZeroDrawsAtTheDefaultSize)
+TEST(FontDef, heightZeroDrawsAtTheDefaultSize)
 {
-    FontSpec font;
+    FontDef font;
     font.height = 0;
     EXPECT_EQ(font.toQFont().pixelSize(), 16);
 }

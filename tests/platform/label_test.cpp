@@ -45,7 +45,7 @@ TEST(Label, autoSizeTakesEffectOnCaptionAndFontChangesOnly)
     label.setBounds(10, 10, 80, 40);
     EXPECT_EQ(label.size(), QSize(80, 40));
 
-    FontSpec big = label.font();
+    FontDef big = label.font();
     big.setSize(16);
     label.setFont(big);
     EXPECT_GT(label.width(), small.width());

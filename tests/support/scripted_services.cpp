@@ -240,7 +240,7 @@ std::optional<int> ScriptedServices::pickColor(int initial)
     return takeFront(colorPicks_);
 }
 
-std::optional<FontSpec> ScriptedServices::pickFont(const FontSpec& initial)
+std::optional<FontDef> ScriptedServices::pickFont(const FontDef& initial)
 {
     record(QStringLiteral("pickFont"), {initial.name, QString::number(initial.height)});
     return takeFront(fontPicks_);

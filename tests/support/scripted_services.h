@@ -87,7 +87,7 @@ public:
     void queueSaveFile(std::optional<QString> pick) { saveFilePicks_.push_back(std::move(pick)); }
     void queueFolder(std::optional<QString> pick) { folderPicks_.push_back(std::move(pick)); }
     void queueColor(std::optional<int> pick) { colorPicks_.push_back(pick); }
-    void queueFont(std::optional<FontSpec> pick) { fontPicks_.push_back(std::move(pick)); }
+    void queueFont(std::optional<FontDef> pick) { fontPicks_.push_back(std::move(pick)); }
     void queueShellOpenResult(bool result) { shellOpenResults_.push_back(result); }
     void queueStartProgramResult(bool result) { startProgramResults_.push_back(result); }
     void queueDisplayModeResult(bool result) { displayModeResults_.push_back(result); }
@@ -120,7 +120,7 @@ public:
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QString> pickFolder(const QString& title, const QString& initialDir) override;
     std::optional<int> pickColor(int initial) override;
-    std::optional<FontSpec> pickFont(const FontSpec& initial) override;
+    std::optional<FontDef> pickFont(const FontDef& initial) override;
     bool shellOpen(const QString& target) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingDir) override;
@@ -143,7 +143,7 @@ private:
     std::deque<std::optional<QString>> saveFilePicks_;
     std::deque<std::optional<QString>> folderPicks_;
     std::deque<std::optional<int>> colorPicks_;
-    std::deque<std::optional<FontSpec>> fontPicks_;
+    std::deque<std::optional<FontDef>> fontPicks_;
     std::deque<bool> shellOpenResults_;
     std::deque<bool> startProgramResults_;
     std::deque<bool> displayModeResults_;

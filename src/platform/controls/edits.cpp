@@ -70,7 +70,7 @@ void Memo::setColor(int c)
     applyLook();
 }
 
-void Memo::setFont(const FontSpec& f)
+void Memo::setFont(const FontDef& f)
 {
     font_ = f;
     applyLook();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls/vcl_control.h"
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 
 #include <QLineEdit>
 #include <QTextEdit>
@@ -34,8 +34,8 @@ public:
     void setWordWrap(bool on);
     int color() const { return color_; }
     void setColor(int c);
-    const FontSpec& font() const { return font_; }
-    void setFont(const FontSpec& f);
+    const FontDef& font() const { return font_; }
+    void setFont(const FontDef& f);
     bool border() const { return border_; }
     void setBorder(bool on);
 
@@ -48,6 +48,6 @@ private:
     ScrollBars scrollBars_ = NoScrollBars;
     bool wordWrap_ = true;
     int color_;
-    FontSpec font_;
+    FontDef font_;
     bool border_ = true;
 };

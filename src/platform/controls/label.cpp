@@ -16,7 +16,7 @@ void Label::setCaption(const QString& text)
     update();
 }
 
-void Label::setFont(const FontSpec& font)
+void Label::setFont(const FontDef& font)
 {
     font_ = font;
     adjustBounds();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls/vcl_control.h"
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 
 // A text control that draws its caption in its font, on its colour unless transparent, and
 // sizes itself to the caption while AutoSize is on.
@@ -18,8 +18,8 @@ public:
     QString caption() const { return caption_; }
     void setCaption(const QString& text);
 
-    const FontSpec& font() const { return font_; }
-    void setFont(const FontSpec& font);
+    const FontDef& font() const { return font_; }
+    void setFont(const FontDef& font);
     int color() const { return color_; }
     void setColor(int color);
     bool transparent() const { return transparent_; }
@@ -46,7 +46,7 @@ private:
     void adjustBounds();
 
     QString caption_;
-    FontSpec font_;
+    FontDef font_;
     int color_;
     bool transparent_ = false;
     bool autoSize_ = true;

@@ -39,7 +39,7 @@ void Panel::setBevelWidth(int w)
     update();
 }
 
-void Panel::setFont(const FontSpec& f)
+void Panel::setFont(const FontDef& f)
 {
     font_ = f;
     update();

@@ -2,7 +2,7 @@
 
 #include "platform/controls/bevel.h"
 #include "platform/controls/vcl_control.h"
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 
 #include <QFrame>
 
@@ -21,8 +21,8 @@ public:
     void setBevelOuter(Bevel b);
     int bevelWidth() const { return bevelWidth_; }
     void setBevelWidth(int w);
-    const FontSpec& font() const { return font_; }
-    void setFont(const FontSpec& f);
+    const FontDef& font() const { return font_; }
+    void setFont(const FontDef& f);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,5 +34,5 @@ private:
     Bevel bevelInner_ = Bevel::None;
     Bevel bevelOuter_ = Bevel::Raised;
     int bevelWidth_ = 1;
-    FontSpec font_;
+    FontDef font_;
 };

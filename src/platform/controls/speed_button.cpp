@@ -107,7 +107,7 @@ void SpeedButton::setTransparent(bool on)
     update();
 }
 
-void SpeedButton::setFont(const FontSpec& font)
+void SpeedButton::setFont(const FontDef& font)
 {
     font_ = font;
     update();

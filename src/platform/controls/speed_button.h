@@ -2,7 +2,7 @@
 
 #include "platform/controls/transparent_bitmap.h"
 #include "platform/controls/vcl_control.h"
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 #include "platform/picture.h"
 
 // A speed button: a caption with an optional glyph, raised or flat, that can stay down.
@@ -48,8 +48,8 @@ public:
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);
 
-    const FontSpec& font() const { return font_; }
-    void setFont(const FontSpec& font);
+    const FontDef& font() const { return font_; }
+    void setFont(const FontDef& font);
 
     bool down() const { return down_; }
     void setDown(bool down);
@@ -90,7 +90,7 @@ private:
     int margin_ = -1;
     int spacing_ = 4;
     bool transparent_ = true;
-    FontSpec font_;
+    FontDef font_;
     bool down_ = false;
     int groupIndex_ = 0;
     bool allowAllUp_ = false;

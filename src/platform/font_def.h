@@ -12,7 +12,7 @@
 // The name is kept exactly as stored, so that it is written back unchanged; only drawing looks
 // for an installed face (a Chinese face such as "宋体" or "黑体" is drawn with an installed CJK
 // face where the named one is missing).
-struct FontSpec {
+struct FontDef {
     QString name = QStringLiteral("宋体");
     int height = -12;
     int charset = 1;
@@ -26,9 +26,9 @@ struct FontSpec {
     void setSize(int points);      // sets height
     // The font to draw with. Height 0 stands for the font mapper's default of 12 points.
     QFont toQFont() const;
-    static FontSpec fromQFont(const QFont& font, int color);
+    static FontDef fromQFont(const QFont& font, int color);
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontDef&) const = default;
 };
 
 // The installed family that draws a stored font name: the name itself when installed, an

@@ -1,4 +1,4 @@
-#include "platform/font_spec.h"
+#include "platform/font_def.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -72,17 +72,17 @@ QString installedFamilyFor(const QString& name)
     return family.isEmpty() ? name : family;
 }
 
-int FontSpec::size() const
+int FontDef::size() const
 {
     return -mulDiv(height, 72, kScreenDpi);
 }
 
-void FontSpec::setSize(int points)
+void FontDef::setSize(int points)
 {
     height = -mulDiv(points, kScreenDpi, 72);
 }
 
-QFont FontSpec::toQFont() const
+QFont FontDef::toQFont() const
 {
     QFont font(installedFamilyFor(name));
     // The stored height is the character height in pixels; Qt's pixel size is the same measure.
@@ -96,18 +96,18 @@ QFont FontSpec::toQFont() const
     return font;
 }
 
-FontSpec FontSpec::fromQFont(const QFont& font, int color)
+FontDef FontDef::fromQFont(const QFont& font, int color)
 {
-    FontSpec spec;
-    spec.name = font.family();
+    FontDef def;
+    def.name = font.family();
     if (font.pixelSize() > 0)
-        spec.height = -font.pixelSize();
+        def.height = -font.pixelSize();
     else
-        spec.setSize(int(std::lround(font.pointSizeF())));
-    spec.color = color;
-    spec.bold = font.bold();
-    spec.italic = font.italic();
-    spec.underline = font.underline();
-    spec.strikeOut = font.strikeOut();
-    return spec;
+        def.setSize(int(std::lround(font.pointSizeF())));
+    def.color = color;
+    def.bold = font.bold();
+    def.italic = font.italic();
+    def.underline = font.underline();
+    def.strikeOut = font.strikeOut();
+    return def;
 }
