@@ -8,31 +8,14 @@
 
 #include <optional>
 
-// A program run in a temporary folder with a settings key of its own: every test starts as a
-// new user would, unless it writes values first.
+// A program run in a temporary folder; every test starts as a new user would, unless it writes
+// settings values first.
 class StartupTest : public AppTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        previousStore_ = Registry::storeFile();
-        Registry::setStoreFile(registryDir_.filePath(QStringLiteral("registry")));
-    }
-
-    void TearDown() override
-    {
-        AppTest::TearDown();
-        Registry::setStoreFile(previousStore_);
-    }
-
     void writeSysDat(const QString& text) { folder.writeText(QStringLiteral("\\sys.dat"), text); }
 
     static void setValue(const QString& name, int value) { SettingsKey().writeInteger(name, value); }
     static void setText(const QString& name, const QString& value) { SettingsKey().writeText(name, value); }
     static std::optional<int> value(const QString& name) { return SettingsKey().integer(name); }
     static std::optional<QString> text(const QString& name) { return SettingsKey().text(name); }
-
-private:
-    QTemporaryDir registryDir_;
-    QString previousStore_;
 };

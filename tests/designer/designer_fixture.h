@@ -14,18 +14,6 @@
 // designer activated as at a design start. Files are written and read in the system's code page.
 class DesignerTest : public AppTest {
 protected:
-    void SetUp() override
-    {
-        previousSettings_ = Registry::storeFile();
-        Registry::setStoreFile(userSettings_.filePath(QStringLiteral("registry")));
-    }
-
-    void TearDown() override
-    {
-        AppTest::TearDown();
-        Registry::setStoreFile(previousSettings_);
-    }
-
     void startDesigner(const QString& workingFile = QStringLiteral("[sys]\r\nkeep=false\r\n"))
     {
         folder.writeText(QStringLiteral("\\sys.dat"), workingFile);
@@ -43,9 +31,6 @@ protected:
     int startupWindowCloses = 0;
 
 private:
-    QTemporaryDir userSettings_;
-    QString previousSettings_;
-
     void watchStartupWindowClose()
     {
         auto previous = Form1->onClose;

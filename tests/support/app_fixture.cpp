@@ -2,6 +2,7 @@
 
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
+#include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
 
 #include <QDir>
@@ -78,6 +79,12 @@ void ProgramFolder::copyProgramResources() const
     }
 }
 
+void AppTest::SetUp()
+{
+    previousSettings_ = Registry::storeFile();
+    Registry::setStoreFile(userSettings_.filePath(QStringLiteral("registry")));
+}
+
 void AppTest::start(const QStringList& arguments)
 {
     setProgramEnvironment({folder.path(), arguments});
@@ -90,4 +97,5 @@ void AppTest::TearDown()
     if (started_)
         destroyForms();
     started_ = false;
+    Registry::setStoreFile(previousSettings_);
 }

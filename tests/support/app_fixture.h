@@ -32,9 +32,11 @@ private:
 
 // A test that runs the program in a temporary program folder: start() creates the whole set of
 // windows there as the entry does, with the given command-line arguments; the windows are
-// destroyed at the end of the test. Services are scripted and fresh for every test.
+// destroyed at the end of the test. Services are scripted and the settings key is empty for
+// every test, as for a new user.
 class AppTest : public ::testing::Test {
 protected:
+    void SetUp() override;
     void TearDown() override;
 
     void start(const QStringList& arguments = {});
@@ -44,4 +46,6 @@ protected:
 
 private:
     bool started_ = false;
+    QTemporaryDir userSettings_;
+    QString previousSettings_;
 };
