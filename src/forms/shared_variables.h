@@ -3,6 +3,7 @@
 #include "platform/core/ini_file.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -38,6 +39,9 @@ struct SharedVariables {
     std::unique_ptr<IniFile> CurrentInterfaceIni;
     std::unique_ptr<IniFile> CanvasIni;
     std::unique_ptr<IniFile> DialogIni;
+    // The file DialogIni was opened on (the link editor opens it on the program folder's
+    // "\sys.dat").
+    QString DialogIniPath;
     std::unique_ptr<IniFile> TutorialIni;
     QString CurrentInterfacePath;
 
@@ -112,6 +116,23 @@ struct SharedVariables {
     // The cursor last loaded from a hand cursor file.
     QCursor HandCursor;
 
+    // The picture manager: the thumbnail page shown (from 0), the number of pictures in the
+    // list at its last reload, and the thumbnail selected last (1 .. 12; 0 when the preview
+    // itself was opened).
+    int ManagerPage = 0;
+    int ManagerPictureCount = 0;
+    int ManagerSlot = 0;
+    // The batch rename: the number of the first file and the list index of the next one.
+    int RenameStartNumber = 0;
+    int RenameCounter = 0;
+    // The format converter: the folder of the opened files and the folder of a save as, each
+    // with a trailing separator; the target type ("Jpg", "Bmp", "Ptt", "Pst", empty until one
+    // is chosen); the list index of the file the next tick converts.
+    QString ConverterFolder;
+    QString ConverterTargetFolder;
+    QString ConverterTargetType;
+    int ConverterIndex = 0;
+
     // How the album's picture browser fitted its last picture: 0 not yet, 1 taller than wide,
     // 2 wider than tall, 3 square; the fitted extent and the picture's own extent along it.
     int BrowserFitMode = 0;
@@ -132,6 +153,37 @@ struct SharedVariables {
     std::unique_ptr<IniFile> PickedInterfaceIni;
     int PickedCdFlag = 0;
     QString ScratchRelativePath;
+
+    // The main window as a canvas. PagedPictureKind is "spicture" while the sub images follow
+    // the page set of a main image; ButtonPageIni is the button page file of the page set chosen
+    // last and OpenedIniPath the page file opened last; AlbumSongIndex the background song
+    // playing; HoverSoundArmed is 1 when the next image element the mouse enters may play its
+    // hover sound.
+    QString PagedPictureKind;
+    std::unique_ptr<IniFile> ButtonPageIni;
+    // The current page (from 1) of the sub buttons; the link editor's activation sets it to 1.
+    int ButtonPage = 1;
+    QString OpenedIniPath;
+    int AlbumSongIndex = 0;
+    int HoverSoundArmed = 0;
+    // One flag per element with a hover look, by its section name ("spicture3", "htmii"): 1 while
+    // it shows its normal look and its own mouse move may apply the hover look, 0 once that ran.
+    // A section not yet in the table reads 0, as every flag does at start; only the hover restore
+    // sets flags to 1.
+    QHash<QString, int> HoverArmed;
+
+    // The link editor's tools. LinkCutLength: how many characters of a picked file's full path
+    // the link editor and the quick link cut off to store it (0 for a CD album, else the length
+    // of the program folder); PickedRelativePath: the stored path of the file placed last. The
+    // quick link's file count and the 0-based list position of its next file. The picture list
+    // editor's key index of the next entry to load or save (from 1), and its number of entries
+    // plus one.
+    int LinkCutLength = 0;
+    QString PickedRelativePath;
+    int QuickLinkFileCount = 0;
+    int QuickLinkFileIndex = 0;
+    int PictureListIndex = 1;
+    int PictureListNext = 1;
 };
 
 SharedVariables& shared();

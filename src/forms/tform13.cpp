@@ -15,4 +15,8 @@ TForm13::TForm13() : Form(QStringLiteral("Form13"), QStringLiteral("结束窗体
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setEnabled(false);
+    PopupMenu1 = new PopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setAutoPopup(false);
+    setPopupMenu(PopupMenu1);
 }

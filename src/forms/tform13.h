@@ -2,6 +2,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
+#include "platform/controls/popup_menu.h"
 #include "platform/controls/timer.h"
 
 // The end window "结束窗体": the picture a played album shows for a while after it is closed.
@@ -11,6 +12,9 @@ public:
 
     Image* Image1;  // the end picture, filling the window, centred
     Timer* Timer1;  // ends the program; off until the album closes
+    // Opens on a right click only once the main window's activation switched it on in design
+    // mode.
+    PopupMenu* PopupMenu1;
 };
 
 extern TForm13* Form13;

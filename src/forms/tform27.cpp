@@ -139,6 +139,8 @@ Tform27::Tform27() : Form(QStringLiteral("Form27"), QStringLiteral("图像浏览
 
     Timer1->onTimer = [this] { Timer1Timer(); };
     Timer2->onTimer = [this] { Timer2Timer(); };
+    Timer3->onTimer = [this] { Timer3Timer(); };
+    Timer4->onTimer = [this] { Timer4Timer(); };
     Timer5->onTimer = [this] { Timer5Timer(); };
     Timer6->onTimer = [this] { Timer6Timer(); };
     Timer7->onTimer = [this] { Timer7Timer(); };
@@ -154,6 +156,43 @@ Tform27::Tform27() : Form(QStringLiteral("Form27"), QStringLiteral("图像浏览
     N25->onClick = [this] { N24Click(); };
     N26->onClick = [this] { N26Click(); };
     PopupMenu1->onChange = [this] { PopupMenu1Change(); };
+
+    N3->onClick = [this] { N3Click(); };
+    N18->onClick = [this] { N18Click(); };
+    PicShow1->onComplete = [this] { PicShow1Complete(); };
+    N14->onClick = [this] { N14Click(); };
+    N15->onClick = [this] { N15Click(); };
+    N16->onClick = [this] { N16Click(); };
+    N20->onClick = [this] { N20Click(); };
+    N35->onClick = [this] { N35Click(); };
+    N36->onClick = [this] { N36Click(); };
+    SlideshowSpeeds = {{
+        {3000, N33, N31}, {5000, N52, N51}, {10000, N34, N101}, {15000, N152, N151},
+        {20000, N202, N201}, {25000, N302, N251}, {30000, N111, N301}, {60000, N601, N110},
+    }};
+    for (int speed = 0; speed < int(SlideshowSpeeds.size()); ++speed) {
+        SlideshowSpeeds[speed].mainItem->onClick = [this, speed] { SpeedItemClick(speed); };
+        SlideshowSpeeds[speed].slideshowItem->onClick = [this, speed] { SpeedItemClick(speed); };
+    }
+    N27->onClick = [this] { N27Click(); };
+
+    N5->onClick = [this] { N5Click(); };
+    N6->onClick = [this] { N6Click(); };
+    N902->onClick = [this] { N902Click(); };
+    N1801->onClick = [this] { N1801Click(); };
+    N2701->onClick = [this] { N2701Click(); };
+    N29->onClick = [this] { N29Click(); };
+    N901->onClick = [this] { N901Click(); };
+    N9->onClick = [this] { N9Click(); };
+    N22->onClick = [this] { N22Click(); };
+    N23->onClick = [this] { N23Click(); };
+    N30->onClick = [this] { N30Click(); };
+
+    SavePictureDialog1.filter =
+        QStringLiteral("Jpg file(*.jpg)|*.jpg|Bmp file(*.bmp)|*.bmp|Ptt file(*.ptt)|*.ptt|Pst file(*.pst)|*.pst");
+    SavePictureDialog1.filterIndex = 1;
+    SavePictureDialog1.defaultExt = QStringLiteral("jpg");
+    SavePictureDialog1.picturePreview = true;
 
     FormCreate();
 }

@@ -9,9 +9,12 @@
 #include "platform/controls/popup_menu.h"
 #include "platform/controls/timer.h"
 #include "platform/controls/transition_picture.h"
+#include "platform/services.h"
 
 #include <QSize>
 #include <QString>
+
+#include <array>
 
 class PicturePrefetch;
 
@@ -108,10 +111,29 @@ public:
     MenuItem* N25;    // 帮助
     MenuItem* N18;    // 退出幻灯片播放
 
+    // The eight slideshow speeds in the order of the registry value "picshow3": the interval in
+    // milliseconds and the pair of items, of the main menu and of the slideshow menu, that
+    // choose it.
+    struct SlideshowSpeed {
+        int interval;
+        MenuItem* mainItem;
+        MenuItem* slideshowItem;
+    };
+    std::array<SlideshowSpeed, 8> SlideshowSpeeds{};
+
     // The file the shown picture came from and its own size. A JPEG shown in best fit may be
-    // decoded smaller than that; it is decoded whole when it is first shown at its own size.
+    // decoded smaller than that; it is decoded whole when it is first shown at its own size, and
+    // before it is zoomed, rotated or saved.
     QString ShownPicturePath;
     QSize ShownPictureSize;
+    // The file the picture of Image1 was read from in viewer mode; empty when it came from
+    // elsewhere. Save and delete act on this file, the one the user sees, also when the list's
+    // current entry moved on without it (a picture refused or unreadable, a slideshow ended by
+    // its menu item).
+    QString DisplayedFile;
+    // The save dialog: its filter, the type it offers and its default extension, which follow
+    // the user's last choice.
+    FileDialogRequest SavePictureDialog1;
     // Decodes the folder's next picture while the current one is shown (made by FormCreate).
     PicturePrefetch* Prefetch = nullptr;
 
@@ -142,6 +164,46 @@ public:
     void FormDblClick();
     void FormMouseWheel();
 
+    // The slideshow and auto play.
+    void N3Click();
+    void N18Click();
+    void Timer3Timer();
+    void PicShow1Complete();
+    void N14Click();
+    void N15Click();
+    void N16Click();
+    void N20Click();
+    void N35Click();
+    void N36Click();
+    // The sixteen speed items "3秒" .. "60秒" of both menus, by the speed's place 0 .. 7.
+    void SpeedItemClick(int speed);
+    void N27Click();
+    void Timer4Timer();
+    // Starts the slideshow (the menu item has been ticked by its click, the enter key ticks it).
+    void StartSlideshow();
+    // Ends the slideshow on the picture it reached: by the enter key, which shows the bars
+    // first, or by "退出幻灯片播放", which shows them last.
+    void StopSlideshow(bool byKey);
+
+    // The view commands: zoom and rotation.
+    void N5Click();
+    void N6Click();
+    void N902Click();
+    void N1801Click();
+    void N2701Click();
+    // Best fit left for an explicit size, the fitted one, that the zoom steps change.
+    void LeaveBestFit();
+    // Turns the shown picture clockwise by 90, 180 or 270 degrees.
+    void RotatePicture(int degrees);
+
+    // The file commands: save, save as, wallpaper, delete.
+    void N29Click();
+    void N901Click();
+    void N9Click();
+    void N22Click();
+    void N23Click();
+    void N30Click();
+
     // The keyboard map, also run by the browser's companion bars.
     void FormKeyPress(QChar& key);
     void FormKeyDown(int& key, ShiftState shift);
@@ -164,10 +226,13 @@ public:
     void InstallDragCursor();
     void RestoreSystemCursors();
 
-    // Loads a picture file by its kind into Image1 and PicShow1 (PictureExtension and
+    // Where a loaded picture goes: Image1 and PicShow1; the reload set (JPG and BMP pictures to
+    // Image1 only, PTT and PST pictures to both); PicShow1 only.
+    enum class PictureTargets { Both, ReloadSet, SurfaceOnly };
+    // Loads a picture file by its kind into the targets (PictureExtension and
     // PictureNameLength are taken from the path). A picture refused for its password or its
-    // check leaves both as they were; a file that cannot be read throws PlatformError.
-    void LoadBrowserPicture(const QString& path);
+    // check leaves them as they were; a file that cannot be read throws PlatformError.
+    void LoadBrowserPicture(const QString& path, PictureTargets targets = PictureTargets::Both);
     // Puts a decoded picture into Image1 and PicShow1.
     void SetBrowserPicture(const QImage& image, const QSize& naturalSize = QSize(),
                            const QString& path = QString());
@@ -175,6 +240,13 @@ public:
     QString ViewerEntryPath() const;
     // Image1 sized to its picture's own size.
     void SizeImageToPicture();
+    // Image1's picture decoded whole when it was decoded smaller for best fit.
+    void DecodeWholePicture();
+    // The shown picture as save and wallpaper write it: whole, as rotated. Throws PlatformError
+    // when there is none, or its file changed so that it can no longer be had whole.
+    QImage SavedPicture();
+    // The list entry of DisplayedFile, -1 when the list does not hold it.
+    int DisplayedEntry() const;
     // Shows the list entry at an index, as the control bar's first and last buttons do.
     void ShowListEntry(int index);
 
@@ -191,7 +263,12 @@ private:
     void endPictureChange();
     // Loads the list entry at ViewerIndex; a list without that entry fails the handler.
     void loadViewerEntry();
-    void loadBrowserPicture(const QString& path, QSize cover);
+    void loadBrowserPicture(const QString& path, QSize cover, PictureTargets targets = PictureTargets::Both);
+    // Image1 takes a decoded picture of the file at path, whose own size may be larger.
+    void setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path);
+    // The next picture of a timed step: the list's next entry in viewer mode, the album's next
+    // item in play mode, starting again at its first item after the last.
+    void loadNextTimedPicture(PictureTargets targets);
     void installHandCursor(const QString& name);
     // Starts decoding the picture the next step in that direction will show.
     void prefetchNeighbour(bool forward);
@@ -200,6 +277,9 @@ private:
     // drew it and until ClearBrowserBackground; and the picture it drew.
     bool pictureDrawn_ = false;
     qint64 drawnPicture_ = 0;
+    // True while a slideshow or auto play step loads its picture: a password prompt of the load
+    // lets the timers fire again, and such a tick must not start a second step.
+    bool timedStepRunning_ = false;
 };
 
 extern Tform27* Form27;

@@ -24,6 +24,17 @@ TForm29::TForm29() : Form(QStringLiteral("Form29"), QStringLiteral("框架"))
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->hide();
     Button1->events.onClick = [this] { Button1Click(); };
+
+    Timer2 = new Timer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setEnabled(false);
+    Timer4 = new Timer(this);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    Timer4->setEnabled(false);
+    PopupMenu1 = new PopupMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setAutoPopup(false);
+    setPopupMenu(PopupMenu1);
 }
 
 void TForm29::paintEvent(QPaintEvent* event)

@@ -4,6 +4,8 @@
 #include "platform/controls/edits.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
+#include "platform/controls/popup_menu.h"
+#include "platform/controls/timer.h"
 
 #include <QRegion>
 
@@ -18,6 +20,13 @@ public:
     Image* Image1;    // the sprite picture, hidden; the window paints it itself
     Edit* Edit1;      // the walk state: empty (not started), "vask", "tessoru", "pallimore"
     Button* Button1;  // hidden; its click re-cuts the window to its picture
+    // The walk timers: Timer2 walks forward ("vask"), Timer4 backward ("tessoru"). A press on the
+    // main window's background pauses the one in use until the release.
+    Timer* Timer2;
+    Timer* Timer4;
+    // Opens on a right click only once the main window's activation switched it on in design
+    // mode.
+    PopupMenu* PopupMenu1;
 
     // Cuts the window to its picture: the colour of the picture's top-left pixel is left out.
     void Button1Click();

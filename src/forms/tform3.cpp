@@ -32,6 +32,7 @@ TForm3::TForm3() : Form(QStringLiteral("Form3"), QStringLiteral("主窗体"))
     resize(573, 430);
     createComponents();
     describeElements();
+    createMenus();
 
     // The picture browser's picture, scaled down in proportion when larger than itself.
     Images[62]->setProportional(true);
@@ -39,6 +40,8 @@ TForm3::TForm3() : Form(QStringLiteral("Form3"), QStringLiteral("主窗体"))
     Timer1->onTimer = [this] { Timer1Timer(); };
     Button10->events.onClick = [this] { Button10Click(); };
     Button11->events.onClick = [this] { Button11Click(); };
+    bindCanvas();
+    bindSpecialElements();
 }
 
 void TForm3::createComponents()
@@ -125,6 +128,9 @@ void TForm3::describeElements()
         } else if (auto* label = dynamic_cast<Label*>(widget)) {
             label->setPopupMenu(menu);
             label->setColor(kTitleSkyBlue);
+            // Titles keep the size they are given; placing a main or sub title sizes it to
+            // its caption.
+            label->setAutoSize(false);
         } else if (auto* shape = dynamic_cast<Shape*>(widget)) {
             shape->resize(entry.placementSize.width, entry.placementSize.height);
         } else if (auto* memo = dynamic_cast<Memo*>(widget)) {
@@ -160,4 +166,71 @@ QWidget* TForm3::elementComponent(const QString& section) const
     if (!entry || entry->componentClass == ComponentClass::Window)
         return nullptr;
     return component(entry->componentName);
+}
+
+namespace {
+
+// The title bar and the function, display and window-adjust pictures; the minimise and close
+// pictures follow the common model.
+bool pictureWithOwnMouseHandlers(const CatalogueEntry& entry)
+{
+    switch (entry.family) {
+    case ElementFamily::TitleBar:
+    case ElementFamily::CaptionPicture:
+    case ElementFamily::SharedImage:
+    case ElementFamily::PageIndicatorPicture:
+    case ElementFamily::ChangingPicture:
+    case ElementFamily::RimPicture:
+        return true;
+    case ElementFamily::FunctionPicture:
+        return entry.section != QLatin1String("minimizeforpic") && entry.section != QLatin1String("closeforpic");
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+// The canvas: the activation, the mouse of the window and of its design surface, the save-file
+// helper, the surface's popup menu, and the selection and drag of the buttons, titles and images
+// (the title bar, the function, display and window-adjust pictures and the press of "formlabel"
+// have handlers of their own). The element menus open only once the activation allows it.
+void TForm3::bindCanvas()
+{
+    onActivate = [this] { FormActivate(); };
+    for (VclControl<QWidget>* surface : {static_cast<VclControl<QWidget>*>(this), static_cast<VclControl<QWidget>*>(Images[2])}) {
+        surface->events.onMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
+        surface->events.onMouseMove = [this](ShiftState s, int x, int y) { FormMouseMove(s, x, y); };
+        surface->events.onMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { FormMouseUp(b, s, x, y); };
+    }
+    Button9->events.onClick = [this] { Button9Click(); };
+
+    PopupMenu* surfaceMenu = PopupMenus[2];
+    N2 = surfaceMenu->addItem(QStringLiteral("N2"), QStringLiteral("移动"));
+    N2->setAutoCheck(true);
+    surfaceMenu->addSeparatorItem();
+    N6 = surfaceMenu->addItem(QStringLiteral("N6"), QStringLiteral("设置边框"));
+    N60 = surfaceMenu->addItem(QStringLiteral("N60"), QStringLiteral("主窗体设置"));
+    N6->onClick = [this] { N6Click(); };
+    for (int i = 1; i < int(PopupMenus.size()); ++i)
+        PopupMenus[i]->setAutoPopup(false);
+
+    for (const CatalogueEntry& entry : elementCatalogue()) {
+        const ComponentClass kind = entry.componentClass;
+        if (kind != ComponentClass::SpeedButton && kind != ComponentClass::Label && kind != ComponentClass::Image)
+            continue;
+        if (pictureWithOwnMouseHandlers(entry))
+            continue;
+        auto* control = static_cast<VclControl<QWidget>*>(component(entry.componentName));
+        const QString section = entry.section;
+        if (section != QLatin1String("formlabel")) {
+            control->events.onMouseDown = [this, section](MouseButton b, ShiftState s, int x, int y) {
+                ElementMouseDown(section, b, s, x, y);
+            };
+        }
+        control->events.onMouseMove = [this, section](ShiftState s, int x, int y) { ElementMouseMove(section, s, x, y); };
+        control->events.onMouseUp = [this, section](MouseButton b, ShiftState s, int x, int y) {
+            ElementMouseUp(section, b, s, x, y);
+        };
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/buttons.h"
 #include "platform/controls/edits.h"
+#include "platform/controls/file_dialog_component.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -89,9 +90,209 @@ public:
     void Button8Click();
     void Timer1Timer();
 
+    // The canvas. FormActivate prepares the window once, at its first activation, as the
+    // designer's canvas or the window of a played album. CutWindowRegion leaves of the window
+    // only its frame and its visible controls; RestoreWindowRegion gives it back its whole
+    // rectangle. GetTempDirectory is the system's temporary folder, with a trailing separator.
+    void FormActivate();
+    void CutWindowRegion();
+    void RestoreWindowRegion();
+    QString GetTempDirectory() const;
+
+    // The mouse handlers of the window and of its design surface Image2: they place the armed
+    // element kind, drag the window (and the windows that follow it) and store its position.
+    void FormMouseDown(MouseButton button, ShiftState shift, int x, int y);
+    void FormMouseMove(ShiftState shift, int x, int y);
+    void FormMouseUp(MouseButton button, ShiftState shift, int x, int y);
+
+    // The save-file helper (Button9 "保存文件"): Edit10 holds the purpose ("picture", "picture2",
+    // "sound", "sound2" of the element section named by Edit9, or "music", "page", "form",
+    // "rimform", "avi"); a picked file outside the base folder is copied in where the user says.
+    void Button9Click();
+
+    // Selection and drag, one model for every element of the window. The mouse trio of an
+    // element by its section name: the press stores DragOrigin (and Edit2 for a sub element);
+    // the move, while the designer is shown, drags the element under its family's "移动" item,
+    // makes it CurrentElement and ticks its family's popup items from it; the release writes
+    // "top" and "left" while the palette is shown (after the undo copy when "移动" is ticked)
+    // and draws the focus frame. The buttons, titles and images are bound to them here; the
+    // elements with mouse handling of their own call the parts below.
+    void ElementMouseDown(const QString& section, MouseButton button, ShiftState shift, int x, int y);
+    void ElementMouseMove(const QString& section, ShiftState shift, int x, int y);
+    void ElementMouseUp(const QString& section, MouseButton button, ShiftState shift, int x, int y);
+    // The parts: the drag step of an element under its moving switch; the release of an element
+    // (the position write and the focus frame); the focus frame round a rectangle of the client
+    // area, in the designer's focus colour, drawn while the designer's "控件焦点提示" is ticked.
+    void DragElement(QWidget* control, bool movingSwitch, ShiftState shift, int x, int y);
+    void ReleaseElement(const QString& section, QWidget* control, bool movingSwitch);
+    void DrawFocusFrame(const QRect& bounds);
+
+    // The surface's popup menu PopupMenu2: "移动" moves the window itself in design mode.
+    MenuItem* N2;   // "移动"
+    MenuItem* N6;   // "设置边框"
+    MenuItem* N60;  // "主窗体设置"
+
+    // The file dialogs of the element pickers and of the save-file helper; each keeps its
+    // settings and last file name between uses.
+    FileDialog OpenPictureDialog1{FileDialog::Open, true};
+    FileDialog OpenDialog1{FileDialog::Open};
+    FileDialog SaveDialog1{FileDialog::Save};
+
+    // Hover looks. Button2 "转变2", the hover restore: every element that may show its hover
+    // look gets its normal picture or font back from the interface file and is armed again
+    // (HoverArmed). Timer4 and Timer5 take turns every 10 ms; while the pointer is outside the
+    // window Timer4 runs the restore. TitleHoverFont is the end of every title's mouse move: an
+    // armed title takes its hover font (the font keys with the suffix 2).
+    void Button2Click();
+    void Timer4Timer();
+    void Timer5Timer();
+    void TitleHoverFont(Label* title, const QString& section);
+
+    // The sound gate (Button5 "提示音"): plays the file named on MediaPlayer1 when the mode, the
+    // start element's mute marker (Button11's caption) and the prompt-sound switch let it.
+    // playElementSound names the base folder + the section's key on the player and runs the
+    // gate, when that file exists.
+    void Button5Click();
+    void playElementSound(const QString& section, const QString& key);
+
+    // The element popup menus. Each change handler fits its menu's items to CurrentElement; it
+    // runs whenever the menu opens and whenever one of its items is shown or hidden.
+    void PopupMenu1Change();
+    void PopupMenu3Change();
+    void PopupMenu4Change();
+
+    // PopupMenu1, the buttons.
+    MenuItem* N4;   // "移动"
+    MenuItem* N3;
+    MenuItem* N83;  // "调节设置"
+    MenuItem* N85;  // "按钮变化"
+    MenuItem* N57;  // "介面转换"
+    MenuItem* N1;   // "连接设置"
+    MenuItem* N14;  // "一般设置"
+    MenuItem* N16;  // "字体设置"
+    MenuItem* N43;  // "点击字体"
+    MenuItem* N20;
+    MenuItem* N18;  // "加入图片"
+    MenuItem* N22;  // "点击音效"
+    MenuItem* N21;  // "手形鼠标"
+    MenuItem* N17;  // "透明"
+    MenuItem* N19;
+    MenuItem* N15;  // "删除"
+    // PopupMenu3, the pictures.
+    MenuItem* N7;   // "移动"
+    MenuItem* N8;
+    MenuItem* N58;  // "介面转换"
+    MenuItem* N71;  // "页数设置" / "图片转变设置"
+    MenuItem* N68;  // "调节设置"
+    MenuItem* N86;  // "按钮变化"
+    MenuItem* N24;  // "连接设置"
+    MenuItem* N10;  // "一般设置"
+    MenuItem* N42;
+    MenuItem* N9;   // "加入图像"
+    MenuItem* N56;  // "图像转换"
+    MenuItem* N80;
+    MenuItem* N27;  // "点击音效"
+    MenuItem* N26;  // "经过音效"
+    MenuItem* N81;
+    MenuItem* N12;  // "自动大小"
+    MenuItem* N28;  // "自动缩放"
+    MenuItem* N25;  // "手形鼠标"
+    MenuItem* N84;  // "拉伸"
+    MenuItem* N11;  // "透明" / "自动居中"
+    MenuItem* N13;
+    MenuItem* N23;  // "删除"
+    // PopupMenu4, the titles.
+    MenuItem* N29;  // "移动"
+    MenuItem* N30;
+    MenuItem* N82;  // "调节设置"
+    MenuItem* N87;  // "按钮变化"
+    MenuItem* N59;  // "介面转换"
+    MenuItem* N31;  // "连接设置"
+    MenuItem* N32;  // "一般设置"
+    MenuItem* N33;  // "字体设置"
+    MenuItem* N34;  // "转换字体"
+    MenuItem* N35;
+    MenuItem* N36;  // "点击音效"
+    MenuItem* N41;  // "自动大小"
+    MenuItem* N37;  // "手形鼠标"
+    MenuItem* N38;  // "透明"
+    MenuItem* N39;
+    MenuItem* N40;  // "删除"
+    // PopupMenu5, the title bar.
+    MenuItem* N44;  // "移动"
+    MenuItem* N55;  // "加入图像"
+    MenuItem* N46;  // "一般设置"
+    MenuItem* N47;  // "最上方"
+    MenuItem* N48;  // "自动大小"
+    MenuItem* N49;  // "自动缩放"
+    MenuItem* N50;  // "移动形鼠标"
+    MenuItem* N51;  // "透明"
+    MenuItem* N53;  // "删除"
+    // PopupMenu6, the text box; PopupMenu7 has no items.
+    MenuItem* N61;  // "移动"
+    MenuItem* N63;  // "一般设置"
+    MenuItem* N64;  // "字体设置"
+    MenuItem* N66;  // "去掉框架"
+    MenuItem* N67;  // "平面效果"
+    MenuItem* N70;  // "删除"
+    // PopupMenu8, the picture browser.
+    MenuItem* N72;  // "移动"
+    MenuItem* N74;  // "一般设置"
+    MenuItem* N75;  // "小浏览器"
+    MenuItem* N77;  // "背景图像"
+    MenuItem* N79;  // "删除"
+
+    // The frames Shape2 .. Shape6 ("shape1" .. "shape5"), by the component's number: selected
+    // and dragged under the frame dialog's "移动", opened in the frame dialog by a right click in
+    // design mode, and a part of the window's surface in play mode. N6Click opens the frame
+    // dialog on the window border Shape1.
+    void ShapeMouseDown(int shape, MouseButton button, ShiftState shift, int x, int y);
+    void ShapeMouseMove(int shape, ShiftState shift, int x, int y);
+    void ShapeMouseUp(int shape, MouseButton button, ShiftState shift, int x, int y);
+    void ShapeContextPopup(int shape);
+    void N6Click();
+
+    // The title bar Image38 ("picforcaption"): drags the main window in play mode; in design
+    // mode an element with its own popup commands.
+    void Image38MouseDown(MouseButton button, ShiftState shift, int x, int y);
+    void Image38MouseMove(ShiftState shift, int x, int y);
+    void Image38MouseUp(MouseButton button, ShiftState shift, int x, int y);
+    void N46Click();
+    void N47Click();
+    void N48Click();
+    void N49Click();
+    void N50Click();
+    void N51Click();
+    void N53Click();
+    void N55Click();
+
+    // The text box Memo1 ("memo").
+    void Memo1MouseDown(MouseButton button, ShiftState shift, int x, int y);
+    void Memo1MouseMove(ShiftState shift, int x, int y);
+    void Memo1MouseUp(MouseButton button, ShiftState shift, int x, int y);
+    void N63Click();
+    void N64Click();
+    void N66Click();
+    void N67Click();
+    void N70Click();
+
+    // The function pictures (Image45 .. Image48, Image50 .. Image52, Image55, Image57, and the
+    // window-adjust pictures Image60, Image61) show their hover picture and play their hover
+    // sound; the display pictures (Image49, Image53, Image54, Image56, Image58, Image59) drag
+    // the album windows in play mode. By the component's number.
+    void PictureMouseDown(int image, MouseButton button, ShiftState shift, int x, int y);
+    void PictureMouseMove(int image, ShiftState shift, int x, int y);
+    void PictureMouseUp(int image, MouseButton button, ShiftState shift, int x, int y);
+
+    // The window-adjust title "formlabel" plays its click sound as the button goes down.
+    void Label48MouseDown(MouseButton button, ShiftState shift, int x, int y);
+
 private:
     void createComponents();
     void describeElements();
+    void createMenus();
+    void bindSpecialElements();
+    void bindCanvas();
 };
 
 extern TForm3* Form3;

@@ -45,10 +45,14 @@ TForm38::TForm38() : Form(QStringLiteral("Form38"), QStringLiteral("控制栏"))
     onKeyDown = [](int& key, ShiftState shift) { Form27->FormKeyDown(key, shift); };
     onKeyUp = [](int& key, ShiftState shift) { Form27->FormKeyUp(key, shift); };
 
+    FlatSpeedButton1->events.onClick = [this] { FlatSpeedButton1Click(); };
+    FlatSpeedButton2->events.onClick = [this] { FlatSpeedButton2Click(); };
     FlatSpeedButton3->events.onClick = [this] { FlatSpeedButton3Click(); };
     FlatSpeedButton4->events.onClick = [this] { FlatSpeedButton4Click(); };
     FlatSpeedButton5->events.onClick = [this] { FlatSpeedButton5Click(); };
     FlatSpeedButton6->events.onClick = [this] { FlatSpeedButton6Click(); };
+    FlatSpeedButton7->events.onClick = [this] { FlatSpeedButton7Click(); };
     FlatSpeedButton8->events.onClick = [this] { FlatSpeedButton8Click(); };
     FlatSpeedButton9->events.onClick = [this] { FlatSpeedButton9Click(); };
+    FlatSpeedButton10->events.onClick = [this] { FlatSpeedButton10Click(); };
 }

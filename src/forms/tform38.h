@@ -22,12 +22,16 @@ public:
     SpeedButton* FlatSpeedButton9;   // >| last picture
     SpeedButton* FlatSpeedButton10;  // 最小化
 
+    void FlatSpeedButton1Click();
+    void FlatSpeedButton2Click();
     void FlatSpeedButton3Click();
     void FlatSpeedButton4Click();
     void FlatSpeedButton5Click();
     void FlatSpeedButton6Click();
+    void FlatSpeedButton7Click();
     void FlatSpeedButton8Click();
     void FlatSpeedButton9Click();
+    void FlatSpeedButton10Click();
     void FormMouseWheel();
 
 protected:

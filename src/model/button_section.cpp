@@ -115,6 +115,14 @@ ButtonSection buttonResetSection(const QString& section)
     return b;
 }
 
+ButtonSection buttonAddSection(const QString& section)
+{
+    ButtonSection b = buttonResetSection(section);
+    if (const CatalogueEntry* entry = catalogueEntryForSection(section))
+        b.caption = entry->number == 1 ? entry->placementCaption : section;
+    return b;
+}
+
 void writeButtonSection(IniFile& ini, const QString& name, const ButtonSection& b, bool withPlacement)
 {
     SectionWriter section(ini, name);

@@ -54,6 +54,10 @@ ButtonSection readButtonSection(const IniFile& ini, const QString& section);
 // sound, "ltems" 1, "宋体" 10 points in the window-text colour (main buttons the same click font;
 // the switches their "caption2"; "htm" and "mail" the default address in "line").
 ButtonSection buttonResetSection(const QString& section);
+// The section of a main or sub button as the palette's add writes it: the reset section, with
+// the caption "Sbutton1" or "Button1" for the first button of its family and the section name
+// itself ("sbutton2", "button7") for the others.
+ButtonSection buttonAddSection(const QString& section);
 bool isButtonSection(const QString& section);
 
 // Writes the keys that the section's element has, in the order of the reset section;

@@ -18,3 +18,31 @@ TextBoxSection readTextBoxSection(const IniFile& ini)
     t.font = readFontKeys(s);
     return t;
 }
+
+void writeTextBoxResetSection(IniFile& ini, bool withVisible)
+{
+    SectionWriter s(ini, textboxkeys::section);
+    s.integer(QStringLiteral("color"), kTextBoxResetColor);
+    s.text(QStringLiteral("Alignment"), QStringLiteral("left"));
+    s.text(QStringLiteral("Bevelkind"), QStringLiteral("None"));
+    s.text(QStringLiteral("ScrollBars"), QStringLiteral("None"));
+    s.text(textboxkeys::borderStyle, QStringLiteral("bssingle"));
+    s.flag(textboxkeys::ctl3d, true);
+    s.integer(QStringLiteral("top"), 0);
+    s.integer(QStringLiteral("left"), 0);
+    s.integer(QStringLiteral("height"), 25);
+    s.integer(QStringLiteral("width"), 161);
+    const FontKeys font = resetFontKeys(kTextBoxResetFontColor, -13);
+    s.integer(fontkeys::charset(), font.charset);
+    s.integer(fontkeys::color(), font.color);
+    s.integer(fontkeys::height(), font.height);
+    s.text(fontkeys::name(), font.name);
+    s.integer(fontkeys::size(), font.size);
+    // "visible" stands among the font keys, before the styles, where the system writes it.
+    if (withVisible)
+        s.word(textboxkeys::visible, false);
+    s.flag(fontkeys::bold(), font.bold);
+    s.flag(fontkeys::italic(), font.italic);
+    s.flag(fontkeys::underline(), font.underline);
+    s.flag(fontkeys::strikeOut(), font.strikeOut);
+}

@@ -23,3 +23,21 @@ struct TextBoxSection {
     FontKeys font;
 };
 TextBoxSection readTextBoxSection(const IniFile& ini);
+
+// The keys the text box's own commands write.
+namespace textboxkeys {
+inline const QString section = QStringLiteral("memo");
+inline const QString visible = QStringLiteral("visible");
+inline const QString borderStyle = QStringLiteral("BorderStyle");
+inline const QString ctl3d = QStringLiteral("Ctl3D");
+}  // namespace textboxkeys
+
+// The window's colour and the button-text colour of the system, which a reset text box takes.
+inline constexpr int kTextBoxResetColor = int(0x80000005);
+inline constexpr int kTextBoxResetFontColor = int(0x80000020);
+
+// Writes the reset section of the text box, as its delete writes it: "color" the window colour,
+// "Alignment" "left", "Bevelkind" "None", "ScrollBars" "None", "BorderStyle" "bssingle",
+// "Ctl3D" 1, 0, 0, 25 x 161, the font "宋体" of height -13 and 10 points in character set 1 and
+// the system colour 0x80000020, "visible" "false" (only withVisible), and no font styles.
+void writeTextBoxResetSection(IniFile& ini, bool withVisible);

@@ -108,6 +108,15 @@ TitleSection titleResetSection(const QString& section)
     return t;
 }
 
+TitleSection titleAddSection(const QString& section)
+{
+    TitleSection t = titleResetSection(section);
+    const CatalogueEntry* entry = catalogueEntryForSection(section);
+    if (entry && entry->family == ElementFamily::SubTitle && entry->number > 1)
+        t.caption = section;
+    return t;
+}
+
 void writeTitleSection(IniFile& ini, const QString& name, const TitleSection& t, bool withPlacement)
 {
     SectionWriter section(ini, name);

@@ -57,6 +57,11 @@ TitleSection readTitleSection(const IniFile& ini, const QString& section);
 // default address.
 TitleSection titleResetSection(const QString& section);
 
+// The section of a main or sub title as the palette's add writes it: the reset section, with
+// the caption "Slabel1" .. "Slabel10" for main titles, "Label1" for the first sub title and
+// the section name itself ("label2" .. "label20") for the others.
+TitleSection titleAddSection(const QString& section);
+
 // Writes every key of the section in the order of its reset section; withPlacement false leaves
 // out "visible", "top" and "left".
 void writeTitleSection(IniFile& ini, const QString& section, const TitleSection& values, bool withPlacement = true);

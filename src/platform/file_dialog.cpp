@@ -43,6 +43,18 @@ void addPicturePreview(QFileDialog& dialog)
     QTimer::singleShot(0, preview, [&dialog, show] { show(dialog.selectedFiles().value(0)); });
 }
 
+// The extension of a filter's patterns when they are one plain "*.ext"; empty otherwise.
+QString singleExtension(const QString& filter, int index)
+{
+    const QString patterns = filter.split(QLatin1Char('|')).value(2 * index + 1).trimmed();
+    if (!patterns.startsWith(QLatin1String("*.")) || patterns.contains(QLatin1Char(';')))
+        return QString();
+    const QString extension = patterns.mid(2);
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return QString();
+    return extension;
+}
+
 }  // namespace
 
 std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileDialogMode mode)
@@ -78,12 +90,24 @@ std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileD
         dialog.setDirectory(nativePath(request.initialDir));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (!request.defaultExt.isEmpty())
+    if (!request.defaultExt.isEmpty()) {
         dialog.setDefaultSuffix(request.defaultExt);
+        // A name typed without an extension gets the extension of the type chosen, as the
+        // system's save dialog gives it, rather than one that names another kind of file.
+        if (save) {
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request, filters](const QString& chosen) {
+                const QString extension = singleExtension(request.filter, int(filters.indexOf(chosen)));
+                if (!extension.isEmpty())
+                    dialog.setDefaultSuffix(extension);
+            });
+        }
+    }
     if (request.picturePreview)
         addPicturePreview(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    if (request.chosenFilterIndex)
+        *request.chosenFilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return dialog.selectedFiles();
 }

@@ -277,3 +277,18 @@ bool RealServices::removeTrayIcon()
     tray_ = nullptr;
     return true;
 }
+
+std::optional<DesktopWallpaper> RealServices::desktopWallpaper()
+{
+    return readDesktopWallpaper(wallpaperDesktop());
+}
+
+bool RealServices::setDesktopWallpaper(const QString& picture, bool tiled)
+{
+    return setDesktopWallpaperFile(wallpaperDesktop(), picture, tiled);
+}
+
+bool RealServices::restoreDesktopWallpaper(const DesktopWallpaper& saved)
+{
+    return writeDesktopWallpaper(wallpaperDesktop(), saved);
+}

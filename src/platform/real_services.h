@@ -42,6 +42,10 @@ public:
     bool addTrayIcon(const QIcon& icon, const QString& tip, std::function<void()> onClick) override;
     bool removeTrayIcon() override;
 
+    std::optional<DesktopWallpaper> desktopWallpaper() override;
+    bool setDesktopWallpaper(const QString& picture, bool tiled) override;
+    bool restoreDesktopWallpaper(const DesktopWallpaper& saved) override;
+
 private:
     // Owned by the application object, so that it goes before the application does even when
     // these services outlive it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop_wallpaper.h"
 #include "platform/font_def.h"
 
 #include <QIcon>
@@ -47,6 +48,8 @@ struct FileDialogRequest {
     QString defaultExt;    // without the dot
     bool multiSelect = false;
     bool picturePreview = false;  // the picture open and save dialogs
+    // When given, the dialog writes here the filter the user chose (1-based).
+    int* chosenFilterIndex = nullptr;
 };
 
 // Everything that leaves the process or waits for a person goes through the one services
@@ -96,6 +99,13 @@ public:
     // desktop has no notification area.
     virtual bool addTrayIcon(const QIcon& icon, const QString& tip, std::function<void()> onClick) = 0;
     virtual bool removeTrayIcon() = 0;
+
+    // The desktop wallpaper: the one shown now, a picture file (a native path) shown centred or
+    // tiled, and one read before given back. nullopt and false when the desktop is none whose
+    // wallpaper setting is known, or it refused.
+    virtual std::optional<DesktopWallpaper> desktopWallpaper() = 0;
+    virtual bool setDesktopWallpaper(const QString& picture, bool tiled) = 0;
+    virtual bool restoreDesktopWallpaper(const DesktopWallpaper& saved) = 0;
 };
 
 Services& services();

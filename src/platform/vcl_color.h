@@ -23,6 +23,7 @@ inline constexpr int Green = 0x008000;
 inline constexpr int Navy = 0x800000;
 inline constexpr int Red = 0x0000FF;
 inline constexpr int Blue = 0xFF0000;
+inline constexpr int Fuchsia = 0xFF00FF;
 inline constexpr int Silver = 0xC0C0C0;
 inline constexpr int Gray = 0x808080;
 inline constexpr int White = 0xFFFFFF;

@@ -1,6 +1,10 @@
 // The image browser's keyboard map. The browser's companion bars run it too, so that the keys
 // keep working while one of them has the focus.
 #include "forms/tform27.h"
+#include "forms/tform37.h"
+#include "forms/tform39.h"
+#include "platform/controls/speed_button.h"
+#include "viewer/browser_steps.h"
 
 namespace {
 
@@ -13,11 +17,36 @@ void enable(Timer* timer)
         timer->setEnabled(true);
 }
 
+// The music bar's button that a music key presses: "4" previous song, "6" next, "8" first,
+// "2" last, "5" play or stop; nullptr for any other key.
+const char* musicButtonFor(char16_t key)
+{
+    switch (key) {
+    case u'4': return "FlatSpeedButton6";
+    case u'6': return "FlatSpeedButton8";
+    case u'8': return "FlatSpeedButton5";
+    case u'2': return "FlatSpeedButton9";
+    case u'5': return "FlatSpeedButton7";
+    default: return nullptr;
+    }
+}
+
 }  // namespace
 
+// Characters are compared exactly: "b" is no "B", and the numeric pad gives the same digits as
+// the main row. The groups are tried in order, and a key belongs to one group only.
 void Tform27::FormKeyPress(QChar& key)
 {
     const char16_t code = key.unicode();
+    // The music keys press the music bar's buttons, in viewer mode with the music on, whether
+    // or not a slideshow shows.
+    if (const char* button = musicButtonFor(code)) {
+        if (viewerMode() && Form37->XP_CheckBox1->isChecked()) {
+            if (auto* pressed = Form39->findChild<SpeedButton*>(QLatin1String(button)))
+                pressed->click();
+        }
+        return;
+    }
     if (PicShow1->visible()) {
         switch (code) {
         case u'b':
@@ -30,6 +59,7 @@ void Tform27::FormKeyPress(QChar& key)
             N16->click();
             return;
         case u'v':
+            // Not remembered, unlike the menu item.
             N20->setChecked(!N20->checked());
             return;
         default:
@@ -65,8 +95,20 @@ void Tform27::FormKeyPress(QChar& key)
             break;
         }
     }
-    if (code == 27)
+    switch (code) {
+    case 13:
+        StopAutoPlay();
+        if (PicShow1->visible())
+            StopSlideshow(true);
+        else
+            StartSlideshow();
+        return;
+    case 27:
         N13Click();
+        return;
+    default:
+        return;
+    }
 }
 
 // The arrow keys scroll a picture that is larger than the window both ways, outside best fit.

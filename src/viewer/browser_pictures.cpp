@@ -3,7 +3,9 @@
 #include "forms/shared_variables.h"
 #include "forms/tform27.h"
 #include "forms/tform3.h"
+#include "forms/tform42.h"
 #include "platform/core/platform_error.h"
+#include "platform/services.h"
 #include "viewer/browser_steps.h"
 #include "viewer/picture_file_loader.h"
 #include "viewer/picture_prefetch.h"
@@ -26,6 +28,9 @@ void Tform27::stepPicture(bool forward)
     if (viewerMode()) {
         StepViewerIndex(forward);
         loadViewerEntry();
+        // The picture manager behind the browser previews the picture the browser moved to.
+        if (Form42->visible())
+            Form42->ShowPreview(Image1->picture(), FileListBox1->item(shared().ViewerIndex)->text());
     } else {
         Form3->SpeedButtons[forward ? 44 : 43]->click();
     }
@@ -58,6 +63,26 @@ void Tform27::loadViewerEntry()
     if (path.isEmpty())
         throw PlatformError(QStringLiteral("没有可以浏览的图片。"));
     LoadBrowserPicture(path);
+}
+
+void Tform27::loadNextTimedPicture(PictureTargets targets)
+{
+    if (viewerMode()) {
+        StepViewerIndex(true);
+        const QString path = ViewerEntryPath();
+        if (path.isEmpty())
+            throw PlatformError(QStringLiteral("没有可以浏览的图片。"));
+        LoadBrowserPicture(path, targets);
+        return;
+    }
+    // The album's next item; after its last item, its first one. The item's picture comes to the
+    // browser through the album's picture display.
+    const QString link = Form3->Edit6->text();
+    Form3->SpeedButtons[44]->click();
+    if (Form3->Edit6->text() == link) {
+        Form3->SpeedButtons[33]->click();
+        Form3->SpeedButtons[44]->click();
+    }
 }
 
 void Tform27::endPictureChange()
@@ -98,21 +123,44 @@ QString Tform27::ViewerEntryPath() const
     return shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
 }
 
-void Tform27::LoadBrowserPicture(const QString& path)
+void Tform27::LoadBrowserPicture(const QString& path, PictureTargets targets)
 {
-    loadBrowserPicture(path, decodeCover(N8->checked()));
+    const QSize cover = targets == PictureTargets::SurfaceOnly
+                            ? (PicShow1->stretch() ? services().screenSize() : QSize())
+                            : decodeCover(N8->checked());
+    loadBrowserPicture(path, cover, targets);
 }
 
-void Tform27::loadBrowserPicture(const QString& path, QSize cover)
+void Tform27::loadBrowserPicture(const QString& path, QSize cover, PictureTargets targets)
 {
     SharedVariables& v = shared();
     v.PictureExtension = path.right(3);
     v.PictureNameLength = int(path.size());
+    const PictureKind kind = pictureKindOf(path);
+    const bool ownFormat = kind == PictureKind::Ptt || kind == PictureKind::Pst;
+
+    if (targets == PictureTargets::SurfaceOnly && !ownFormat) {
+        // The transition surface reads the common kinds itself, by the file's extension.
+        const std::optional<ScaledPicture> ready = Prefetch->take(path, cover);
+        PicShow1->setPicture(Picture(ready ? ready->image : loadPictureScaled(path, cover)));
+        return;
+    }
+    const bool toImage = targets != PictureTargets::SurfaceOnly;
+    const bool toSurface = targets != PictureTargets::ReloadSet || ownFormat;
+    // Puts the picture where the targets say.
+    const auto take = [&](const QImage& image, const QSize& naturalSize) {
+        if (toImage) {
+            setImagePicture(image, naturalSize, path);
+            DisplayedFile = path;
+        }
+        if (toSurface)
+            PicShow1->setPicture(Picture(image));
+    };
 
     if (const std::optional<ScaledPicture> ready = Prefetch->take(path, cover)) {
-        if (pictureKindOf(path) == PictureKind::Jpg)
+        if (kind == PictureKind::Jpg)
             v.JpegBitmap = ready->image;
-        SetBrowserPicture(ready->image, ready->naturalSize, path);
+        take(ready->image, ready->naturalSize);
         return;
     }
     PictureLoadOptions options;
@@ -125,34 +173,44 @@ void Tform27::loadBrowserPicture(const QString& path, QSize cover)
         v.PttBitmap = result.image;
     else if (result.kind != PictureKind::Bmp)
         v.JpegBitmap = result.image;
-    SetBrowserPicture(result.image, result.naturalSize, path);
+    take(result.image, result.naturalSize);
 }
 
 void Tform27::SetBrowserPicture(const QImage& image, const QSize& naturalSize, const QString& path)
 {
-    const Picture picture(image);
-    Image1->setPicture(picture);
-    PicShow1->setPicture(picture);
+    setImagePicture(image, naturalSize, path);
+    PicShow1->setPicture(Image1->picture());
+}
+
+void Tform27::setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path)
+{
+    Image1->setPicture(Picture(image));
     ShownPictureSize = naturalSize.isValid() ? naturalSize : image.size();
     ShownPicturePath = image.size() == ShownPictureSize ? QString() : path;
+}
+
+void Tform27::DecodeWholePicture()
+{
+    if (ShownPicturePath.isEmpty())
+        return;
+    const QString path = ShownPicturePath;
+    try {
+        std::optional<ScaledPicture> whole = Prefetch->take(path, QSize());
+        if (!whole)
+            whole = readJpegToCover(path, QSize());
+        if (whole->naturalSize == ShownPictureSize && !whole->reduced())
+            SetBrowserPicture(whole->image, whole->naturalSize);
+    } catch (const PlatformError&) {
+        // The file went away since it was shown: the picture shown stays, drawn enlarged.
+    }
+    ShownPicturePath.clear();
 }
 
 void Tform27::SizeImageToPicture()
 {
     // A picture decoded for best fit is decoded whole before it is shown at its own size.
-    if (!ShownPicturePath.isEmpty()) {
-        const QString path = ShownPicturePath;
-        try {
-            std::optional<ScaledPicture> whole = Prefetch->take(path, QSize());
-            if (!whole)
-                whole = readJpegToCover(path, QSize());
-            if (whole->naturalSize == ShownPictureSize && !whole->reduced())
-                SetBrowserPicture(whole->image, whole->naturalSize);
-        } catch (const PlatformError&) {
-            // The file went away since it was shown: the picture shown stays, drawn enlarged.
-        }
-        ShownPicturePath.clear();
-    }
+    DecodeWholePicture();
+    Image1->setAutoSize(true);
     Image1->resize(ShownPictureSize.isValid() ? ShownPictureSize : Image1->picture().size());
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
+
+class TransitionPicture;
+class Tform27;
 
 // Small steps of the image browser that other windows of the viewer share.
 
@@ -19,3 +24,16 @@ bool viewerMode();
 // The size a picture the browser shows is decoded for: the screen in best fit, where the
 // picture is fitted into it; empty, the whole picture, at its own size.
 QSize decodeCover(bool bestFit);
+
+// The transition fit of the registry value "picshow1": 0 natural size ("平铺"), 1 scaled to fit
+// with the proportions kept ("居中"), 2 stretched over the surface ("拉伸"). False, and nothing
+// changes, for any other value.
+bool applyTransitionFit(TransitionPicture* surface, int fit);
+
+// The slideshow speed of the registry value "picshow3" (0 .. 7): its pair of items ticked and
+// the others unticked, and its interval for the slideshow and auto play timers. False, and
+// nothing changes, for any other value.
+bool applySlideshowSpeed(Tform27* browser, int speed);
+
+// The bytes of a Windows bitmap file of a picture.
+QByteArray bitmapFileBytes(const QImage& image);

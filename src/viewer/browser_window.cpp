@@ -32,24 +32,6 @@
 
 namespace {
 
-// The slideshow speeds, in the order of the registry value "picshow3", with the item pair of
-// each speed in the main menu and the slideshow menu.
-struct SlideshowSpeed {
-    int interval;
-    MenuItem* Tform27::*mainItem;
-    MenuItem* Tform27::*slideshowItem;
-};
-const std::array<SlideshowSpeed, 8> slideshowSpeeds = {{
-    {3000, &Tform27::N33, &Tform27::N31},
-    {5000, &Tform27::N52, &Tform27::N51},
-    {10000, &Tform27::N34, &Tform27::N101},
-    {15000, &Tform27::N152, &Tform27::N151},
-    {20000, &Tform27::N202, &Tform27::N201},
-    {25000, &Tform27::N302, &Tform27::N251},
-    {30000, &Tform27::N111, &Tform27::N301},
-    {60000, &Tform27::N601, &Tform27::N110},
-}};
-
 bool musicSwitchedOn()
 {
     return Form37->XP_CheckBox1->isChecked();
@@ -163,22 +145,8 @@ void Tform27::FormActivate()
             N26->setChecked(*comm);
         const std::optional<bool> play = settings.flag(settingsvalue::Play);
         Form39->FlatSpeedButton7->setCaption(play.value_or(true) ? QStringLiteral("||") : QStringLiteral("|>"));
-        switch (settings.integer(settingsvalue::Picshow1).value_or(-1)) {
-        case 0:
-            PicShow1->setStretch(false);
-            PicShow1->setStretchFine(false);
-            break;
-        case 1:
-            PicShow1->setStretch(true);
-            PicShow1->setStretchFine(true);
-            break;
-        case 2:
-            PicShow1->setStretch(true);
-            PicShow1->setStretchFine(false);
-            break;
-        default:
-            break;
-        }
+        if (const std::optional<int> fit = settings.integer(settingsvalue::Picshow1))
+            applyTransitionFit(PicShow1, *fit);
         if (settings.integer(settingsvalue::Picshow2) == 1)
             N20->setChecked(true);
         if (bestFit) {
@@ -191,15 +159,8 @@ void Tform27::FormActivate()
             N36->setChecked(*random != 0);
             N35->setChecked(*random != 0);
         }
-        const std::optional<int> speed = settings.integer(settingsvalue::Picshow3);
-        if (speed && *speed >= 0 && *speed < int(slideshowSpeeds.size())) {
-            for (int i = 0; i < int(slideshowSpeeds.size()); ++i) {
-                (this->*slideshowSpeeds[i].mainItem)->setChecked(i == *speed);
-                (this->*slideshowSpeeds[i].slideshowItem)->setChecked(i == *speed);
-            }
-            Timer3->setInterval(slideshowSpeeds[*speed].interval);
-            Timer4->setInterval(slideshowSpeeds[*speed].interval);
-        }
+        if (const std::optional<int> speed = settings.integer(settingsvalue::Picshow3))
+            applySlideshowSpeed(this, *speed);
     }
 
     const int w = width();
@@ -220,6 +181,7 @@ void Tform27::FormClose(CloseAction&)
     StopAutoPlay();
     RestoreSystemCursors();
     Form3->Button10->setCaption(QStringLiteral("注释"));
+    PicShow1->stop();
     Timer2->setEnabled(false);
     Timer3->setEnabled(false);
     PicShow1->hide();

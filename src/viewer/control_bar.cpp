@@ -1,9 +1,20 @@
 // The image browser's control bar: its buttons run the browser's own commands.
 #include "forms/tform27.h"
 #include "forms/tform38.h"
+#include "platform/application_window.h"
 #include "platform/handler_guard.h"
 
 #include <QWheelEvent>
+
+void TForm38::FlatSpeedButton1Click()
+{
+    Form27->N5Click();
+}
+
+void TForm38::FlatSpeedButton2Click()
+{
+    Form27->N6Click();
+}
 
 void TForm38::FlatSpeedButton3Click()
 {
@@ -27,6 +38,12 @@ void TForm38::FlatSpeedButton6Click()
     Form27->N2Click();
 }
 
+// Auto play on or off, exactly as the browser's "自动播放".
+void TForm38::FlatSpeedButton7Click()
+{
+    Form27->N27Click();
+}
+
 void TForm38::FlatSpeedButton8Click()
 {
     Form27->N1Click();
@@ -35,6 +52,11 @@ void TForm38::FlatSpeedButton8Click()
 void TForm38::FlatSpeedButton9Click()
 {
     Form27->ShowListEntry(qMax(0, Form27->FileListBox1->count() - 1));
+}
+
+void TForm38::FlatSpeedButton10Click()
+{
+    minimizeApplication();
 }
 
 void TForm38::FormMouseWheel()

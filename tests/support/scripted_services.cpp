@@ -154,6 +154,7 @@ void ScriptedServices::clear()
     startProgramResults_.clear();
     displayModeResults_.clear();
     trayResults_.clear();
+    saveFilters_.clear();
 }
 
 void ScriptedServices::trayClick()
@@ -225,6 +226,13 @@ std::optional<QStringList> ScriptedServices::openFiles(const FileDialogRequest& 
 std::optional<QString> ScriptedServices::saveFile(const FileDialogRequest& request)
 {
     recordFileDialog(QStringLiteral("saveFile"), request);
+    if (request.chosenFilterIndex) {
+        *request.chosenFilterIndex = request.filterIndex;
+        if (!saveFilters_.empty()) {
+            *request.chosenFilterIndex = saveFilters_.front();
+            saveFilters_.pop_front();
+        }
+    }
     return takeFront(saveFilePicks_);
 }
 
@@ -299,6 +307,32 @@ bool ScriptedServices::removeTrayIcon()
     trayShown_ = false;
     trayClick_ = nullptr;
     return wasShown;
+}
+
+std::optional<DesktopWallpaper> ScriptedServices::desktopWallpaper()
+{
+    record(QStringLiteral("desktopWallpaper"));
+    if (!wallpaperKnown_)
+        return std::nullopt;
+    return wallpaper_;
+}
+
+bool ScriptedServices::setDesktopWallpaper(const QString& picture, bool tiled)
+{
+    record(QStringLiteral("setDesktopWallpaper"), {picture, tiled ? QStringLiteral("tiled") : QStringLiteral("centred")});
+    if (!wallpaperKnown_)
+        return false;
+    wallpaper_ = {picture, tiled ? QStringLiteral("tiled") : QStringLiteral("centred")};
+    return true;
+}
+
+bool ScriptedServices::restoreDesktopWallpaper(const DesktopWallpaper& saved)
+{
+    record(QStringLiteral("restoreDesktopWallpaper"), {saved.picture, saved.layout});
+    if (!wallpaperKnown_)
+        return false;
+    wallpaper_ = saved;
+    return true;
 }
 
 ScriptedServices& scriptedServices()

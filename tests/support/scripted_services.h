@@ -72,6 +72,8 @@ private:
 //   startProgram: program, working folder, arguments...
 //   screenSize: -       changeDisplayMode: width, height (a change that succeeds sets the screen size)
 //   addTrayIcon: tip    removeTrayIcon: -
+//   desktopWallpaper: -    setDesktopWallpaper: picture, "tiled" or "centred"
+//   restoreDesktopWallpaper: picture, layout
 //   media.open, media.play, media.pause, media.stop, media.close: the player's file name
 //   (media.close only when a file is open, as closing an unopened player does nothing)
 class ScriptedServices : public Services {
@@ -93,6 +95,12 @@ public:
     void queueDisplayModeResult(bool result) { displayModeResults_.push_back(result); }
     void queueTrayResult(bool result) { trayResults_.push_back(result); }
     void setScreenSize(QSize size) { screenSize_ = size; }
+    // The filter the user chooses in the next save dialog (1-based); without one, the one offered.
+    void queueSaveFilter(int index) { saveFilters_.push_back(index); }
+    // The desktop's wallpaper: a known desktop starts with wallpaper(); setting and restoring
+    // change it. An unknown desktop has none and refuses both.
+    void setWallpaperDesktopKnown(bool known) { wallpaperKnown_ = known; }
+    const DesktopWallpaper& wallpaper() const { return wallpaper_; }
 
     const QList<Call>& calls() const { return *log_; }
     QList<Call> callsOf(const QString& kind) const;
@@ -129,6 +137,9 @@ public:
     bool changeDisplayMode(int width, int height) override;
     bool addTrayIcon(const QIcon& icon, const QString& tip, std::function<void()> onClick) override;
     bool removeTrayIcon() override;
+    std::optional<DesktopWallpaper> desktopWallpaper() override;
+    bool setDesktopWallpaper(const QString& picture, bool tiled) override;
+    bool restoreDesktopWallpaper(const DesktopWallpaper& saved) override;
 
 private:
     void record(const QString& kind, const QStringList& args = {});
@@ -148,6 +159,9 @@ private:
     std::deque<bool> startProgramResults_;
     std::deque<bool> displayModeResults_;
     std::deque<bool> trayResults_;
+    std::deque<int> saveFilters_;
+    bool wallpaperKnown_ = true;
+    DesktopWallpaper wallpaper_{QStringLiteral("file:///usr/share/backgrounds/default.png"), QStringLiteral("zoom")};
     QSize screenSize_{1024, 768};
     std::function<void()> trayClick_;
     bool trayShown_ = false;

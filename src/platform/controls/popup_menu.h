@@ -45,8 +45,15 @@ public:
     // Opens the menu at a point of the screen without waiting for it to close.
     void popupAt(const QPoint& globalPos);
 
+    // Whether a right click on a control that has this menu opens it (on unless switched off).
+    bool autoPopup() const { return autoPopup_; }
+    void setAutoPopup(bool on) { autoPopup_ = on; }
+
     std::function<void()> onPopup;
     std::function<void()> onChange;
 
     void notifyChange();
+
+private:
+    bool autoPopup_ = true;
 };

@@ -1,34 +1,47 @@
 #include "platform/controls/transition_picture.h"
 
+#include "platform/transition_renderer.h"
+
 #include <QPainter>
+#include <QRandomGenerator>
+#include <QResizeEvent>
 
 TransitionPicture::TransitionPicture(QWidget* parent) : VclControl<QWidget>(parent)
 {
     resize(100, 100);
+    timer_.setInterval(delay_);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { advance(); });
 }
+
+TransitionPicture::~TransitionPicture() = default;
 
 void TransitionPicture::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    update();
+}
+
+void TransitionPicture::setDelay(int ms)
+{
+    delay_ = qMax(1, ms);
+    timer_.setInterval(delay_);
 }
 
 void TransitionPicture::setStretch(bool on)
 {
     stretch_ = on;
-    update();
+    refit();
 }
 
 void TransitionPicture::setStretchFine(bool on)
 {
     stretchFine_ = on;
-    update();
+    refit();
 }
 
 void TransitionPicture::setCenter(bool on)
 {
     center_ = on;
-    update();
+    refit();
 }
 
 void TransitionPicture::setAlign(Align align)
@@ -38,9 +51,58 @@ void TransitionPicture::setAlign(Align align)
     applyAlignment(this);
 }
 
-QRect TransitionPicture::destRect() const
+void TransitionPicture::execute()
 {
-    QSize size = picture_.size();
+    if (picture_.isNull() || busy())
+        return;
+    target_ = picture_;
+    seed_ = QRandomGenerator::global()->generate();
+    progress_ = 0;
+    renderer_ = std::make_unique<TransitionRenderer>(transitionStyle(style_), laidOut(shown_), laidOut(target_), seed_);
+    frame_ = renderer_->frame(0.0);
+    timer_.start();
+    update();
+}
+
+void TransitionPicture::advance()
+{
+    if (!busy())
+        return;
+    progress_ = transitionStyle(style_).family == TransitionFamily::Immediate ? 100 : qMin(100, progress_ + step_);
+    if (progress_ < 100) {
+        frame_ = renderer_->frame(progress_ / 100.0);
+        update();
+        return;
+    }
+    stop();
+    if (onComplete)
+        runGuarded(onComplete);
+}
+
+void TransitionPicture::stop()
+{
+    if (!busy())
+        return;
+    timer_.stop();
+    renderer_.reset();
+    shown_ = target_;
+    target_ = Picture();
+    frame_ = laidOut(shown_);
+    update();
+}
+
+void TransitionPicture::clear()
+{
+    shown_ = Picture();
+    if (!busy()) {
+        frame_ = laidOut(shown_);
+        update();
+    }
+}
+
+QRect TransitionPicture::destRect(QSize pictureSize) const
+{
+    QSize size = pictureSize;
     if (stretch_ && !size.isEmpty())
         size = stretchFine_ ? size.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
     QRect r(QPoint(0, 0), size);
@@ -49,12 +111,50 @@ QRect TransitionPicture::destRect() const
     return r;
 }
 
+QImage TransitionPicture::shownFrame() const
+{
+    return frame_.size() == size() ? frame_ : laidOut(shown_);
+}
+
+QImage TransitionPicture::laidOut(const Picture& picture) const
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    if (picture.isNull() || image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(destRect(picture.size()), picture.image());
+    return image;
+}
+
+void TransitionPicture::refit()
+{
+    if (busy()) {
+        renderer_ = std::make_unique<TransitionRenderer>(transitionStyle(style_), laidOut(shown_), laidOut(target_),
+                                                         seed_);
+        frame_ = renderer_->frame(progress_ / 100.0);
+    } else {
+        frame_ = laidOut(shown_);
+    }
+    update();
+}
+
+void TransitionPicture::resizeEvent(QResizeEvent* event)
+{
+    VclControl<QWidget>::resizeEvent(event);
+    if (frame_.size() != size())
+        refit();
+}
+
 void TransitionPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    if (picture_.isNull())
+    if (frame_.size() != size()) {
+        p.fillRect(rect(), Qt::black);
+        if (!shown_.isNull())
+            p.drawImage(destRect(shown_.size()), shown_.image());
         return;
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(destRect(), picture_.image());
+    }
+    p.drawImage(0, 0, frame_);
 }

@@ -2,18 +2,41 @@
 
 #include "platform/controls/vcl_control.h"
 #include "platform/picture.h"
+#include "platform/transition_styles.h"
 
-// The surface of the slideshow's picture transitions. It shows its picture on black, fitted as
-// Stretch and StretchFine say: off, at its own size; Stretch with StretchFine, scaled up or down
-// to fit with its proportions kept; Stretch alone, stretched over the whole surface. Center puts
-// the picture in the middle. A new picture shows at once; the transition effects that lead to
-// it belong to the slideshow.
+#include <QImage>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TransitionRenderer;
+
+// The picture-transition surface. It shows a picture on black, fitted as Stretch and StretchFine
+// say: off, at its own size; Stretch with StretchFine, scaled up or down to fit with its
+// proportions kept; Stretch alone, stretched over the whole surface. Center puts the picture in
+// the middle. The fit applies at once to what the surface shows.
+//
+// Picture is the picture the next transition leads to; setting it changes nothing on the screen.
+// execute() runs one transition of the chosen Style (1 .. 150, see transition_styles.h; 0
+// changes the picture at once) from what the surface shows to Picture: the transition advances
+// Step per cent of its course every Delay milliseconds (4 and 40: about one second), on the
+// user-interface thread, and onComplete runs when it has finished. The surface keeps showing
+// the picture it reached, and the next transition starts from it.
 class TransitionPicture : public VclControl<QWidget> {
 public:
     explicit TransitionPicture(QWidget* parent = nullptr);
+    ~TransitionPicture() override;
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
+
+    int style() const { return style_; }
+    void setStyle(int style) { style_ = style; }
+    int step() const { return step_; }
+    void setStep(int percent) { step_ = qBound(1, percent, 100); }
+    int delay() const { return delay_; }
+    void setDelay(int ms);
 
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
@@ -25,16 +48,52 @@ public:
     Align align() const { return align_; }
     void setAlign(Align align);
 
-    // Where the picture is drawn on the surface.
-    QRect destRect() const;
+    // Starts a transition to Picture; does nothing without a picture or while one runs.
+    void execute();
+    // Ends a running transition at once, on the picture it led to; onComplete does not run.
+    void stop();
+    bool busy() const { return renderer_ != nullptr; }
+    // How far the running transition has come, 0 .. 100.
+    int progress() const { return progress_; }
+    // Advances the running transition by one step, as its timer does.
+    void advance();
+
+    // Forgets what the surface shows: it turns black, and the next transition starts from black.
+    void clear();
+
+    // Where a picture of this size is drawn on the surface.
+    QRect destRect(QSize pictureSize) const;
+    QRect destRect() const { return destRect(picture_.size()); }
+    // What the surface shows now, in its size.
+    QImage shownFrame() const;
+
+    // Raised on the user-interface thread when a transition has finished.
+    std::function<void()> onComplete;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A picture laid out on black in the surface's size, as the fit says.
+    QImage laidOut(const Picture& picture) const;
+    // Lays out the old and the new picture again after a change of fit or size.
+    void refit();
+
     Picture picture_;
+    Picture shown_;
+    int style_ = 0;
+    int step_ = 4;
+    int delay_ = 40;
     bool stretch_ = false;
     bool stretchFine_ = false;
     bool center_ = false;
     Align align_ = Align::None;
+
+    std::unique_ptr<TransitionRenderer> renderer_;
+    Picture target_;
+    quint32 seed_ = 0;
+    int progress_ = 0;
+    QImage frame_;
+    QTimer timer_;
 };

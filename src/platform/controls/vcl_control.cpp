@@ -112,5 +112,7 @@ void layoutAlignedChildren(QWidget* parent)
 
 void showPopupMenu(PopupMenu* menu, const QPoint& globalPos)
 {
+    if (!menu->autoPopup())
+        return;
     menu->popupAt(globalPos);
 }

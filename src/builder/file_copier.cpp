@@ -1,0 +1,179 @@
+// The copier of the progress window: every walker names a file relative to the program folder;
+// the copier brings it to the same place under the album folder, creating the folders on the
+// way, and gives the tick back to the walker that asked. Here too a run starts and stops.
+#include "builder/run_support.h"
+
+#include "designer/file_copy.h"
+#include "forms/tform1.h"
+#include "forms/tform33.h"
+#include "forms/tform34.h"
+
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// Folders are made for paths up to 20 levels deep.
+constexpr int kDeepestFolderDepth = 20;
+
+// A path of the design names a file of the program folder only when it begins with a backslash
+// and never climbs out with "..": anything else would be copied to a place outside the album
+// folder.
+bool namesFileInProgramFolder(const QString& relative)
+{
+    if (!relative.startsWith(QLatin1Char('\\')) && !relative.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList parts = relative.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    return !parts.contains(QStringLiteral(".."));
+}
+
+void makeFoldersOnTheWay(const TForm33& w)
+{
+    if (w.CopyDepth < 2 || w.CopyDepth > kDeepestFolderDepth)
+        return;
+    const QStringList parts = w.Edit4->text().mid(1).split(QLatin1Char('\\'));
+    QString folder = w.Edit3->text();
+    for (int i = 0; i < w.CopyDepth - 1 && i < parts.size(); ++i) {
+        folder += QLatin1Char('\\') + parts.at(i);
+        // A folder that cannot be made shows as the copy's failure.
+        if (!directoryExists(folder))
+            QDir().mkdir(nativePath(folder));
+    }
+}
+
+// The target's folder must be there and writable before the copy, so that its failure names
+// the file; the copy itself then checks that the whole file arrived.
+void checkTargetFolder(const QString& target)
+{
+    const QString native = nativePath(target);
+    const QFileInfo folder(QFileInfo(native).absolutePath());
+    if (!folder.isDir())
+        throw PlatformError(QStringLiteral("Cannot create file \"%1\": its folder does not exist.").arg(native));
+    if (!folder.isWritable())
+        throw PlatformError(QStringLiteral("Cannot create file \"%1\": the folder cannot be written.").arg(native));
+}
+
+void handBack(TForm33& w)
+{
+    const QString code3 = w.Label3->caption();
+    const QString code4 = w.Label4->caption();
+    static const QStringList listCodes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("13")};
+    static const QStringList skinCodes = {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                                          QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
+    if (code3 == QLatin1String("0"))
+        w.Timer1->setEnabled(true);
+    else if ((code4 != QLatin1String("0") && listCodes.contains(code4)) || (code4 == QLatin1String("0") && listCodes.contains(code3)))
+        w.Timer3->setEnabled(true);
+    else if (code4 == QLatin1String("10") && skinCodes.contains(code3))
+        w.Timer4->setEnabled(true);
+    else if (code3 == QLatin1String("10"))
+        w.Timer5->setEnabled(true);
+    else if (code3 == QLatin1String("11"))
+        w.Timer6->setEnabled(true);
+    else if (code3 == QLatin1String("12"))
+        w.Timer7->setEnabled(true);
+}
+
+void resetRunState(TForm33& w)
+{
+    w.BuildStep = 0;
+    w.WalkEntryIndex = 0;
+    w.CopyDepth = 0;
+    w.PageWalkRow = 0;
+    w.PageWalkPass = 0;
+    w.PageWalkNumber = 1;
+    w.PageWalkKind = QStringLiteral("button");
+}
+
+}  // namespace
+
+void TForm33::DispatchCopy(Timer* owner)
+{
+    const QString relative = Edit4->text();
+    const QString source = Form1->Edit4->text() + relative;
+    if (!namesFileInProgramFolder(relative) || !fileExists(source)) {
+        owner->setEnabled(true);
+        return;
+    }
+    Edit1->setText(source);
+    Edit2->setText(Edit3->text() + relative);
+    Label1->setCaption(relative);
+    const QString fromTo = QStringLiteral("从\"%1\"到\"%2\"").arg(Form1->Edit4->text(), Edit3->text());
+    Label2->setCaption(fromTo);
+    Label2->setHint(fromTo);
+    CopyPathRest = relative;
+    CopyDepth = 0;
+    Timer2->setEnabled(true);
+}
+
+void TForm33::Timer2Timer()
+{
+    // One backslash of the path per tick: the depth decides the folders to make.
+    const qsizetype at = CopyPathRest.indexOf(QLatin1Char('\\'));
+    if (at >= 0) {
+        CopyDepth += 1;
+        CopyPathRest.remove(at, 1);
+        return;
+    }
+    Timer2->setEnabled(false);
+    Button1Click();
+}
+
+void TForm33::Button1Click()
+{
+    makeFoldersOnTheWay(*this);
+    checkTargetFolder(Edit2->text());
+    // A failing copy ends here with its message; no timer is enabled any more, so the run stops
+    // with the window open.
+    CopyFileChecked(Edit1->text(), Edit2->text());
+    handBack(*this);
+}
+
+void TForm33::FormActivate()
+{
+    // A run starts at the activation that follows the window's showing, not again when the
+    // window comes back to the front during it.
+    if (!runPending)
+        return;
+    runPending = false;
+    resetRunState(*this);
+    PageFileFound = 0;
+    Edit5->setText(QStringLiteral("vask"));
+    Label1->setCaption(QStringLiteral("待处理文件..."));
+    Label2->setCaption(QStringLiteral("文件夹位置..."));
+    Label2->setHint(QString());
+    FlatGauge1->setPosition(0);
+    BuildSourceIni = std::make_unique<IniFile>(workingInterfacePath());
+    BuildCdAlbum = workingCdFlag();
+    Timer1->setEnabled(true);
+    pump->start();
+}
+
+void TForm33::FormClose()
+{
+    for (Timer* timer : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
+        timer->setEnabled(false);
+    pump->stop();
+    runPending = false;
+    resetRunState(*this);
+    Label3->setCaption(QStringLiteral("0"));
+    Label4->setCaption(QStringLiteral("0"));
+    ProgressBar1->setPosition(0);
+    giveDesignerItsWindowsBack();
+    Form34->closeForm();
+}
+
+bool TForm33::step()
+{
+    for (Timer* timer : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7}) {
+        if (timer->enabled()) {
+            timer->fire();
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class TForm33;
+class Timer;
+
+// What the parts of the album builder share.
+
+// True when no timer of the progress window but owner is enabled: only then may a tick hand
+// its file to the copier.
+bool othersIdle(const TForm33& window, const Timer* owner);
+
+// Sets the visible gauge from the work done, in whole percent.
+void updateGauge(TForm33& window);
+
+// The steps of a tick that name files of an interface file, 1 to 374: element pictures and
+// sounds, window pictures, furniture, attachments and lists. A skin walk runs them on the skin's
+// file; its list steps then leave the skin's code in Label3.
+void runInterfaceSteps(TForm33& window, bool skinWalk);
+
+// The master's steps of the page files of the main elements, 2756 to 2763.
+void runPageFileSteps(TForm33& window);
+
+// Puts the designer's windows back after Finish, from the output dialog's close and the
+// progress window's.
+void giveDesignerItsWindowsBack();
+
+// Whether the album's own interface file asks for a CD album.
+int workingCdFlag();

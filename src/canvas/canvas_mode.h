@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/controls/vcl_types.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+class Form;
+class QWidget;
+
+// How the canvas's handlers tell design mode from play mode. [sys] "keep" of the interface file,
+// read through CanvasIni with the default "false", is compared exactly: "true" plays the album,
+// "false" designs it; any other text ("err") is neither. The element handlers test the designer
+// window instead (selection and drag only while it is shown), and the release writes positions
+// only while the palette is shown.
+QString canvasKeep();
+bool canvasPlayMode();
+bool canvasDesignMode();
+bool designerShown();
+bool paletteShown();
+
+// The windows that a drag on a passive part of the main window moves in play mode, each while
+// its own key of the interface file is true: the main window [form3] "cango", the sprite window
+// [rimform] "go", the about window [form14] "wecango", the system-settings window [form15]
+// "wecango". The keys are read afresh on every move.
+enum class DragFollower { MainWindow, SpriteWindow, AboutWindow, SystemWindow };
+
+// Moves each follower whose key is true, in the order given, by the pointer's step from
+// DragOrigin (x and y measured in the pressed control) while the left button is held.
+void dragFollowers(std::initializer_list<DragFollower> order, ShiftState shift, int x, int y);
+// Moves one window by the pointer's step from DragOrigin: Left first, then Top.
+void dragWindowStep(Form* window, int x, int y);
+// True while the left button is held during a move.
+inline bool leftButtonHeld(ShiftState shift) { return (shift & shift::Left) != 0; }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Small helpers of the link editor's window description.
+namespace tform8parts {
+
+template <class T>
+T* named(T* control, const QString& name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+// The top of the controls of row 1 .. 20 on both tabs: two rows to a line.
+inline int rowTop(int row)
+{
+    return 38 + 32 * ((row - 1) / 2);
+}
+
+}  // namespace tform8parts

@@ -1,0 +1,120 @@
+// The quick link: the pictures of one folder fill the link editor's pages, k files per page, one
+// page per tick, every key written by the editor's own commands.
+#include "links/quick_link.h"
+
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform28.h"
+#include "forms/tform8.h"
+#include "model/page_file.h"
+
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/services.h"
+
+#include <QDir>
+
+namespace {
+
+bool editsMainImage()
+{
+    const std::optional<MainElement> element = mainElementOfTargetName(Form8->caption());
+    return element && element->kind == PageKind::Picture;
+}
+
+// The stored path of a file of the chosen folder: the path below the base folder as the system
+// stores it, or in a CD album the whole path. Nothing when the file is no file of the base
+// folder; a folder beside the program folder whose name only begins like it does not count.
+std::optional<QString> linkedPath(const QString& folder, const QString& name)
+{
+    SharedVariables& v = shared();
+    const QString fullPath = folder + QStringLiteral("\\") + name;
+    const QString relative = fullPath.mid(v.LinkCutLength);
+    if (v.LinkCutLength > 0 && !relative.startsWith(QLatin1Char('/')) && !relative.startsWith(QLatin1Char('\\')))
+        return std::nullopt;
+    v.PickedRelativePath = v.LinkCutLength > 0 ? storedForm(relative) : QDir::cleanPath(nativePath(fullPath));
+    if (name.isEmpty() || !fileExists(Form1->Edit1->text() + v.PickedRelativePath))
+        return std::nullopt;
+    return v.PickedRelativePath;
+}
+
+}  // namespace
+
+void openQuickLink()
+{
+    if (shared().CdAlbumFlag != 1)
+        Form28->ShellTreeView1->setRoot(Form1->Edit4->text());
+    Form8->Button44->setCaption(QString());
+    Form8->setEnabled(false);
+    Form28->arrangeForMainImage(editsMainImage());
+    Form28->showForm();
+    Form28->activateForm();
+}
+
+void TForm28::FormActivate()
+{
+    shared().QuickLinkFileIndex = 0;
+}
+
+void TForm28::BitBtn2Click()
+{
+    setEnabled(false);
+    Edit1->setText(ShellTreeView1->selectedPath());
+    // A run needs a folder that can be listed; without one the window stays usable.
+    if (Edit1->text().isEmpty()) {
+        setEnabled(true);
+        services().showMessage(QStringLiteral("请选择图片文件所在的文件夹。"));
+        return;
+    }
+    if (!directoryExists(Edit1->text())) {
+        setEnabled(true);
+        throw PlatformError(QStringLiteral("无法打开文件夹“%1”。").arg(Edit1->text()));
+    }
+    FileListBox1->setDirectory(Edit1->text());
+    Memo1->setLines(FileListBox1->fileNames());
+    shared().QuickLinkFileCount = int(Memo1->lines().size());
+    Timer1->setEnabled(true);
+}
+
+void TForm28::Timer1Timer()
+{
+    SharedVariables& v = shared();
+    const bool withPictures = CheckBox1->checked();
+    if (v.QuickLinkFileIndex < v.QuickLinkFileCount) {
+        const QStringList names = Memo1->lines();
+        const int pageSize = ComboBox1->itemIndex() + 1;
+        for (int row = 1; row <= pageSize; ++row) {
+            if (const std::optional<QString> path = linkedPath(Edit1->text(), names.value(v.QuickLinkFileIndex))) {
+                Form8->linkBox(row)->setText(*path);
+                if (withPictures)
+                    Form8->pictureBox(row)->setText(*path);
+            }
+            v.QuickLinkFileIndex += 1;
+        }
+        if (!Form8->linkBox(1)->text().isEmpty()) {
+            Form8->BitBtn4Click();
+            Form8->SpeedButton14Click();
+        }
+        if (withPictures && !Form8->pictureBox(1)->text().isEmpty()) {
+            Form8->BitBtn2Click();
+            Form8->SpeedButton12Click();
+        }
+    }
+    if (v.QuickLinkFileIndex >= v.QuickLinkFileCount) {
+        Form8->SpeedButton9Click();
+        Form8->SpeedButton4Click();
+        closeForm();
+    }
+}
+
+void TForm28::BitBtn1Click()
+{
+    closeForm();
+}
+
+void TForm28::FormClose()
+{
+    Timer1->setEnabled(false);
+    setEnabled(true);
+    Form8->setEnabled(true);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/controls/vcl_control.h"
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include <functional>
+
+class DriveComboBox;
+
+// A folder list as the system's folder boxes show it: the folders from the top of the file
+// system down to the current folder, each one step further in, then the folders inside the
+// current one (hidden ones left out), sorted without regard to case. A double click or Enter on
+// a line opens that folder. onChange runs whenever the current folder changes.
+class DirectoryListBox : public VclControl<QListWidget> {
+public:
+    explicit DirectoryListBox(QWidget* parent = nullptr);
+
+    // The current folder as a native path.
+    QString directory() const { return directory_; }
+    // Takes a stored, Windows-style or native folder path; false, and nothing changes, when it
+    // names no folder.
+    bool setDirectory(const QString& folder);
+    // Reads the current folder again, as after a folder was made in it.
+    void readFolder();
+    // The folder a line stands for.
+    QString pathOfLine(int row) const;
+
+    std::function<void()> onChange;
+
+private:
+    friend class DriveComboBox;
+
+    QString directory_;
+    DriveComboBox* driveBox_ = nullptr;
+};
+
+// The drive box of a folder list. Here the places that stand for drives are the top of the file
+// system, the user's home folder and the volumes mounted under /media, /mnt and /run/media;
+// choosing one moves the folder list there, and the box follows the list to the place that holds
+// its folder.
+class DriveComboBox : public VclControl<QComboBox> {
+public:
+    explicit DriveComboBox(QWidget* parent = nullptr);
+
+    static QStringList driveRoots();
+
+    // The place shown; setDrive shows the place that holds a folder.
+    QString drive() const { return currentText(); }
+    void setDrive(const QString& folder);
+    void setDirList(DirectoryListBox* list);
+
+private:
+    DirectoryListBox* dirList_ = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "platform/controls/shell_tree_view.h"
+
+#include "platform/core/stored_path.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStyle>
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+// Set on a node whose folders have been read.
+constexpr int kFilledRole = Qt::UserRole + 1;
+
+QStringList subfolders(const QString& path)
+{
+    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+}  // namespace
+
+ShellTreeView::ShellTreeView(QWidget* parent) : VclControl<QTreeWidget>(parent)
+{
+    resize(121, 97);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    QObject::connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { fillNode(node); });
+    setRoot(QDir::rootPath());
+}
+
+void ShellTreeView::setRoot(const QString& folder)
+{
+    root_ = QDir::cleanPath(nativePath(folder));
+    clear();
+    const QString name = QFileInfo(root_).fileName();
+    QTreeWidgetItem* top = makeNode(root_, name.isEmpty() ? root_ : name);
+    addTopLevelItem(top);
+    top->setExpanded(true);
+    setCurrentItem(top);
+}
+
+QString ShellTreeView::selectedPath() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->data(0, kPathRole).toString();
+}
+
+bool ShellTreeView::selectPath(const QString& folder)
+{
+    const QString target = QDir::cleanPath(nativePath(folder));
+    QTreeWidgetItem* node = topLevelItem(0);
+    while (node) {
+        const QString path = node->data(0, kPathRole).toString();
+        if (path == target) {
+            setCurrentItem(node);
+            return true;
+        }
+        const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+        if (!target.startsWith(prefix))
+            return false;
+        fillNode(node);
+        node->setExpanded(true);
+        const QString next = target.section(QLatin1Char('/'), 0, prefix.count(QLatin1Char('/')));
+        QTreeWidgetItem* child = nullptr;
+        for (int i = 0; i < node->childCount() && !child; ++i) {
+            if (node->child(i)->data(0, kPathRole).toString() == next)
+                child = node->child(i);
+        }
+        node = child;
+    }
+    return false;
+}
+
+QTreeWidgetItem* ShellTreeView::makeNode(const QString& path, const QString& text)
+{
+    auto* node = new QTreeWidgetItem(QStringList(text));
+    node->setData(0, kPathRole, path);
+    node->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
+    // The expander shows before the folders are read only where there are folders to read.
+    node->setChildIndicatorPolicy(subfolders(path).isEmpty() ? QTreeWidgetItem::DontShowIndicator
+                                                             : QTreeWidgetItem::ShowIndicator);
+    return node;
+}
+
+void ShellTreeView::fillNode(QTreeWidgetItem* node)
+{
+    if (node->data(0, kFilledRole).toBool())
+        return;
+    node->setData(0, kFilledRole, true);
+    const QString path = node->data(0, kPathRole).toString();
+    const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    for (const QString& name : subfolders(path))
+        node->addChild(makeNode(prefix + name, name));
+}

@@ -1,0 +1,169 @@
+// The format converter's runs: one picture per timer tick, read by its kind, shown, written as
+// the target kind and, in place, put where its source was.
+#include "forms/shared_variables.h"
+#include "forms/tform47.h"
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+#include "platform/services.h"
+#include "viewer/converter_writers.h"
+#include "viewer/manager_report.h"
+#include "viewer/picture_checks.h"
+#include "viewer/picture_file_loader.h"
+#include "viewer/pst_picture.h"
+#include "viewer/ptt_picture.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kPasswordNotNumber = QStringLiteral("密码错误：密码只能输入数字！");
+
+}  // namespace
+
+void TForm47::Timer1Timer()
+{
+    convertStep(Timer1, true);
+}
+
+void TForm47::Timer2Timer()
+{
+    convertStep(Timer2, false);
+}
+
+std::function<void(bool open)> TForm47::pauseDuringDialogs(Timer* timer)
+{
+    return [this, timer](bool open) {
+        if (open) {
+            pausedTimerWasOn_ = timer->enabled();
+            timer->setEnabled(false);
+        } else if (pausedTimerWasOn_ && !runStopped_) {
+            timer->setEnabled(true);
+        }
+    };
+}
+
+void TForm47::showPausedMessage(Timer* timer, const QString& text)
+{
+    const std::function<void(bool)> pause = pauseDuringDialogs(timer);
+    pause(true);
+    services().beep();
+    services().showMessage(text);
+    pause(false);
+}
+
+void TForm47::convertStep(Timer* timer, bool inPlace)
+{
+    SharedVariables& v = shared();
+    const QStringList files = Memo2->lines();
+    const int count = int(files.size());
+    bool goOn = true;
+    if (v.ConverterIndex >= 0 && v.ConverterIndex < count) {
+        FlatProgressBar1->setPosition(v.ConverterIndex);
+        Label4->setCaption(QStringLiteral("%1/%2").arg(v.ConverterIndex + 1).arg(count));
+        goOn = convertFile(timer, files[v.ConverterIndex], inPlace);
+    }
+    ++v.ConverterIndex;
+    if (!goOn || v.ConverterIndex > count - 1)
+        endRun(timer, inPlace);
+}
+
+bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
+{
+    SharedVariables& v = shared();
+    const QString source = v.ConverterFolder + entry;
+
+    PictureLoadOptions options;
+    options.defaultPstPassword = false;
+    options.onPttRowLine = [this](int rows) { Label1->setCaption(QString::number(rows)); };
+    options.onDialog = pauseDuringDialogs(timer);
+    PictureLoadResult loaded;
+    try {
+        loaded = pictureFileLoader().LoadPictureFile(source, options);
+    } catch (const PlatformError& error) {
+        NotConverted.append(QStringLiteral("%1：%2").arg(entry, error.message()));
+        return true;
+    }
+    if (!loaded.loaded()) {
+        if (loaded.status == PictureLoadResult::NoKind)
+            NotConverted.append(QStringLiteral("%1：不是可以转换的图片").arg(entry));
+        else if (loaded.kind == PictureKind::Pst)
+            NotConverted.append(QStringLiteral("%1：密码错误").arg(entry));
+        else
+            NotConverted.append(QStringLiteral("%1：密码错误或图片已损坏").arg(entry));
+        return true;
+    }
+    Image1->setPicture(Picture(loaded.image));
+
+    const std::optional<ConvertedKind> kind = convertedKindOf(v.ConverterTargetType);
+    if (!kind) {
+        NoTargetType = true;
+        return true;
+    }
+    std::optional<qint32> password;
+    if (*kind == ConvertedKind::Pst || (*kind == ConvertedKind::Ptt && XP_CheckBox1->checked())) {
+        password = parsePictureNumber(Edit1->text());
+        if (!password || (*kind == ConvertedKind::Ptt && !isPttPassword(*password))) {
+            // Every further picture would meet the same password: the run stops here, and the
+            // pictures not yet converted stay as they are.
+            NotConverted.append(QStringLiteral("%1：%2").arg(entry, kPasswordNotNumber));
+            showPausedMessage(timer, kPasswordNotNumber);
+            return false;
+        }
+    }
+
+    const ConversionTarget target = conversionTarget(source, entry, inPlace ? v.ConverterFolder : v.ConverterTargetFolder,
+                                                     *kind, inPlace);
+    if (target.path.isEmpty()) {
+        NotConverted.append(QStringLiteral("%1：%2").arg(entry, target.problem));
+        return true;
+    }
+    try {
+        switch (*kind) {
+        case ConvertedKind::Jpg:
+            writeJpgPicture(loaded.image, target.path);
+            break;
+        case ConvertedKind::Bmp:
+            writeBmpPicture(loaded.image, target.path);
+            break;
+        case ConvertedKind::Ptt:
+            WritePttPicture(loaded.image, target.path, password);
+            break;
+        case ConvertedKind::Pst:
+            WritePstPicture(loaded.image, target.path, *password);
+            break;
+        }
+    } catch (const PlatformError& error) {
+        NotConverted.append(QStringLiteral("%1：%2").arg(entry, error.message()));
+        return true;
+    }
+    if (inPlace && !target.replacesSource && !removeFile(source))
+        NotConverted.append(QStringLiteral("%1：已转换为“%2”，但原图片无法删除").arg(entry, QFileInfo(target.path).fileName()));
+    return true;
+}
+
+void TForm47::endRun(Timer* timer, bool inPlace)
+{
+    timer->setEnabled(false);
+    runStopped_ = true;
+    Label4->hide();
+    FlatProgressBar1->hide();
+    shared().ConverterIndex = 0;
+    if (!inPlace)
+        XP_Button3->setEnabled(true);
+    reportRun();
+}
+
+void TForm47::reportRun()
+{
+    const QString noType = NoTargetType ? QStringLiteral("没有选择保存类型，图片没有转换。") : QString();
+    const QStringList problems = NotConverted;
+    NotConverted.clear();
+    NoTargetType = false;
+    if (problems.isEmpty()) {
+        if (!noType.isEmpty())
+            services().showMessage(noType);
+        return;
+    }
+    const QString text = batchReportText(QStringLiteral("以下图片没有转换完成："), problems);
+    services().showMessage(noType.isEmpty() ? text : noType + QLatin1Char('\n') + text);
+}

@@ -1,0 +1,70 @@
+#include "viewer/converter_writers.h"
+
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/jpeg_codec.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+std::optional<ConvertedKind> convertedKindOf(const QString& targetType)
+{
+    if (targetType == u"Jpg")
+        return ConvertedKind::Jpg;
+    if (targetType == u"Bmp")
+        return ConvertedKind::Bmp;
+    if (targetType == u"Ptt")
+        return ConvertedKind::Ptt;
+    if (targetType == u"Pst")
+        return ConvertedKind::Pst;
+    return std::nullopt;
+}
+
+QString convertedExtension(ConvertedKind kind)
+{
+    switch (kind) {
+    case ConvertedKind::Jpg:
+        return QStringLiteral(".jpg");
+    case ConvertedKind::Bmp:
+        return QStringLiteral(".bmp");
+    case ConvertedKind::Ptt:
+        return QStringLiteral(".ptt");
+    case ConvertedKind::Pst:
+        return QStringLiteral(".pst");
+    }
+    return QString();
+}
+
+void writeJpgPicture(const QImage& image, const QString& path)
+{
+    writeFileAtomic(path, encodeJpeg(image, 90));
+}
+
+void writeBmpPicture(const QImage& image, const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "BMP"))
+        throw PlatformError(QStringLiteral("无法把图片写成位图文件“%1”。").arg(QDir::toNativeSeparators(path)));
+    writeFileAtomic(path, bytes);
+}
+
+ConversionTarget conversionTarget(const QString& source, const QString& entry, const QString& targetFolder,
+                                  ConvertedKind kind, bool inPlace)
+{
+    const QString name = entry.left(entry.size() - 4) + convertedExtension(kind);
+    const QString sourcePath = QDir::cleanPath(nativePath(source));
+    // An existing file of the name in another case is the file the system would write over.
+    const QString path = QDir::cleanPath(nativePath(targetFolder + name));
+    if (path == sourcePath) {
+        if (inPlace)
+            return {path, true, QString()};
+        return {QString(), false, QStringLiteral("另存的图片“%1”就是原图片，原图片不会被替换").arg(name)};
+    }
+    if (QFileInfo::exists(path))
+        return {QString(), false, QStringLiteral("“%1”已经存在，不会被替换").arg(QFileInfo(path).fileName())};
+    return {path, false, QString()};
+}

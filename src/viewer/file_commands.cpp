@@ -1,0 +1,180 @@
+// The image browser's file commands: save the shown picture in place or as another file in one
+// of the four kinds, and delete the picture's file.
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform27.h"
+#include "forms/tform42.h"
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/jpeg_codec.h"
+#include "platform/services.h"
+#include "viewer/browser_steps.h"
+#include "viewer/picture_file_loader.h"
+#include "viewer/pst_picture.h"
+#include "viewer/ptt_picture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The save dialog's types, as its filter lists them.
+enum SaveType { SaveJpg = 1, SaveBmp = 2, SavePtt = 3, SavePst = 4 };
+
+void writeJpg(const QImage& image, const QString& path)
+{
+    writeFileAtomic(path, encodeJpeg(image, 90));
+}
+
+void writeBmp(const QImage& image, const QString& path)
+{
+    writeFileAtomic(path, bitmapFileBytes(image));
+}
+
+}  // namespace
+
+QByteArray bitmapFileBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        throw PlatformError(QStringLiteral("无法把图片写成位图。"));
+    return bytes;
+}
+
+QImage Tform27::SavedPicture()
+{
+    DecodeWholePicture();
+    const QImage image = Image1->picture().image();
+    if (image.isNull())
+        throw PlatformError(QStringLiteral("没有可以保存的图片。"));
+    // A JPEG changed on disk since it was shown in best fit cannot be decoded whole any more;
+    // its reduced copy must not pass for the picture.
+    if (ShownPictureSize.isValid() && image.size() != ShownPictureSize)
+        throw PlatformError(QStringLiteral("图片文件已被改变，请重新打开后再保存。"));
+    return image;
+}
+
+void Tform27::N29Click()
+{
+    StopAutoPlay();
+    RestoreSystemCursors();
+    if (!viewerMode())
+        return;
+    // The file of the picture the user sees.
+    const QString path = DisplayedFile;
+    if (path.isEmpty())
+        throw PlatformError(QStringLiteral("没有可以保存的图片。"));
+    SharedVariables& v = shared();
+    v.PictureExtension = path.right(3);
+    v.PictureNameLength = int(path.size());
+    const PictureKind kind = pictureKindOf(path);
+    if (kind == PictureKind::None)
+        return;
+    const QImage image = SavedPicture();
+    v.SaveGraphic = image;
+    switch (kind) {
+    case PictureKind::Pst:
+        if (const std::optional<qint32> password = pictureFileLoader().pstSavePassword())
+            WritePstPicture(image, path, *password);
+        break;
+    case PictureKind::Jpg:
+        writeJpg(image, path);
+        break;
+    case PictureKind::Bmp:
+        writeBmp(image, path);
+        break;
+    case PictureKind::Ptt:
+        WritePttPicture(image, path);
+        break;
+    case PictureKind::None:
+        break;
+    }
+}
+
+void Tform27::N901Click()
+{
+    StopAutoPlay();
+    RestoreSystemCursors();
+    const QImage image = SavedPicture();
+    FileDialogRequest request = SavePictureDialog1;
+    int chosen = request.filterIndex;
+    request.chosenFilterIndex = &chosen;
+    const std::optional<QString> name = services().saveFile(request);
+    if (!name)
+        return;
+    // The type chosen is offered again next time, with its extension.
+    SavePictureDialog1.filterIndex = chosen;
+    shared().SaveGraphic = image;
+    switch (chosen) {
+    case SavePst: {
+        SavePictureDialog1.defaultExt = QStringLiteral("pst");
+        if (const std::optional<qint32> password = pictureFileLoader().pstSaveAsPassword())
+            WritePstPicture(image, *name, *password);
+        break;
+    }
+    case SaveJpg:
+        SavePictureDialog1.defaultExt = QStringLiteral("jpg");
+        writeJpg(image, *name);
+        break;
+    case SaveBmp:
+        SavePictureDialog1.defaultExt = QStringLiteral("bmp");
+        writeBmp(image, *name);
+        break;
+    case SavePtt:
+        SavePictureDialog1.defaultExt = QStringLiteral("ptt");
+        WritePttPicture(image, *name);
+        break;
+    default:
+        break;
+    }
+}
+
+int Tform27::DisplayedEntry() const
+{
+    if (DisplayedFile.isEmpty())
+        return -1;
+    const QFileInfo displayed(nativePath(DisplayedFile));
+    const auto entryIs = [&](int index) {
+        return index >= 0 && index < FileListBox1->count()
+               && QFileInfo(nativePath(shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text())) == displayed;
+    };
+    if (entryIs(shared().ViewerIndex))
+        return shared().ViewerIndex;
+    for (int i = 0; i < FileListBox1->count(); ++i) {
+        if (entryIs(i))
+            return i;
+    }
+    return -1;
+}
+
+void Tform27::N30Click()
+{
+    if (!viewerMode())
+        return;
+    // The picture the user sees, whatever entry the list moved on to.
+    const int index = DisplayedEntry();
+    if (index < 0)
+        throw PlatformError(QStringLiteral("没有可以删除的图片。"));
+    if (services().messageBox(QStringLiteral("确定删除该图片吗？"), QStringLiteral("提示"),
+                              mb::YesNoCancel | mb::IconInformation) != mb::IdYes)
+        return;
+    SharedVariables& v = shared();
+    const QString path = v.ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
+    if (!removeFile(path))
+        throw PlatformError(QStringLiteral("无法删除图片文件“%1”。").arg(QDir::toNativeSeparators(nativePath(path))));
+    delete FileListBox1->takeItem(index);
+    v.ViewerIndex = index - 1;
+    DisplayedFile.clear();
+    if (Form42->visible())
+        Form42->Edit2->setText(QStringLiteral("Quellmark"));
+    // No picture left: the viewer ends.
+    if (FileListBox1->count() == 0) {
+        Form1->closeForm();
+        return;
+    }
+    N1Click();
+}

@@ -1,0 +1,49 @@
+// The image browser's wallpaper commands: the shown picture as the desktop's wallpaper, centred
+// or tiled, and the user's own wallpaper back. The user's wallpaper is read once per run, before
+// the first change, and every restore gives that one back.
+#include "forms/shared_variables.h"
+#include "forms/tform27.h"
+#include "platform/core/file_ops.h"
+#include "platform/desktop_wallpaper.h"
+#include "platform/services.h"
+#include "viewer/browser_steps.h"
+
+namespace {
+
+const QString wallpaperFileName = QStringLiteral("change.bmp");
+
+void setWallpaper(Tform27* browser, bool tiled)
+{
+    const QImage image = browser->SavedPicture();
+    if (browser->Edit1->text().isEmpty() && browser->Edit2->text().isEmpty()) {
+        if (const std::optional<DesktopWallpaper> saved = services().desktopWallpaper()) {
+            browser->Edit1->setText(saved->layout);
+            browser->Edit2->setText(saved->picture);
+        }
+    }
+    const QString file = wallpaperFolder() + QLatin1Char('/') + wallpaperFileName;
+    writeFileAtomic(file, bitmapFileBytes(image));
+    if (!services().setDesktopWallpaper(file, tiled))
+        services().showMessage(QStringLiteral("无法设置墙纸：本软件不能更改这个桌面的墙纸。"));
+}
+
+}  // namespace
+
+void Tform27::N9Click()
+{
+    setWallpaper(this, false);
+}
+
+void Tform27::N22Click()
+{
+    setWallpaper(this, true);
+}
+
+void Tform27::N23Click()
+{
+    // Nothing was changed in this run: nothing to give back.
+    if (Edit1->text().isEmpty() && Edit2->text().isEmpty())
+        return;
+    if (!services().restoreDesktopWallpaper({Edit2->text(), Edit1->text()}))
+        services().showMessage(QStringLiteral("无法恢复墙纸：本软件不能更改这个桌面的墙纸。"));
+}

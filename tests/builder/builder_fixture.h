@@ -1,0 +1,109 @@
+#pragma once
+
+#include "builder/album_builder.h"
+#include "designer/designer_fixture.h"
+#include "forms/tform33.h"
+#include "forms/tform34.h"
+
+#include "platform/core/ini_file.h"
+#include "platform/core/stored_path.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+// A design in a temporary program folder and Finish run on it into album folders outside it.
+// Files of the design hold their own stored path as their content, so that a copy shows where
+// it came from.
+class BuilderTest : public DesignerTest {
+protected:
+    // Starts the designer on a working interface file and gives the program folder the player
+    // and the hand cursors that every album gets.
+    void startWith(const QString& workingFile)
+    {
+        startDesigner(workingFile);
+        folder.writeBytes(QStringLiteral("\\soft3.dat"), QByteArray("#!player\n"));
+        QFile::setPermissions(folder.filePath(QStringLiteral("\\soft3.dat")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        for (const char* cursor : {"\\hand1.cur", "\\hand2.cur"})
+            writeDesignFile(QLatin1String(cursor));
+    }
+
+    void writeDesignFile(const QString& stored) const { folder.writeBytes(stored, stored.toUtf8()); }
+    void writeDesignFiles(const QStringList& stored) const
+    {
+        for (const QString& file : stored)
+            writeDesignFile(file);
+    }
+
+    // A new album folder outside the program folder.
+    QString newAlbumFolder()
+    {
+        const QString path = albums_.filePath(QStringLiteral("album%1").arg(++albumCount_));
+        QDir().mkpath(path);
+        return path;
+    }
+
+    // Finish up to the output dialog's Save, which shows the progress window and starts its run.
+    void save(const QString& albumFolder, const QString& name = QStringLiteral("我的相册"), bool autorun = false)
+    {
+        openAlbumBuilder();
+        Form34->Edit1->setText(name);
+        Form34->CheckBox1->QCheckBox::setChecked(autorun);
+        ASSERT_TRUE(Form34->DirectoryListBox1->setDirectory(albumFolder));
+        Form34->Button1Click();
+    }
+
+    // Runs the progress window's machine until it stops and returns the files it copied, in
+    // order. The question at the end is answered No unless a test queued another answer.
+    QStringList runToEnd()
+    {
+        QStringList copied;
+        for (long tick = 0; tick < 10'000'000; ++tick) {
+            const bool copying = Form33->Timer2->enabled();
+            if (!Form33->step())
+                return copied;
+            if (!copying && Form33->Timer2->enabled())
+                copied.append(Form33->Edit4->text());
+        }
+        ADD_FAILURE() << "the run never stopped";
+        return copied;
+    }
+
+    QStringList build(const QString& albumFolder, const QString& name = QStringLiteral("我的相册"), bool autorun = false)
+    {
+        services->queueMessageBoxAnswer(mb::IdNo);
+        save(albumFolder, name, autorun);
+        return runToEnd();
+    }
+
+    // Every file of a folder and its sub-folders, relative, with slashes, sorted.
+    static QStringList filesUnder(const QString& root)
+    {
+        QStringList files;
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QDir(root).relativeFilePath(it.next()));
+        files.sort();
+        return files;
+    }
+
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The files every album gets: the interface file, the cursors and the player.
+    static QStringList fixedFiles(const QString& name = QStringLiteral("我的相册"))
+    {
+        return {QStringLiteral("hand1.cur"), QStringLiteral("hand2.cur"), QStringLiteral("sys.dat"), name + QStringLiteral(".exe")};
+    }
+
+private:
+    QTemporaryDir albums_;
+    int albumCount_ = 0;
+};

@@ -1,0 +1,221 @@
+#include "link_tools_fixture.h"
+
+#include "forms/tform28.h"
+#include "forms/tform8.h"
+#include "links/link_editor.h"
+#include "support/screenshot.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class QuickLink : public LinkToolsTest {
+protected:
+    // Files of the given names in a folder below the program folder.
+    void files(const QString& folderName, const QStringList& names)
+    {
+        for (const QString& name : names)
+            folder.writeText("\\" + folderName + "\\" + name, "x");
+    }
+
+    QStringList numbered(int count)
+    {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names.append(QStringLiteral("%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        return names;
+    }
+
+    // Opens the link editor on a main element and the quick link from it, chooses a folder and
+    // the page size, and runs the quick link to its end; returns the number of ticks.
+    int run(const QString& section, const QString& nativeFolder, int pageSize, bool withPictures = false)
+    {
+        openLinkEditor(section);
+        Form8->SpeedButton1Click();
+        EXPECT_TRUE(Form28->ShellTreeView1->selectPath(nativeFolder));
+        Form28->ComboBox1->setItemIndex(pageSize - 1);
+        Form28->CheckBox1->setChecked(withPictures);
+        Form28->BitBtn2->click();
+        int ticks = 0;
+        while (Form28->Timer1->enabled() && ticks < 100) {
+            Form28->Timer1->fire();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    QString pageFile(const QString& section) const { return folder.readText("\\data\\" + section + ".ini"); }
+    IniFile pageIni(const QString& section) const { return IniFile(folder.filePath("\\data\\" + section + ".ini")); }
+};
+
+TEST_F(QuickLink, OpenerFitsTheWindowToTheEditedKind)
+{
+    startLinkTools();
+    openLinkEditor("spicture4");
+    Form8->SpeedButton1Click();
+    EXPECT_TRUE(Form28->CheckBox1->visible());
+    EXPECT_EQ(Form28->height(), 383);
+    EXPECT_EQ(Form28->BitBtn2->top(), 336);
+    EXPECT_EQ(Form28->ShellTreeView1->root(), folder.path());
+    EXPECT_EQ(Form8->Button44->caption(), "");
+    EXPECT_FALSE(Form8->enabled());
+    EXPECT_TRUE(Form28->visible());
+    EXPECT_FALSE(saveScreenshot(Form28, "quick_link").isEmpty());
+    Form28->BitBtn1->click();
+    EXPECT_TRUE(Form8->enabled());
+    Form8->closeForm();
+
+    openLinkEditor("sbutton4");
+    Form8->SpeedButton1Click();
+    EXPECT_FALSE(Form28->CheckBox1->visible());
+    EXPECT_EQ(Form28->GroupBox1->height(), 64);
+    EXPECT_EQ(Form28->BitBtn1->top(), 311);
+    EXPECT_EQ(Form28->height(), 357);
+}
+
+// Ten files three to a page: four pages of 3, 3, 3 and 1 links in four ticks; the editor ends on
+// the last stored page, keeps it through its next activation, and the names sort without
+// regard to case, other files and hidden ones left out.
+TEST_F(QuickLink, TenFilesThreeToAPage)
+{
+    startLinkTools();
+    files("pic", {"a.bmp", "B.JPG", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg", "i.jpg", "j.jpg", "k.png",
+                  ".hidden.jpg"});
+    EXPECT_EQ(run("sbutton2", folder.filePath("pic"), 3), 4);
+
+    const IniFile ini = pageIni("sbutton2");
+    EXPECT_EQ(ini.readString("button", "line", ""), "4");
+    EXPECT_EQ(ini.readString("button1", "line1", ""), "\\pic\\a.bmp");
+    EXPECT_EQ(ini.readString("button2", "line1", ""), "\\pic\\B.JPG");
+    EXPECT_EQ(ini.readString("button3", "line3", ""), "\\pic\\i.jpg");
+    EXPECT_EQ(ini.readString("button1", "line4", ""), "\\pic\\j.jpg");
+    EXPECT_EQ(ini.readString("button2", "line4", "none"), "");
+    EXPECT_EQ(ini.readString("button", "fontpic", ""), "0");
+    EXPECT_EQ(Form8->Label28->caption(), "4");
+    EXPECT_EQ(Form8->linkBox(1)->text(), "\\pic\\j.jpg");
+    EXPECT_FALSE(Form28->visible());
+    EXPECT_TRUE(Form8->enabled());
+
+    Form8->FormActivate();
+    EXPECT_EQ(Form8->Label28->caption(), "4");
+    EXPECT_EQ(Form8->linkBox(1)->text(), "\\pic\\j.jpg");
+}
+
+TEST_F(QuickLink, FortyFiveFilesTwentyToAPageStoreTheLastRowsEmpty)
+{
+    startLinkTools();
+    files("pic", numbered(45));
+    EXPECT_EQ(run("slabel1", folder.filePath("pic"), 20), 3);
+    const IniFile ini = pageIni("slabel1");
+    EXPECT_EQ(ini.readString("label", "line", ""), "3");
+    EXPECT_EQ(ini.readString("label20", "line2", ""), "\\pic\\40.jpg");
+    EXPECT_EQ(ini.readString("label5", "line3", ""), "\\pic\\45.jpg");
+    for (int row = 6; row <= 20; ++row) {
+        EXPECT_TRUE(ini.valueExists(QStringLiteral("label%1").arg(row), "line3"));
+        EXPECT_EQ(ini.readString(QStringLiteral("label%1").arg(row), "line3", "none"), "");
+    }
+}
+
+// A run that starts on page 1 of four pages overwrites page 1 (rows beyond the page size keep
+// their text), leaves pages 2 to 4 and adds its next page after the last one.
+TEST_F(QuickLink, ARunOnAnEarlierPageOverwritesItAndAppends)
+{
+    startLinkTools();
+    QString pages = "[picture]\r\nfontpic=0\r\nline=4\r\n";
+    for (int row = 1; row <= 20; ++row) {
+        pages += QStringLiteral("[picture%1]\r\n").arg(row);
+        for (int page = 1; page <= 4; ++page)
+            pages += QStringLiteral("line%1=\\old\\%1-%2.jpg\r\n").arg(page).arg(row);
+    }
+    folder.writeText("\\data\\spicture1.ini", pages);
+    files("pic", numbered(6));
+    run("spicture1", folder.filePath("pic"), 3);
+
+    const IniFile ini = pageIni("spicture1");
+    EXPECT_EQ(ini.readString("picture", "line", ""), "5");
+    EXPECT_EQ(ini.readString("picture3", "line1", ""), "\\pic\\03.jpg");
+    EXPECT_EQ(ini.readString("picture4", "line1", ""), "\\old\\1-4.jpg");
+    EXPECT_EQ(ini.readString("picture1", "line2", ""), "\\old\\2-1.jpg");
+    EXPECT_EQ(ini.readString("picture1", "line4", ""), "\\old\\4-1.jpg");
+    EXPECT_EQ(ini.readString("picture1", "line5", ""), "\\pic\\04.jpg");
+    EXPECT_EQ(ini.readString("picture3", "line5", ""), "\\pic\\06.jpg");
+}
+
+// With the option every file is also its row's picture, and the picture pages match the link
+// pages one to one.
+TEST_F(QuickLink, TheOptionMakesEveryFileItsRowsPicture)
+{
+    startLinkTools();
+    files("pic", numbered(5));
+    run("spicture2", folder.filePath("pic"), 2, true);
+    const IniFile ini = pageIni("spicture2");
+    EXPECT_EQ(ini.readString("picture", "line", ""), "3");
+    EXPECT_EQ(ini.readString("picture", "fontpic", ""), "3");
+    for (int page = 1; page <= 3; ++page) {
+        for (int row = 1; row <= 2; ++row) {
+            const QString section = QStringLiteral("picture%1").arg(row);
+            EXPECT_EQ(ini.readString(section, QStringLiteral("pic%1").arg(page), "a"),
+                      ini.readString(section, QStringLiteral("line%1").arg(page), "b"));
+        }
+    }
+    EXPECT_EQ(ini.readString("picture1", "pic3", ""), "\\pic\\05.jpg");
+    EXPECT_EQ(Form8->Label23->caption(), "3");
+}
+
+// A folder without pictures takes one tick and stores nothing; a folder outside the program
+// folder, also one whose name only begins like it, gives no row a file.
+TEST_F(QuickLink, FoldersWithoutUsablePicturesStoreNothing)
+{
+    startLinkTools();
+    QDir().mkpath(folder.filePath("empty"));
+    EXPECT_EQ(run("sbutton1", folder.filePath("empty"), 5), 1);
+    EXPECT_EQ(pageIni("sbutton1").readString("button", "line", ""), "0");
+    EXPECT_FALSE(Form28->visible());
+    Form8->closeForm();
+
+    QTemporaryDir elsewhere;
+    QDir().mkpath(elsewhere.filePath("pics"));
+    QFile(elsewhere.filePath("pics/a.jpg")).open(QIODevice::WriteOnly);
+    const QString beside = folder.path() + "2";
+    QDir().mkpath(beside + "/pics");
+    QFile(beside + "/pics/b.jpg").open(QIODevice::WriteOnly);
+    Form28->ShellTreeView1->setRoot("/");
+    for (const QString& outside : {elsewhere.filePath("pics"), beside + "/pics"}) {
+        SCOPED_TRACE(outside.toStdString());
+        openLinkEditor("sbutton1");
+        Form8->SpeedButton1Click();
+        Form28->ShellTreeView1->setRoot("/");
+        ASSERT_TRUE(Form28->ShellTreeView1->selectPath(outside));
+        Form28->BitBtn2Click();
+        Form28->Timer1->fire();
+        EXPECT_EQ(pageIni("sbutton1").readString("button", "line", ""), "0");
+        EXPECT_EQ(Form8->linkBox(1)->text(), "");
+        Form8->closeForm();
+    }
+    QDir(beside).removeRecursively();
+}
+
+// A CD album stores whole paths.
+TEST_F(QuickLink, ACdAlbumStoresWholePaths)
+{
+    startLinkTools("[sys]\r\nkeep=false\r\ncdrom=1\r\n");
+    Form1->Edit1->clear();
+    files("pic", {"a.jpg"});
+    run("sbutton1", folder.filePath("pic"), 1);
+    EXPECT_EQ(pageIni("sbutton1").readString("button1", "line1", ""), folder.filePath("pic/a.jpg"));
+}
+
+// OK without a chosen folder says so and leaves the window usable.
+TEST_F(QuickLink, OkWithoutAFolderAsksForOne)
+{
+    startLinkTools();
+    openLinkEditor("sbutton1");
+    Form8->SpeedButton1Click();
+    Form28->ShellTreeView1->clearSelection();
+    Form28->BitBtn2->click();
+    EXPECT_EQ(services->messages(), QStringList{"请选择图片文件所在的文件夹。"});
+    EXPECT_TRUE(Form28->enabled());
+    EXPECT_FALSE(Form28->Timer1->enabled());
+}
+
+}  // namespace

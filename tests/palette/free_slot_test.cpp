@@ -1,0 +1,67 @@
+#include "designer/palette_slots.h"
+
+#include "platform/core/ini_file.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// "-" stands for a section that is not in the file.
+struct SlotCase {
+    const char* name;
+    QStringList visible;
+    int slot;
+    bool full;
+};
+
+TEST(FreeSlot, TakesTheSlotRightAboveAnUnbrokenRunOfElementsInUse)
+{
+    const QList<SlotCase> cases = {
+        {"all free", {"false", "false", "false", "false", "false"}, 1, false},
+        {"two in use", {"true", "true", "false", "false", "false"}, 3, false},
+        {"only the last free", {"true", "true", "true", "true", "false"}, 5, false},
+        {"all in use", {"true", "true", "true", "true", "true"}, 0, true},
+        {"a free slot below one in use", {"true", "false", "true", "false", "false"}, 0, false},
+        {"a section without the key", {"true", "-", "false", "false", "false"}, 0, false},
+        {"another capitalisation above the run", {"true", "false", "false", "False", "false"}, 0, false},
+        {"another capitalisation inside the run", {"true", "True", "false", "false", "false"}, 0, false},
+        {"an empty value", {"true", "true", "", "false", "false"}, 0, false},
+        {"no section at all", {"-", "-", "-", "-", "-"}, 0, false},
+    };
+    QTemporaryDir dir;
+    for (int i = 0; i < cases.size(); ++i) {
+        const SlotCase& c = cases[i];
+        const QString path = dir.filePath(QStringLiteral("case%1.dat").arg(i));
+        IniFile ini(path);
+        QStringList sections;
+        for (int n = 1; n <= c.visible.size(); ++n) {
+            sections.append(QStringLiteral("shape%1").arg(n));
+            if (c.visible[n - 1] != QLatin1String("-"))
+                ini.writeString(sections.last(), QStringLiteral("visible"), c.visible[n - 1]);
+            else
+                ini.writeInteger(QStringLiteral("other"), sections.last(), 1);
+        }
+        const FreeSlot free = findFreeSlot(ini, sections);
+        EXPECT_EQ(free.slot, c.slot) << c.name;
+        EXPECT_EQ(free.full, c.full) << c.name;
+    }
+}
+
+// The file is read anew at every test: a change made through another INI object counts at once.
+TEST(FreeSlot, SeesWhatAnotherWriterChangedInTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sys.dat"));
+    IniFile palette(path);
+    IniFile canvas(path);
+    const QStringList sections = {QStringLiteral("pic1"), QStringLiteral("pic2")};
+    for (const QString& section : sections)
+        canvas.writeString(section, QStringLiteral("visible"), QStringLiteral("false"));
+    EXPECT_EQ(findFreeSlot(palette, sections).slot, 1);
+    canvas.writeString(QStringLiteral("pic1"), QStringLiteral("visible"), QStringLiteral("true"));
+    EXPECT_EQ(findFreeSlot(palette, sections).slot, 2);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include "browser_fixture.h"
+
+#include "forms/tform42.h"
+#include "platform/desktop_wallpaper.h"
+#include "platform/jpeg_codec.h"
+#include "viewer/picture_checks.h"
+
+#include <QFile>
+
+namespace {
+
+class FileCommandsTest : public BrowserTest {
+protected:
+    // The folder of the save tests: one picture of each kind.
+    void writeFolder()
+    {
+        picture("a.jpg", photo);
+        picture("b.bmp", textured);
+        picture("c.ptt", blue);
+        picture("d.pst", photo, 1234);
+    }
+
+    // The picture a file holds, read as its extension says.
+    QImage readBack(const QString& path, std::optional<qint32> password = std::nullopt) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QImage();
+        const QByteArray bytes = file.readAll();
+        const QString kind = path.right(3).toLower();
+        if (kind == u"jpg")
+            return decodeJpeg(bytes);
+        if (kind == u"ptt")
+            return decodePttPicture(bytes).image;
+        if (kind == u"pst")
+            return decodePstPicture(bytes, password.value());
+        return QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    }
+
+    const QImage photo = photoLikePicture(64, 48);
+    // Detailed enough that its JPEG is long enough for a PST picture.
+    const QImage textured = photoLikePicture(40, 30);
+    const QImage blue = filled(qRgb(0, 0, 200), 30, 20);
+};
+
+TEST_F(FileCommandsTest, SaveWritesTheShownPictureBackAsItsOwnKind)
+{
+    writeFolder();
+    startViewer(folder.filePath("pics/a.jpg"));
+    services->queueInput("1234");
+
+    const struct {
+        const char* name;
+        std::optional<qint32> password;
+        bool exact;  // lossless kinds give the rotated picture back pixel for pixel
+    } files[] = {{"a.jpg", {}, false}, {"b.bmp", {}, true}, {"c.ptt", {}, true}, {"d.pst", 1234, false}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(entry(), f.name);
+        Form27->N902Click();
+        const QImage rotated = shown();
+        Form27->N29->click();
+        const QImage saved = readBack(folder.filePath(QStringLiteral("pics/") + f.name), f.password);
+        EXPECT_EQ(saved.size(), rotated.size());
+        if (f.exact) {
+            EXPECT_EQ(saved, rotated);
+        }
+        Form27->N1Click();
+    }
+    EXPECT_EQ(services->callsOf("inputBox").size(), 1) << "the PST password of the run is used again";
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+TEST_F(FileCommandsTest, APstSaveWithoutAPasswordOfTheRunAsksAndTakesTheDefault)
+{
+    const QString path = picture("d.pst", photo, 975310);
+    const QByteArray original = folder.readBytes("pics/d.pst");
+    startViewer(path);
+    ASSERT_EQ(shown().size(), photo.size());
+
+    // As after the converter's save in place: no password of the run.
+    pictureFileLoader().clearPstPassword();
+    services->queueInput("abc");
+    Form27->N29->click();
+    EXPECT_EQ(services->messages(), QStringList({"密码错误：密码只能输入数字！"}));
+    EXPECT_EQ(folder.readBytes("pics/d.pst"), original) << "nothing is written";
+
+    services->queueInput(QString());
+    Form27->N29->click();
+    const ServicesCall prompt = services->callsOf("inputBox").last();
+    EXPECT_EQ(prompt.args.value(0), "密码保护，默认为\"975310\"");
+    EXPECT_EQ(prompt.args.value(1), "设置密码：");
+    EXPECT_EQ(readBack(path, 975310).size(), photo.size());
+    EXPECT_EQ(pictureFileLoader().pstPassword(), "975310") << "kept for the rest of the run";
+}
+
+// A picture refused for its password leaves the one before shown, while the list moved on: save
+// and delete act on the picture the user sees, never on the refused file.
+TEST_F(FileCommandsTest, SaveAndDeleteActOnThePictureShownNotOnARefusedOne)
+{
+    writeFolder();
+    startViewer(folder.filePath("pics/c.ptt"));
+    const QByteArray refused = folder.readBytes("pics/d.pst");
+    services->queueInput("99");
+    Form27->N1Click();
+    ASSERT_EQ(entry(), "d.pst");
+    ASSERT_EQ(shown(), blue);
+
+    Form27->N902Click();
+    Form27->N29->click();
+    EXPECT_EQ(folder.readBytes("pics/d.pst"), refused);
+    EXPECT_EQ(readBack(folder.filePath("pics/c.ptt")).size(), QSize(20, 30));
+
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form27->N30->click();
+    EXPECT_FALSE(folder.exists("pics/c.ptt"));
+    EXPECT_TRUE(folder.exists("pics/d.pst"));
+    EXPECT_EQ(Form27->FileListBox1->fileNames(), QStringList({"a.jpg", "b.bmp", "d.pst"}));
+}
+
+TEST_F(FileCommandsTest, SaveAsWritesTheKindOfTheTypeChosen)
+{
+    writeFolder();
+    startViewer(folder.filePath("pics/b.bmp"));
+    const QString filter = "Jpg file(*.jpg)|*.jpg|Bmp file(*.bmp)|*.bmp|Ptt file(*.ptt)|*.ptt|Pst file(*.pst)|*.pst";
+
+    const struct {
+        int type;
+        const char* name;
+        const char* offeredExtension;  // offered by this dialog: the one chosen before
+    } saves[] = {{3, "out/one.ptt", "jpg"}, {2, "out/two.bmp", "ptt"}, {1, "out/three.jpg", "bmp"}, {4, "out/four.pst", "jpg"}};
+    QDir().mkpath(folder.filePath("out"));
+    services->queueInput(QString());  // the PST password: the default
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.name);
+        services->queueSaveFilter(s.type);
+        services->queueSaveFile(folder.filePath(s.name));
+        Form27->N901->click();
+        const ServicesCall dialog = services->callsOf("saveFile").last();
+        EXPECT_EQ(dialog.args.value(1), filter);
+        EXPECT_EQ(dialog.args.value(5), s.offeredExtension);
+        const QImage saved = readBack(folder.filePath(s.name), 975310);
+        EXPECT_EQ(saved.size(), textured.size());
+        if (s.type != 1 && s.type != 4) {
+            EXPECT_EQ(saved, textured);
+        }
+    }
+    EXPECT_EQ(Form27->SavePictureDialog1.filterIndex, 4) << "the type chosen is offered next time";
+    EXPECT_EQ(Form27->SavePictureDialog1.defaultExt, "pst");
+    EXPECT_TRUE(pictureFileLoader().pstPassword().isEmpty()) << "save as keeps no password";
+
+    // Cancelled, nothing is written.
+    Form27->N901->click();
+    EXPECT_EQ(QDir(folder.filePath("out")).entryList(QDir::Files).size(), 4);
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+TEST_F(FileCommandsTest, DeleteAsksAndShowsThePictureThatFollowed)
+{
+    writeFolder();
+    startViewer(folder.filePath("pics/b.bmp"));
+
+    for (int answer : {mb::IdNo, mb::IdCancel}) {
+        services->queueMessageBoxAnswer(answer);
+        Form27->N30->click();
+        EXPECT_TRUE(folder.exists("pics/b.bmp"));
+    }
+    const ServicesCall question = services->callsOf("messageBox").first();
+    EXPECT_EQ(question.args.value(0), "确定删除该图片吗？");
+    EXPECT_EQ(question.args.value(2).toInt(), mb::YesNoCancel | mb::IconInformation);
+
+    Form42->show();
+    Form42->Edit2->clear();
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form27->N30->click();
+    EXPECT_FALSE(folder.exists("pics/b.bmp"));
+    EXPECT_EQ(Form27->FileListBox1->fileNames(), QStringList({"a.jpg", "c.ptt", "d.pst"}));
+    EXPECT_EQ(entry(), "c.ptt");
+    EXPECT_EQ(shown(), blue);
+    EXPECT_EQ(Form42->Edit2->text(), "Quellmark") << "the picture manager reads its folder again";
+    EXPECT_FALSE(programEnded);
+}
+
+TEST_F(FileCommandsTest, DeletingTheLastPictureEndsTheViewer)
+{
+    const QString path = picture("only.bmp", textured);
+    folder.writeText("pics/notes.txt", "kept");
+    startViewer(path);
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form27->N30->click();
+    EXPECT_FALSE(folder.exists("pics/only.bmp"));
+    EXPECT_TRUE(folder.exists("pics/notes.txt"));
+    EXPECT_TRUE(programEnded);
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+TEST_F(FileCommandsTest, WallpaperShowsThePictureAndRestoreGivesTheUsersOneBack)
+{
+    writeFolder();
+    startViewer(folder.filePath("pics/b.bmp"));
+    const DesktopWallpaper users = services->wallpaper();
+
+    Form27->N23->click();
+    EXPECT_TRUE(services->callsOf("restoreDesktopWallpaper").isEmpty()) << "nothing to give back yet";
+
+    Form27->N9->click();
+    const QString file = wallpaperFolder() + "/change.bmp";
+    EXPECT_EQ(readBack(file), textured);
+    EXPECT_EQ(services->wallpaper().picture, file);
+    EXPECT_EQ(services->wallpaper().layout, "centred");
+    EXPECT_EQ(Form27->Edit1->text(), users.layout);
+    EXPECT_EQ(Form27->Edit2->text(), users.picture);
+
+    Form27->N1Click();
+    Form27->N22->click();
+    EXPECT_EQ(readBack(file), blue);
+    EXPECT_EQ(services->wallpaper().layout, "tiled");
+    EXPECT_EQ(services->callsOf("desktopWallpaper").size(), 1) << "the user's wallpaper is read once";
+
+    Form27->N23->click();
+    EXPECT_EQ(services->wallpaper(), users);
+    EXPECT_TRUE(services->messages().isEmpty());
+
+    // A desktop whose wallpaper cannot be set is told plainly.
+    services->setWallpaperDesktopKnown(false);
+    Form27->N9->click();
+    Form27->N23->click();
+    EXPECT_EQ(services->messages().size(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,454 @@
+#include "viewer_tools_fixture.h"
+
+#include "forms/tform12.h"
+#include "forms/tform38.h"
+#include "forms/tform43.h"
+#include "forms/tform44.h"
+#include "forms/tform47.h"
+#include "platform/core/platform_error.h"
+#include "platform/jpeg_codec.h"
+#include "support/screenshot.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace {
+
+class PictureManagerTest : public ViewerToolsTest {
+protected:
+    // Replaces the pictures of the folder and makes the manager read it again.
+    void refill(int count)
+    {
+        for (const QString& name : onDisk())
+            QFile::remove(pic(name));
+        pictures(count);
+        folder.writeText("pics/notes.txt", "not a picture");
+        reload();
+    }
+    static void reload()
+    {
+        Form42->Edit2->setText("x");
+        Form42->FormActivate();
+    }
+    static void scroll(ScrollBar::ScrollCode code) { Form42->ScrollBar1->scrollBy(code); }
+    static QStringList jpgs(int from, int to)
+    {
+        QStringList names;
+        for (int i = from; i <= to; ++i)
+            names.append(QStringLiteral("%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        return names;
+    }
+    static void typeRename(const QString& text, int key = Qt::Key_Return)
+    {
+        Form42->Label13DblClick();
+        Form42->Edit3->setText(text);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(Form42->Edit3, &press);
+    }
+};
+
+TEST_F(PictureManagerTest, ShowsTheFolderTwelvePicturesAPage)
+{
+    folder.writeText("pics/start.txt", "no picture");
+    startViewer(pic("start.txt"));
+    openManager();
+
+    const struct {
+        int pictures;
+        const char* text;
+        int lastPageSlots;
+    } cases[] = {
+        {0, "共1页  当前第1页  图片总数：0张", 0},   {6, "共1页  当前第1页  图片总数：6张", 6},
+        {12, "共1页  当前第1页  图片总数：12张", 12}, {13, "共2页  当前第1页  图片总数：13张", 1},
+        {18, "共2页  当前第1页  图片总数：18张", 6},  {24, "共2页  当前第1页  图片总数：24张", 12},
+        {30, "共3页  当前第1页  图片总数：30张", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pictures);
+        refill(c.pictures);
+        EXPECT_EQ(Form42->Label14->caption(), QString::fromUtf8(c.text));
+        EXPECT_EQ(Form42->Edit1->text(), folder.filePath("pics"));
+        EXPECT_EQ(shared().ManagerPictureCount, c.pictures);
+        EXPECT_EQ(visibleCaptions(), jpgs(0, qMin(c.pictures, 12) - 1));
+        EXPECT_EQ(Form42->Labels[1]->visible(), c.pictures > 0);
+
+        // The last page, reached by dropping the thumb at the bottom.
+        Form42->ScrollBar1->setPosition(Form42->ScrollBar1->max());
+        scroll(ScrollBar::ThumbPosition);
+        const int last = Form42->ScrollBar1->max();
+        EXPECT_EQ(visibleCaptions(), jpgs(last * 12, last * 12 + c.lastPageSlots - 1));
+        // An arrow at the last page turns nothing.
+        scroll(ScrollBar::LineDown);
+        EXPECT_EQ(shared().ManagerPage, last);
+    }
+    saveScreenshot(Form42, "picture_manager_last_page");
+}
+
+TEST_F(PictureManagerTest, ArrowsTrackAndEndKeysTurnPagesAndAReloadStartsAgain)
+{
+    pictures(30);
+    startViewer(pic("00.jpg"));
+    openManager();
+    EXPECT_EQ(Form42->Label13->caption(), "00.jpg");
+    EXPECT_EQ(shared().ManagerSlot, 1);
+
+    scroll(ScrollBar::LineDown);
+    EXPECT_EQ(shared().ManagerPage, 1);
+    EXPECT_EQ(visibleCaptions(), jpgs(12, 23));
+    EXPECT_EQ(Form42->Label14->caption(), "共3页  当前第2页  图片总数：30张");
+    EXPECT_EQ(Form42->ScrollBar1->hint(), "2");
+    EXPECT_EQ(Form42->Label13->caption(), "00.jpg") << "a turned page leaves the preview";
+
+    scroll(ScrollBar::PageDown);
+    EXPECT_EQ(visibleCaptions(), jpgs(24, 29));
+    scroll(ScrollBar::PageDown);
+    EXPECT_EQ(shared().ManagerPage, 2);
+    scroll(ScrollBar::LineUp);
+    EXPECT_EQ(visibleCaptions(), jpgs(12, 23));
+    scroll(ScrollBar::Top);
+    EXPECT_EQ(shared().ManagerPage, 0);
+    EXPECT_EQ(visibleCaptions(), jpgs(0, 11));
+    scroll(ScrollBar::PageUp);
+    EXPECT_EQ(shared().ManagerPage, 0);
+    scroll(ScrollBar::Bottom);
+    EXPECT_EQ(shared().ManagerPage, 2);
+    EXPECT_EQ(Form42->ScrollBar1->hint(), "3");
+
+    // Dragging alone turns nothing; the drop does.
+    Form42->ScrollBar1->setPosition(1);
+    scroll(ScrollBar::ThumbTrack);
+    EXPECT_EQ(shared().ManagerPage, 2);
+    scroll(ScrollBar::ThumbPosition);
+    EXPECT_EQ(shared().ManagerPage, 1);
+
+    // The wheel steps like the arrows.
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Form42->ScrollBar1, &wheel);
+    EXPECT_EQ(shared().ManagerPage, 2);
+
+    // An activation without the marker keeps the page; a reload starts at page 1 again.
+    Form42->FormActivate();
+    EXPECT_EQ(shared().ManagerPage, 2);
+    reload();
+    EXPECT_EQ(shared().ManagerPage, 0);
+    EXPECT_EQ(Form42->ScrollBar1->position(), 0);
+    EXPECT_EQ(Form42->ScrollBar1->hint(), "1");
+    EXPECT_EQ(Form42->Label14->caption(), "共3页  当前第1页  图片总数：30张");
+    EXPECT_TRUE(Form42->Edit2->text().isEmpty());
+}
+
+TEST_F(PictureManagerTest, OwnKindsShowPlaceholdersAndUnreadableSlotsStayHidden)
+{
+    picture("a.jpg");
+    picture("b.PTT", filled(qRgb(1, 2, 3)), 4321);
+    picture("c.PsT", photoLikePicture(64, 48), 1234);
+    folder.writeBytes("pics/d.jpg", "not a jpeg");
+    picture("e.bmp");
+    picture("f.jpg");
+    startViewer(pic("a.jpg"));
+    services->clear();
+    openManager();
+
+    EXPECT_EQ(visibleCaptions(), QStringList({"a.jpg", "b.PTT", "c.PsT", "e.bmp", "f.jpg"}));
+    EXPECT_EQ(Form42->Images[2]->picture().image(), Picture::load(folder.path() + "\\data\\pic\\ptt.bmp").image());
+    EXPECT_EQ(Form42->Images[3]->picture().image(), Picture::load(folder.path() + "\\data\\pic\\pst.bmp").image());
+    EXPECT_TRUE(services->callsOf("inputBox").isEmpty()) << "no password is asked for a thumbnail";
+    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_TRUE(services->errors().isEmpty());
+
+    // Without its placeholder a PST picture's slot stays hidden; the others fill.
+    QFile::remove(nativePath(folder.path() + "\\data\\pic\\pst.bmp"));
+    reload();
+    EXPECT_EQ(visibleCaptions(), QStringList({"a.jpg", "b.PTT", "e.bmp", "f.jpg"}));
+    EXPECT_TRUE(services->errors().isEmpty());
+
+    // A first picture that cannot be read still names the preview, so that it can be deleted.
+    QFile::remove(pic("a.jpg"));
+    folder.writeBytes("pics/0.jpg", "broken");
+    reload();
+    EXPECT_TRUE(Form42->Images[1]->isHidden());
+    EXPECT_EQ(Form42->Label13->caption(), "0.jpg");
+    EXPECT_TRUE(Form42->Image13->picture().isNull());
+}
+
+TEST_F(PictureManagerTest, AFileDeletedBehindTheManagerLeavesItsSlotEmptyUntilTheReload)
+{
+    pictures(13);
+    startViewer(pic("00.jpg"));
+    openManager();
+    QFile::remove(pic("12.jpg"));
+    scroll(ScrollBar::LineDown);
+    EXPECT_TRUE(visibleCaptions().isEmpty());
+    EXPECT_EQ(Form42->Label14->caption(), "共2页  当前第2页  图片总数：13张");
+    reload();
+    EXPECT_EQ(Form42->Label14->caption(), "共1页  当前第1页  图片总数：12张");
+}
+
+TEST_F(PictureManagerTest, AThumbnailClickPreviewsItAndMakesItTheBrowsersPicture)
+{
+    pictures(30);
+    startViewer(pic("00.jpg"));
+    openManager();
+    scroll(ScrollBar::PageDown);
+    scroll(ScrollBar::PageDown);
+    Form42->Label13DblClick();
+    ASSERT_TRUE(Form42->renaming());
+
+    Form42->ImageClick(5);
+    EXPECT_EQ(shared().ViewerIndex, 28);
+    EXPECT_EQ(shared().ManagerSlot, 5);
+    EXPECT_EQ(Form42->Label13->caption(), "28.jpg");
+    EXPECT_EQ(Form42->Image13->picture().image(), Form42->Images[5]->picture().image());
+    EXPECT_FALSE(Form42->renaming());
+    EXPECT_TRUE(Form42->Shape2->visible());
+
+    // The caption's hint shows the whole name, however narrow the caption.
+    Form42->LabelMouseMove(5);
+    EXPECT_EQ(Form42->Labels[5]->hint(), "28.jpg");
+    saveScreenshot(Form42, "picture_manager");
+}
+
+TEST_F(PictureManagerTest, ADoubleClickOpensTheThumbnailInTheBrowserOverTheManager)
+{
+    pictures(30);
+    startViewer(pic("00.jpg"));
+    ASSERT_TRUE(Form38->visible());
+    openManager();
+    EXPECT_TRUE(Form27->isHidden());
+    EXPECT_TRUE(Form38->isHidden());
+
+    scroll(ScrollBar::LineDown);
+    // A real double click: the click selects, the double click opens.
+    QWidget* thumbnail = Form42->Images[4];
+    const QPointF at(10, 10);
+    const QPointF global = thumbnail->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(thumbnail, &event);
+    }
+
+    EXPECT_EQ(shared().ViewerIndex, 15);
+    EXPECT_EQ(shared().ManagerSlot, 4);
+    EXPECT_EQ(QFileInfo(shared().ViewerFile).fileName(), "15.jpg");
+    EXPECT_TRUE(Form27->visible());
+    EXPECT_TRUE(Form42->visible()) << "the manager stays behind the browser";
+    EXPECT_TRUE(Form38->visible()) << "the control bar comes back as it was";
+    EXPECT_TRUE(Form27->Timer1->enabled());
+    EXPECT_TRUE(normalCursorInstalled());
+    EXPECT_EQ(Form27->Image1->picture().image(), decodeJpegFile(pic("15.jpg")));
+
+    // The browser's next picture moves the manager's preview along.
+    Form27->N1Click();
+    EXPECT_EQ(Form42->Label13->caption(), "16.jpg");
+    EXPECT_EQ(Form42->Image13->picture().image(), Form27->Image1->picture().image());
+}
+
+TEST_F(PictureManagerTest, AClickOnThePreviewOpensThePreviewedPicture)
+{
+    pictures(5);
+    startViewer(pic("00.jpg"));
+    openManager();
+    Form42->ImageClick(3);
+    Form42->Image13Click();
+    EXPECT_EQ(shared().ManagerSlot, 0);
+    EXPECT_EQ(shared().ViewerIndex, 2);
+    EXPECT_TRUE(Form27->visible());
+    EXPECT_EQ(Form27->Image1->picture().image(), decodeJpegFile(pic("02.jpg")));
+}
+
+TEST_F(PictureManagerTest, APictureThatIsGoneIsReportedAndTheBrowserStaysHidden)
+{
+    pictures(3);
+    startViewer(pic("00.jpg"));
+    openManager();
+    QFile::remove(pic("01.jpg"));
+    Form42->ImageClick(2);
+    runGuarded([] { Form42->ImageDblClick(2); });
+    ASSERT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(services->errors().first().contains("01.jpg"));
+    EXPECT_TRUE(Form27->isHidden());
+
+    // A picture that cannot be decoded is reported in the same way.
+    folder.writeBytes("pics/02.jpg", "broken");
+    Form42->ImageClick(3);
+    runGuarded([] { Form42->ImageDblClick(3); });
+    EXPECT_EQ(services->errors().size(), 2);
+    EXPECT_TRUE(Form27->isHidden());
+}
+
+TEST_F(PictureManagerTest, RenameInPlaceRenamesThePreviewedFileAndItsCaptions)
+{
+    pictures(4);
+    startViewer(pic("00.jpg"));
+    openManager();
+    Form42->ImageClick(2);
+    Form42->Label13DblClick();
+    EXPECT_TRUE(Form42->Edit3->visible());
+    EXPECT_TRUE(Form42->Label13->isHidden());
+    EXPECT_TRUE(Form42->Shape2->isHidden());
+    EXPECT_EQ(Form42->Edit3->text(), "01.jpg");
+    saveScreenshot(Form42, "picture_manager_rename");
+
+    typeRename("Sunset.JPG");
+    EXPECT_EQ(onDisk(), QStringList({"00.jpg", "02.jpg", "03.jpg", "Sunset.JPG"}));
+    EXPECT_EQ(Form42->Label13->caption(), "Sunset.JPG");
+    EXPECT_EQ(Form42->Labels[2]->caption(), "Sunset.JPG");
+    EXPECT_EQ(Form27->FileListBox1->item(1)->text(), "Sunset.JPG") << "the entry keeps its place";
+    EXPECT_FALSE(Form42->renaming());
+
+    // The browser finds the file under its new name.
+    shared().ViewerIndex = 0;
+    Form27->N1Click();
+    EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_EQ(Form42->Label13->caption(), "Sunset.JPG");
+
+    // Esc leaves everything as it was.
+    typeRename("other.jpg", Qt::Key_Escape);
+    EXPECT_FALSE(Form42->renaming());
+    EXPECT_EQ(onDisk(), QStringList({"00.jpg", "02.jpg", "03.jpg", "Sunset.JPG"}));
+    EXPECT_EQ(Form42->Label13->caption(), "Sunset.JPG");
+
+    // A name without an extension is taken as typed; the list no longer shows the file.
+    typeRename("Sunset");
+    EXPECT_TRUE(QFile::exists(pic("Sunset")));
+    reload();
+    EXPECT_EQ(visibleCaptions(), QStringList({"00.jpg", "02.jpg", "03.jpg"}));
+}
+
+TEST_F(PictureManagerTest, ARenameThatWouldReplaceAFileOrLeaveTheFolderIsRefused)
+{
+    pictures(3);
+    const QByteArray kept = folder.readBytes("pics/01.jpg");
+    startViewer(pic("00.jpg"));
+    openManager();
+
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"01.jpg", "已经存在"},
+        {"01.JPG", "已经存在"},  // the same name to the system
+        {"../00.jpg", "不是有效的文件名"},
+        {"a\\b.jpg", "不是有效的文件名"},
+        {"", "不是有效的文件名"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        services->clear();
+        typeRename(QString::fromUtf8(c.typed));
+        ASSERT_EQ(services->messages().size(), 1);
+        EXPECT_TRUE(services->messages().first().contains(QString::fromUtf8(c.said)));
+        EXPECT_TRUE(Form42->renaming()) << "the box stays open for another name";
+        EXPECT_EQ(Form42->Label13->caption(), "00.jpg");
+        EXPECT_EQ(onDisk(), QStringList({"00.jpg", "01.jpg", "02.jpg"}));
+        Form42->LeaveRenameMode();
+    }
+    EXPECT_EQ(folder.readBytes("pics/01.jpg"), kept);
+    EXPECT_FALSE(QFile::exists(folder.filePath("00.jpg")));
+
+    // A change of case alone renames the file.
+    typeRename("00.JPG");
+    EXPECT_EQ(onDisk(), QStringList({"00.JPG", "01.jpg", "02.jpg"}));
+}
+
+TEST_F(PictureManagerTest, DeleteAsksAndOnYesDeletesAndShowsTheFolderAgain)
+{
+    pictures(14);
+    startViewer(pic("00.jpg"));
+    openManager();
+    scroll(ScrollBar::LineDown);
+    Form42->ImageClick(2);
+    ASSERT_EQ(Form42->Label13->caption(), "13.jpg");
+
+    for (int answer : {mb::IdNo, mb::IdCancel}) {
+        services->queueMessageBoxAnswer(answer);
+        Form42->XP_Button6Click();
+        EXPECT_TRUE(QFile::exists(pic("13.jpg")));
+        EXPECT_EQ(shared().ManagerPage, 1);
+    }
+    const auto asked = services->callsOf("messageBox");
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].args[0], "确定删除该图片吗？");
+    EXPECT_EQ(asked[0].args[2].toInt(), mb::YesNoCancel | mb::IconInformation);
+
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form42->XP_Button6Click();
+    EXPECT_FALSE(QFile::exists(pic("13.jpg")));
+    EXPECT_EQ(shared().ManagerPage, 0);
+    EXPECT_EQ(Form42->Label14->caption(), "共2页  当前第1页  图片总数：13张");
+    EXPECT_EQ(Form42->Label13->caption(), "00.jpg");
+}
+
+TEST_F(PictureManagerTest, PreviousAndNextStepThroughTheWholeFolderWithoutTurningThePage)
+{
+    pictures(13);
+    startViewer(pic("00.jpg"));
+    openManager();
+
+    Form42->XP_Button1Click();
+    EXPECT_EQ(shared().ViewerIndex, 12);
+    EXPECT_EQ(Form42->Label13->caption(), "12.jpg");
+    EXPECT_EQ(Form42->Image13->picture().image(), decodeJpegFile(pic("12.jpg")));
+    EXPECT_EQ(shared().ManagerPage, 0);
+    EXPECT_TRUE(Form27->isHidden()) << "the browser stays hidden";
+
+    Form42->XP_Button2Click();
+    EXPECT_EQ(Form42->Label13->caption(), "00.jpg");
+    Form42->XP_Button2Click();
+    EXPECT_EQ(Form42->Label13->caption(), "01.jpg");
+}
+
+TEST_F(PictureManagerTest, TheDialogsDisableTheManagerUntilTheyClose)
+{
+    pictures(13);
+    startViewer(pic("00.jpg"));
+    openManager();
+    scroll(ScrollBar::LineDown);
+
+    const struct {
+        Button* TForm42::*button;
+        Form* dialog;
+    } cases[] = {
+        {&TForm42::XP_Button3, Form43},
+        {&TForm42::XP_Button7, Form44},
+        {&TForm42::XP_Button8, Form47},
+        {&TForm42::XP_Button4, Form12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog->objectName().toStdString());
+        Form42->Label13DblClick();
+        (Form42->*c.button)->click();
+        EXPECT_FALSE(Form42->renaming());
+        EXPECT_TRUE(c.dialog->visible());
+        EXPECT_FALSE(Form42->isEnabled());
+        c.dialog->closeForm();
+        EXPECT_TRUE(Form42->isEnabled());
+        EXPECT_EQ(shared().ManagerPage, 1) << "nothing to reload";
+    }
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+TEST_F(PictureManagerTest, ExitAndTheFrameCloseEndTheProgram)
+{
+    pictures(2);
+    startViewer(pic("00.jpg"));
+    openManager();
+    Form42->Label13DblClick();
+    Form42->XP_Button5->click();
+    EXPECT_TRUE(programEnded);
+    EXPECT_FALSE(Form42->renaming());
+
+    programEnded = false;
+    Form42->showForm();
+    Form42->close();
+    EXPECT_TRUE(programEnded);
+}
+
+}  // namespace
