@@ -42,6 +42,11 @@ TForm3::TForm3() : Form(QStringLiteral("Form3"), QStringLiteral("主窗体"))
     Button11->events.onClick = [this] { Button11Click(); };
     bindCanvas();
     bindSpecialElements();
+    bindButtonElements();
+    bindImageElements();
+    bindTitleElements();
+    bindPagesAndItems();
+    bindPlayTimeServices();
 }
 
 void TForm3::createComponents()

@@ -287,12 +287,28 @@ public:
     // The window-adjust title "formlabel" plays its click sound as the button goes down.
     void Label48MouseDown(MouseButton button, ShiftState shift, int x, int y);
 
+    // The button elements: clicks in play mode and the popup commands of PopupMenu1.
+
+    // The image elements: clicks, hover pictures and the popup commands of PopupMenu3.
+
+    // The title elements: clicks, hover fonts and the popup commands of PopupMenu4.
+
+    // Pages and items: the current page, the page and item commands in every form.
+
+    // Play-time services: function elements, window adjustment, interface switch, timers.
+
 private:
     void createComponents();
     void describeElements();
     void createMenus();
     void bindSpecialElements();
     void bindCanvas();
+    // Each subsystem binds the events of the elements it handles.
+    void bindButtonElements();
+    void bindImageElements();
+    void bindTitleElements();
+    void bindPagesAndItems();
+    void bindPlayTimeServices();
 };
 
 extern TForm3* Form3;

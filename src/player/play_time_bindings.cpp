@@ -1,0 +1,6 @@
+// The events of the main window's function elements and play-time services.
+#include "forms/tform3.h"
+
+void TForm3::bindPlayTimeServices()
+{
+}
