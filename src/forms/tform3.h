@@ -288,14 +288,24 @@ public:
     void Label48MouseDown(MouseButton button, ShiftState shift, int x, int y);
 
     // The button elements: clicks in play mode and the popup commands of PopupMenu1.
+    // Button3 "点击字体": every main button its normal font, the clicked one its click font.
+    void Button3Click();
 
     // The image elements: clicks, hover pictures and the popup commands of PopupMenu3.
 
     // The title elements: clicks, hover fonts and the popup commands of PopupMenu4.
 
     // Pages and items: the current page, the page and item commands in every form.
+    // Button1 applies the current page to the sub elements; Button7 shows the sub elements
+    // that the current pages use.
+    void Button1Click();
+    void Button7Click();
 
     // Play-time services: function elements, window adjustment, interface switch, timers.
+    // Button4 puts the first picture of the page picture list into the page picture; Button6
+    // applies the window-adjust state.
+    void Button4Click();
+    void Button6Click();
 
 private:
     void createComponents();

@@ -4,3 +4,11 @@
 void TForm3::bindPagesAndItems()
 {
 }
+
+void TForm3::Button1Click()
+{
+}
+
+void TForm3::Button7Click()
+{
+}

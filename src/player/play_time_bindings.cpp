@@ -4,3 +4,11 @@
 void TForm3::bindPlayTimeServices()
 {
 }
+
+void TForm3::Button4Click()
+{
+}
+
+void TForm3::Button6Click()
+{
+}

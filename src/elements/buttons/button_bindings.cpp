@@ -4,3 +4,7 @@
 void TForm3::bindButtonElements()
 {
 }
+
+void TForm3::Button3Click()
+{
+}
