@@ -4,6 +4,7 @@
 #include "app/display_mode_change.h"
 #include "app/startup_pictures.h"
 #include "app/startup_reports.h"
+#include "designer/designer_tools.h"
 #include "designer/window_alignment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -222,8 +223,10 @@ void TForm1::prepareDesign()
     v.PicturePageIni = std::make_unique<IniFile>(folder + QStringLiteral("\\data\\spicture1.ini"));
     v.TitlePageIni = std::make_unique<IniFile>(folder + QStringLiteral("\\data\\slabel1.ini"));
     const QString tools = folder + QStringLiteral("\\DATA\\TOOLS\\tool.ini");
-    if (fileExists(tools))
+    if (fileExists(tools)) {
         v.ToolsIni = std::make_unique<IniFile>(tools);
+        showUserToolsOfToolsFile();
+    }
 
     Timer1->setInterval(18000);
     Image1->show();

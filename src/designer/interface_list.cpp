@@ -48,16 +48,6 @@ void refuse(const QString& message)
     services().showMessage(message);
 }
 
-// The tutorial's "下一步", which the list's OK runs at the tutorial's skin step.
-void nextTutorialStep()
-{
-    SharedVariables& v = shared();
-    if (v.TutorialStep >= 26)
-        return;
-    v.TutorialStep += 1;
-    openedIni(v.TutorialIni).writeInteger(QStringLiteral("tutorial"), QStringLiteral("step"), v.TutorialStep);
-    Form49->ShowTutorialStep();
-}
 
 }  // namespace
 
@@ -122,7 +112,7 @@ void TForm11::BitBtn1Click()
     Form6->showForm();
     Form7->showForm();
     if (Form49->visible() && Edit1->text() == QLatin1String("\\SKINS\\SKINS4\\skins4.dat"))
-        nextTutorialStep();
+        Form49->SpeedButton3Click();
 }
 
 void TForm11::Button1Click()

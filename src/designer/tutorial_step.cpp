@@ -1,9 +1,23 @@
-// The tutorial's display of its current step.
+// The tutorial's display of its current step and the commands that move between the steps.
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform49.h"
 
 #include "platform/core/stored_path.h"
+
+namespace {
+
+constexpr int kLastStep = 26;
+
+// The file and the step shown agree after every move: the step is written first, and a write
+// that fails ends the command before anything changes on the screen.
+void storeStep(int step)
+{
+    SharedVariables& v = shared();
+    openedIni(v.TutorialIni).writeInteger(QStringLiteral("tutorial"), QStringLiteral("step"), step);
+}
+
+}  // namespace
 
 void TForm49::ShowTutorialStep()
 {
@@ -21,4 +35,30 @@ void TForm49::ShowTutorialStep()
     } else {
         Image1->hide();
     }
+}
+
+void TForm49::SpeedButton3Click()
+{
+    SharedVariables& v = shared();
+    if (v.TutorialStep >= kLastStep)
+        return;
+    storeStep(v.TutorialStep + 1);
+    v.TutorialStep += 1;
+    ShowTutorialStep();
+}
+
+void TForm49::SpeedButton2Click()
+{
+    SharedVariables& v = shared();
+    const int step = v.TutorialStep >= 2 ? v.TutorialStep - 1 : v.TutorialStep;
+    storeStep(step);
+    v.TutorialStep = step;
+    ShowTutorialStep();
+}
+
+void TForm49::SpeedButton5Click()
+{
+    storeStep(1);
+    shared().TutorialStep = 1;
+    ShowTutorialStep();
 }

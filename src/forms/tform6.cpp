@@ -53,29 +53,71 @@ TForm6::TForm6() : Form(QStringLiteral("Form6"), QStringLiteral("Quellmark---Mor
 void TForm6::createMenu()
 {
     MainMenu1 = named(new MainMenu(this), QStringLiteral("MainMenu1"));
+    auto add = [](PopupMenu* menu, MenuItem*& item, const char* name, const QString& caption) {
+        item = menu->addItem(QLatin1String(name), caption);
+    };
 
     PopupMenu* file = MainMenu1->addMenu(QStringLiteral("FileMenu"), QStringLiteral("文件"));
-    N23 = file->addItem(QStringLiteral("N23"), QStringLiteral("新建"));
+    add(file, N23, "N23", QStringLiteral("新建"));
     file->addSeparatorItem();
-    N6 = file->addItem(QStringLiteral("N6"), QStringLiteral("保存介面"));
-    N5 = file->addItem(QStringLiteral("N5"), QStringLiteral("载入介面"));
+    add(file, N6, "N6", QStringLiteral("保存介面"));
+    add(file, N5, "N5", QStringLiteral("载入介面"));
     file->addSeparatorItem();
-    N8 = file->addItem(QStringLiteral("N8"), QStringLiteral("退 出"));
+    add(file, N24, "N24", QStringLiteral("完成"));
+    file->addSeparatorItem();
+    add(file, N8, "N8", QStringLiteral("退 出"));
 
     PopupMenu* operation = MainMenu1->addMenu(QStringLiteral("OperationMenu"), QStringLiteral("操作"));
-    N17 = operation->addItem(QStringLiteral("N17"), QStringLiteral("撤消上次操作"));
-    N18 = operation->addItem(QStringLiteral("N18"), QStringLiteral("恢复上次操作"));
+    add(operation, N17, "N17", QStringLiteral("撤消上次操作"));
+    add(operation, N18, "N18", QStringLiteral("恢复上次操作"));
     operation->addSeparatorItem();
-    N144 = operation->addItem(QStringLiteral("N144"), QStringLiteral("显示控件注释"));
-    N16 = operation->addItem(QStringLiteral("N16"), QStringLiteral("控件焦点提示"));
-    N33 = operation->addItem(QStringLiteral("N33"), QStringLiteral("焦点提示颜色"));
-    N149 = operation->addItem(QStringLiteral("N149"), QStringLiteral("背景颜色"));
+    add(operation, N144, "N144", QStringLiteral("显示控件注释"));
+    add(operation, N16, "N16", QStringLiteral("控件焦点提示"));
+    add(operation, N33, "N33", QStringLiteral("焦点提示颜色"));
+    add(operation, N149, "N149", QStringLiteral("背景颜色"));
+    operation->addSeparatorItem();
+    add(operation, N44, "N44", QStringLiteral("快捷控件设置"));
+    add(operation, N136, "N136", QStringLiteral("连接向导"));
     N17->setEnabled(false);
     N18->setEnabled(false);
     N144->setAutoCheck(true);
     N16->setAutoCheck(true);
 
+    PopupMenu* tools = MainMenu1->addMenu(QStringLiteral("ToolsMenu"), QStringLiteral("工具"));
+    add(tools, N126, "N126", QStringLiteral("附件制作工具"));
+    add(tools, N129, "N129", QStringLiteral("图像浏览设置"));
+    add(tools, N150, "N150", QStringLiteral("图像格式转换"));
+    tools->addSeparatorItem();
+    add(tools, N131, "N131", QStringLiteral("1"));
+    add(tools, N210, "N210", QStringLiteral("2"));
+    add(tools, N310, "N310", QStringLiteral("3"));
+    add(tools, N410, "N410", QStringLiteral("4"));
+    add(tools, N125, "N125", QStringLiteral("5"));
+    tools->addSeparatorItem();
+    add(tools, N128, "N128", QStringLiteral("图像编辑工具"));
+    add(tools, N132, "N132", QStringLiteral("记事本"));
+    add(tools, N127, "N127", QStringLiteral("计算器"));
+    add(tools, N130, "N130", QStringLiteral("录音机"));
+    for (MenuItem* userTool : UserToolItems())
+        userTool->setItemVisible(false);
+
     N25 = MainMenu1->addCommand(QStringLiteral("N25"), QStringLiteral("运行"));
+
+    PopupMenu* windows = MainMenu1->addMenu(QStringLiteral("WindowsMenu"), QStringLiteral("窗体设置"));
+    add(windows, form11, "form11", QStringLiteral("启动窗体"));
+    add(windows, Form21, "Form21", QStringLiteral("修饰窗体"));
+    add(windows, Form31, "Form31", QStringLiteral("主窗体"));
+    add(windows, N38, "N38", QStringLiteral("副窗体"));
+    add(windows, N39, "N39", QStringLiteral("结束窗体"));
+    add(windows, N41, "N41", QStringLiteral("系统设置窗体"));
+    add(windows, N42, "N42", QStringLiteral("关于窗体"));
+    N38->setItemVisible(false);
+
+    PopupMenu* settings = MainMenu1->addMenu(QStringLiteral("SettingsMenu"), QStringLiteral("基本设置"));
+    add(settings, N134, "N134", QStringLiteral("背景音乐"));
+    add(settings, N3, "N3", QStringLiteral("关联设置"));
+    add(settings, N145, "N145", QStringLiteral("全屏设置"));
+    add(settings, N10, "N10", QStringLiteral("其它设置"));
 
     PopupMenu* controls = MainMenu1->addMenu(QStringLiteral("ControlsMenu"), QStringLiteral("控件"));
     auto group = [this, controls](const char* name, const QString& caption) {
@@ -90,11 +132,18 @@ void TForm6::createMenu()
     N114->setItemVisible(false);
     N120->setItemVisible(false);
 
+    PopupMenu* help = MainMenu1->addMenu(QStringLiteral("HelpMenu"), QStringLiteral("帮助"));
+    add(help, N151, "N151", QStringLiteral("简易教程"));
+    add(help, N21, "N21", QStringLiteral("使用帮助"));
+    help->addSeparatorItem();
+    add(help, N27, "N27", QStringLiteral("关于..."));
+
     N29 = MainMenu1->addCommand(QStringLiteral("N29"), QStringLiteral("最小化"));
 
     N23->onClick = [this] { N23Click(); };
     N6->onClick = [this] { N6Click(); };
     N5->onClick = [this] { N5Click(); };
+    N24->onClick = [this] { N24Click(); };
     N8->onClick = [this] { N8Click(); };
     N17->onClick = [this] { N17Click(); };
     N18->onClick = [this] { N18Click(); };
@@ -102,8 +151,29 @@ void TForm6::createMenu()
     N16->onClick = [this] { N16Click(); };
     N33->onClick = [this] { N33Click(); };
     N149->onClick = [this] { N149Click(); };
+    N126->onClick = [this] { N126Click(); };
+    N129->onClick = [this] { N129Click(); };
+    N150->onClick = [this] { N150Click(); };
+    N131->onClick = [this] { N131Click(); };
+    N210->onClick = [this] { N210Click(); };
+    N310->onClick = [this] { N310Click(); };
+    N410->onClick = [this] { N410Click(); };
+    N125->onClick = [this] { N125Click(); };
+    N128->onClick = [this] { N128Click(); };
+    N132->onClick = [this] { N132Click(); };
+    N127->onClick = [this] { N127Click(); };
+    N130->onClick = [this] { N130Click(); };
     N25->onClick = [this] { N25Click(); };
+    N3->onClick = [this] { N3Click(); };
+    N151->onClick = [this] { N151Click(); };
+    N21->onClick = [this] { N21Click(); };
+    N27->onClick = [this] { N27Click(); };
     N29->onClick = [this] { N29Click(); };
+}
+
+std::array<MenuItem*, 5> TForm6::UserToolItems() const
+{
+    return {N131, N210, N310, N410, N125};
 }
 
 void TForm6::createToolBars()

@@ -9,6 +9,8 @@
 #include "platform/controls/timer.h"
 #include "platform/controls/tool_bar.h"
 
+#include <array>
+
 // The designer window "Quellmark---MorphaluxXP  V3.05": a small tool window on top of the canvas
 // with the designer's menu bar and tool bars. Its hidden controls hold shared designer state.
 class TForm6 : public Form {
@@ -20,6 +22,7 @@ public:
     MenuItem* N23;  // "新建"
     MenuItem* N6;   // "保存介面"
     MenuItem* N5;   // "载入介面"
+    MenuItem* N24;  // "完成"
     MenuItem* N8;   // "退 出"
     // "操作"
     MenuItem* N17;   // "撤消上次操作"
@@ -28,14 +31,46 @@ public:
     MenuItem* N16;   // "控件焦点提示", ticks itself
     MenuItem* N33;   // "焦点提示颜色"
     MenuItem* N149;  // "背景颜色"
+    MenuItem* N44;   // "快捷控件设置"
+    MenuItem* N136;  // "连接向导"
+    // "工具"
+    MenuItem* N126;  // "附件制作工具"
+    MenuItem* N129;  // "图像浏览设置"
+    MenuItem* N150;  // "图像格式转换"
+    MenuItem* N131;  // user tools 1 .. 5 of the tools file, hidden until it shows them
+    MenuItem* N210;
+    MenuItem* N310;
+    MenuItem* N410;
+    MenuItem* N125;
+    MenuItem* N128;  // "图像编辑工具"
+    MenuItem* N132;  // "记事本"
+    MenuItem* N127;  // "计算器"
+    MenuItem* N130;  // "录音机"
     // "运行": the title is the command.
     MenuItem* N25;
+    // "窗体设置": the window settings of the album windows.
+    MenuItem* form11;  // "启动窗体"
+    MenuItem* Form21;  // "修饰窗体"
+    MenuItem* Form31;  // "主窗体"
+    MenuItem* N38;     // "副窗体", hidden
+    MenuItem* N39;     // "结束窗体"
+    MenuItem* N41;     // "系统设置窗体"
+    MenuItem* N42;     // "关于窗体"
+    // "基本设置"
+    MenuItem* N134;  // "背景音乐"
+    MenuItem* N3;    // "关联设置"
+    MenuItem* N145;  // "全屏设置"
+    MenuItem* N10;   // "其它设置"
     // "控件": the groups of the controls menu, one per designed window.
     MenuItem* N34;   // "主控件"
     MenuItem* N35;   // "装饰控件"
     MenuItem* N37;   // "工具控件"
     MenuItem* N114;  // "设置控件"
     MenuItem* N120;  // "关于控件"
+    // "帮助"
+    MenuItem* N151;  // "简易教程"
+    MenuItem* N21;   // "使用帮助"
+    MenuItem* N27;   // "关于..."
     // "最小化": the title is the command.
     MenuItem* N29;
 
@@ -95,6 +130,29 @@ public:
     void N144Click();
     void N33Click();
     void N149Click();
+    // Dialog openers of the menus: Finish, association settings, the attachment maker, the
+    // picture-browser settings, the format converter, the tutorial and the about box.
+    void N24Click();
+    void N3Click();
+    void N126Click();
+    void N129Click();
+    void N150Click();
+    void N151Click();
+    void N27Click();
+    // The Tools menu: the desktop's text editor, calculator, sound recorder and paint program,
+    // and the user tools 1 .. 5 of the tools file. Help opens the help pages.
+    void N132Click();
+    void N127Click();
+    void N130Click();
+    void N128Click();
+    void N131Click();
+    void N210Click();
+    void N310Click();
+    void N410Click();
+    void N125Click();
+    void N21Click();
+    // The items of the user tools 1 .. 5, in that order.
+    std::array<MenuItem*, 5> UserToolItems() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -29,10 +29,22 @@ TEST_F(DesignerWindow, MenusCarryTheSystemsCaptions)
 {
     startDesigner();
     EXPECT_EQ(Form6->caption(), "Quellmark---MorphaluxXP  V3.05");
-    EXPECT_EQ(captionsOf(Form6->MainMenu1->actions()), (QStringList{"文件", "操作", "运行", "控件", "最小化"}));
-    EXPECT_EQ(captionsOf(Form6->MainMenu1->item("FileMenu")->menu()->actions()), (QStringList{"新建", "保存介面", "载入介面", "退 出"}));
+    EXPECT_EQ(captionsOf(Form6->MainMenu1->actions()),
+              (QStringList{"文件", "操作", "工具", "运行", "窗体设置", "基本设置", "控件", "帮助", "最小化"}));
+    EXPECT_EQ(captionsOf(Form6->MainMenu1->item("FileMenu")->menu()->actions()),
+              (QStringList{"新建", "保存介面", "载入介面", "完成", "退 出"}));
     EXPECT_EQ(captionsOf(Form6->MainMenu1->item("OperationMenu")->menu()->actions()),
-              (QStringList{"撤消上次操作", "恢复上次操作", "显示控件注释", "控件焦点提示", "焦点提示颜色", "背景颜色"}));
+              (QStringList{"撤消上次操作", "恢复上次操作", "显示控件注释", "控件焦点提示", "焦点提示颜色", "背景颜色",
+                           "快捷控件设置", "连接向导"}));
+    EXPECT_EQ(captionsOf(Form6->MainMenu1->item("ToolsMenu")->menu()->actions()),
+              (QStringList{"附件制作工具", "图像浏览设置", "图像格式转换", "1", "2", "3", "4", "5", "图像编辑工具", "记事本",
+                           "计算器", "录音机"}));
+    EXPECT_EQ(captionsOf(Form6->MainMenu1->item("WindowsMenu")->menu()->actions()),
+              (QStringList{"启动窗体", "修饰窗体", "主窗体", "副窗体", "结束窗体", "系统设置窗体", "关于窗体"}));
+    EXPECT_FALSE(Form6->N38->itemVisible());
+    EXPECT_EQ(captionsOf(Form6->MainMenu1->item("SettingsMenu")->menu()->actions()),
+              (QStringList{"背景音乐", "关联设置", "全屏设置", "其它设置"}));
+    EXPECT_EQ(captionsOf(Form6->MainMenu1->item("HelpMenu")->menu()->actions()), (QStringList{"简易教程", "使用帮助", "关于..."}));
     EXPECT_EQ(captionsOf(Form6->MainMenu1->item("ControlsMenu")->menu()->actions()),
               (QStringList{"主控件", "装饰控件", "工具控件", "设置控件", "关于控件"}));
     EXPECT_FALSE(Form6->N17->isEnabled());

@@ -11,4 +11,6 @@ public:
 
     QString caption() const { return title(); }
     void setCaption(const QString& text) { setTitle(text); }
+    // The colour behind the caption and the held controls, a colour value 0x00BBGGRR.
+    void setColor(int c);
 };

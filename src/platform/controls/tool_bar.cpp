@@ -13,6 +13,7 @@ ToolBar::ToolBar(QWidget* parent) : VclControl<QWidget>(parent), row_(new QHBoxL
 
 void ToolBar::addControl(QWidget* control)
 {
+    control->setFixedSize(control->size());
     // Before the closing stretch, so that the row stays packed to the left.
     row_->insertWidget(row_->count() - 1, control);
 }

@@ -10,7 +10,8 @@ class ToolBar : public VclControl<QWidget> {
 public:
     explicit ToolBar(QWidget* parent = nullptr);
 
-    // Puts a control at the end of the row; the tool bar becomes its parent.
+    // Puts a control at the end of the row; the tool bar becomes its parent. The control keeps
+    // the size it has, as tool buttons do.
     void addControl(QWidget* control);
 
     int buttonHeight() const { return buttonHeight_; }

@@ -1,0 +1,276 @@
+#include "designer_fixture.h"
+
+#include "forms/tform12.h"
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform19.h"
+#include "forms/tform29.h"
+#include "forms/tform3.h"
+#include "forms/tform49.h"
+#include "forms/tform7.h"
+#include "platform/core/ole_object_file.h"
+#include "platform/core/platform_error.h"
+#include "support/screenshot.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+using DesignerMenus = DesignerTest;
+
+const QString kToolsFile = QStringLiteral("\\DATA\\TOOLS\\tool.ini");
+
+// The tools file is read by the design start of the start-up window.
+void runDesignStart()
+{
+    Form1->FormActivate();
+}
+
+TEST_F(DesignerMenus, TheToolsFileShowsTheUserToolsItSwitchesOn)
+{
+    folder.writeText(kToolsFile, "[tool1]\r\nvisible=1\r\nname=画图\r\nline=\\tools\\paint\r\n"
+                                 "[tool2]\r\nvisible=true\r\nname=不显示\r\n"
+                                 "[tool3]\r\nvisible=1\r\n");
+    startDesigner();
+    runDesignStart();
+    const auto items = Form6->UserToolItems();
+    EXPECT_TRUE(items[0]->itemVisible());
+    EXPECT_EQ(items[0]->caption(), "画图");
+    EXPECT_FALSE(items[1]->itemVisible()) << "a flag is read as a number";
+    EXPECT_TRUE(items[2]->itemVisible());
+    EXPECT_EQ(items[2]->caption(), "工具3");
+    EXPECT_FALSE(items[3]->itemVisible());
+    EXPECT_FALSE(items[4]->itemVisible());
+}
+
+TEST_F(DesignerMenus, WithoutAToolsFileNoUserToolIsOffered)
+{
+    startDesigner();
+    runDesignStart();
+    for (MenuItem* item : Form6->UserToolItems())
+        EXPECT_FALSE(item->itemVisible());
+}
+
+TEST_F(DesignerMenus, AUserToolStartsItsProgramOnlyWhenItExists)
+{
+    folder.writeText(kToolsFile, "[tool1]\r\nvisible=1\r\nline=\\tools\\paint\r\n[tool2]\r\nvisible=1\r\nline=\\gone\r\n");
+    folder.writeText("\\tools\\paint", "#!/bin/sh\n");
+    startDesigner();
+    runDesignStart();
+    Form6->setTop(-5);
+    Form6->N210Click();
+    EXPECT_EQ(startsOfProgram(), 0);
+    EXPECT_EQ(Form6->top(), -65) << "the designer steps aside before the tool runs";
+    Form6->N131Click();
+    ASSERT_EQ(startsOfProgram(), 1);
+    EXPECT_EQ(services->callsOf("startProgram")[0].args[0], folder.path() + "\\tools\\paint");
+    EXPECT_TRUE(services->messages().isEmpty());
+}
+
+TEST_F(DesignerMenus, TheDesktopToolsStartByTheirNamesAndAMissingOneIsReported)
+{
+    startDesigner();
+    const struct {
+        void (TForm6::*command)();
+        const char* program;
+    } tools[] = {{&TForm6::N132Click, "notepad.exe"}, {&TForm6::N127Click, "calc.exe"},
+                 {&TForm6::N130Click, "sndrec32.exe"}, {&TForm6::N128Click, "mspaint.exe"}};
+    for (const auto& tool : tools) {
+        (Form6->*tool.command)();
+        EXPECT_EQ(services->callsOf("startProgram").last().args[0], tool.program);
+    }
+    EXPECT_TRUE(services->messages().isEmpty());
+
+    services->queueStartProgramResult(false);
+    Form6->N127Click();
+    ASSERT_EQ(services->messages().size(), 1);
+    EXPECT_TRUE(services->messages()[0].contains("计算器"));
+}
+
+TEST_F(DesignerMenus, ToolsBringUpTheToolBarOfTheDesignedWindow)
+{
+    startDesigner();
+    Form3->hideForm();
+    Form15->showForm();
+    Form6->ToolBar1->show();
+    Form6->N132Click();
+    EXPECT_TRUE(Form6->ToolBar4->visible());
+    EXPECT_FALSE(Form6->ToolBar1->visible());
+    EXPECT_FALSE(Form6->ToolBar5->visible());
+}
+
+TEST_F(DesignerMenus, HelpEmptiesTheClipboardAndOpensTheHelpPages)
+{
+    startDesigner();
+    QGuiApplication::clipboard()->setText("copied");
+    Form6->N21Click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    ASSERT_EQ(services->callsOf("shellOpen").size(), 1);
+    EXPECT_TRUE(services->callsOf("shellOpen")[0].args[0].endsWith("data/help/help.html", Qt::CaseInsensitive));
+}
+
+class Tutorial : public DesignerTest {
+protected:
+    void startTutorial(int step)
+    {
+        folder.writeText("\\DATA\\tutorial\\tutorial.ini",
+                         QStringLiteral("[tutorial]\r\nstep=%1\r\n[step2]\r\ncaption=第二步\r\nshow=甲&乙\r\n"
+                                        "[step3]\r\ncaption=\r\npic=\\gone.jpg\r\n[step26]\r\ncaption=最后\r\n")
+                             .arg(step));
+        startDesigner();
+        Form6->N151Click();
+    }
+    QString storedStep() const
+    {
+        return IniFile(folder.filePath("\\DATA\\tutorial\\tutorial.ini")).readString("tutorial", "step", "none");
+    }
+};
+
+TEST_F(Tutorial, TheHelpItemOpensTheStoredStep)
+{
+    startTutorial(2);
+    EXPECT_TRUE(Form49->visible());
+    EXPECT_EQ(shared().TutorialStep, 2);
+    EXPECT_EQ(Form49->caption(), "第二步");
+    EXPECT_EQ(Form49->Memo1->text(), "甲\n乙") << "each & is a line break";
+    EXPECT_FALSE(saveScreenshot(Form49, "tutorial_window").isEmpty());
+}
+
+TEST_F(Tutorial, NextPreviousAndRestartStoreTheStepTheyShow)
+{
+    startTutorial(2);
+    Form49->SpeedButton3->click();
+    EXPECT_EQ(shared().TutorialStep, 3);
+    EXPECT_EQ(storedStep(), "3");
+    EXPECT_EQ(Form49->caption(), "") << "a caption key that is present but empty";
+    EXPECT_FALSE(Form49->Image1->visible()) << "a picture that does not exist";
+    Form49->SpeedButton2->click();
+    EXPECT_EQ(storedStep(), "2");
+    Form49->SpeedButton5->click();
+    EXPECT_EQ(shared().TutorialStep, 1);
+    EXPECT_EQ(storedStep(), "1");
+    EXPECT_EQ(Form49->caption(), "简易教程");
+    Form49->SpeedButton2->click();
+    EXPECT_EQ(shared().TutorialStep, 1) << "previous stays at the first step";
+    EXPECT_EQ(storedStep(), "1");
+}
+
+TEST_F(Tutorial, NextAtTheLastStepChangesNothing)
+{
+    startTutorial(26);
+    folder.writeText("\\DATA\\tutorial\\tutorial.ini", "[tutorial]\r\nstep=untouched\r\n");
+    Form49->SpeedButton3->click();
+    EXPECT_EQ(shared().TutorialStep, 26);
+    EXPECT_EQ(storedStep(), "untouched");
+    EXPECT_EQ(Form49->caption(), "最后");
+}
+
+class AttachmentMaker : public DesignerTest {
+protected:
+    void openMaker()
+    {
+        startDesigner();
+        Form3->showForm();
+        Form6->N126Click();
+    }
+    void embed(const QString& name, const QByteArray& bytes)
+    {
+        folder.writeBytes(name, bytes);
+        services->queueOpenFile(folder.filePath(name));
+        Form19->Button1->click();
+    }
+};
+
+TEST_F(AttachmentMaker, OpensOverTheDesignerAndGivesItBackOnClose)
+{
+    openMaker();
+    EXPECT_TRUE(Form19->visible());
+    EXPECT_FALSE(Form6->visible());
+    EXPECT_FALSE(Form7->visible());
+    for (Form* window : std::initializer_list<Form*>{Form3, Form29, Form14, Form15})
+        EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(saveScreenshot(Form19, "attachment_maker").isEmpty());
+    Form19->BitBtn1->click();
+    EXPECT_FALSE(Form19->visible());
+    EXPECT_TRUE(Form6->visible());
+    EXPECT_TRUE(Form7->visible());
+    for (Form* window : std::initializer_list<Form*>{Form3, Form29, Form14, Form15})
+        EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(AttachmentMaker, SavesTheObjectAsTheChosenAttachmentOnly)
+{
+    openMaker();
+    folder.writeBytes("\\soft.dat", "old first");
+    embed("\\show.txt", "hello");
+    Form19->RadioButton3->setChecked(true);
+    Form19->BitBtn2->click();
+    EXPECT_FALSE(Form19->visible());
+    const OleObject saved = decodeOleObject(folder.readBytes("\\soft2.dat"));
+    EXPECT_EQ(saved.fileName, "show.txt");
+    EXPECT_EQ(saved.bytes, "hello");
+    EXPECT_TRUE(folder.readBytes("\\soft2.dat").startsWith("BDOC"));
+    EXPECT_EQ(folder.readBytes("\\soft.dat"), "old first");
+    EXPECT_FALSE(folder.exists("\\egis.dat"));
+
+    Form6->N126Click();
+    Form19->RadioButton1->setChecked(true);
+    Form19->BitBtn2->click();
+    EXPECT_EQ(decodeOleObject(folder.readBytes("\\egis.dat")).bytes, "hello") << "the object stays for the next use";
+}
+
+TEST_F(AttachmentMaker, AnEmptyContainerIsRefusedAndTheOldFileKept)
+{
+    openMaker();
+    folder.writeBytes("\\soft.dat", "old first");
+    Form19->BitBtn2->click();
+    ASSERT_EQ(services->errors().size(), 1);
+    EXPECT_EQ(services->errors()[0], "Operation not allowed on an empty OLE container");
+    EXPECT_TRUE(Form19->visible());
+    EXPECT_EQ(folder.readBytes("\\soft.dat"), "old first");
+}
+
+TEST(AttachmentFile, ForeignAndDamagedFilesAreRefused)
+{
+    OleObject object;
+    object.fileName = "a.doc";
+    object.bytes = "x";
+    const QByteArray good = encodeOleObject(object);
+    const struct {
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"PK\x03\x04 a zip", "Invalid stream format"},
+        {good.left(10), nullptr},
+        {good.left(good.size() - 1), nullptr},
+    };
+    for (const auto& c : cases) {
+        try {
+            decodeOleObject(c.bytes);
+            ADD_FAILURE() << "accepted " << c.bytes.toStdString();
+        } catch (const PlatformError& error) {
+            if (c.error)
+                EXPECT_EQ(error.message(), c.error);
+        }
+    }
+    OleObject escaping = object;
+    escaping.fileName = "../evil";
+    EXPECT_THROW(decodeOleObject(encodeOleObject(escaping)), PlatformError);
+}
+
+TEST_F(DesignerMenus, TheAboutBoxBeepsAndTakesTheScreen)
+{
+    startDesigner();
+    Form6->N27Click();
+    EXPECT_EQ(services->callsOf("beep").size(), 1);
+    EXPECT_TRUE(Form12->visible());
+    EXPECT_FALSE(Form6->visible());
+    EXPECT_FALSE(Form3->isEnabled());
+    EXPECT_FALSE(saveScreenshot(Form12, "about_box").isEmpty());
+    Form12->Button1->click();
+    EXPECT_TRUE(Form6->visible());
+    EXPECT_TRUE(Form3->isEnabled());
+}
+
+}  // namespace
