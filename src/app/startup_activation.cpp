@@ -161,11 +161,13 @@ void TForm1::restoreViewerMusic()
         Form37->XP_CheckBox1->setChecked(*on);
     if (!Form37->XP_CheckBox1->checked())
         return;
+    Form37->DriveComboBox1->setEnabled(true);
+    Form37->DirectoryListBox1->setEnabled(true);
     Form37->FileListBox1->setEnabled(true);
     const auto folder = key.text(settingsvalue::Song);
     if (!folder || *folder == QLatin1String("none") || !directoryExists(*folder))
         return;
-    Form37->FileListBox1->setDirectory(*folder);
+    Form37->DirectoryListBox1->setDirectory(*folder);
     if (!Edit5->text().isEmpty() && Form39->FlatSpeedButton7->caption() == QLatin1String("||"))
         Form37->Timer1->setEnabled(true);
 }

@@ -85,6 +85,16 @@ struct SharedVariables {
 
     // The viewer's current song in its song list; -1 before the first.
     int SongIndex = -1;
+    // The song the music player opened last: its path, its list entry (a file name) and that
+    // name less its extension, which names its lyrics file. The lyrics file the lyrics bar loads
+    // next, or "try" for the lyrics maker's text; the number of lyrics lines loaded; the lyrics
+    // maker's current line, the next one to tag.
+    QString SongPath;
+    QString SongFileName;
+    QString SongBaseName;
+    QString LyricsSource;
+    int LyricsLineCount = 0;
+    int LyricsMakerLine = 0;
 
     // The tutorial step shown, and its text before the line breaks are made.
     int TutorialStep = 1;

@@ -292,3 +292,8 @@ bool RealServices::restoreDesktopWallpaper(const DesktopWallpaper& saved)
 {
     return writeDesktopWallpaper(wallpaperDesktop(), saved);
 }
+
+bool RealServices::registerFileAssociation(const FileAssociation& row)
+{
+    return ::registerFileAssociation(row);
+}

@@ -46,6 +46,8 @@ public:
     bool setDesktopWallpaper(const QString& picture, bool tiled) override;
     bool restoreDesktopWallpaper(const DesktopWallpaper& saved) override;
 
+    bool registerFileAssociation(const FileAssociation& row) override;
+
 private:
     // Owned by the application object, so that it goes before the application does even when
     // these services outlive it.

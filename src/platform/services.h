@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop_wallpaper.h"
+#include "platform/file_association.h"
 #include "platform/font_def.h"
 
 #include <QIcon>
@@ -106,6 +107,10 @@ public:
     virtual std::optional<DesktopWallpaper> desktopWallpaper() = 0;
     virtual bool setDesktopWallpaper(const QString& picture, bool tiled) = 0;
     virtual bool restoreDesktopWallpaper(const DesktopWallpaper& saved) = 0;
+
+    // Makes the program the user's opener of one kind of file (see file_association.h); false
+    // when the desktop refused it.
+    virtual bool registerFileAssociation(const FileAssociation& row) = 0;
 };
 
 Services& services();

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+class Form;
 class TransitionPicture;
 class Tform27;
 
@@ -17,6 +18,11 @@ QString viewerFolderFor(const QString& folder);
 
 // The left (or top) that centres an extent inside another, halves going to the even neighbour.
 int centredIn(int outer, int inner);
+
+// Shows one of the browser's companion windows (a bar, the song-name box, the lyrics bar). While
+// the browser shows, the window belongs to it, so that the desktop keeps it in front of the
+// browser, also while the browser fills the screen.
+void showOverBrowser(Form* window);
 
 // True in viewer mode: the program was started with a picture file.
 bool viewerMode();

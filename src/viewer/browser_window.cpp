@@ -37,16 +37,6 @@ bool musicSwitchedOn()
     return Form37->XP_CheckBox1->isChecked();
 }
 
-// Shows one of the browser's bars. The bar belongs to the browser's window, so that the desktop
-// keeps it in front of the browser, also while the browser fills the screen.
-void showBar(Form* bar, Form* browser)
-{
-    bar->winId();
-    browser->winId();
-    bar->windowHandle()->setTransientParent(browser->windowHandle());
-    bar->showForm();
-}
-
 void writeSetting(const QString& name, int value)
 {
     SettingsKey key;
@@ -70,6 +60,14 @@ int pointListAt(FileListBox* list, const QString& file)
 }
 
 }  // namespace
+
+void showOverBrowser(Form* window)
+{
+    window->winId();
+    Form27->winId();
+    window->windowHandle()->setTransientParent(Form27->visible() ? Form27->windowHandle() : nullptr);
+    window->showForm();
+}
 
 QString viewerFolderFor(const QString& folder)
 {
@@ -274,8 +272,8 @@ void Tform27::N26Click()
 {
     if (N26->checked()) {
         if (viewerMode() && musicSwitchedOn())
-            showBar(Form39, this);
-        showBar(Form38, this);
+            showOverBrowser(Form39);
+        showOverBrowser(Form38);
     } else {
         Form39->hide();
         Form38->hide();
@@ -434,9 +432,9 @@ void Tform27::ShowBrowserBars()
 {
     if (!N26->checked())
         return;
-    showBar(Form38, this);
+    showOverBrowser(Form38);
     if (viewerMode() && musicSwitchedOn())
-        showBar(Form39, this);
+        showOverBrowser(Form39);
 }
 
 void Tform27::SwitchToPictureManager()

@@ -155,6 +155,7 @@ void ScriptedServices::clear()
     displayModeResults_.clear();
     trayResults_.clear();
     saveFilters_.clear();
+    associationResults_.clear();
 }
 
 void ScriptedServices::trayClick()
@@ -333,6 +334,12 @@ bool ScriptedServices::restoreDesktopWallpaper(const DesktopWallpaper& saved)
         return false;
     wallpaper_ = saved;
     return true;
+}
+
+bool ScriptedServices::registerFileAssociation(const FileAssociation& row)
+{
+    record(QStringLiteral("registerFileAssociation"), {row.extension, row.typeName, row.description, row.iconFile, row.programPath});
+    return takeResult(associationResults_);
 }
 
 ScriptedServices& scriptedServices()

@@ -74,6 +74,7 @@ private:
 //   addTrayIcon: tip    removeTrayIcon: -
 //   desktopWallpaper: -    setDesktopWallpaper: picture, "tiled" or "centred"
 //   restoreDesktopWallpaper: picture, layout
+//   registerFileAssociation: extension, type name, description, icon file, program path
 //   media.open, media.play, media.pause, media.stop, media.close: the player's file name
 //   (media.close only when a file is open, as closing an unopened player does nothing)
 class ScriptedServices : public Services {
@@ -95,6 +96,8 @@ public:
     void queueDisplayModeResult(bool result) { displayModeResults_.push_back(result); }
     void queueTrayResult(bool result) { trayResults_.push_back(result); }
     void setScreenSize(QSize size) { screenSize_ = size; }
+    // Whether the next file association is accepted (without one queued: accepted).
+    void queueAssociationResult(bool result) { associationResults_.push_back(result); }
     // The filter the user chooses in the next save dialog (1-based); without one, the one offered.
     void queueSaveFilter(int index) { saveFilters_.push_back(index); }
     // The desktop's wallpaper: a known desktop starts with wallpaper(); setting and restoring
@@ -140,6 +143,7 @@ public:
     std::optional<DesktopWallpaper> desktopWallpaper() override;
     bool setDesktopWallpaper(const QString& picture, bool tiled) override;
     bool restoreDesktopWallpaper(const DesktopWallpaper& saved) override;
+    bool registerFileAssociation(const FileAssociation& row) override;
 
 private:
     void record(const QString& kind, const QStringList& args = {});
@@ -160,6 +164,7 @@ private:
     std::deque<bool> displayModeResults_;
     std::deque<bool> trayResults_;
     std::deque<int> saveFilters_;
+    std::deque<bool> associationResults_;
     bool wallpaperKnown_ = true;
     DesktopWallpaper wallpaper_{QStringLiteral("file:///usr/share/backgrounds/default.png"), QStringLiteral("zoom")};
     QSize screenSize_{1024, 768};

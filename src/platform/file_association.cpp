@@ -1,0 +1,271 @@
+#include "platform/file_association.h"
+
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kEntry = QString::fromLatin1(kViewerDesktopEntry);
+const QLatin1String kOwnTypePrefix("image/x-");
+
+QString entryPath(const XdgFolders& folders)
+{
+    return folders.dataHome + QLatin1String("/applications/") + kEntry;
+}
+
+// The text of a file, empty when there is none.
+QString existingText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+bool writeText(const QString& path, const QString& text)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    try {
+        writeFileAtomic(path, text.toUtf8());
+    } catch (const PlatformError&) {
+        return false;
+    }
+    return true;
+}
+
+// The program in an Exec line: quoted, with the characters the desktop-entry format reserves
+// inside quotes escaped, and every backslash doubled again for the string value.
+QString execProgram(const QString& program)
+{
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    quoted.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    return u'"' + quoted + u'"';
+}
+
+// The lines of an INI-style text such as "mimeapps.list", edited one value at a time; every
+// line not changed stays as it was.
+class IniLines {
+public:
+    explicit IniLines(const QString& text) : lines_(text.split(u'\n'))
+    {
+        if (!lines_.isEmpty() && lines_.last().isEmpty())
+            lines_.removeLast();
+    }
+
+    QString text() const { return lines_.join(u'\n') + u'\n'; }
+
+    QString value(const QString& group, const QString& key) const
+    {
+        const qsizetype at = find(group, key);
+        return at < 0 ? QString() : lines_[at].section(u'=', 1, -1).trimmed();
+    }
+
+    // Sets the value, adding the group or the key when missing.
+    void setValue(const QString& group, const QString& key, const QString& value)
+    {
+        const QString entry = key + u'=' + value;
+        if (const qsizetype at = find(group, key); at >= 0) {
+            lines_[at] = entry;
+            return;
+        }
+        qsizetype start = lines_.indexOf(u'[' + group + u']');
+        if (start < 0) {
+            if (!lines_.isEmpty())
+                lines_.append(QString());
+            lines_.append(u'[' + group + u']');
+            start = lines_.size() - 1;
+        }
+        // After the group's last value, before the blank lines that part it from the next group.
+        qsizetype at = groupEnd(start);
+        while (at > start + 1 && lines_[at - 1].trimmed().isEmpty())
+            --at;
+        lines_.insert(at, entry);
+    }
+
+private:
+    qsizetype groupEnd(qsizetype start) const
+    {
+        qsizetype end = start + 1;
+        while (end < lines_.size() && !lines_[end].startsWith(u'['))
+            ++end;
+        return end;
+    }
+
+    qsizetype find(const QString& group, const QString& key) const
+    {
+        const qsizetype start = lines_.indexOf(u'[' + group + u']');
+        if (start < 0)
+            return -1;
+        for (qsizetype i = start + 1; i < groupEnd(start); ++i) {
+            if (lines_[i].section(u'=', 0, 0).trimmed() == key)
+                return i;
+        }
+        return -1;
+    }
+
+    QStringList lines_;
+};
+
+bool writeDesktopEntry(const FileAssociation& row, const QString& mimeType, const XdgFolders& folders)
+{
+    const QString path = entryPath(folders);
+    QStringList types = IniLines(existingText(path)).value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType"))
+                            .split(u';', Qt::SkipEmptyParts);
+    if (!types.contains(mimeType))
+        types.append(mimeType);
+    const QString text = QStringLiteral(
+        "[Desktop Entry]\n"
+        "Type=Application\n"
+        "Name=Morphalux\n"
+        "Name[zh_CN]=图像浏览器\n"
+        "Exec=%1 %f\n"
+        "Terminal=false\n"
+        "NoDisplay=true\n"
+        "MimeType=%2;\n").arg(execProgram(row.programPath), types.join(u';'));
+    return writeText(path, text);
+}
+
+QString iconName(const QString& mimeType)
+{
+    return QString(mimeType).replace(u'/', u'-');
+}
+
+// The row's icon as a theme icon of the type's name; false when the icon file cannot be read.
+bool writeTypeIcon(const FileAssociation& row, const QString& mimeType, const XdgFolders& folders)
+{
+    const QImage icon(row.iconFile);
+    if (icon.isNull())
+        return false;
+    const QString folder = folders.dataHome + QLatin1String("/icons/hicolor/48x48/mimetypes");
+    if (!QDir().mkpath(folder))
+        return false;
+    return icon.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .save(folder + u'/' + iconName(mimeType) + QLatin1String(".png"), "PNG");
+}
+
+bool writeMimePackage(const FileAssociation& row, const QString& mimeType, bool withIcon, const XdgFolders& folders)
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("mime-info"));
+    writer.writeDefaultNamespace(QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    writer.writeStartElement(QStringLiteral("mime-type"));
+    writer.writeAttribute(QStringLiteral("type"), mimeType);
+    writer.writeTextElement(QStringLiteral("comment"), row.description);
+    if (withIcon) {
+        writer.writeEmptyElement(QStringLiteral("icon"));
+        writer.writeAttribute(QStringLiteral("name"), iconName(mimeType));
+    }
+    writer.writeEmptyElement(QStringLiteral("glob"));
+    writer.writeAttribute(QStringLiteral("pattern"), u'*' + row.extension.toLower());
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    const QString path = folders.dataHome + QLatin1String("/mime/packages/morphalux-") + iconName(mimeType) + QLatin1String(".xml");
+    return writeText(path, xml);
+}
+
+bool writeDefaultOpener(const QString& mimeType, const XdgFolders& folders)
+{
+    const QString path = folders.configHome + QLatin1String("/mimeapps.list");
+    IniLines list(existingText(path));
+    list.setValue(QStringLiteral("Default Applications"), mimeType, kEntry);
+    const QString added = QStringLiteral("Added Associations");
+    QStringList openers = list.value(added, mimeType).split(u';', Qt::SkipEmptyParts);
+    openers.removeAll(kEntry);
+    openers.prepend(kEntry);
+    list.setValue(added, mimeType, openers.join(u';') + u';');
+    return writeText(path, list.text());
+}
+
+// Runs a desktop tool to its end; false when it is missing, cannot run or reports a failure.
+bool runTool(const QString& program, const QStringList& arguments)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return false;
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForStarted(5000))
+        return false;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+}  // namespace
+
+XdgFolders XdgFolders::current()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+}
+
+bool isOwnMimeType(const QString& mimeType)
+{
+    return mimeType.startsWith(kOwnTypePrefix + QLatin1String("varifex-"));
+}
+
+QString associationMimeType(const FileAssociation& row)
+{
+    const QMimeType known = QMimeDatabase().mimeTypeForFile(QLatin1String("x") + row.extension.toLower(),
+                                                            QMimeDatabase::MatchExtension);
+    if (known.isValid() && !known.isDefault())
+        return known.name();
+    QString own = row.typeName.toLower();
+    own.replace(u'.', u'-');
+    own.remove(QRegularExpression(QStringLiteral("[^a-z0-9+-]")));
+    return kOwnTypePrefix + own;
+}
+
+bool writeFileAssociation(const FileAssociation& row, const XdgFolders& folders)
+{
+    const QString mimeType = associationMimeType(row);
+    if (!writeDesktopEntry(row, mimeType, folders))
+        return false;
+    if (isOwnMimeType(mimeType)) {
+        const bool withIcon = writeTypeIcon(row, mimeType, folders);
+        if (!writeMimePackage(row, mimeType, withIcon, folders))
+            return false;
+    }
+    return writeDefaultOpener(mimeType, folders);
+}
+
+bool registerFileAssociation(const FileAssociation& row)
+{
+    const XdgFolders folders = XdgFolders::current();
+    if (folders.dataHome.isEmpty() || folders.configHome.isEmpty())
+        return false;
+    const QString mimeType = associationMimeType(row);
+    if (!writeFileAssociation(row, folders))
+        return false;
+    if (isOwnMimeType(mimeType) && !runTool(QStringLiteral("update-mime-database"), {folders.dataHome + QLatin1String("/mime")}))
+        return false;
+    // The desktop-entry cache is an aid only; desktops read the entries themselves too.
+    runTool(QStringLiteral("update-desktop-database"), {folders.dataHome + QLatin1String("/applications")});
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+        return runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), kEntry, mimeType});
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// The program as the opener of a kind of file, made the desktop's way: a desktop entry
+// "morphalux-viewer.desktop" in the user's XDG data folder lists every type it opens; a type the
+// desktop does not know yet (".ptt", ".pst") gets a shared-mime-info package of its own there,
+// with its description, its glob and its icon; and the entry becomes the type's default opener
+// in the user's "mimeapps.list", and through xdg-mime where it is installed (which also tells
+// desktops that keep a record of their own). Types the desktop already knows (".bmp", ".jpg")
+// keep their own description and icon.
+
+// One row of the association table: the extension (".ptt"), the system's type name
+// ("Varifex.ptt"), its description, the icon file (a native path of an .ico) and the program.
+struct FileAssociation {
+    QString extension;
+    QString typeName;
+    QString description;
+    QString iconFile;
+    QString programPath;
+};
+
+// The user's XDG data and config folders the association is written into.
+struct XdgFolders {
+    QString dataHome;
+    QString configHome;
+
+    // The folders of this session ($XDG_DATA_HOME, $XDG_CONFIG_HOME or their defaults).
+    static XdgFolders current();
+};
+
+inline constexpr const char* kViewerDesktopEntry = "morphalux-viewer.desktop";
+
+// The MIME type the row's files have: the desktop's own type for the extension, or, for an
+// extension the desktop does not know, the program's own type named after the type name
+// ("Varifex.ptt" -> "image/x-varifex-ptt").
+QString associationMimeType(const FileAssociation& row);
+bool isOwnMimeType(const QString& mimeType);
+
+// Writes the files of one row: the desktop entry (the row's type added to those it already
+// lists), the type's package and icon when it is the program's own type, and the entry as the
+// type's default in "mimeapps.list". False when a file cannot be written.
+bool writeFileAssociation(const FileAssociation& row, const XdgFolders& folders);
+
+// Registers one row for the user of this session: writeFileAssociation, then the desktop's MIME
+// database is rebuilt and the default opener set through xdg-mime where it is installed. False
+// when any step fails; what was written before stays.
+bool registerFileAssociation(const FileAssociation& row);

@@ -1,0 +1,98 @@
+// The music settings window in design mode: the file association, the music switch and folder,
+// and its close, which gives the designer its windows back.
+#include "forms/tform1.h"
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform29.h"
+#include "forms/tform3.h"
+#include "forms/tform37.h"
+#include "forms/tform6.h"
+#include "forms/tform7.h"
+#include "model/settings_key.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/services.h"
+#include "viewer/music_steps.h"
+
+#include <QCoreApplication>
+
+void RegisterFileAssociation(const QString& extension, const QString& typeName, const QString& description,
+                             const QString& iconFile, const QString& programPath)
+{
+    if (!services().registerFileAssociation({extension, typeName, description, iconFile, programPath}))
+        throw PlatformError(QStringLiteral("文件关联出现问题！"));
+}
+
+// The rows are written in order; those written before a failure stay written.
+void TForm37::XP_Button1Click()
+{
+    try {
+        for (const FileAssociation& row : AssociationRows)
+            RegisterFileAssociation(row.extension, row.typeName, row.description, row.iconFile, row.programPath);
+        Label2->setCaption(QStringLiteral("文件关联已设置！"));
+    } catch (const PlatformError&) {
+        Label2->setCaption(QStringLiteral("文件关联出现问题！"));
+    }
+    Label2->show();
+}
+
+void TForm37::XP_Button2Click()
+{
+    SettingsKey key;
+    if (key.isOpen()) {
+        if (XP_CheckBox1->checked()) {
+            key.writeText(settingsvalue::Song, musicFolder());
+            key.writeFlag(settingsvalue::Song2, true);
+        } else {
+            key.writeFlag(settingsvalue::Song2, false);
+            key.writeText(settingsvalue::Song, QStringLiteral("none"));
+        }
+    }
+    closeForm();
+}
+
+void TForm37::XP_CheckBox1Click()
+{
+    const bool on = XP_CheckBox1->checked();
+    DriveComboBox1->setEnabled(on);
+    DirectoryListBox1->setEnabled(on);
+    FileListBox1->setEnabled(on);
+}
+
+void TForm37::FormActivate()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    for (FileAssociation& row : AssociationRows) {
+        row.programPath = program;
+        row.iconFile = nativePath(Form1->Edit4->text() + QLatin1String("\\Data\\pic\\") + row.extension.mid(1) + QLatin1String(".ico"));
+    }
+}
+
+void TForm37::FormClose(CloseAction&)
+{
+    Label2->hide();
+    if (Form6->top() == settingsdefault::DockedDesignerTop)
+        Form6->setTop(settingsdefault::StoredDockedDesignerTop);
+    Form3->setEnabled(true);
+    Form29->setEnabled(true);
+    if (Form3->visible())
+        Form7->showForm();
+    Form6->showForm();
+    Form14->setEnabled(true);
+    Form15->setEnabled(true);
+    Timer1->setEnabled(false);
+    HideLyricsBar();
+    MediaPlayer1->close();
+}
+
+void TForm37::ShowFromDesigner()
+{
+    showForm();
+    Form3->setEnabled(false);
+    Form29->setEnabled(false);
+    Form14->setEnabled(false);
+    Form15->setEnabled(false);
+    Form6->hide();
+    Form7->hide();
+    activateForm();
+}

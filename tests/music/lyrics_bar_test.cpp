@@ -1,0 +1,176 @@
+// Lyrics files and the lyrics bar: the time tag, the normalising of the tags, and the line shown
+// for the playing position.
+#include "music_fixture.h"
+
+#include "forms/tform38.h"
+#include "platform/core/rounding.h"
+#include "support/screenshot.h"
+#include "viewer/lyrics_file.h"
+#include "viewer/music_steps.h"
+
+namespace {
+
+TEST(LyricsTag, IsMinutesSecondsAndSixtiethsWithTheMinutesStartingAgainAfter23)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "[00:00:00]"},        {61500, "[01:01:30]"},    {754999, "[12:34:59]"},
+        {1500, "[00:01:30]"},     {16, "[00:00:00]"},       {17, "[00:00:01]"},
+        {1439999, "[23:59:59]"},  {1440000, "[00:00:00]"},  {1441000, "[00:01:00]"},
+    };
+    for (const auto& [position, tag] : cases)
+        EXPECT_EQ(LyricsTag(position), QLatin1String(tag)) << position;
+}
+
+TEST(LyricsText, TagsWithADotAreReadAsSixtiethsAndTheVeryStartHalfASecondIn)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"[01:23.45]abc", "[01:23:45]abc"},
+        {"[01:23.75]abc", "[01:23:59]abc"},
+        {"[00:12.50]x", "[00:12:50]x"},
+        {"[00:12.80]x", "[00:12:59]x"},
+        {"[00:12.59]x", "[00:12:59]x"},
+        {"[00:00:00]start", "[00:00:30]start"},
+        {"[00:00.00]start", "[00:00:30]start"},
+        // The lyric words are not spared.
+        {"[00:01:00]version 3.5", "[00:01:00]version 3:5"},
+        {"[00:01:00]3.9 and 7.60]", "[00:01:00]3.9 and 7:59]"},
+    };
+    for (const auto& [text, normal] : cases)
+        EXPECT_EQ(NormaliseLyrics(QString::fromUtf8(text)), QString::fromUtf8(normal)) << text;
+}
+
+TEST(LyricsText, ALinesLyricIsTheLineLessItsTagsAndAFileEndsEveryLineWithCrLf)
+{
+    EXPECT_EQ(LyricOfLine("[00:05:00][01:10:00]words"), "words");
+    EXPECT_EQ(LyricOfLine("[00:05:00]a]b"), "b") << "a bracket in the words cuts too";
+    EXPECT_EQ(LyricOfLine(QString("[00:00:01]").repeated(12) + "x"), "[00:00:01]x") << "eleven tags at most";
+    EXPECT_EQ(LyricsLines("a\r\nb\n\nc\r"), (QStringList{"a", "b", "", "c"}));
+    EXPECT_EQ(LyricsFileBytes({"[00:01:00]你好", "x"}), encodeLocalText("[00:01:00]你好\r\nx\r\n"));
+}
+
+class LyricsBar : public MusicTest {
+protected:
+    // The viewer showing its browser with a song of lyrics loaded.
+    void startWithLyrics(const QString& lyrics)
+    {
+        startViewer({"a.mp3"});
+        writeLyrics("a.lrc", lyrics);
+        Form27->ShowBrowser();
+        shared().SongIndex = 0;
+        StartSong();
+    }
+    // One display step at a position of the song.
+    void stepAt(qint64 position) const
+    {
+        music->setPosition(position);
+        Form46->Timer1->fire();
+    }
+    QString shown() const { return Form46->visible() ? Form46->Label1->caption() : QString(); }
+};
+
+TEST_F(LyricsBar, ShowsTheLineOfThePlayingPosition)
+{
+    startWithLyrics("[00:05:00][01:10:00]five\r\n"
+                    "[00:12.50]twelve\r\n"
+                    "[00:20:00]\r\n"
+                    "untimed\r\n"
+                    "[00:00:00]start\r\n"
+                    "[00:25:00]after\r\n");
+    ASSERT_TRUE(Form46->Timer1->enabled());
+
+    stepAt(0);
+    EXPECT_EQ(shown(), "") << "a line tagged at the very start waits half a second";
+    stepAt(500);
+    EXPECT_EQ(shown(), "start");
+    stepAt(5000);
+    EXPECT_EQ(shown(), "five");
+    stepAt(6000);
+    EXPECT_EQ(shown(), "five") << "between two tags the bar keeps its line";
+    stepAt(12834);
+    EXPECT_EQ(shown(), "twelve");
+    stepAt(20000);
+    EXPECT_TRUE(Form46->isHidden()) << "a line without words hides the bar";
+    EXPECT_TRUE(Form46->Label1->caption().isEmpty());
+    stepAt(25000);
+    EXPECT_EQ(shown(), "after");
+    stepAt(70000);
+    EXPECT_EQ(shown(), "five");
+    stepAt(24 * 60000 + 25000);
+    EXPECT_EQ(shown(), "after") << "after 24 minutes the tags match again";
+}
+
+TEST_F(LyricsBar, AStepThatComesLateShowsTheLineWhoseTimeItPassed)
+{
+    startWithLyrics("[00:05:00]five\r\n[00:05:20]later\r\n");
+    stepAt(4900);
+    stepAt(5200);
+    EXPECT_EQ(shown(), "five");
+    stepAt(5600);
+    EXPECT_EQ(shown(), "later");
+    // More than a second late: only the time reached counts.
+    writeLyrics("a.lrc", "[00:07:00]seven\r\n");
+    HideLyricsBar();
+    StartSong();
+    stepAt(6000);
+    stepAt(8500);
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(LyricsBar, SitsAboveTheControlBarCentredOnTheScreen)
+{
+    startWithLyrics("[00:05:00]a line of words\r\n");
+    stepAt(5000);
+    ASSERT_TRUE(Form46->visible());
+    EXPECT_EQ(Form46->top(), Form38->top() - 30);
+    EXPECT_EQ(Form46->width(), Form46->Label1->width() + 16);
+    EXPECT_EQ(Form46->Shape1->width(), Form46->width());
+    EXPECT_EQ(Form46->left(), roundHalfEven(shared().BrowserScreenWidth / 2.0 - Form46->width() / 2.0));
+    EXPECT_FALSE(saveScreenshot(Form46, "lyrics_bar").isEmpty());
+
+    // With the settings window open it sits at the top of the screen; with neither, above it.
+    Form37->show();
+    stepAt(5000);
+    EXPECT_EQ(Form46->top(), 5);
+    Form37->hide();
+    Form27->hide();
+    stepAt(5000);
+    EXPECT_EQ(Form46->top(), -88);
+}
+
+TEST_F(LyricsBar, AnEmptyLyricsFileNeverShowsTheBar)
+{
+    startWithLyrics("");
+    EXPECT_EQ(shared().LyricsLineCount, 0);
+    // Left on by the song before, the step stops at once.
+    Form46->Timer1->setEnabled(true);
+    stepAt(0);
+    EXPECT_FALSE(Form46->Timer1->enabled());
+    EXPECT_TRUE(Form46->isHidden());
+}
+
+TEST_F(LyricsBar, AFailedLoadKeepsTheLyricsBefore)
+{
+    startWithLyrics("[00:05:00]five\r\n");
+    shared().LyricsSource = song("missing.lrc");
+    EXPECT_ANY_THROW(Form46->Button1Click());
+    EXPECT_EQ(Form46->Memo1, QStringList{"[00:05:00]five"});
+}
+
+TEST_F(LyricsBar, HidingAndClosingPutTheBarAway)
+{
+    startWithLyrics("[00:05:00]five\r\n");
+    stepAt(5000);
+    HideLyricsBar();
+    EXPECT_FALSE(Form46->Timer1->enabled());
+    EXPECT_TRUE(Form46->isHidden());
+    EXPECT_TRUE(Form46->Label1->caption().isEmpty());
+
+    Form46->Timer1->setEnabled(true);
+    Form46->show();
+    Form46->closeForm();
+    EXPECT_FALSE(Form46->Timer1->enabled());
+    EXPECT_TRUE(Form46->Label1->isHidden());
+    EXPECT_EQ(Form46->top(), -88);
+}
+
+}  // namespace

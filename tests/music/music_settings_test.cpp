@@ -1,0 +1,212 @@
+// The music settings window in design mode: the music switch and folder, its close, and the
+// file association, both as the window asks for it and as the desktop's files record it.
+#include "music_fixture.h"
+
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform29.h"
+#include "forms/tform3.h"
+#include "forms/tform6.h"
+#include "forms/tform7.h"
+#include "platform/file_association.h"
+#include "support/screenshot.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using MusicSettings = MusicTest;
+
+TEST_F(MusicSettings, OkStoresTheMusicSwitchAndFolderAndCloses)
+{
+    startDesigner({"a.mp3"});
+    Form37->ShowFromDesigner();
+    Form37->XP_Button2Click();
+    EXPECT_TRUE(Form37->isHidden());
+    EXPECT_EQ(SettingsKey().flag(settingsvalue::Song2), true);
+    EXPECT_EQ(SettingsKey().text(settingsvalue::Song), musicFolder());
+
+    Form37->ShowFromDesigner();
+    Form37->XP_CheckBox1->setChecked(false);
+    Form37->XP_Button2Click();
+    EXPECT_EQ(SettingsKey().flag(settingsvalue::Song2), false);
+    EXPECT_EQ(SettingsKey().text(settingsvalue::Song), "none");
+}
+
+TEST_F(MusicSettings, ClosingByTheFrameStoresNothing)
+{
+    startDesigner({"a.mp3"});
+    Form37->ShowFromDesigner();
+    Form37->closeForm();
+    EXPECT_FALSE(SettingsKey().exists(settingsvalue::Song2));
+    EXPECT_FALSE(SettingsKey().exists(settingsvalue::Song));
+}
+
+TEST_F(MusicSettings, TheMusicSwitchEnablesTheThreeLists)
+{
+    startDesigner({});
+    for (bool on : {false, true}) {
+        Form37->XP_CheckBox1->setChecked(on);
+        EXPECT_EQ(Form37->DriveComboBox1->isEnabled(), on);
+        EXPECT_EQ(Form37->DirectoryListBox1->isEnabled(), on);
+        EXPECT_EQ(Form37->FileListBox1->isEnabled(), on);
+    }
+}
+
+TEST_F(MusicSettings, TheFolderListChoosesThePlaylist)
+{
+    startDesigner({"b.MP3", "a.wav", "c.mid", "notes.txt", "d.mp4"});
+    EXPECT_EQ(Form37->FileListBox1->fileNames(), (QStringList{"a.wav", "b.MP3", "c.mid"}));
+}
+
+// Closing stops the song played from the window and gives the designer its windows back, the
+// docked designer parked where it is stored.
+TEST_F(MusicSettings, ClosingStopsTheSongAndGivesTheDesignerItsWindowsBack)
+{
+    startDesigner({"a.mp3"});
+    Form3->show();
+    Form6->show();
+    Form6->setTop(-5);
+    Form37->ShowFromDesigner();
+    EXPECT_FALSE(Form3->isEnabled());
+    EXPECT_FALSE(Form15->isEnabled());
+    EXPECT_TRUE(Form6->isHidden());
+    Form37->XP_Button1Click();
+    Form37->FileListBox1->setCurrentRow(0);
+    Form37->FileListBox1DblClick();
+    Form37->Timer1->setEnabled(true);
+    Form46->show();
+
+    Form37->closeForm();
+    EXPECT_EQ(calls("media.close"), QStringList{song("a.mp3")});
+    EXPECT_FALSE(Form37->Timer1->enabled());
+    EXPECT_TRUE(Form46->isHidden());
+    EXPECT_TRUE(Form37->Label2->isHidden());
+    EXPECT_EQ(Form6->top(), -63);
+    EXPECT_TRUE(Form6->visible());
+    EXPECT_TRUE(Form7->visible()) << "the palette comes back with the main window";
+    for (Form* window : std::initializer_list<Form*>{Form3, Form29, Form14, Form15})
+        EXPECT_TRUE(window->isEnabled()) << qPrintable(window->objectName());
+}
+
+TEST_F(MusicSettings, TheAssociationWritesTheFourKindsAndTellsTheResult)
+{
+    startDesigner({});
+    Form37->ShowFromDesigner();
+    Form37->XP_Button1Click();
+    EXPECT_EQ(Form37->Label2->caption(), "文件关联已设置！");
+    EXPECT_TRUE(Form37->Label2->visible());
+    const QList<ServicesCall> rows = services->callsOf("registerFileAssociation");
+    ASSERT_EQ(rows.size(), 4);
+    const QStringList kinds = {"bmp", "jpg", "ptt", "pst"};
+    for (int i = 0; i < 4; ++i) {
+        const QString kind = kinds[i];
+        EXPECT_EQ(rows[i].args, (QStringList{"." + kind, "Varifex." + kind, kind.toUpper() + "图像文件",
+                                             folder.filePath("Data/pic/" + kind + ".ico"),
+                                             QCoreApplication::applicationFilePath()}));
+    }
+
+    // A desktop that refuses the third kind: the first two stay written, the fourth is not tried.
+    services->clear();
+    services->queueAssociationResult(true);
+    services->queueAssociationResult(true);
+    services->queueAssociationResult(false);
+    Form37->XP_Button1Click();
+    EXPECT_EQ(Form37->Label2->caption(), "文件关联出现问题！");
+    EXPECT_EQ(services->callsOf("registerFileAssociation").size(), 3);
+    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_TRUE(services->callsOf("beep").isEmpty());
+}
+
+TEST_F(MusicSettings, TheWindowAsItShows)
+{
+    folder.copyProgramResources();
+    startDesigner({"一路上有你.mp3", "second song.wav"});
+    Form37->XP_Button1Click();
+    EXPECT_FALSE(saveScreenshot(Form37, "music_settings").isEmpty());
+}
+
+// The desktop's record of the association, written into private XDG folders.
+class DesktopAssociation : public ::testing::Test {
+protected:
+    FileAssociation row(const char* kind, const QString& program = "/opt/morphalux/morphalux") const
+    {
+        const QString k = QLatin1String(kind);
+        return {"." + k, "Varifex." + k, k.toUpper() + "图像文件", icon.isEmpty() ? QString() : icon, program};
+    }
+    QString read(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QTemporaryDir data;
+    QTemporaryDir config;
+    XdgFolders folders{data.path(), config.path()};
+    QString icon;
+};
+
+TEST_F(DesktopAssociation, KnownTypesGetTheProgramAsOpenerAndNewTypesAPackageOfTheirOwn)
+{
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    icon = data.filePath("ptt.ico");
+    ASSERT_TRUE(picture.save(icon, "ICO"));
+    // A list the user already has keeps its own lines.
+    QFile list(config.filePath("mimeapps.list"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[Default Applications]\ntext/plain=editor.desktop\n\n[Added Associations]\nimage/jpeg=other.desktop;\n");
+    list.close();
+
+    for (const char* kind : {"bmp", "jpg", "ptt", "pst"})
+        ASSERT_TRUE(writeFileAssociation(row(kind), folders)) << kind;
+    // Once more: nothing doubles.
+    ASSERT_TRUE(writeFileAssociation(row("jpg"), folders));
+
+    EXPECT_EQ(associationMimeType(row("jpg")), "image/jpeg");
+    EXPECT_EQ(associationMimeType(row("ptt")), "image/x-varifex-ptt");
+    const QString entry = read(data.filePath("applications/morphalux-viewer.desktop"));
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/morphalux/morphalux\" %f\n")) << qPrintable(entry);
+    EXPECT_TRUE(entry.contains("\nMimeType=image/bmp;image/jpeg;image/x-varifex-ptt;image/x-varifex-pst;\n")) << qPrintable(entry);
+
+    const QString package = read(data.filePath("mime/packages/morphalux-image-x-varifex-ptt.xml"));
+    EXPECT_TRUE(package.contains("<mime-type type=\"image/x-varifex-ptt\">")) << qPrintable(package);
+    EXPECT_TRUE(package.contains("<comment>PTT图像文件</comment>"));
+    EXPECT_TRUE(package.contains("<glob pattern=\"*.ptt\"/>"));
+    EXPECT_TRUE(package.contains("<icon name=\"image-x-varifex-ptt\"/>"));
+    EXPECT_FALSE(QImage(data.filePath("icons/hicolor/48x48/mimetypes/image-x-varifex-ptt.png")).isNull());
+    EXPECT_FALSE(QFile::exists(data.filePath("mime/packages/morphalux-image-jpeg.xml")))
+        << "a type the desktop knows keeps its own description";
+
+    EXPECT_EQ(read(config.filePath("mimeapps.list")),
+              "[Default Applications]\n"
+              "text/plain=editor.desktop\n"
+              "image/bmp=morphalux-viewer.desktop\n"
+              "image/jpeg=morphalux-viewer.desktop\n"
+              "image/x-varifex-ptt=morphalux-viewer.desktop\n"
+              "image/x-varifex-pst=morphalux-viewer.desktop\n"
+              "\n"
+              "[Added Associations]\n"
+              "image/jpeg=morphalux-viewer.desktop;other.desktop;\n"
+              "image/bmp=morphalux-viewer.desktop;\n"
+              "image/x-varifex-ptt=morphalux-viewer.desktop;\n"
+              "image/x-varifex-pst=morphalux-viewer.desktop;\n");
+}
+
+TEST_F(DesktopAssociation, TheProgramsPathIsQuotedForTheDesktop)
+{
+    ASSERT_TRUE(writeFileAssociation(row("bmp", "/home/u/my $pics/\"x\"/morphalux"), folders));
+    const QString entry = read(data.filePath("applications/morphalux-viewer.desktop"));
+    EXPECT_TRUE(entry.contains("\nExec=\"/home/u/my \\\\$pics/\\\\\"x\\\\\"/morphalux\" %f\n")) << qPrintable(entry);
+}
+
+TEST_F(DesktopAssociation, AFolderThatCannotBeWrittenFailsTheAssociation)
+{
+    QFile blocker(data.filePath("applications"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(writeFileAssociation(row("bmp"), folders));
+}
+
+}  // namespace
