@@ -33,14 +33,12 @@ void TForm6::N126Click()
 // The picture-browser settings and the converter come up before the windows step aside.
 void TForm6::N129Click()
 {
-    Form37->showForm();
-    setAsideForMenuDialog();
+    Form37->ShowFromDesigner();
 }
 
 void TForm6::N150Click()
 {
-    Form47->showForm();
-    setAsideForMenuDialog();
+    Form47->ShowFromDesigner();
 }
 
 // The tutorial opens at the step stored in its file, where the window stands.

@@ -1,5 +1,6 @@
 // The format converter's window: choosing the pictures and the target type, starting a save in
 // place or a save as, its folder chooser TForm48, and its close.
+#include "designer/menu_dialogs.h"
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
@@ -164,15 +165,7 @@ void TForm47::FormClose(CloseAction&)
     if (Form42->visible()) {
         Form42->ReturnFromDialog();
     } else {
-        if (Form6->top() == -5)
-            Form6->setTop(-63);
-        Form3->setEnabled(true);
-        Form29->setEnabled(true);
-        if (Form3->visible())
-            Form7->showForm();
-        Form6->showForm();
-        Form14->setEnabled(true);
-        Form15->setEnabled(true);
+        returnFromMenuDialog();
     }
     FlatProgressBar1->hide();
     Label4->hide();
@@ -181,12 +174,7 @@ void TForm47::FormClose(CloseAction&)
 void TForm47::ShowFromDesigner()
 {
     showForm();
-    Form3->setEnabled(false);
-    Form29->setEnabled(false);
-    Form14->setEnabled(false);
-    Form15->setEnabled(false);
-    Form6->hide();
-    Form7->hide();
+    setAsideForMenuDialog();
     activateForm();
 }
 

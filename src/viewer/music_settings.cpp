@@ -1,5 +1,6 @@
 // The music settings window in design mode: the file association, the music switch and folder,
 // and its close, which gives the designer its windows back.
+#include "designer/menu_dialogs.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
@@ -71,28 +72,16 @@ void TForm37::FormActivate()
 void TForm37::FormClose(CloseAction&)
 {
     Label2->hide();
-    if (Form6->top() == settingsdefault::DockedDesignerTop)
-        Form6->setTop(settingsdefault::StoredDockedDesignerTop);
-    Form3->setEnabled(true);
-    Form29->setEnabled(true);
-    if (Form3->visible())
-        Form7->showForm();
-    Form6->showForm();
-    Form14->setEnabled(true);
-    Form15->setEnabled(true);
+    returnFromMenuDialog();
     Timer1->setEnabled(false);
     HideLyricsBar();
     MediaPlayer1->close();
 }
 
+
 void TForm37::ShowFromDesigner()
 {
     showForm();
-    Form3->setEnabled(false);
-    Form29->setEnabled(false);
-    Form14->setEnabled(false);
-    Form15->setEnabled(false);
-    Form6->hide();
-    Form7->hide();
+    setAsideForMenuDialog();
     activateForm();
 }
