@@ -17,7 +17,7 @@ bool isSubElement(ElementFamily family)
 }
 
 // The passive pictures without a hover look of their own: moving over them arms the hover
-// sound and puts every hover look back; in play mode a drag on them drags the album windows.
+// sound and puts every hover look back; a drag on them drags the album windows.
 bool isDecoration(ElementFamily family)
 {
     return family == ElementFamily::DecorationImage;
@@ -41,10 +41,10 @@ void TForm3::ElementMouseMove(const QString& section, ShiftState shift, int x, i
         return;
 
     if (isDecoration(entry->family)) {
-        if (canvasPlayMode()) {
-            dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
-                          shift, x, y);
-        }
+        if (canvasPlayMode())
+            dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow}, shift, x, y);
+        // The system-settings window follows a decoration image in design mode too.
+        dragFollowers({DragFollower::SystemWindow}, shift, x, y);
         shared().HoverSoundArmed = 1;
         Button2Click();
     }

@@ -43,7 +43,8 @@ void TForm7::N1Click()
 
 // The families' delete commands are wired in here, in this order, as their subsystems provide
 // them: TForm3::N15Click (buttons), TForm3::N23Click (images), TForm3::N40Click (titles),
-// TForm9::BitBtn1Click (frames). Until then "删除" changes nothing.
+// TForm9::BitBtn1Click (frames).
 void runFamilyDeleteCommands()
 {
+    Form3->N23Click();
 }

@@ -182,6 +182,20 @@ struct SharedVariables {
     // sets flags to 1.
     QHash<QString, int> HoverArmed;
 
+    // The page sets that the main-element clicks select. PicturePage is the current page of the
+    // sub images (0 until a picture page set is chosen), TitlePage that of the sub titles;
+    // TextPagePrefix the text-page prefix of the last selection ("c30000"); SelectedMain the
+    // main element clicked last ("spicture3"); PagedButtonKind and PagedTitleKind are "sbutton"
+    // and "slabel" while the sub buttons and sub titles follow the selected page set, empty
+    // otherwise. LinkInputText is the address typed into a link command's input box.
+    int PicturePage = 0;
+    int TitlePage = 0;
+    QString TextPagePrefix;
+    QString SelectedMain;
+    QString PagedButtonKind;
+    QString PagedTitleKind;
+    QString LinkInputText;
+
     // The link editor's tools. LinkCutLength: how many characters of a picked file's full path
     // the link editor and the quick link cut off to store it (0 for a CD album, else the length
     // of the program folder); PickedRelativePath: the stored path of the file placed last. The

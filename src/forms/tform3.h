@@ -292,6 +292,28 @@ public:
     void Button3Click();
 
     // The image elements: clicks, hover pictures and the popup commands of PopupMenu3.
+    // MainImageClick is the click of main image N (Image8Click .. Image17Click): it selects the
+    // picture page set N, page 1. SubImageClick is the click of sub image K (Image18Click ..
+    // Image37Click): it shows the link of row K on the current picture page and, in a played
+    // album, opens it. ImageMouseMove is the mouse move of the main and sub images (Image8 ..
+    // Image37): the canvas's selection and drag, then the hover picture and the hover sound.
+    void MainImageClick(int n);
+    void SubImageClick(int k);
+    void ImageMouseMove(int image, ShiftState shift, int x, int y);
+    // The commands of PopupMenu3, on the picture element named by CurrentElement. The check
+    // items act on the state their click has just given them.
+    void N9Click();   // "加入图像": the picture, or back to the default picture
+    void N56Click();  // "图像转换": the hover picture, or back to the default
+    void N27Click();  // "点击音效": the click sound, or none
+    void N26Click();  // "经过音效": the hover sound, or none
+    void N11Click();  // "透明" ("自动居中" on the shared image)
+    void N12Click();  // "自动大小"
+    void N28Click();  // "自动缩放"
+    void N25Click();  // "手形鼠标"
+    void N84Click();  // "拉伸"
+    void N10Click();  // "一般设置": the general settings dialog on the element
+    void N24Click();  // "连接设置": the link editor, or the address of the home-page or e-mail picture
+    void N23Click();  // "删除": the element is free again, with its family's defaults
 
     // The title elements: clicks, hover fonts and the popup commands of PopupMenu4.
 

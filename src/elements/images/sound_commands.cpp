@@ -1,0 +1,60 @@
+// "点击音效" and "经过音效" of the image popup menu: the click sound ("sound") and the hover
+// sound ("sound2") of the current picture element, picked from a file or taken away.
+#include "canvas/save_file_helper.h"
+#include "elements/images/image_targets.h"
+
+#include "designer/file_copy.h"
+
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform3.h"
+
+#include "platform/core/stored_path.h"
+
+namespace {
+
+const QString kSoundFilter = QStringLiteral("Sound files(*.wav *.mp3)|*.wav;*.mp3|all files(*.*)|*.*");
+
+// Checked, the user picks a sound, which the save-file helper brings into the program folder;
+// one that does not end up there leaves no sound. A cancelled pick keeps the sound the element
+// has. Unchecked, the sound is taken away. The key is always there afterwards, empty for none.
+void runSoundKey(TForm3& form, const QString& key, const MenuItem* item)
+{
+    TakeUndoCopy();
+    form.Edit10->setText(key);
+    const ImageElement* element = popupPicture(shared().CurrentElement);
+    if (element && isActivePicture(*element)) {
+        const QString& section = element->entry->section;
+        IniFile& ini = openedIni(shared().CanvasIni);
+        FileDialog& dialog = form.OpenDialog1;
+        if (item->checked()) {
+            dialog.request.filter = kSoundFilter;
+            if (dialog.execute()) {
+                shared().ScratchRelativePath = cutToStoredPath(dialog.fileName());
+                form.Edit9->setText(section);
+                if (!dialog.fileName().isEmpty())
+                    form.Button9Click();
+                if (!fileExists(Form1->Edit1->text() + ini.readString(section, key, QString())))
+                    ini.writeString(section, key, QString());
+            }
+            if (ini.readString(section, key, QString()).isEmpty())
+                ini.writeString(section, key, QString());
+        } else {
+            dialog.setFileName(QString());
+            ini.writeString(section, key, QString());
+        }
+    }
+    form.OpenDialog1.setFileName(QString());
+}
+
+}  // namespace
+
+void TForm3::N27Click()
+{
+    runSoundKey(*this, imagekeys::sound, N27);
+}
+
+void TForm3::N26Click()
+{
+    runSoundKey(*this, imagekeys::sound2, N26);
+}

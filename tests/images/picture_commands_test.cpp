@@ -1,0 +1,154 @@
+#include "images_fixture.h"
+
+namespace {
+
+const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
+
+class PictureCommands : public ImagesTest {
+protected:
+    void SetUp() override
+    {
+        ImagesTest::SetUp();
+        for (const char* stored : {"\\DATA\\pic\\s3.jpg", "\\DATA\\pic\\pic.bmp"})
+            writePicture(QLatin1String(stored), QSize(8, 8), kDefault);
+        startCanvas();
+    }
+    QTemporaryDir elsewhere;
+    QString outsideFile() const
+    {
+        const QString path = elsewhere.filePath(QStringLiteral("far.bmp"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(kHover);
+        picture.save(path);
+        return path;
+    }
+    int pickers() const { return int(services->callsOf(QStringLiteral("openFile")).size()); }
+};
+
+TEST_F(PictureCommands, TickedPicksAFileOfTheProgramFolderAndShowsItAtOnce)
+{
+    place(QStringLiteral("spicture3"));
+    image(QStringLiteral("spicture3"))->clearPicture();
+    pickInFolder(QStringLiteral("\\pic\\hover.bmp"));
+
+    chooseFrom(false, QStringLiteral("spicture3"), Form3->N9);
+
+    EXPECT_EQ(key(QStringLiteral("spicture3"), QStringLiteral("picture")), QStringLiteral("\\pic\\hover.bmp"));
+    EXPECT_EQ(colour(QStringLiteral("spicture3")), kHover);
+    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_TRUE(undoCopyTaken());
+    const auto picker = services->callsOf(QStringLiteral("openFile")).value(0);
+    EXPECT_EQ(picker.args.value(1), QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*"));
+    // The next pick starts without a file name, and no earlier pick reaches the save-file helper.
+    EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
+}
+
+TEST_F(PictureCommands, ACancelledPickKeepsAPictureThatExistsAndOtherwiseStoresTheDefault)
+{
+    place(QStringLiteral("spicture3"));
+    for (const char* stored : {"\\pic\\hover.bmp", "\\pic\\gone.bmp"}) {
+        SCOPED_TRACE(stored);
+        ini().writeString(QStringLiteral("spicture3"), QStringLiteral("picture"), QLatin1String(stored));
+        image(QStringLiteral("spicture3"))->loadPicture(folder.filePath(QStringLiteral("\\pic\\normal.bmp")));
+        Form3->OpenPictureDialog1.setFileName(folder.filePath(QStringLiteral("\\pic\\normal.bmp")));
+
+        chooseFrom(false, QStringLiteral("spicture3"), Form3->N9);
+
+        const bool exists = QLatin1String(stored) == QLatin1String("\\pic\\hover.bmp");
+        EXPECT_EQ(key(QStringLiteral("spicture3"), QStringLiteral("picture")), exists ? QLatin1String(stored) : QStringLiteral("\\DATA\\pic\\s3.jpg"));
+        EXPECT_EQ(colour(QStringLiteral("spicture3")), exists ? kHover : kNormal);
+        EXPECT_TRUE(services->messages().isEmpty());
+        // The item stays ticked until a mouse move sets it again.
+        EXPECT_TRUE(Form3->N9->checked());
+    }
+}
+
+TEST_F(PictureCommands, AFileFromElsewhereIsCopiedInOrLeavesTheDefault)
+{
+    place(QStringLiteral("pic2"));
+    services->queueOpenFile(outsideFile());
+    services->queueSaveFile(folder.filePath(QStringLiteral("\\pic\\copy.bmp")));
+    chooseFrom(false, QStringLiteral("pic2"), Form3->N9);
+    EXPECT_EQ(services->messages(), QStringList({kOutside}));
+    EXPECT_EQ(key(QStringLiteral("pic2"), QStringLiteral("picture")), QStringLiteral("\\pic\\copy.bmp"));
+    EXPECT_EQ(colour(QStringLiteral("pic2")), kHover);
+
+    services->clear();
+    services->queueOpenFile(outsideFile());
+    services->queueSaveFile(std::nullopt);
+    chooseFrom(false, QStringLiteral("pic2"), Form3->N9);
+    EXPECT_EQ(services->messages(), QStringList({kOutside}));
+    EXPECT_EQ(key(QStringLiteral("pic2"), QStringLiteral("picture")), QStringLiteral("\\DATA\\pic\\pic.bmp"));
+    EXPECT_EQ(colour(QStringLiteral("pic2")), kHover);
+}
+
+TEST_F(PictureCommands, UntickedPutsBackTheDefaultAndShowsItAtOnceOnlyForSomePictures)
+{
+    const struct {
+        const char* section;
+        const char* defaultPicture;
+        bool shownAtOnce;
+    } cases[] = {{"spicture3", "\\DATA\\pic\\s3.jpg", false}, {"pic2", "\\DATA\\pic\\pic.bmp", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        const QString section = QLatin1String(c.section);
+        place(section);
+        ini().writeString(section, QStringLiteral("picture"), QStringLiteral("\\pic\\normal.bmp"));
+
+        chooseFrom(true, section, Form3->N9);
+
+        EXPECT_EQ(key(section, QStringLiteral("picture")), QLatin1String(c.defaultPicture));
+        EXPECT_EQ(colour(section), c.shownAtOnce ? kDefault : kNormal);
+        EXPECT_EQ(pickers(), 0);
+    }
+}
+
+TEST_F(PictureCommands, HoverPictureIsStoredWithoutChangingTheLookAndResetToItsOwnDefault)
+{
+    place(QStringLiteral("spicture4"));
+    pickInFolder(QStringLiteral("\\pic\\hover.bmp"));
+    chooseFrom(false, QStringLiteral("spicture4"), Form3->N56);
+    EXPECT_EQ(key(QStringLiteral("spicture4"), QStringLiteral("picture2")), QStringLiteral("\\pic\\hover.bmp"));
+    EXPECT_EQ(colour(QStringLiteral("spicture4")), kNormal);
+
+    const struct {
+        const char* section;
+        bool checkedBefore;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        // Ticked and cancelled: a hover picture that exists stays, a missing one gives way.
+        {"seepic", false, "\\pic\\hover.bmp", "\\pic\\hover.bmp"},
+        {"htmforpic", false, nullptr, "\\DATA\\pic\\htm.jpg"},
+        // Unticked: the default, which for the close picture is a stock hover picture.
+        {"closeforpic", true, "\\pic\\hover.bmp", "\\DATA\\pic\\close2.bmp"},
+        {"spicture3", true, "\\pic\\hover.bmp", "\\DATA\\pic\\s3.jpg"},
+        // No hover picture command for the sub images and the passive pictures.
+        {"picture3", true, "\\pic\\hover.bmp", "\\pic\\hover.bmp"},
+        {"allpic", true, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        const QString section = QLatin1String(c.section);
+        if (c.before)
+            ini().writeString(section, QStringLiteral("picture2"), QLatin1String(c.before));
+        chooseFrom(c.checkedBefore, section, Form3->N56);
+        EXPECT_EQ(key(section, QStringLiteral("picture2")), c.after ? QLatin1String(c.after) : QStringLiteral("<none>"));
+    }
+}
+
+TEST_F(PictureCommands, AnElementOutsideTheMenuOnlyTakesTheUndoCopy)
+{
+    const QString before = folder.readText(QStringLiteral("\\sys.dat"));
+    for (const char* section : {"picforcaption", "sbutton1", "Spicture1", ""}) {
+        SCOPED_TRACE(section);
+        forgetUndoCopy();
+        chooseFrom(false, QLatin1String(section), Form3->N9);
+        chooseFrom(false, QLatin1String(section), Form3->N56);
+        EXPECT_TRUE(undoCopyTaken());
+    }
+    EXPECT_EQ(pickers(), 0);
+    EXPECT_EQ(folder.readText(QStringLiteral("\\sys.dat")), before);
+}
+
+}  // namespace
