@@ -7,6 +7,8 @@
 
 #include "player/page_families.h"
 
+#include <optional>
+
 namespace {
 
 using ElementForm = TForm3::ElementForm;
@@ -50,7 +52,7 @@ public:
         const std::optional<int> k = index();
         if (!k)
             return;
-        if (*k >= 0 && *k <= 19 && shown(family, *k + 1)) {
+        if (*k >= 0 && *k < kPageRows && shown(family, *k + 1)) {
             clickItem(family, *k + 1);
             return;
         }
@@ -87,6 +89,8 @@ public:
             turnPage(family, PageCommand::Previous);
     }
 
+    // The current item, Edit2. It is empty until the first main element click or press on a
+    // sub element; an index that is no number matches no step, so the command only sounds.
     std::optional<int> index() const
     {
         bool ok = false;
@@ -112,7 +116,7 @@ private:
     // the index moves, so the next step tries the same item again.
     void clickItem(PageKind family, int row)
     {
-        auto* item = static_cast<VclControl<QWidget>*>(subElement(form_, family, row));
+        VclControl<QWidget>* item = subElement(form_, family, row);
         if (item->events.onClick)
             item->events.onClick();
         setIndex(row);

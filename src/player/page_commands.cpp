@@ -6,6 +6,8 @@
 
 #include "player/page_families.h"
 
+#include <optional>
+
 namespace {
 
 using PageCommand = TForm3::PageCommand;

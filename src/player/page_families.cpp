@@ -86,7 +86,7 @@ bool familyWalked(const TForm3& form, PageKind family)
     return form.Edit8->text() == QLatin1String("label");
 }
 
-QWidget* subElement(const TForm3& form, PageKind family, int row)
+VclControl<QWidget>* subElement(const TForm3& form, PageKind family, int row)
 {
     switch (family) {
     case PageKind::Button:

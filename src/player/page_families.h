@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/page_file.h"
+#include "platform/controls/vcl_control.h"
 
 #include <QString>
 
-class QWidget;
 class TForm3;
 
 // The page state of the main window as the page and item commands read it. The three families
@@ -34,7 +34,7 @@ int familyPageCount(PageKind family);
 bool familyWalked(const TForm3& form, PageKind family);
 
 // The sub element of row 1 .. 20: SpeedButton 10+row, Image 17+row or Label 10+row.
-QWidget* subElement(const TForm3& form, PageKind family, int row);
+VclControl<QWidget>* subElement(const TForm3& form, PageKind family, int row);
 
 // A stored path behind the base folder, and whether it names an existing file (not a folder).
 QString basePath(const QString& stored);
