@@ -171,11 +171,20 @@ struct SharedVariables {
     // hover sound.
     QString PagedPictureKind;
     std::unique_ptr<IniFile> ButtonPageIni;
-    // The current page (from 1) of the sub buttons; the link editor's activation sets it to 1.
-    int ButtonPage = 1;
+    // The current page (from 1) of the sub buttons; 0 until a main element click or the link
+    // editor's activation sets it to 1.
+    int ButtonPage = 0;
     QString OpenedIniPath;
     int AlbumSongIndex = 0;
     int HoverSoundArmed = 0;
+    // The page sets of the sub images and sub titles, beside ButtonPageIni and ButtonPage: the
+    // current page of each (0 until a main element click) and the gates of the three families.
+    // A family follows the page set of the main element clicked last while its gate holds
+    // exactly "sbutton", "spicture" or "slabel"; any other text means it does not.
+    int PicturePage = 0;
+    int TitlePage = 0;
+    QString PagedButtonKind;
+    QString PagedTitleKind;
     // One flag per element with a hover look, by its section name ("spicture3", "htmii"): 1 while
     // it shows its normal look and its own mouse move may apply the hover look, 0 once that ran.
     // A section not yet in the table reads 0, as every flag does at start; only the hover restore

@@ -322,6 +322,19 @@ public:
     // that the current pages use.
     void Button1Click();
     void Button7Click();
+    // The page and item commands come as a button, a picture and a title; the three forms of
+    // one command run the same steps and differ only in the section whose click sound they
+    // play. The page commands are numbered as their sections ("pagebutton1" is first page).
+    enum class ElementForm { Button, Picture, Title };
+    enum class PageCommand { First = 1, Previous = 2, Next = 3, Last = 4 };
+    enum class ItemCommand { Previous = 1, Next = 2 };
+    // First, previous, next and last page (SpeedButton33Click .. Label36Click): move the page
+    // numbers of the followed page sets, set the page indicator and re-apply the page.
+    void PageCommandClick(PageCommand command, ElementForm form);
+    // Previous and next item ("上一个" SpeedButton43Click, "下一个" SpeedButton44Click and their
+    // picture and title forms): in a played album, click the sub element before or after the
+    // current one (Edit2) in the walked family, turning the page where the page runs out.
+    void ItemCommandClick(ItemCommand command, ElementForm form);
 
     // Play-time services: function elements, window adjustment, interface switch, timers.
     // Button4 puts the first picture of the page picture list into the page picture; Button6

@@ -1,0 +1,232 @@
+#include "pages_fixture.h"
+
+namespace {
+
+const QColor kOld(Qt::blue);
+const QColor kRed(Qt::red);
+const QColor kGreen(Qt::green);
+
+class PageApplication : public PagesTest {
+protected:
+    // Every sub element starts with the caption "old" and a blue picture or glyph.
+    void giveOldLooks() const
+    {
+        writePicture(QStringLiteral("\\pics\\old.bmp"), kOld);
+        const Picture old = Picture::load(folder.filePath(QStringLiteral("\\pics\\old.bmp")));
+        for (int row = 1; row <= kPageRows; ++row) {
+            Form3->Labels[10 + row]->setCaption(QStringLiteral("old"));
+            Form3->Images[17 + row]->setPicture(old);
+            Form3->SpeedButtons[10 + row]->setGlyph(old);
+            Form3->SpeedButtons[10 + row]->setCaption(QStringLiteral("old"));
+        }
+    }
+    static QColor image(int row) { return colourOf(Form3->Images[17 + row]->picture()); }
+    static QColor glyph(int row) { return colourOf(Form3->SpeedButtons[10 + row]->glyph()); }
+    static QString title(int row) { return Form3->Labels[10 + row]->caption(); }
+    static QString button(int row) { return Form3->SpeedButtons[10 + row]->caption(); }
+};
+
+TEST_F(PageApplication, EachFollowedFamilyTakesItsOwnPageRowByRow)
+{
+    startAlbum();
+    writePicture(QStringLiteral("\\pics\\red.png"), kRed);
+    writePicture(QStringLiteral("\\pics\\green.bmp"), kGreen);
+    writePageFile(PageKind::Title, QStringLiteral("[label1]\r\nfont1=page one\r\nfont2=second\r\n[label2]\r\nfont1=only on one\r\n"));
+    writePageFile(PageKind::Picture, QStringLiteral("[picture1]\r\npic1=\\pics\\red.png\r\n[picture2]\r\npic1=\\pics\\missing.jpg\r\n"));
+    writePageFile(PageKind::Button, QStringLiteral("[button1]\r\npic3=\\pics\\green.bmp\r\nfont3=third\r\n"
+                                                   "[button2]\r\nfont3=caption only\r\n"
+                                                   "[button3]\r\npic3=\\pics\\green.bmp\r\n"));
+    for (PageKind kind : {PageKind::Title, PageKind::Picture, PageKind::Button})
+        selectPageSet(kind);
+    shared().TitlePage = 2;
+    shared().ButtonPage = 3;
+    Form3->Edit2->setText(QStringLiteral("7"));
+    Form3->Labels[45]->setCaption(QStringLiteral("第9页"));
+    giveOldLooks();
+
+    Form3->Button1Click();
+
+    EXPECT_EQ(title(1), "second");
+    EXPECT_EQ(title(2), "");
+    EXPECT_EQ(title(20), "");
+    EXPECT_EQ(image(1), kRed);
+    EXPECT_EQ(image(2), kOld);
+    EXPECT_EQ(image(20), kOld);
+    EXPECT_EQ(glyph(1), kGreen);
+    EXPECT_EQ(button(1), "third");
+    EXPECT_EQ(glyph(2), kOld);
+    EXPECT_EQ(button(2), "caption only");
+    EXPECT_EQ(glyph(3), kGreen);
+    EXPECT_EQ(button(3), "");
+    // Hidden elements take their page like shown ones, and stay hidden; nothing else moves.
+    EXPECT_TRUE(Form3->Labels[11]->isHidden());
+    EXPECT_TRUE(Form3->Images[18]->isHidden());
+    EXPECT_EQ(shared().TitlePage, 2);
+    EXPECT_EQ(Form3->Edit2->text(), "7");
+    EXPECT_EQ(indicator(), "第9页");
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+TEST_F(PageApplication, OnlyAGateHoldingItsKindExactlyAppliesTheFamily)
+{
+    startAlbum({}, false);
+    writePicture(QStringLiteral("\\pics\\red.bmp"), kRed);
+    writePageFile(PageKind::Title, QStringLiteral("[label1]\r\nfont1=new\r\n"));
+    writePageFile(PageKind::Picture, QStringLiteral("[picture1]\r\npic1=\\pics\\red.bmp\r\n"));
+    writePageFile(PageKind::Button, QStringLiteral("[button1]\r\nfont1=new\r\n"));
+    for (const char* gate : {"", "Slabel", "button", "spicture "}) {
+        SCOPED_TRACE(gate);
+        for (PageKind kind : {PageKind::Title, PageKind::Picture, PageKind::Button})
+            selectPageSet(kind);
+        shared().PagedTitleKind = shared().PagedPictureKind = shared().PagedButtonKind = QLatin1String(gate);
+        giveOldLooks();
+
+        Form3->Button1Click();
+
+        EXPECT_EQ(title(1), "old");
+        EXPECT_EQ(image(1), kOld);
+        EXPECT_EQ(button(1), "old");
+    }
+}
+
+TEST_F(PageApplication, PageZeroEmptiesTheCaptionsAndKeepsThePictures)
+{
+    startAlbum();
+    writePicture(QStringLiteral("\\pics\\red.bmp"), kRed);
+    writePageFile(PageKind::Title, QStringLiteral("[label]\r\nline=0\r\n[label1]\r\nfont1=one\r\n"));
+    writePageFile(PageKind::Button, QStringLiteral("[button1]\r\npic1=\\pics\\red.bmp\r\nfont1=one\r\n"));
+    selectPageSet(PageKind::Title);
+    selectPageSet(PageKind::Button);
+    shared().TitlePage = shared().ButtonPage = 0;
+    giveOldLooks();
+
+    Form3->Button1Click();
+
+    EXPECT_EQ(title(1), "");
+    EXPECT_EQ(button(1), "");
+    EXPECT_EQ(glyph(1), kOld);
+}
+
+// A file that is there but cannot be shown stops the application at its row; what came before
+// it stays applied, what comes after keeps its old look, and one error box tells the user.
+TEST_F(PageApplication, AFileThatCannotBeShownStopsAtItsRow)
+{
+    struct Case {
+        const char* name;
+        PageKind damaged;
+        int row;
+    } cases[] = {{"sub image", PageKind::Picture, 3}, {"glyph", PageKind::Button, 2}};
+    startAlbum();
+    writePicture(QStringLiteral("\\pics\\red.bmp"), kRed);
+    folder.writeText(QStringLiteral("\\pics\\broken.jpg"), QStringLiteral("no picture"));
+    writePicture(QStringLiteral("\\pics\\photo.png"), kRed);
+    QString pictures, buttons;
+    for (int row = 1; row <= kPageRows; ++row) {
+        pictures += QStringLiteral("[picture%1]\r\npic1=\\pics\\red.bmp\r\n").arg(row);
+        buttons += QStringLiteral("[button%1]\r\npic1=\\pics\\red.bmp\r\nfont1=new\r\n").arg(row);
+    }
+    writePageFile(PageKind::Title, QStringLiteral("[label1]\r\nfont1=new\r\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->clear();
+        writePageFile(PageKind::Picture, pictures);
+        writePageFile(PageKind::Button, buttons);
+        IniFile damaged(folder.filePath(pageFileName({c.damaged, 1})));
+        // A glyph is a bitmap whatever its file is called, so a PNG fails as one.
+        damaged.writeString(rowSection(c.damaged, c.row), QStringLiteral("pic1"),
+                            c.damaged == PageKind::Picture ? QStringLiteral("\\pics\\broken.jpg") : QStringLiteral("\\pics\\photo.png"));
+        for (PageKind kind : {PageKind::Title, PageKind::Picture, PageKind::Button})
+            selectPageSet(kind);
+        giveOldLooks();
+
+        Form3->Button1->click();
+
+        EXPECT_EQ(services->errors().size(), 1);
+        EXPECT_EQ(title(1), "new");
+        if (c.damaged == PageKind::Picture) {
+            EXPECT_EQ(image(2), kRed);
+            EXPECT_EQ(image(3), kOld);
+            EXPECT_EQ(image(4), kOld);
+            EXPECT_EQ(button(1), "old");
+            EXPECT_EQ(glyph(1), kOld);
+        } else {
+            EXPECT_EQ(image(20), kRed);
+            EXPECT_EQ(button(1), "new");
+            EXPECT_EQ(glyph(2), kOld);
+            EXPECT_EQ(button(2), "old");
+        }
+    }
+}
+
+class ShowStep : public PagesTest {};
+
+TEST_F(ShowStep, APlacedSubElementAppearsWhenItsPageNamesAnExistingFile)
+{
+    struct Row {
+        const char* section;
+        const char* visible;
+        const char* pageKeys;  // of its row in the page file, page 1
+        bool shownBefore;
+        bool shownAfter;
+    } rows[] = {
+        {"button1", "true", "line1=\\files\\a.txt", false, true},
+        {"button2", "true", "line1=\\files\\missing.txt", false, false},
+        {"button3", "true", "line1=\\files\\missing.txt", true, true},
+        {"button4", "True", "line1=\\files\\a.txt", false, false},
+        {"button5", "1", "line1=\\files\\a.txt", false, false},
+        {"button6", "true", "line1=", false, false},
+        {"button7", "true", "line1=\\files", false, false},
+        // A sub image is judged by its picture, not by its link.
+        {"picture1", "true", "pic1=\\files\\a.bmp", false, true},
+        {"picture2", "true", "line1=\\files\\a.txt", false, false},
+        {"label1", "true", "line1=\\files\\a.txt", false, true},
+        {"label2", "false", "line1=\\files\\a.txt", false, false},
+    };
+    startAlbum({}, false);
+    folder.writeText(QStringLiteral("\\files\\a.txt"), QStringLiteral("text"));
+    writePicture(QStringLiteral("\\files\\a.bmp"), Qt::red);
+    for (const Row& row : rows) {
+        const QString section = QLatin1String(row.section);
+        ini().writeString(section, QStringLiteral("visible"), QLatin1String(row.visible));
+        const PageKind kind = section.startsWith(QLatin1String("button")) ? PageKind::Button
+            : section.startsWith(QLatin1String("picture"))                ? PageKind::Picture
+                                                                           : PageKind::Title;
+        IniFile page(folder.filePath(pageFileName({kind, 1})));
+        const QString key = QString::fromUtf8(row.pageKeys);
+        page.writeString(section, key.section(QLatin1Char('='), 0, 0), key.section(QLatin1Char('='), 1));
+        Form3->elementComponent(section)->setVisible(row.shownBefore);
+    }
+    selectPageSet(PageKind::Button);
+    selectPageSet(PageKind::Picture);
+    // The title family does not follow; it is shown from its page file all the same.
+    shared().TitlePage = 1;
+    shared().PagedTitleKind.clear();
+
+    Form3->Button7->click();
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.section);
+        EXPECT_EQ(!Form3->elementComponent(QLatin1String(row.section))->isHidden(), row.shownAfter);
+    }
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+// Before a played album's first main element click only the button page file is open; the
+// placed sub images and titles are then judged as if their page files were empty.
+TEST_F(ShowStep, APlayedAlbumBeforeItsFirstMainClickShowsOnlyFromTheButtonPageFile)
+{
+    startAlbum(QStringLiteral("[button1]\r\nvisible=true\r\n[picture1]\r\nvisible=true\r\n[label1]\r\nvisible=true\r\n"));
+    folder.writeText(QStringLiteral("\\files\\a.txt"), QStringLiteral("text"));
+    writePageFile(PageKind::Button, QStringLiteral("[button1]\r\nline1=\\files\\a.txt\r\n"));
+    ASSERT_FALSE(shared().PicturePageIni);
+    shared().ButtonPage = 1;
+
+    Form3->Button7->click();
+
+    EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_FALSE(Form3->SpeedButtons[11]->isHidden());
+    EXPECT_TRUE(Form3->Images[18]->isHidden());
+    EXPECT_TRUE(Form3->Labels[11]->isHidden());
+}
+
+}  // namespace
