@@ -191,18 +191,10 @@ struct SharedVariables {
     // sets flags to 1.
     QHash<QString, int> HoverArmed;
 
-    // The page sets that the main-element clicks select. PicturePage is the current page of the
-    // sub images (0 until a picture page set is chosen), TitlePage that of the sub titles;
-    // TextPagePrefix the text-page prefix of the last selection ("c30000"); SelectedMain the
-    // main element clicked last ("spicture3"); PagedButtonKind and PagedTitleKind are "sbutton"
-    // and "slabel" while the sub buttons and sub titles follow the selected page set, empty
-    // otherwise. LinkInputText is the address typed into a link command's input box.
-    int PicturePage = 0;
-    int TitlePage = 0;
+    // The text-page prefix of the last selection ("c30000") and the main element clicked last
+    // ("spicture3"). LinkInputText is the address typed into a link command's input box.
     QString TextPagePrefix;
     QString SelectedMain;
-    QString PagedButtonKind;
-    QString PagedTitleKind;
     QString LinkInputText;
 
     // The link editor's tools. LinkCutLength: how many characters of a picked file's full path
