@@ -163,6 +163,17 @@ struct SharedVariables {
     std::unique_ptr<IniFile> ButtonPageIni;
     // The current page (from 1) of the sub buttons; the link editor's activation sets it to 1.
     int ButtonPage = 1;
+    // The page state of the sub titles and sub images: the current page (from 1; 0 until a main
+    // element selects a page set) and the sub titles' gate ("slabel" while they follow the page
+    // set of a main title); the sub buttons' gate ("sbutton" likewise); the middle part of the
+    // text page names of the last selection ("l30000"); the section of the main element clicked
+    // last.
+    int TitlePage = 0;
+    int PicturePage = 0;
+    QString PagedTitleKind;
+    QString PagedButtonKind;
+    QString TextPagePrefix;
+    QString SelectedMain;
     QString OpenedIniPath;
     int AlbumSongIndex = 0;
     int HoverSoundArmed = 0;
