@@ -4,6 +4,8 @@
 // highest number down.
 #include "elements/titles/title_elements.h"
 
+#include "app/loader_fonts.h"
+
 #include "designer/file_copy.h"
 
 #include "forms/shared_variables.h"
@@ -11,8 +13,6 @@
 
 #include "model/element_catalogue.h"
 #include "model/title_section.h"
-
-#include "app/loader_fonts.h"
 
 #include "platform/services.h"
 
@@ -52,9 +52,8 @@ void releaseWindowAdjust(TForm3& form)
 }
 
 // The title's default section, key by key in the order a section that did not exist gets them.
-void writeResetSection(IniFile& ini, const QString& section, const Label& title)
+void writeResetSection(IniFile& ini, const QString& section, const TitleSection& reset, const Label& title)
 {
-    const TitleSection reset = titleResetSection(section);
     SectionWriter keys(ini, section);
     keys.integer(titlekeys::color, reset.color);
     keys.flag(titlekeys::transparent, reset.transparent);
@@ -104,7 +103,7 @@ void TForm3::N40Click()
     const TitleSection reset = titleResetSection(section);
     if (!reset.line.isEmpty())
         ini.writeString(section, titlekeys::line, reset.line);
-    writeResetSection(ini, section, *title);
+    writeResetSection(ini, section, reset, *title);
 
     // The label keeps its caption, place, size and look; its font becomes the stored one.
     FontDef font = title->font();
