@@ -8,3 +8,6 @@
 // (set after the height, so the size decides the height), then bold, italic, underline and
 // strike-out, each put on or taken off as its flag says.
 FontDef fontWithKeys(FontDef font, const FontKeys& keys);
+
+// The nine keys that describe a font as it is set: its size in points stands beside its height.
+FontKeys fontKeysOf(const FontDef& font);

@@ -47,4 +47,5 @@ void TForm7::N1Click()
 void runFamilyDeleteCommands()
 {
     Form3->N23Click();
+    Form3->N40Click();
 }

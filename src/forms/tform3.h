@@ -316,6 +316,22 @@ public:
     void N23Click();  // "删除": the element is free again, with its family's defaults
 
     // The title elements: clicks, hover fonts and the popup commands of PopupMenu4.
+    // The click of main title N (Label1Click .. Label10Click: Label N, "slabel" N) selects its
+    // page set and shows page 1; the click of sub title K (Label11Click .. Label30Click: Label
+    // 10+K, "label" K) follows its link on the current title page. Both run in either mode.
+    void MainTitleClick(int n);
+    void SubTitleClick(int k);
+    // The popup commands, each on the title CurrentElement names: "连接设置", "一般设置",
+    // "字体设置", "转换字体", "点击音效", "手形鼠标", "透明", "删除", "自动大小".
+    void N31Click();
+    void N32Click();
+    void N33Click();
+    void N34Click();
+    void N36Click();
+    void N37Click();
+    void N38Click();
+    void N40Click();
+    void N41Click();
 
     // Pages and items: the current page, the page and item commands in every form.
     // Button1 applies the current page to the sub elements; Button7 shows the sub elements
