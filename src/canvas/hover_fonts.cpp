@@ -14,3 +14,18 @@ FontDef fontWithKeys(FontDef font, const FontKeys& keys)
     font.strikeOut = keys.strikeOut;
     return font;
 }
+
+FontKeys fontKeysOf(const FontDef& font)
+{
+    FontKeys keys;
+    keys.charset = font.charset;
+    keys.color = font.color;
+    keys.height = font.height;
+    keys.name = font.name;
+    keys.size = font.size();
+    keys.bold = font.bold;
+    keys.italic = font.italic;
+    keys.underline = font.underline;
+    keys.strikeOut = font.strikeOut;
+    return keys;
+}

@@ -1,6 +1,7 @@
 // The text box Memo1 ("memo"): the main window's read-only text element, with its mouse
 // handling and its popup commands.
 #include "canvas/canvas_mode.h"
+#include "canvas/hover_fonts.h"
 
 #include "designer/file_copy.h"
 
@@ -74,21 +75,6 @@ int scrollBarsRow(Memo::ScrollBars bars)
     return 2;
 }
 
-FontKeys keysOf(const FontDef& font)
-{
-    FontKeys keys;
-    keys.charset = font.charset;
-    keys.color = font.color;
-    keys.height = font.height;
-    keys.name = font.name;
-    keys.size = font.size();
-    keys.bold = font.bold;
-    keys.italic = font.italic;
-    keys.underline = font.underline;
-    keys.strikeOut = font.strikeOut;
-    return keys;
-}
-
 // The control as its reset section describes it; its text stays.
 void resetTextBox(Memo* memo)
 {
@@ -159,7 +145,7 @@ void TForm3::N64Click()
         return;
     Memo1->setFont(*picked);
     SectionWriter section(canvasIni(), kTextBox);
-    writeFontKeys(section, keysOf(*picked));
+    writeFontKeys(section, fontKeysOf(*picked));
 }
 
 void TForm3::N66Click()

@@ -46,4 +46,5 @@ void TForm7::N1Click()
 // TForm9::BitBtn1Click (frames). Until then "删除" changes nothing.
 void runFamilyDeleteCommands()
 {
+    Form3->N15Click();
 }

@@ -161,9 +161,20 @@ struct SharedVariables {
     // hover sound.
     QString PagedPictureKind;
     std::unique_ptr<IniFile> ButtonPageIni;
-    // The current page (from 1) of the sub buttons; the link editor's activation sets it to 1.
-    int ButtonPage = 1;
+    // The current page (from 1) of the sub buttons, 0 until a main element's click or the link
+    // editor's activation sets it to 1.
+    int ButtonPage = 0;
     QString OpenedIniPath;
+    // The rest of the page-set state that every main element click writes: the middle part of
+    // the text-page names ("b30000", the letter of the page set opened last), the section of the
+    // main element clicked last, "sbutton" and "slabel" while the sub buttons and sub titles
+    // follow the selected page set, and the current pages of the sub images and sub titles.
+    QString TextPagePrefix;
+    QString SelectedMain;
+    QString PagedButtonKind;
+    QString PagedTitleKind;
+    int PicturePage = 0;
+    int TitlePage = 0;
     int AlbumSongIndex = 0;
     int HoverSoundArmed = 0;
     // One flag per element with a hover look, by its section name ("spicture3", "htmii"): 1 while
