@@ -288,7 +288,7 @@ public:
     void Label48MouseDown(MouseButton button, ShiftState shift, int x, int y);
 
     // The button elements: clicks in play mode and the popup commands of PopupMenu1.
-    // Button3 "点击字体": every main button its normal font, the clicked one its click font.
+    // Button3 "按钮点击转换": every main button its normal font, the clicked one its click font.
     void Button3Click();
     // The clicks of main button N (SpeedButton1 .. SpeedButton10, N 1 .. 10), which selects its
     // page set, and of sub button K (SpeedButton11 .. SpeedButton30, K 1 .. 20), which follows its
