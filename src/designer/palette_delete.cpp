@@ -46,6 +46,7 @@ void TForm7::N1Click()
 // TForm9::BitBtn1Click (frames).
 void runFamilyDeleteCommands()
 {
+    Form3->N15Click();
     Form3->N23Click();
     Form3->N40Click();
 }

@@ -288,8 +288,26 @@ public:
     void Label48MouseDown(MouseButton button, ShiftState shift, int x, int y);
 
     // The button elements: clicks in play mode and the popup commands of PopupMenu1.
-    // Button3 "点击字体": every main button its normal font, the clicked one its click font.
+    // Button3 "按钮点击转换": every main button its normal font, the clicked one its click font.
     void Button3Click();
+    // The clicks of main button N (SpeedButton1 .. SpeedButton10, N 1 .. 10), which selects its
+    // page set, and of sub button K (SpeedButton11 .. SpeedButton30, K 1 .. 20), which follows its
+    // link on the current page. They run in both modes and may be called as procedures; a failure
+    // ends them with a PlatformError, which the caller's own guard reports.
+    void MainButtonClick(int n);
+    void SubButtonClick(int k);
+    // The commands of PopupMenu1 on the button named by CurrentElement: N15 "删除", N1 "连接设置",
+    // N14 "一般设置", N16 "字体设置", N43 "点击字体", N18 "加入图片", N22 "点击音效", N21 "手形鼠标",
+    // N17 "透明". The check items have flipped their tick before their command runs.
+    void N15Click();
+    void N1Click();
+    void N14Click();
+    void N16Click();
+    void N43Click();
+    void N18Click();
+    void N22Click();
+    void N21Click();
+    void N17Click();
 
     // The image elements: clicks, hover pictures and the popup commands of PopupMenu3.
     // MainImageClick is the click of main image N (Image8Click .. Image17Click): it selects the

@@ -144,8 +144,10 @@ TEST_F(ElementSelection, APressOnASubElementNamesItsNumberAndOnAMainElementLeave
     release(Form3->Images[23]);
     EXPECT_EQ(Form3->Edit2->text(), "6");
     press(Form3->SpeedButtons[2], {0, 0});
-    release(Form3->SpeedButtons[2]);
     EXPECT_EQ(Form3->Edit2->text(), "6");
+    // The main button's click then starts its page set from no item.
+    release(Form3->SpeedButtons[2]);
+    EXPECT_EQ(Form3->Edit2->text(), "0");
 }
 
 TEST_F(ElementSelection, TheReleaseOutlinesTheElementWithTheFocusFrame)

@@ -1,0 +1,139 @@
+#include "button_fixture.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
+
+class PictureCommand : public ButtonTest {
+protected:
+    // Chooses "加入图片" on a button whose menu showed the tick given.
+    void choose(const QString& section, bool tickShown)
+    {
+        select(section);
+        Form3->N18->setChecked(tickShown);
+        Form3->N18->click();
+    }
+};
+
+TEST_F(PictureCommand, ABitmapInsideTheProgramFolderIsStoredByItsRelativePathAndShown)
+{
+    startDesign();
+    writeBitmap("\\pic\\a.bmp", QSize(10, 7));
+    SpeedButton* button = place("next2");
+    services->queueOpenFile(picked("\\pic\\a.bmp"));
+    choose("next2", false);
+    EXPECT_EQ(key("next2", "picture"), "\\pic\\a.bmp");
+    EXPECT_EQ(button->glyph().size(), QSize(10, 7));
+    EXPECT_TRUE(services->messages().isEmpty());
+    const auto asked = services->callsOf("openFile");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().args.value(1), "Bmp files(*.bmp)|*.bmp");
+    EXPECT_EQ(asked.first().args.value(4), "");
+    EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
+    EXPECT_TRUE(undoTaken());
+}
+
+TEST_F(PictureCommand, ACancelledPickWritesNoPictureAndKeepsTheGlyph)
+{
+    startDesign();
+    SpeedButton* button = place("button2");
+    button->setGlyph(Picture(QImage(3, 3, QImage::Format_RGB32)));
+    services->queueOpenFile(std::nullopt);
+    choose("button2", false);
+    EXPECT_EQ(key("button2", "picture"), "false");
+    EXPECT_FALSE(button->glyph().isNull());
+}
+
+TEST_F(PictureCommand, TurningItOffTakesTheGlyphAwayAndKeepsTheButtonShown)
+{
+    startDesign(designFile("[sbutton1]\r\npicture=\\pic\\a.bmp\r\n"));
+    SpeedButton* button = place("sbutton1");
+    button->setGlyph(Picture(QImage(3, 3, QImage::Format_RGB32)));
+    choose("sbutton1", true);
+    EXPECT_EQ(key("sbutton1", "picture"), "false");
+    EXPECT_TRUE(button->glyph().isNull());
+    EXPECT_TRUE(button->visible());
+    EXPECT_TRUE(services->callsOf("openFile").isEmpty());
+}
+
+TEST_F(PictureCommand, AFileOutsideIsCopiedInOrNotStoredAtAll)
+{
+    startDesign();
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("g.bmp");
+    QImage(5, 5, QImage::Format_RGB32).save(outside, "BMP");
+    SpeedButton* button = place("shell");
+
+    // The user declines the copy.
+    services->queueOpenFile(outside);
+    services->queueSaveFile(std::nullopt);
+    choose("shell", false);
+    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_EQ(key("shell", "picture"), "false");
+    EXPECT_TRUE(button->glyph().isNull());
+
+    // The user places the copy in the program folder.
+    services->queueOpenFile(outside);
+    services->queueSaveFile(picked("\\skins\\g.bmp"));
+    folder.writeBytes("\\skins\\keep", "");
+    choose("shell", false);
+    EXPECT_EQ(key("shell", "picture"), "\\skins\\g.bmp");
+    EXPECT_EQ(button->glyph().size(), QSize(5, 5));
+}
+
+TEST_F(PictureCommand, AFileThatIsNoBitmapIsReportedAndNotKept)
+{
+    startDesign();
+    folder.writeBytes("\\pic\\bad.bmp", "no bitmap here");
+    SpeedButton* button = place("sbutton2");
+    services->queueOpenFile(picked("\\pic\\bad.bmp"));
+    choose("sbutton2", false);
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_EQ(key("sbutton2", "picture"), "false");
+    EXPECT_TRUE(button->glyph().isNull());
+}
+
+TEST_F(PictureCommand, ACopyThatFailsIsReportedAndLeavesNoPathToAMissingFile)
+{
+    startDesign();
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("g.bmp");
+    QImage(5, 5, QImage::Format_RGB32).save(outside, "BMP");
+    place("htm");
+    services->queueOpenFile(outside);
+    // A folder of that name stands where the copy should go.
+    folder.writeBytes("\\pic\\g.bmp\\x", "");
+    services->queueSaveFile(picked("\\pic\\g.bmp"));
+    choose("htm", false);
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_EQ(key("htm", "picture"), "false");
+}
+
+TEST_F(PictureCommand, ACdAlbumStoresTheWholePath)
+{
+    startDesign();
+    writeBitmap("\\cd\\g.bmp", QSize(6, 6));
+    Form1->Edit1->setText(QString());
+    shared().RelativeCutLength = 0;
+    SpeedButton* button = place("wall");
+    services->queueOpenFile(picked("\\cd\\g.bmp"));
+    choose("wall", false);
+    EXPECT_EQ(key("wall", "picture"), picked("\\cd\\g.bmp"));
+    EXPECT_EQ(button->glyph().size(), QSize(6, 6));
+}
+
+TEST_F(PictureCommand, AnElementThatIsNoButtonOpensNoDialog)
+{
+    startDesign();
+    Form3->OpenPictureDialog1.setFileName("left over");
+    choose("spicture1", false);
+    EXPECT_TRUE(services->callsOf("openFile").isEmpty());
+    EXPECT_EQ(Form3->Edit10->text(), "picture");
+    EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
+    EXPECT_EQ(key("spicture1", "picture"), "<none>");
+    EXPECT_TRUE(undoTaken());
+}
+
+}  // namespace
