@@ -12,6 +12,8 @@
 #include "platform/core/ini_file.h"
 #include "support/screenshot.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 // The album windows in a temporary program folder: the program started on "\sys.dat" in design
@@ -37,6 +39,7 @@ protected:
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
+        QDir().mkpath(QFileInfo(folder.filePath(storedPath)).absolutePath());
         ASSERT_TRUE(image.save(folder.filePath(storedPath), "BMP"));
     }
 
