@@ -68,7 +68,7 @@ Geometry geometryGroup(QWidget* page, const char* height, const char* width, con
 // The group "其它设置：" with the colour swatch; the tab adds its boxes and its time.
 GroupBox* otherGroup(QWidget* page, const char* swatchName, Shape*& colour)
 {
-    GroupBox* box = groupBox(page, QString(), QStringLiteral("其它设置："), QRect(10, 126, 432, 100));
+    GroupBox* box = groupBox(page, QString(), QStringLiteral("其它设置："), QRect(10, 124, 432, 92));
     label(box, QString(), QStringLiteral("窗体颜色："), 10, 24);
     colour = swatch(box, QLatin1String(swatchName), QStringLiteral("点击选择窗体颜色"), 80, 20);
     colour->setBrushColor(0xFFFFFF);
@@ -97,7 +97,7 @@ CheckBox* proportionalBox(QWidget* other, const char* name, int left = 130, int 
 
 GroupBox* pictureGroup(QWidget* page, const QString& caption)
 {
-    return groupBox(page, QString(), caption, QRect(10, 234, 432, 120));
+    return groupBox(page, QString(), caption, QRect(10, 222, 432, 114));
 }
 
 struct PictureChoice {
@@ -150,6 +150,8 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     PageControl1 = named(new PageControl(this), QStringLiteral("PageControl1"));
     PageControl1->setHint(QStringLiteral("窗体大小位置选择"));
     PageControl1->setBounds(4, 28, 463, 380);
+    // Six tabs share the dialog's width without scroll buttons.
+    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
     auto page = [this](const char* name, const QString& caption) {
         return named(new TabSheet(PageControl1, caption), QLatin1String(name));
     };

@@ -5,6 +5,7 @@
 #include "forms/tform13.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
+#include "forms/tform2.h"
 #include "forms/tform4.h"
 #include "forms/tform5.h"
 #include "forms/tform9.h"
@@ -26,6 +27,14 @@ protected:
         window->showForm();
         Form::resetActiveForm();
         window->activateForm();
+    }
+
+    // The screen measured as the start-up measures it (the scripted screen is 1024 x 768).
+    void measureScreen()
+    {
+        Form2->Button1Click();
+        shared().ScreenWidth = Form2->Label1->caption().toInt();
+        shared().ScreenHeight = Form2->Label2->caption().toInt();
     }
 
     // A key of the working interface file as it is on disk now.
