@@ -75,15 +75,14 @@ TEST_F(SpriteWindow, TheWalkFollowsEachModeFromWaypointToWaypoint)
     struct Case {
         int mode;
         QList<QPoint> reached;  // x = left offset, y = top offset
-        QString marker;
     };
     const Case cases[] = {
-        {0, {{0, 0}, {1, 2}, {3, 2}, {3, 0}}, "pallimore"},
+        {0, {{0, 0}, {1, 2}, {3, 2}, {3, 0}}},
         // Mode 1 jumps back to the start without walking there, and walks again.
-        {1, {{0, 0}, {1, 2}, {3, 2}, {3, 0}, {1, 2}, {3, 2}, {3, 0}}, "vask"},
+        {1, {{0, 0}, {1, 2}, {3, 2}, {3, 0}, {1, 2}, {3, 2}, {3, 0}}},
         // Mode 2 walks back through every waypoint to the start, then forward again; its first
         // step back heads for the waypoint it stands on, which it reaches at once.
-        {2, {{0, 0}, {1, 2}, {3, 2}, {3, 0}, {3, 0}, {3, 0}, {3, 2}, {1, 2}, {0, 0}, {0, 0}, {1, 2}}, "vask"},
+        {2, {{0, 0}, {1, 2}, {3, 2}, {3, 0}, {3, 0}, {3, 0}, {3, 2}, {1, 2}, {0, 0}, {0, 0}, {1, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
