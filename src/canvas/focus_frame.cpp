@@ -15,7 +15,7 @@ namespace {
 // Room round the outline for half the pen width and the round joins.
 constexpr int kMargin = 2;
 
-FocusFrame* focusFrameOf(TForm3* window)
+FocusFrame* focusFrameOf(QWidget* window)
 {
     if (auto* frame = window->findChild<FocusFrame*>(QString(), Qt::FindDirectChildrenOnly))
         return frame;
@@ -77,13 +77,17 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void TForm3::DrawFocusFrame(const QRect& bounds)
+void drawFocusFrame(QWidget* window, const QRect& bounds)
 {
     if (!Form6->N16->checked())
         return;
-    // The whole window is drawn afresh first, which takes the last frame away.
-    FocusFrame* frame = focusFrameOf(this);
+    FocusFrame* frame = focusFrameOf(window);
     frame->clear();
-    update();
+    window->update();
     frame->outline(bounds, vclColor(Form6->Memo1->color()));
+}
+
+void TForm3::DrawFocusFrame(const QRect& bounds)
+{
+    drawFocusFrame(this, bounds);
 }

@@ -29,3 +29,8 @@ private:
     QRect bounds_;
     QColor color_;
 };
+
+// Draws the focus frame round bounds (client coordinates of window) in the designer's focus
+// colour, while the designer's "控件焦点提示" is ticked; the window is drawn afresh first, which
+// takes its last frame away. The main window and the album windows being designed use it.
+void drawFocusFrame(QWidget* window, const QRect& bounds);

@@ -1,6 +1,7 @@
 // The five frames of the main window (Shape2 .. Shape6, "shape1" .. "shape5") and the frame
 // dialog's openers for a frame and for the window border Shape1.
 #include "canvas/canvas_mode.h"
+#include "canvas/frame_dialog.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform29.h"
@@ -101,13 +102,17 @@ void TForm3::ShapeContextPopup(int shape)
     Form7->hideForm();
 }
 
-void TForm3::N6Click()
+void fillFrameDialogForBorder(const QString& target, const Shape& border)
 {
-    const Shape& border = *Shapes[1];
-    Form9->setCaption(QStringLiteral("Form3Shape"));
+    Form9->setCaption(target);
     fillLook(border);
     fillBounds(border);
     enablePlacement(false);
+}
+
+void TForm3::N6Click()
+{
+    fillFrameDialogForBorder(QStringLiteral("Form3Shape"), *Shapes[1]);
     Form9->showForm();
     setEnabled(false);
     Form29->setEnabled(false);

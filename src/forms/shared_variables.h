@@ -105,6 +105,13 @@ struct SharedVariables {
     // The sprite window's offset from the main window's top-left corner.
     int RimOffsetTop = 0;
     int RimOffsetLeft = 0;
+    // The sprite window's walk: the number of waypoints, the one walked to (0 the start), its
+    // offset; the record the sprite settings show (and the record count the delete works down).
+    int RimRecordCount = 0;
+    int RimRecordIndex = 0;
+    int RimTargetTop = 0;
+    int RimTargetLeft = 0;
+    int RimEditCursor = 0;
 
     // The picture viewer: the folder of its picture list (a drive root written "X:", so that
     // folder + "\" + entry is always a path), the index of the current entry (-1 when the picture
@@ -209,6 +216,15 @@ struct SharedVariables {
     int QuickLinkFileIndex = 0;
     int PictureListIndex = 1;
     int PictureListNext = 1;
+
+    // The background-music list: the number of entries to load or write, the next one to load
+    // or write, the next key its confirmation deletes, the entry selected and the entry the
+    // preview plays.
+    int SongListCount = 0;
+    int SongListCursor = 0;
+    int SongListDeleteCursor = 0;
+    int SongListSelected = -1;
+    int SongListPlaying = -1;
 };
 
 SharedVariables& shared();

@@ -10,11 +10,19 @@ class TForm13 : public Form {
 public:
     TForm13();
 
-    Image* Image1;  // the end picture, filling the window, centred
+    Image* Image1;  // the end picture, filling the window, centred; the built-in one until a design gives one
     Timer* Timer1;  // ends the program; off until the album closes
     // Opens on a right click only once the main window's activation switched it on in design
     // mode.
     PopupMenu* PopupMenu1;
+    MenuItem* N1;  // "结束窗体设置"
+
+    // The end of the program: closes the start-up window, the application's main window.
+    void Timer1Timer();
+    // Opens the window settings on the end window's page.
+    void N1Click();
+    // A click on the picture ends a closing album whose end time is 0, which no tick ends.
+    void Image1Click();
 };
 
 extern TForm13* Form13;

@@ -1,6 +1,7 @@
 #include "forms/tform14.h"
 
 #include "forms/album_window_parts.h"
+#include "forms/album_window_pictures.h"
 #include "model/title_section.h"
 
 TForm14* Form14 = nullptr;
@@ -24,6 +25,13 @@ Label* describeLinkLabel(QWidget* window, const QString& name, const QString& hi
     return label;
 }
 
+MenuItem* checkItem(PopupMenu* menu, const QString& name, const QString& caption)
+{
+    MenuItem* item = menu->addItem(name, caption);
+    item->setAutoCheck(true);
+    return item;
+}
+
 }  // namespace
 
 TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体"))
@@ -33,6 +41,7 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
 
     const AlbumWindowBackground background = describeAlbumWindowBackground(this);
     Image1 = background.picture;
+    Image1->setPicture(Picture(defaultAboutPicture(), Picture::Jpeg));
     Shape1 = background.border;
     Image2 = background.surface;
 
@@ -40,4 +49,84 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
                                              QStringLiteral("确  定"));
     Label38 = describeLinkLabel(this, QStringLiteral("Label38"), QStringLiteral("我的主页按钮"), QStringLiteral("我的主页"));
     Label39 = describeLinkLabel(this, QStringLiteral("Label39"), QStringLiteral("给我写信按钮"), QStringLiteral("给我写信"));
+
+    const AlbumButtonMenu buttons = describeAlbumButtonMenu(this, false);
+    PopupMenu1 = buttons.menu;
+    N4 = buttons.move;
+    N14 = buttons.general;
+    N16 = buttons.font;
+    N18 = buttons.picture;
+    N22 = buttons.sound;
+    N21 = buttons.hand;
+    N17 = buttons.flat;
+    N15 = buttons.remove;
+
+    PopupMenu4 = new PopupMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    PopupMenu4->setAutoPopup(false);
+    N29 = checkItem(PopupMenu4, QStringLiteral("N29"), QStringLiteral("移动"));
+    N31 = PopupMenu4->addItem(QStringLiteral("N31"), QStringLiteral("连接设置"));
+    N32 = PopupMenu4->addItem(QStringLiteral("N32"), QStringLiteral("一般设置"));
+    N33 = PopupMenu4->addItem(QStringLiteral("N33"), QStringLiteral("字体设置"));
+    N34 = PopupMenu4->addItem(QStringLiteral("N34"), QStringLiteral("转换字体"));
+    N36 = checkItem(PopupMenu4, QStringLiteral("N36"), QStringLiteral("点击音效"));
+    N41 = checkItem(PopupMenu4, QStringLiteral("N41"), QStringLiteral("自动大小"));
+    N37 = checkItem(PopupMenu4, QStringLiteral("N37"), QStringLiteral("手形鼠标"));
+    N38 = checkItem(PopupMenu4, QStringLiteral("N38"), QStringLiteral("透明"));
+    N40 = PopupMenu4->addItem(QStringLiteral("N40"), QStringLiteral("删除"));
+
+    const AlbumWindowMenu window = describeAlbumWindowMenu(this, QStringLiteral("关于窗体设置"));
+    PopupMenu2 = window.menu;
+    N2 = window.move;
+    N6 = window.border;
+    N1 = window.settings;
+    Image2->setPopupMenu(PopupMenu2);
+    SpeedButton1->setPopupMenu(PopupMenu1);
+    Label38->setPopupMenu(PopupMenu4);
+    Label39->setPopupMenu(PopupMenu4);
+
+    onActivate = [this] { FormActivate(); };
+    SpeedButton1->events.onClick = [this] { SpeedButton1Click(); };
+    Label38->events.onClick = [this] { Label38Click(); };
+    Label39->events.onClick = [this] { Label39Click(); };
+    const std::pair<const char*, VclControl<QWidget>*> elements[] = {{"ok2", SpeedButton1}, {"htmii", Label38}, {"mailii", Label39}};
+    for (const auto& [name, control] : elements) {
+        const QString section = QString::fromLatin1(name);
+        ControlEvents& events = control->events;
+        events.onMouseDown = [this, section](MouseButton b, ShiftState s, int x, int y) { ElementMouseDown(section, b, s, x, y); };
+        events.onMouseMove = [this, section](ShiftState s, int x, int y) { ElementMouseMove(section, s, x, y); };
+        events.onMouseUp = [this, section](MouseButton b, ShiftState s, int x, int y) { ElementMouseUp(section, b, s, x, y); };
+    }
+    Image2->events.onMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { Image2MouseDown(b, s, x, y); };
+    Image2->events.onMouseMove = [this](ShiftState s, int x, int y) { Image2MouseMove(s, x, y); };
+    Image2->events.onMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { Image2MouseUp(b, s, x, y); };
+
+    N14->onClick = [this] { N14Click(); };
+    N16->onClick = [this] { N16Click(); };
+    N18->onClick = [this] { N18Click(); };
+    N22->onClick = [this] { N22Click(); };
+    N21->onClick = [this] { N21Click(); };
+    N17->onClick = [this] { N17Click(); };
+    N15->onClick = [this] { N15Click(); };
+    N31->onClick = [this] { N31Click(); };
+    N32->onClick = [this] { N32Click(); };
+    N33->onClick = [this] { N33Click(); };
+    N34->onClick = [this] { N34Click(); };
+    N36->onClick = [this] { N36Click(); };
+    N41->onClick = [this] { N41Click(); };
+    N37->onClick = [this] { N37Click(); };
+    N38->onClick = [this] { N38Click(); };
+    N40->onClick = [this] { N40Click(); };
+    N6->onClick = [this] { N6Click(); };
+    N1->onClick = [this] { N1Click(); };
+}
+
+Label* TForm14::elementTitle(const QString& section) const
+{
+    const QString s = section.toLower();
+    if (s == QLatin1String("htmii"))
+        return Label38;
+    if (s == QLatin1String("mailii"))
+        return Label39;
+    return nullptr;
 }

@@ -201,13 +201,16 @@ void TForm6::createHiddenControls()
     Edit2 = named(new Edit(this), QStringLiteral("Edit2"));
     FileListBox1 = named(new FileListBox(this), QStringLiteral("FileListBox1"));
     FileListBox1->setMask(QStringLiteral("*.txt;*.ini;"));
+    Button1 = named(new Button(this), QStringLiteral("Button1"));
+    Button1->setCaption(QStringLiteral("窗体适应"));
+    Button1->events.onClick = [this] { Button1Click(); };
     Button2 = named(new Button(this), QStringLiteral("Button2"));
     Button2->setCaption(QStringLiteral("隐藏所有控件"));
     Button2->events.onClick = [this] { Button2Click(); };
     Button3 = named(new Button(this), QStringLiteral("Button3"));
     Button3->setCaption(QStringLiteral("窗口返回"));
     Button3->events.onClick = [this] { Button3Click(); };
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Memo1, Memo3, Edit1, Edit2, FileListBox1, Button2, Button3})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Memo1, Memo3, Edit1, Edit2, FileListBox1, Button1, Button2, Button3})
         w->hide();
 
     auto timer = [this](const char* name, int interval, bool enabled, void (TForm6::*handler)()) {

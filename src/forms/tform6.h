@@ -94,6 +94,7 @@ public:
     Edit* Edit1;
     Edit* Edit2;
     FileListBox* FileListBox1;
+    Button* Button1;  // "窗体适应"
     Button* Button2;  // "隐藏所有控件"
     Button* Button3;  // "窗口返回"
 
@@ -125,6 +126,9 @@ public:
     void N29Click();
     void N8Click();
     void FormClose();
+    // Album windows and window settings: Button1 "窗体适应" fills the window settings dialog from
+    // the interface file and shows it.
+    void Button1Click();
     // Options.
     void N16Click();
     void N144Click();

@@ -193,3 +193,64 @@ SpriteWaypoint readSpriteWaypoint(const IniFile& ini, int record)
     point.picture = move.text(QStringLiteral("pic") + k);
     return point;
 }
+
+FullScreenSection readFullScreenSection(const IniFile& ini)
+{
+    const SectionReader s(ini, QStringLiteral("forms"));
+    FullScreenSection f;
+    f.part = s.integer(QStringLiteral("part"), 0);
+    f.hint = s.flag(QStringLiteral("hint"));
+    return f;
+}
+
+void writeFullScreenPart(IniFile& ini, int part)
+{
+    SectionWriter(ini, QStringLiteral("forms")).integer(QStringLiteral("part"), part);
+}
+
+void writeFullScreenHint(IniFile& ini, bool hint)
+{
+    SectionWriter(ini, QStringLiteral("forms")).flag(QStringLiteral("hint"), hint);
+}
+
+SongListSection readSongListSection(const IniFile& ini)
+{
+    const SectionReader s(ini, QStringLiteral("song"));
+    SongListSection list;
+    list.how = s.integer(QStringLiteral("how"), 0);
+    list.cyc = s.flag(QStringLiteral("cyc"));
+    list.play = s.text(QStringLiteral("play"), QStringLiteral("no"));
+    return list;
+}
+
+QString songKey(int index)
+{
+    return QStringLiteral("song%1").arg(index);
+}
+
+void writeOtherSettingsSection(IniFile& ini, const OtherSettingsSection& o)
+{
+    SectionWriter s(ini, QStringLiteral("form25"));
+    s.flag(QStringLiteral("gif"), o.gif);
+    s.flag(QStringLiteral("checkbox1"), o.onTop);
+    s.flag(QStringLiteral("checkbox2"), o.trayIcon);
+    s.flag(QStringLiteral("checkbox3"), o.rememberSkin);
+    s.flag(QStringLiteral("checkbox4"), o.rememberPlace);
+    s.flag(QStringLiteral("checkbox9"), o.musicAtStart);
+    s.flag(QStringLiteral("checkbox6"), o.soundsAtStart);
+    s.flag(QStringLiteral("checkbox7"), o.linksAtStart);
+    s.flag(QStringLiteral("checkbox8"), o.activateAtStart);
+    s.integer(QStringLiteral("checkbox5"), o.opacity);
+    s.integer(QStringLiteral("down"), o.down);
+}
+
+void removeLastSpriteRecord(IniFile& ini)
+{
+    const int records = ini.readInteger(spritekeys::move, spritekeys::move, 0);
+    if (records <= 0)
+        return;
+    ini.deleteKey(spritekeys::move, spritekeys::waypointTop(records));
+    ini.deleteKey(spritekeys::move, spritekeys::waypointLeft(records));
+    ini.deleteKey(spritekeys::move, spritekeys::picture(records));
+    ini.writeInteger(spritekeys::move, spritekeys::move, records - 1);
+}

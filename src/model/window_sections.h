@@ -9,6 +9,33 @@
 // [form3], [form5]) or "auto1" and "auto2" ([form14], [form15]); an unknown word places nothing.
 // Paths ("picline", "radioline", "webline", "pic0") are relative to the base folder.
 
+// The keys of the window sections and the words of "align".
+namespace windowkeys {
+inline const QString align = QStringLiteral("align");
+inline const QString top = QStringLiteral("top");
+inline const QString left = QStringLiteral("left");
+inline const QString height = QStringLiteral("height");
+inline const QString width = QStringLiteral("width");
+inline const QString color = QStringLiteral("color");
+inline const QString proportional = QStringLiteral("proportional");
+inline const QString picture = QStringLiteral("picture");
+inline const QString picline = QStringLiteral("picline");
+inline const QString visible = QStringLiteral("visible");
+inline const QString radio = QStringLiteral("radio");
+inline const QString radioline = QStringLiteral("radioline");
+inline const QString webline = QStringLiteral("webline");
+inline const QString timer1 = QStringLiteral("timer1");
+inline const QString cango = QStringLiteral("cango");
+inline const QString wecango = QStringLiteral("wecango");
+inline const QString checked = QStringLiteral("checked");
+
+inline const QString alnone = QStringLiteral("alnone");
+inline const QString alclient = QStringLiteral("alclient");
+inline const QString autoAlign = QStringLiteral("auto");
+inline const QString auto1 = QStringLiteral("auto1");
+inline const QString auto2 = QStringLiteral("auto2");
+}  // namespace windowkeys
+
 // [form1], the start-up window.
 struct StartupWindowSection {
     bool visible = false;
@@ -108,6 +135,27 @@ struct AlbumWindowSection {
 };
 AlbumWindowSection readAlbumWindowSection(const IniFile& ini, const QString& section);
 
+// [forms], the screen resolution a played album asks for: "part" 0 no change, 1 640 x 480,
+// 2 800 x 600, 3 1024 x 768; "hint" keeps the window settings from offering the dialog.
+struct FullScreenSection {
+    int part = 0;
+    bool hint = false;
+};
+FullScreenSection readFullScreenSection(const IniFile& ini);
+void writeFullScreenPart(IniFile& ini, int part);
+void writeFullScreenHint(IniFile& ini, bool hint);
+
+// [song], the background songs: "how" entries "song0" .. "song<how-1>" (keys of songs missing at
+// the last confirmation are left out), "cyc" to start again after the last, "play" "yes" when
+// the list is not empty.
+struct SongListSection {
+    int how = 0;
+    bool cyc = false;  // as the main window reads it; the song list dialog shows true when missing
+    QString play;      // "yes" or "no"; missing reads "no"
+};
+SongListSection readSongListSection(const IniFile& ini);
+QString songKey(int index);
+
 // [form22], the small browser's size.
 struct MagnifierSection {
     int width = 138;
@@ -130,6 +178,8 @@ struct OtherSettingsSection {
     int down = 0;              // the start element: 0 none, 1-10 main buttons, 11-20 main images, 21-30 main titles
 };
 OtherSettingsSection readOtherSettingsSection(const IniFile& ini);
+// Writes every key, in the order the other settings dialog writes them.
+void writeOtherSettingsSection(IniFile& ini, const OtherSettingsSection& settings);
 
 // [form20], the window-adjust settings, as the main window applies them. "appear" and "appear2"
 // are window-adjust items: 0 none, 1-5 the decoration images "pic1" .. "pic5", 6-10 the frames
@@ -166,3 +216,22 @@ struct SpriteWaypoint {
     QString picture;
 };
 SpriteWaypoint readSpriteWaypoint(const IniFile& ini, int record);
+
+// The keys of [move]: waypoint k's offset and picture (k 0 is the start position, whose picture
+// is "pic0").
+namespace spritekeys {
+inline const QString rimform = QStringLiteral("rimform");
+inline const QString move = QStringLiteral("move");
+inline const QString go = QStringLiteral("go");
+inline const QString mode = QStringLiteral("mode");
+inline const QString time = QStringLiteral("time");
+inline QString waypointTop(int k) { return QStringLiteral("move%1.top").arg(k); }
+inline QString waypointLeft(int k) { return QStringLiteral("move%1.left").arg(k); }
+inline QString picture(int k) { return QStringLiteral("pic%1").arg(k); }
+// The start picture the designer's sprite tool and the sprite window's delete write.
+inline const QString defaultPicture = QStringLiteral("\\DATA\\pic\\rimform.bmp");
+}  // namespace spritekeys
+
+// Removes the last record of the path: its three keys go and "move" counts one less. Nothing
+// for a path without records.
+void removeLastSpriteRecord(IniFile& ini);

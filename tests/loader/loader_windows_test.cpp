@@ -70,7 +70,8 @@ TEST_F(LoaderWindows, EndWindowFromItsSection)
     load();
     EXPECT_EQ(Form13->geometry(), QRect(6, 5, 80, 70));
     EXPECT_EQ(Form13->color(), 255);
-    EXPECT_TRUE(Form13->Image1->picture().isNull());
+    // Without a picture of its own the window keeps its built-in one.
+    EXPECT_EQ(Form13->Image1->picture().size(), QSize(536, 348));
 
     // "auto": the window takes its picture's size and is centred on the 1024 x 768 screen.
     writeInterface("[form5]\r\nalign=auto\r\npicline=\\pic\\end.bmp\r\nproportional=1\r\n");

@@ -29,6 +29,11 @@ public:
     void stop();
     void close();
 
+    // The control's Enabled: it governs only the player's own buttons, never what the program
+    // asks of it; the system keeps a switch in it.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+
     Mode mode() const;
     qint64 position() const;
     qint64 length() const;
@@ -46,4 +51,5 @@ private:
     QString fileName_;
     std::unique_ptr<MediaBackend> backend_;
     QWidget* display_ = nullptr;
+    bool enabled_ = true;
 };

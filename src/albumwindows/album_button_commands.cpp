@@ -1,0 +1,237 @@
+#include "albumwindows/album_button_commands.h"
+#include "albumwindows/album_fonts.h"
+
+#include "albumwindows/album_window_ini.h"
+#include "albumwindows/album_window_view.h"
+
+#include "canvas/frame_dialog.h"
+#include "canvas/save_file_helper.h"
+
+#include "designer/file_copy.h"
+
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform3.h"
+#include "forms/tform4.h"
+#include "forms/tform5.h"
+#include "forms/tform6.h"
+#include "forms/tform9.h"
+
+#include "model/button_section.h"
+#include "model/title_section.h"
+
+#include "platform/picture.h"
+#include "platform/services.h"
+
+namespace {
+
+const QString kOutsideBaseFolder = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
+
+// The button of CurrentElement when it is one of the window's buttons.
+SpeedButton* currentButton(const AlbumWindowView& view, QString& section)
+{
+    section = shared().CurrentElement;
+    return view.buttons.contains(section) ? albumButton(section) : nullptr;
+}
+
+// "ltems" counts bottom, left, right, top.
+int layoutIndex(SpeedButton::Layout layout)
+{
+    switch (layout) {
+    case SpeedButton::GlyphBottom:
+        return 0;
+    case SpeedButton::GlyphLeft:
+        return 1;
+    case SpeedButton::GlyphRight:
+        return 2;
+    case SpeedButton::GlyphTop:
+        return 3;
+    }
+    return 1;
+}
+
+
+}  // namespace
+
+bool storedPathOfPick(const QString& picked, QString& stored)
+{
+    const QString base = Form1->Edit1->text();
+    const bool inside = shared().RelativeCutLength <= 0
+        || (picked.size() > base.size() && picked.startsWith(base, Qt::CaseInsensitive)
+            && (picked[base.size()] == QLatin1Char('/') || picked[base.size()] == QLatin1Char('\\')));
+    if (!inside) {
+        services().beep();
+        services().showMessage(kOutsideBaseFolder);
+        return false;
+    }
+    stored = cutToStoredPath(picked);
+    return true;
+}
+
+void handOverToDialog(QWidget* window, QWidget* dialog)
+{
+    static_cast<Form*>(dialog)->showForm();
+    window->setEnabled(false);
+    Form6->hideForm();
+}
+
+void tickAlbumButtonItems(const AlbumWindowView& view, const QString& section)
+{
+    SpeedButton* button = albumButton(section);
+    const IniFile& ini = albumWindowIni();
+    view.flatItem->setChecked(button->flat());
+    view.handItem->setChecked(button->cursorId() != 0);
+    view.pictureItem->setChecked(ini.readString(section, buttonkeys::picture, QStringLiteral("false")) != QLatin1String("false"));
+    view.soundItem->setChecked(!ini.readString(section, buttonkeys::sound, QString()).isEmpty());
+}
+
+void albumButtonGeneral(const AlbumWindowView& view)
+{
+    QString section;
+    SpeedButton* button = currentButton(view, section);
+    if (!button)
+        return;
+    Form4->setCaption(section);
+    Form4->ComboBox1->setItemIndex(layoutIndex(button->layout()));
+    Form4->Edit1->setText(QString::number(button->height()));
+    Form4->Edit2->setText(QString::number(button->width()));
+    Form4->Edit3->setText(QString::number(button->y()));
+    Form4->Edit4->setText(QString::number(button->x()));
+    Form4->Shape1->setBrushColor(button->font().color);
+    Form4->Edit5->setText(button->caption());
+    handOverToDialog(view.window, Form4);
+}
+
+void openGeneralSettingsForTitle(Label* title, const QString& section)
+{
+    Form4->setCaption(section);
+    Form4->Edit1->setText(QString::number(title->height()));
+    Form4->Edit2->setText(QString::number(title->width()));
+    Form4->Edit3->setText(QString::number(title->y()));
+    Form4->Edit4->setText(QString::number(title->x()));
+    Form4->Shape1->setBrushColor(title->color());
+    Form4->Edit5->setText(title->caption());
+    handOverToDialog(title->window(), Form4);
+}
+
+void albumButtonFont(const AlbumWindowView& view)
+{
+    QString section;
+    SpeedButton* button = currentButton(view, section);
+    if (!button)
+        return;
+    TakeUndoCopy();
+    const std::optional<FontDef> chosen = services().pickFont(button->font());
+    if (!chosen)
+        return;
+    button->setFont(*chosen);
+    SectionWriter keys(albumWindowIni(), section);
+    writeFontKeys(keys, fontKeysOf(*chosen));
+}
+
+void albumButtonPicture(const AlbumWindowView& view)
+{
+    QString section;
+    SpeedButton* button = currentButton(view, section);
+    if (!button)
+        return;
+    TakeUndoCopy();
+    FileDialog& dialog = Form3->OpenPictureDialog1;
+    dialog.setFileName(QString());
+    IniFile& ini = albumWindowIni();
+    if (view.pictureItem->checked()) {
+        dialog.request.filter = QStringLiteral("Bmp files(*.bmp)|*.bmp");
+        QString stored;
+        if (dialog.execute() && storedPathOfPick(dialog.fileName(), stored)) {
+            button->setGlyph(Picture::load(dialog.fileName()));
+            shared().PickedRelativePath = stored;
+            ini.writeString(section, buttonkeys::picture, stored);
+        }
+        if (ini.readString(section, buttonkeys::picture, QString()).isEmpty())
+            ini.writeString(section, buttonkeys::picture, QStringLiteral("false"));
+    } else {
+        dialog.setFileName(QString());
+        ini.writeString(section, buttonkeys::picture, QStringLiteral("false"));
+        button->setGlyph(Picture());
+        button->update();
+    }
+}
+
+void pickAlbumSound(const QString& section, const MenuItem* item)
+{
+    FileDialog& dialog = Form3->OpenDialog1;
+    dialog.setFileName(QString());
+    IniFile& ini = albumWindowIni();
+    if (item->checked()) {
+        dialog.request.filter = QStringLiteral("Sound files(*.wav *.mp3)|*.wav;*.mp3|all files(*.*)|*.*");
+        QString stored;
+        if (dialog.execute() && storedPathOfPick(dialog.fileName(), stored))
+            ini.writeString(section, buttonkeys::sound, stored);
+    } else {
+        ini.writeString(section, buttonkeys::sound, QString());
+    }
+}
+
+void albumButtonSound(const AlbumWindowView& view)
+{
+    QString section;
+    if (!currentButton(view, section))
+        return;
+    TakeUndoCopy();
+    pickAlbumSound(section, view.soundItem);
+}
+
+void albumButtonHand(const AlbumWindowView& view)
+{
+    QString section;
+    SpeedButton* button = currentButton(view, section);
+    if (!button)
+        return;
+    TakeUndoCopy();
+    button->setCursorId(view.handItem->checked() ? cursors::HandPoint : cursors::Default);
+    albumWindowIni().writeInteger(section, buttonkeys::cursor, button->cursorId());
+}
+
+void albumButtonFlat(const AlbumWindowView& view)
+{
+    QString section;
+    SpeedButton* button = currentButton(view, section);
+    if (!button)
+        return;
+    TakeUndoCopy();
+    button->setFlat(view.flatItem->checked());
+    albumWindowIni().writeBool(section, buttonkeys::flat, button->flat());
+}
+
+void albumButtonDelete(const AlbumWindowView& view)
+{
+    view.window->repaint();
+    TakeUndoCopy();
+    QString section;
+    SpeedButton* button = currentButton(view, section);
+    if (!button)
+        return;
+    button->hide();
+    button->setGlyph(Picture());
+    button->setCursorId(cursors::Default);
+    IniFile& ini = albumWindowIni();
+    writeButtonSection(ini, section, buttonResetSection(section));
+    button->setFlat(false);
+    // The font comes back from the section: the reset keys, with no style.
+    button->setFont(fontReadBack(button->font(), readFontKeys(SectionReader(ini, section))));
+}
+
+void albumWindowBorder(const AlbumWindowView& view)
+{
+    fillFrameDialogForBorder(view.borderTarget, *view.border);
+    handOverToDialog(view.window, Form9);
+}
+
+void albumWindowSettings(const AlbumWindowView& view)
+{
+    Form6->Button1Click();
+    Form5->setTabIndex(view.settingsTab);
+    Form5->Button10->show();
+}

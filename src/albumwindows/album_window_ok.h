@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class Form;
+
+// The OK button of the about and system-settings windows: its click sound; the main window and
+// the sprite window usable again unless the window is active together with the main window
+// ([form14]/[form15] "checked"); in a played album the file of its "line", when there is one,
+// opened with the desktop, and the window hidden. In design mode the window stays.
+void albumWindowOk(Form* window, const QString& section, const QString& formSection);

@@ -1,0 +1,97 @@
+#include "albumwindows/window_settings_apply.h"
+
+#include "app/loader_album_windows.h"
+#include "app/loader_run.h"
+
+#include "designer/window_alignment.h"
+
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform13.h"
+#include "forms/tform3.h"
+
+#include "model/window_sections.h"
+
+#include "platform/core/rounding.h"
+
+namespace {
+
+using namespace windowkeys;
+
+int centredOnScreen(int screen, int own)
+{
+    return roundHalfEven(screen / 2.0 - own / 2.0);
+}
+
+void applyMainWindow(LoaderRun& run)
+{
+    const MainWindowSection section = readMainWindowSection(run.ini());
+    const SharedVariables& v = shared();
+    if (section.align == autoAlign) {
+        setClientAligned(Form3, false);
+        Form3->setHeight(section.height);
+        Form3->setWidth(section.width);
+        Form3->moveTo(centredOnScreen(v.ScreenWidth, Form3->width()), centredOnScreen(v.ScreenHeight, Form3->height()));
+    }
+    Image* background = Form3->Images[1];
+    background->setProportional(section.proportional);
+    if (section.picture == QLatin1String("false")) {
+        background->clearPicture();
+    } else if (section.picture == QLatin1String("true")) {
+        if (const std::optional<Picture> picture = run.picture(section.picline)) {
+            background->show();
+            background->setPicture(*picture);
+        }
+    }
+    Form3->setColor(section.color);
+    if (section.align == alclient) {
+        setClientAligned(Form3, true);
+    } else if (section.align == alnone) {
+        setClientAligned(Form3, false);
+        Form3->setBounds(section.left, section.top, section.width, section.height);
+    }
+}
+
+void applyEndWindow(LoaderRun& run)
+{
+    const EndWindowSection section = readEndWindowSection(run.ini());
+    Image* picture = Form13->Image1;
+    Form13->setColor(section.color);
+    if (section.align == alclient) {
+        setClientAligned(Form13, true);
+        picture->setAlign(Align::Client);
+    } else if (section.align == alnone) {
+        picture->setAutoSize(false);
+        setClientAligned(Form13, false);
+        Form13->setBounds(section.left, section.top, section.width, section.height);
+        picture->setAlign(Align::Client);
+    }
+    if (const std::optional<Picture> loaded = run.picture(section.picline)) {
+        picture->setProportional(section.proportional);
+        picture->show();
+        picture->setPicture(*loaded);
+    }
+    if (section.align == autoAlign) {
+        // The window takes its picture's size and stands in the middle of the screen.
+        setClientAligned(Form13, false);
+        picture->setAlign(Align::None);
+        picture->setAutoSize(true);
+        Form13->setWidth(picture->left() + picture->width());
+        Form13->setHeight(picture->top() + picture->height());
+        const SharedVariables& v = shared();
+        Form13->moveTo(centredOnScreen(v.ScreenWidth, picture->picture().width()),
+                       centredOnScreen(v.ScreenHeight, picture->picture().height()));
+    }
+}
+
+}  // namespace
+
+void applyWindowSettings(IniFile& ini)
+{
+    LoaderRun run(ini, Form1->Edit1->text());
+    applyAboutWindowSection(run);
+    applySettingsWindowSection(run);
+    applyMainWindow(run);
+    applyEndWindow(run);
+    run.reportSkippedFiles();
+}

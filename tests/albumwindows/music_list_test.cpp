@@ -1,0 +1,156 @@
+#include "album_fixture.h"
+
+#include "forms/tform18.h"
+
+#include <QFile>
+
+namespace {
+
+class MusicList : public AlbumWindowsTest {
+protected:
+    void openList(const QString& file)
+    {
+        startDesign(designFile(file));
+        Form18->showForm();
+        Form18->FormActivate();
+    }
+
+    // The entries as the designer's filler leaves them: in the list and in its hidden copy.
+    void fill(const QStringList& songs)
+    {
+        Form18->ListBox1->setItems(songs);
+        Form18->Memo1->setLines(songs);
+    }
+
+    // The confirmation's two passes, tick by tick, until the dialog closes; the number of ticks.
+    int confirm()
+    {
+        Form18->BitBtn2Click();
+        int ticks = 0;
+        while ((Form18->Timer2->enabled() || Form18->Timer1->enabled()) && ticks < 100) {
+            (Form18->Timer2->enabled() ? Form18->Timer2 : Form18->Timer1)->fire();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    void select(int line)
+    {
+        Form18->ListBox1->setItemIndex(line);
+        Form18->ListBox1MouseDown();
+    }
+};
+
+TEST_F(MusicList, ConfirmRewritesTheListOneKeyPerTickSkippingSongsThatAreGone)
+{
+    for (const char* song : {"\\music\\1.mp3", "\\music\\2.mp3", "\\music\\4.mp3"})
+        touch(QString::fromUtf8(song));
+    openList("[song]\r\nhow=8\r\nsong5=\\old5.mp3\r\nsong7=\\old7.mp3\r\n");
+    fill({"\\music\\1.mp3", "\\music\\2.mp3", "\\music\\3.mp3", "\\music\\4.mp3"});
+    Form18->CheckBox1->setChecked(false);
+    // Two passes of four keys each and the two ends.
+    EXPECT_EQ(confirm(), 10);
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"how", "4"}, {"cyc", "0"}, {"play", "yes"}, {"song0", "\\music\\1.mp3"}, {"song1", "\\music\\2.mp3"},
+             {"song2", "<none>"}, {"song3", "\\music\\4.mp3"}, {"song5", "\\old5.mp3"}, {"song7", "\\old7.mp3"}})
+        EXPECT_EQ(stored("song", name), QString::fromUtf8(value)) << name;
+    EXPECT_FALSE(Form18->visible());
+    EXPECT_TRUE(folder.exists("\\bak.dat"));
+    EXPECT_TRUE(Form6->visible());
+}
+
+TEST_F(MusicList, AnEmptyListIsStoredAsNoMusic)
+{
+    openList("[song]\r\nhow=1\r\nsong0=\\a.mp3\r\n");
+    Form18->CheckBox1->setChecked(true);
+    // Each pass only ends.
+    EXPECT_EQ(confirm(), 2);
+    EXPECT_EQ(stored("song", "how"), "0");
+    EXPECT_EQ(stored("song", "play"), "no");
+    EXPECT_EQ(stored("song", "cyc"), "1");
+    EXPECT_EQ(stored("song", "song0"), "\\a.mp3");
+}
+
+TEST_F(MusicList, InsertTakesSongsOfTheProgramFolderAndCopiesOthersIn)
+{
+    touch("\\music\\in.mp3");
+    openList("");
+    services->queueOpenFile(native("\\music\\in.mp3"));
+    Form18->Button1Click();
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("far.mp3");
+    QFile(outside).open(QIODevice::WriteOnly);
+    services->queueOpenFile(outside);
+    services->queueSaveFile(native("\\music\\far.mp3"));
+    Form18->Button1Click();
+    // Not saved: nothing is added.
+    services->queueOpenFile(outside);
+    services->queueSaveFile(std::nullopt);
+    Form18->Button1Click();
+    EXPECT_EQ(Form18->ListBox1->items(), QStringList({"\\music\\in.mp3", "\\music\\far.mp3"}));
+    EXPECT_EQ(Form18->Memo1->lines(), Form18->ListBox1->items());
+    EXPECT_TRUE(folder.exists("\\music\\far.mp3"));
+    // The list scrolls sideways over twice its widest line, also after a cancelled pick.
+    const int widest = qMax(Form18->ListBox1->textWidth("\\music\\in.mp3"), Form18->ListBox1->textWidth("\\music\\far.mp3"));
+    Form18->ListBox1->setScrollWidth(0);
+    Form18->Button1Click();
+    EXPECT_EQ(Form18->ListBox1->scrollWidth(), 2 * widest);
+}
+
+TEST_F(MusicList, ThePreviewPlaysTheSelectedSongAndDeleteStopsItOnlyForThatSong)
+{
+    for (const char* song : {"\\a.mp3", "\\b.mp3", "\\c.mp3"})
+        touch(QString::fromUtf8(song));
+    openList("");
+    fill({"\\a.mp3", "\\b.mp3", "\\c.mp3"});
+    EXPECT_FALSE(Form18->Button3->isEnabled());
+    select(2);
+    EXPECT_TRUE(Form18->Button3->isEnabled());
+    EXPECT_TRUE(Form18->Button2->isEnabled());
+    Form18->Button3Click();
+    EXPECT_EQ(Form18->MediaPlayer1->mode(), MediaPlayer::Playing);
+    EXPECT_EQ(Form18->MediaPlayer1->fileName(), albumPath("\\c.mp3"));
+
+    // Deleting a song before the one playing keeps it playing; its place moves up.
+    select(0);
+    Form18->Button2Click();
+    EXPECT_EQ(Form18->MediaPlayer1->mode(), MediaPlayer::Playing);
+    EXPECT_EQ(shared().SongListPlaying, 1);
+    EXPECT_FALSE(Form18->Button2->isEnabled());
+    EXPECT_EQ(Form18->Memo1->lines(), QStringList({"\\b.mp3", "\\c.mp3"}));
+    select(1);
+    Form18->Button2Click();
+    EXPECT_NE(Form18->MediaPlayer1->mode(), MediaPlayer::Playing);
+
+    // "全  清" empties the list and leaves a preview playing; the close stops it.
+    select(0);
+    Form18->Button3Click();
+    Form18->Button4Click();
+    EXPECT_EQ(Form18->ListBox1->itemCount(), 0);
+    EXPECT_TRUE(Form18->Memo1->lines().isEmpty());
+    EXPECT_EQ(Form18->MediaPlayer1->mode(), MediaPlayer::Playing);
+    Form18->BitBtn1Click();
+    EXPECT_NE(Form18->MediaPlayer1->mode(), MediaPlayer::Playing);
+    EXPECT_FALSE(Form18->Button3->isEnabled());
+    EXPECT_EQ(stored("song", "how"), "<none>");
+}
+
+TEST_F(MusicList, PreviewingAPlaceNoLongerInTheListIsReported)
+{
+    openList("");
+    fill({"\\a.mp3"});
+    select(0);
+    Form18->Button2Click();
+    Form18->Button3->click();
+    EXPECT_EQ(services->errors().size(), 1);
+}
+
+TEST_F(MusicList, ScreenshotOfTheDialog)
+{
+    openList("");
+    fill({"\\music\\morning.mp3", "\\music\\evening.mid"});
+    Form18->CheckBox1->setChecked(true);
+    EXPECT_FALSE(saveScreenshot(Form18, "albumwindows_music_list").isEmpty());
+}
+
+}  // namespace
