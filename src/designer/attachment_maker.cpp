@@ -16,11 +16,11 @@ void TForm19::BitBtn2Click()
 {
     const QString folder = Form1->Edit4->text();
     if (RadioButton2->checked())
-        OleContainer1->saveToFile(folder + QStringLiteral("\\soft.dat"));
+        OleContainer1->container.saveToFile(folder + QStringLiteral("\\soft.dat"));
     if (RadioButton3->checked())
-        OleContainer1->saveToFile(folder + QStringLiteral("\\soft2.dat"));
+        OleContainer1->container.saveToFile(folder + QStringLiteral("\\soft2.dat"));
     if (RadioButton1->checked())
-        OleContainer1->saveToFile(folder + QStringLiteral("\\egis.dat"));
+        OleContainer1->container.saveToFile(folder + QStringLiteral("\\egis.dat"));
     closeForm();
 }
 

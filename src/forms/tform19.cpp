@@ -48,7 +48,7 @@ TForm19::TForm19() : Form(QStringLiteral("Form19"), QStringLiteral("附件制作
     RadioButton1->setBounds(140, 68, 120, 20);
     RadioButton2->setChecked(true);
 
-    OleContainer1 = named(new OleContainer(this), QStringLiteral("OleContainer1"));
+    OleContainer1 = named(new OleContainerBox(this), QStringLiteral("OleContainer1"));
     OleContainer1->setHint(QStringLiteral("浏览窗口，当加入文件后可浏览文件，双击可以运行文件。"));
     OleContainer1->setBounds(24, 148, 369, 161);
 
