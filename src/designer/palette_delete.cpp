@@ -6,6 +6,7 @@
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
+#include "forms/tform9.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ void TForm7::N1Click()
 
 // The families' delete commands are wired in here, in this order, as their subsystems provide
 // them: TForm3::N15Click (buttons), TForm3::N23Click (images), TForm3::N40Click (titles),
-// TForm9::BitBtn1Click (frames). Until then "删除" changes nothing.
+// TForm9::BitBtn1Click (frames).
 void runFamilyDeleteCommands()
 {
+    Form9->BitBtn1Click();
 }
