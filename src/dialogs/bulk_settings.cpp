@@ -14,8 +14,6 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 
-#include "model/section_reader.h"
-
 #include "platform/core/int_text.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "forms/tform7.h"
 #include "forms/tform9.h"
 
+#include "model/frame_section.h"
+
 #include "platform/core/int_text.h"
 
 namespace {

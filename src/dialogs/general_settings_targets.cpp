@@ -100,7 +100,7 @@ GeneralSettingsTarget albumWindowTarget(const QString& caption)
 
 GeneralSettingsTarget generalSettingsTarget(const QString& caption)
 {
-    if (caption == QLatin1String("标题栏设置："))
+    if (caption == QStringLiteral("标题栏设置："))
         return {GeneralSettingsTarget::TitleBar, QStringLiteral("picforcaption"), Form3->Images[38]};
 
     const CatalogueEntry* element = catalogueEntryForSection(caption.toLower());

@@ -17,7 +17,7 @@ struct Target {
     QWidget* control;
 };
 
-// Every element the dialog edits but the title bar, by the name its opener gives it.
+// Every element the dialog edits, by the name its opener gives it.
 QList<Target> allTargets()
 {
     QList<Target> targets;
@@ -69,6 +69,7 @@ QList<Target> allTargets()
     targets.append({"ok", "ok", Form15->SpeedButton1});
     run({"music", "wav", "lines", "ende", "soft2"}, [](int n) -> QWidget* { return Form15->findChild<QWidget*>(QStringLiteral("SpeedButton%1").arg(n)); }, 37);
     targets.append({"ok2", "ok2", Form14->SpeedButton1});
+    targets.append({"标题栏设置：", "picforcaption", Form3->Images[38]});
     return targets;
 }
 
@@ -84,7 +85,7 @@ TEST_F(GeneralSettings, EveryTargetNameWritesItsOwnSectionAndMovesItsOwnControl)
 {
     startDesign();
     const QList<Target> targets = allTargets();
-    ASSERT_EQ(targets.size(), 164);  // with the title bar, 165
+    ASSERT_EQ(targets.size(), 165);
     int n = 0;
     for (const Target& t : targets) {
         SCOPED_TRACE(t.caption.toStdString());
