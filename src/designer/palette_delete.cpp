@@ -6,6 +6,7 @@
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
+#include "forms/tform9.h"
 
 namespace {
 
@@ -41,12 +42,12 @@ void TForm7::N1Click()
     runFamilyDeleteCommands();
 }
 
-// The families' delete commands are wired in here, in this order, as their subsystems provide
-// them: TForm3::N15Click (buttons), TForm3::N23Click (images), TForm3::N40Click (titles),
-// TForm9::BitBtn1Click (frames).
+// Each family's delete acts only on a section of its own, so all four run in turn: buttons,
+// images, titles, then frames.
 void runFamilyDeleteCommands()
 {
     Form3->N15Click();
     Form3->N23Click();
     Form3->N40Click();
+    Form9->BitBtn1Click();
 }

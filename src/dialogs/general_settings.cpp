@@ -1,7 +1,9 @@
-// The general settings dialog's OK and close. The OK action finds its target by the caption the
-// opener wrote; the title bar ("标题栏设置：") is the target handled here, and a caption that
-// names no target takes the undo copy and closes the dialog.
+// The general settings dialog's OK, its colour swatch and its close. OK finds its element by the
+// target name the opener wrote into the caption (general_settings_targets.h); a caption that
+// names no element takes the undo copy and closes the dialog.
 #include "designer/file_copy.h"
+#include "dialogs/colour_swatch.h"
+#include "dialogs/general_settings_targets.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
@@ -12,37 +14,112 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 
+#include "model/button_section.h"
 #include "model/image_section.h"
+#include "model/title_section.h"
 
 #include "platform/core/int_text.h"
 #include "platform/core/rounding.h"
 
+#include <iterator>
+
 namespace {
 
-const QString kTitleBarTarget = QStringLiteral("标题栏设置：");
-
-// Each field becomes a number just before the write that needs it, so a field that is no number
-// ends the action there with the keys before it written and nothing applied.
-void applyTitleBar()
+// Each field becomes a number right before the write that needs it, so a field that is no
+// number ends OK there: the keys before it stay written, the element is not changed and the
+// dialog stays open.
+int field(Edit* edit)
 {
-    IniFile& ini = openedIni(shared().DialogIni);
-    const QString section = QStringLiteral("picforcaption");
-    ini.writeInteger(section, imagekeys::height, strToInt(Form4->Edit1->text()));
-    ini.writeInteger(section, imagekeys::width, strToInt(Form4->Edit2->text()));
-    ini.writeInteger(section, imagekeys::top, strToInt(Form4->Edit3->text()));
-    ini.writeInteger(section, imagekeys::left, strToInt(Form4->Edit4->text()));
-    ini.writeBool(section, imagekeys::autosize, false);
-    ini.writeString(section, imagekeys::align, QStringLiteral("alnone"));
+    return strToInt(edit->text());
+}
 
-    // The bar leaves its place at the top edge and takes the entered bounds.
-    Image* bar = Form3->Images[38];
-    bar->setAlign(Align::None);
-    bar->setAutoSize(false);
-    bar->setTop(strToInt(Form4->Edit3->text()));
-    bar->setLeft(strToInt(Form4->Edit4->text()));
-    bar->setWidth(strToInt(Form4->Edit2->text()));
-    bar->setHeight(strToInt(Form4->Edit1->text()));
+void writeBounds(SectionWriter& section)
+{
+    section.integer(imagekeys::height, field(Form4->Edit1));
+    section.integer(imagekeys::width, field(Form4->Edit2));
+    section.integer(imagekeys::top, field(Form4->Edit3));
+    section.integer(imagekeys::left, field(Form4->Edit4));
+}
+
+// A picture takes the fields as they stand, not what the file reads back.
+void applyFieldBounds(Image* image)
+{
+    image->setAutoSize(false);
+    image->setTop(field(Form4->Edit3));
+    image->setLeft(field(Form4->Edit4));
+    image->setWidth(field(Form4->Edit2));
+    image->setHeight(field(Form4->Edit1));
+}
+
+void applyPicture(IniFile& ini, const GeneralSettingsTarget& target)
+{
+    SectionWriter section(ini, target.section);
+    writeBounds(section);
+    section.flag(imagekeys::autosize, false);
+    applyFieldBounds(target.image);
+    Form3->N12->setChecked(false);
+}
+
+// The bar leaves its place at the top edge and takes the entered bounds.
+void applyTitleBar(IniFile& ini, const GeneralSettingsTarget& target)
+{
+    SectionWriter section(ini, target.section);
+    writeBounds(section);
+    section.flag(imagekeys::autosize, false);
+    section.text(imagekeys::align, QStringLiteral("alnone"));
+    target.image->setAlign(Align::None);
+    applyFieldBounds(target.image);
     Form3->N48->setChecked(false);
+}
+
+void applyTitle(IniFile& ini, const GeneralSettingsTarget& target)
+{
+    SectionWriter section(ini, target.section);
+    section.integer(titlekeys::color, Form4->Shape1->brushColor());
+    writeBounds(section);
+    section.text(titlekeys::caption, Form4->Edit5->text());
+    section.flag(titlekeys::autosize, false);
+
+    Label* label = target.label;
+    label->setAutoSize(false);
+    const SectionReader stored(ini, target.section);
+    label->setColor(stored.integer(titlekeys::color, 0));
+    label->setHeight(stored.integer(titlekeys::height, 40));
+    label->setWidth(stored.integer(titlekeys::width, 80));
+    label->setTop(stored.integer(titlekeys::top, 0));
+    label->setLeft(stored.integer(titlekeys::left, 0));
+    label->setCaption(stored.text(titlekeys::caption));
+}
+
+// "ltems" counts the glyph places in the order of the dialog's list: below, left, right, above.
+void applyGlyphLayout(SpeedButton* button, int ltems)
+{
+    static constexpr SpeedButton::Layout layouts[] = {
+        SpeedButton::GlyphBottom, SpeedButton::GlyphLeft, SpeedButton::GlyphRight, SpeedButton::GlyphTop,
+    };
+    if (ltems >= 0 && ltems < int(std::size(layouts)))
+        button->setLayout(layouts[ltems]);
+}
+
+void applyButton(IniFile& ini, const GeneralSettingsTarget& target)
+{
+    SectionWriter section(ini, target.section);
+    section.integer(fontkeys::color(), Form4->Shape1->brushColor());
+    section.integer(buttonkeys::ltems, Form4->ComboBox1->itemIndex());
+    writeBounds(section);
+    section.text(buttonkeys::caption, Form4->Edit5->text());
+
+    SpeedButton* button = target.button;
+    const SectionReader stored(ini, target.section);
+    FontDef font = button->font();
+    font.color = stored.integer(fontkeys::color(), 0);
+    button->setFont(font);
+    button->setHeight(stored.integer(buttonkeys::height, 40));
+    button->setWidth(stored.integer(buttonkeys::width, 80));
+    button->setTop(stored.integer(buttonkeys::top, 0));
+    button->setLeft(stored.integer(buttonkeys::left, 0));
+    button->setCaption(stored.text(buttonkeys::caption));
+    applyGlyphLayout(button, stored.integer(buttonkeys::ltems, 1));
 }
 
 }  // namespace
@@ -50,9 +127,32 @@ void applyTitleBar()
 void TForm4::BitBtn1Click()
 {
     TakeUndoCopy();
-    if (caption() == kTitleBarTarget)
-        applyTitleBar();
+    const GeneralSettingsTarget target = generalSettingsTarget(caption());
+    if (target.kind != GeneralSettingsTarget::None) {
+        IniFile& ini = openedIni(shared().DialogIni);
+        switch (target.kind) {
+        case GeneralSettingsTarget::Picture:
+            applyPicture(ini, target);
+            break;
+        case GeneralSettingsTarget::TitleBar:
+            applyTitleBar(ini, target);
+            break;
+        case GeneralSettingsTarget::Title:
+            applyTitle(ini, target);
+            break;
+        case GeneralSettingsTarget::Button:
+            applyButton(ini, target);
+            break;
+        case GeneralSettingsTarget::None:
+            break;
+        }
+    }
     closeForm();
+}
+
+void TForm4::Shape1MouseDown()
+{
+    pickSwatchColour(Shape1);
 }
 
 void TForm4::FormClose()

@@ -89,5 +89,6 @@ TForm4::TForm4() : Form(QStringLiteral("Form4"), QStringLiteral("一般设置"))
     BitBtn1->raise();
 
     BitBtn1->events.onClick = [this] { BitBtn1Click(); };
+    Shape1->events.onMouseDown = [this](MouseButton, ShiftState, int, int) { Shape1MouseDown(); };
     onClose = [this](CloseAction&) { FormClose(); };
 }

@@ -37,9 +37,11 @@ public:
     Button* BitBtn1;       // "确  定"
 
     // OK writes the fields into the target's section and applies them; every close gives the
-    // designed window back, undoes the opener's layout changes and centres the dialog.
+    // designed window back, undoes the opener's layout changes and centres the dialog. A press
+    // on the swatch picks its colour in the colour dialog.
     void BitBtn1Click();
     void FormClose();
+    void Shape1MouseDown();
 };
 
 extern TForm4* Form4;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 TForm9* Form9 = nullptr;
 
@@ -83,6 +84,14 @@ int rowOf(const Rows& rows, Value value)
     return it == std::end(rows) ? -1 : int(std::distance(std::begin(rows), it));
 }
 
+template <class Rows>
+auto valueOf(const Rows& rows, int row) -> std::optional<std::remove_cvref_t<decltype(rows[0])>>
+{
+    if (row < 0 || row >= int(std::size(rows)))
+        return std::nullopt;
+    return rows[row];
+}
+
 }  // namespace
 
 TForm9::TForm9() : Form(QStringLiteral("Form9"), QStringLiteral("框架设置窗体"))
@@ -149,6 +158,8 @@ TForm9::TForm9() : Form(QStringLiteral("Form9"), QStringLiteral("框架设置窗
 
     Shape1->events.onMouseDown = [this](MouseButton, ShiftState, int, int) { Shape1MouseDown(); };
     Shape2->events.onMouseDown = [this](MouseButton, ShiftState, int, int) { Shape2MouseDown(); };
+    BitBtn3->events.onClick = [this] { BitBtn3Click(); };
+    BitBtn1->events.onClick = [this] { BitBtn1Click(); };
     BitBtn2->events.onClick = [this] { BitBtn2Click(); };
     onClose = [this](CloseAction&) { FormClose(); };
 }
@@ -171,4 +182,24 @@ int TForm9::brushStyleRow(Shape::BrushStyle style)
 int TForm9::alignRow(Align align)
 {
     return rowOf(kAlignRows, align);
+}
+
+std::optional<Shape::Kind> TForm9::shapeOfRow(int row)
+{
+    return valueOf(kShapeRows, row);
+}
+
+std::optional<Shape::PenMode> TForm9::penModeOfRow(int row)
+{
+    return valueOf(kPenModeRows, row);
+}
+
+std::optional<Shape::BrushStyle> TForm9::brushStyleOfRow(int row)
+{
+    return valueOf(kBrushStyleRows, row);
+}
+
+std::optional<Align> TForm9::alignOfRow(int row)
+{
+    return valueOf(kAlignRows, row);
 }

@@ -8,6 +8,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/shape.h"
 
+#include <optional>
+
 // The frame settings dialog "框架设置窗体": the look of a frame of the main window or of a
 // window border. Its caption names the target ("Shape1" .. "Shape5", "Form3Shape",
 // "Form14Shape", "Form15Shape") and keeps the last one after the dialog closes. The openers
@@ -45,10 +47,14 @@ public:
     Button* BitBtn1;      // "删  除"
     Button* BitBtn2;      // "取  消"
 
-    // The swatches pick their colour in the colour dialog; nothing is written until OK. Cancel
-    // writes nothing; every close gives the designed window back to the user.
+    // The swatches pick their colour in the colour dialog; nothing is written until OK. OK
+    // writes the caption's target and applies it; Delete resets a border or a frame (frames
+    // from the highest number down) and hides it; Cancel writes nothing; every close gives the
+    // designed window back to the user.
     void Shape1MouseDown();
     void Shape2MouseDown();
+    void BitBtn3Click();
+    void BitBtn1Click();
     void BitBtn2Click();
     void FormClose();
 
@@ -59,6 +65,11 @@ public:
     static int penModeRow(Shape::PenMode mode);
     static int brushStyleRow(Shape::BrushStyle style);
     static int alignRow(Align align);
+    // The way back: the value a row stands for; nothing for a number that is no row.
+    static std::optional<Shape::Kind> shapeOfRow(int row);
+    static std::optional<Shape::PenMode> penModeOfRow(int row);
+    static std::optional<Shape::BrushStyle> brushStyleOfRow(int row);
+    static std::optional<Align> alignOfRow(int row);
 };
 
 extern TForm9* Form9;
