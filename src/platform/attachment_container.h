@@ -21,7 +21,6 @@ public:
     };
 
     bool isEmpty() const { return object_.name.isEmpty() && object_.content.isEmpty(); }
-    const Object& object() const { return object_; }
     void setObject(const Object& object) { object_ = object; }
 
     // Loads the object of an attachment file, replacing the one held. A file that holds no

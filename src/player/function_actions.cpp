@@ -2,13 +2,12 @@
 // addresses of the album's own "\sys.dat" with the desktop, the screen saver and the attachment
 // run the objects the designer stored in the program folder.
 #include "canvas/canvas_mode.h"
-#include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform3.h"
+#include "player/desktop_open.h"
 
 #include "platform/core/ini_file.h"
 #include "platform/core/stored_path.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -26,11 +25,11 @@ Action actionOf(const QString& section)
 }
 
 // The address is the album's own, whatever interface is shown: a skin brings its look, not its
-// addresses. What the desktop makes of it is its own affair.
+// addresses. It is used as stored, scheme and all.
 void openAddress(const QString& section, const QString& scheme)
 {
     const IniFile albumFile(Form1->Edit4->text() + QStringLiteral("\\sys.dat"));
-    services().shellOpen(scheme + albumFile.readString(section, QStringLiteral("line"), QString()));
+    openWithDesktop(scheme + albumFile.readString(section, QStringLiteral("line"), QString()));
 }
 
 void runAttachment(const QString& file)

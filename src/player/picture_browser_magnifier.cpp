@@ -6,10 +6,10 @@
 #include "forms/tform22.h"
 #include "forms/tform27.h"
 #include "forms/tform3.h"
+#include "player/desktop_open.h"
 
 #include "platform/core/rounding.h"
 #include "platform/screen_cursor.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void openLink(TForm3* form)
 {
     const QString caption = openedIni(shared().CanvasIni).readString(QStringLiteral("lines"), QStringLiteral("caption"), QString());
     if (Form15->SpeedButton39->caption() == caption) {
-        services().shellOpen(form->Edit6->text());
+        openWithDesktop(form->Edit6->text());
         return;
     }
     form->Button10->setCaption(QString());

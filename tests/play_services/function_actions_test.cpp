@@ -47,7 +47,13 @@ TEST_F(FunctionActions, HomePageAndEMailOpenTheAddressesOfTheAlbumsOwnFile)
         EXPECT_EQ(shellOpened().mid(shellOpened().size() - 3), e.targets);
     }
     EXPECT_EQ(played(), QStringList({"mail.wav"}));
-    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_TRUE(services->errors().isEmpty());
+
+    // A desktop without a browser says so.
+    services->queueShellOpenResult(false);
+    Form3->SpeedButtons[38]->click();
+    ASSERT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(services->errors()[0].contains("http://www.example.org"));
 }
 
 TEST_F(FunctionActions, AfterASwitchTheSoundComesFromTheSkinAndTheAddressFromTheAlbum)

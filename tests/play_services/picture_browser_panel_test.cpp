@@ -43,7 +43,14 @@ protected:
     // Loads a picture of the given size as the album's link.
     void showPicture(QSize size)
     {
-        writePicture("\\pics\\shown.bmp", size, Qt::darkCyan);
+        // Stripes, so that the magnifier's part of the picture can be told.
+        QImage picture(size, QImage::Format_RGB32);
+        for (int x = 0; x < size.width(); ++x) {
+            for (int y = 0; y < size.height(); ++y)
+                picture.setPixelColor(x, y, QColor::fromHsv((x / 10 * 37) % 360, 160, 80 + (y * 170) / size.height()));
+        }
+        QDir().mkpath(folder.filePath("pics"));
+        ASSERT_TRUE(picture.save(folder.filePath("pics/shown.bmp")));
         Form3->Edit6->setText(folder.filePath("pics/shown.bmp"));
         Form3->Button8Click();
     }
@@ -191,6 +198,7 @@ TEST_F(PictureBrowserPanel, TheMagnifierShowsAroundThePointerWhileTheButtonIsHel
     showPicture(QSize(1000, 339));
     ASSERT_EQ(Form3->Shapes[7]->geometry(), QRect(0, 92, 280, 95));
     ASSERT_EQ(Form22->size(), QSize(138, 150));
+    saveScreenshot(Form3, "picture_browser_panel");
 
     Form3->Shape7MouseDown(MouseButton::Left, shift::Left, 140, 40);
     // 19 pixels inside the shown picture at the left and 21 at the top, 241 wide and 53 high.
