@@ -43,14 +43,16 @@ bool TForm1::AddTrayIcon()
     QIcon icon(nativePath(Edit4->text() + QStringLiteral("\\DATA\\pic\\mainicon.png")));
     if (icon.isNull())
         icon = QApplication::windowIcon();
-    return services().addTrayIcon(icon, QString(), [] {
+    trayIconShown_ = services().addTrayIcon(icon, QString(), [] {
         if (Form1)
             Form1->TrayIconClick();
     });
+    return trayIconShown_;
 }
 
 bool TForm1::RemoveTrayIcon()
 {
+    trayIconShown_ = false;
     return services().removeTrayIcon();
 }
 
@@ -70,6 +72,11 @@ void TForm1::TrayIconClick()
         Form3->activateWindow();
         return;
     }
+    HideAlbumToTray();
+}
+
+void TForm1::HideAlbumToTray()
+{
     for (const TrayFlag& flag : trayFlags())
         flag.holder->setCaption(flag.window->visible() ? QString() : flag.hiddenCaption);
     Form14->hide();

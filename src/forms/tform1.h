@@ -62,6 +62,11 @@ public:
     bool RemoveTrayIcon();
     // The tray icon's left-button press.
     void TrayIconClick();
+    // Hides the album's windows, leaving only the tray icon, and records in the main window's
+    // hidden buttons which of them come back at the next press on the icon.
+    void HideAlbumToTray();
+    // True while the album's icon is in the notification area.
+    bool TrayIconShown() const { return trayIconShown_; }
 
     // The end of the start-up window.
     void Timer1Timer();
@@ -88,6 +93,8 @@ private:
     void prepareBackdrop(IniFile& ini);
     // The tutorial window as the end of the start-up window prepares it.
     void prepareTutorial();
+
+    bool trayIconShown_ = false;
 };
 
 extern TForm1* Form1;

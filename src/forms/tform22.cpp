@@ -1,5 +1,7 @@
 #include "forms/tform22.h"
 
+#include <QPainter>
+
 TForm22* Form22 = nullptr;
 
 TForm22::TForm22() : Form(QStringLiteral("Form22"), QStringLiteral("小图像浏览器"))
@@ -9,4 +11,13 @@ TForm22::TForm22() : Form(QStringLiteral("Form22"), QStringLiteral("小图像浏
     Image1 = new Image(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setBounds(0, 0, 138, 150);
+    Image1->setAutoSize(true);
+    Image1->hide();
+}
+
+void TForm22::paintEvent(QPaintEvent* event)
+{
+    Form::paintEvent(event);
+    QPainter painter(this);
+    painter.drawImage(Image1->pos(), Image1->picture().image());
 }

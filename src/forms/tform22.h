@@ -9,7 +9,13 @@ class TForm22 : public Form {
 public:
     TForm22();
 
-    Image* Image1;  // takes the window's client size when the window is sized
+    // Hidden; it takes its picture's natural size, and the window draws its picture at its
+    // place, so moving it moves the magnified part. Sizing the window aligns it to the client
+    // area once.
+    Image* Image1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 extern TForm22* Form22;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ole_container.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/file_dialog_component.h"
@@ -375,6 +376,69 @@ public:
     // applies the window-adjust state.
     void Button4Click();
     void Button6Click();
+
+    // The three forms of a function element, each with its own section.
+    enum class FunctionForm { Button, Picture, Title };
+
+    // The interface switch "介面转换" ("shell", "shellforpic", "shellforlabel"): a played album
+    // moves on to its next interface. The design command opens the interface list; the tutorial
+    // runs it as N58Click.
+    void InterfaceSwitchClick(const QString& section);
+    void InterfaceListClick();
+    void N58Click() { InterfaceListClick(); }
+
+    // Home page, e-mail, screen saver and attachment, by the section of the clicked form.
+    void FunctionActionClick(const QString& section);
+    // The attachment and screen-saver objects are run through this container.
+    OleContainer OleContainer1;
+
+    // Minimise and close ("minimizefor...", "closefor..."), and the window's own close.
+    void MinimizeClick(const QString& section);
+    void CloseClick(FunctionForm form);
+    void FormClose(CloseAction& action);
+
+    // The about ("aboutfor...") and system-settings ("sysfor...") elements open their windows.
+    enum class AlbumWindow { About, SystemSettings };
+    void AlbumWindowClick(AlbumWindow window, FunctionForm form);
+
+    // Window adjustment. The adjust element enlarges the window and the adjust-2 element takes it
+    // back; the other subsystems run the clicks by their names to restore the designed size. The
+    // design commands "调节设置" (N83, N68, N82; the tutorial runs N83Click) and "按钮变化"
+    // (N85, N86, N87).
+    void WindowAdjustClick(FunctionForm form);
+    void WindowAdjust2Click(FunctionForm form);
+    void SpeedButton46Click() { WindowAdjustClick(FunctionForm::Button); }
+    void Image60Click() { WindowAdjustClick(FunctionForm::Picture); }
+    void Label48Click() { WindowAdjustClick(FunctionForm::Title); }
+    void SpeedButton48Click() { WindowAdjust2Click(FunctionForm::Button); }
+    void Image61Click() { WindowAdjust2Click(FunctionForm::Picture); }
+    void Label49Click() { WindowAdjust2Click(FunctionForm::Title); }
+    void WindowAdjustSettingsClick(FunctionForm form);
+    void N83Click() { WindowAdjustSettingsClick(FunctionForm::Button); }
+    void WindowAdjustPartnerClick(FunctionForm form);
+
+    // The changing picture: Timer2 shows its next picture; N71 opens the picture list editor for
+    // the changing picture or the page picture.
+    void Timer2Timer();
+    void N71Click();
+    // The background songs: MediaPlayer2Notify (a song ended, or the music switch was turned on)
+    // starts Timer3, whose tick starts the next song.
+    void MediaPlayer2Notify();
+    void Timer3Timer();
+
+    // The picture browser panel: the design drag of its rim (Panel1) and its design face
+    // (Image63), its popup commands (the designer's delete runs N79Click), and the press, move and
+    // release on the shown picture (Shape7) that open the link or show the magnifier.
+    void PictureBrowserMouseDown(ShiftState shift, int x, int y);
+    void PictureBrowserMouseMove(bool designFace, ShiftState shift, int x, int y);
+    void PictureBrowserMouseUp(bool designFace);
+    void N74Click();
+    void N75Click();
+    void N77Click();
+    void N79Click();
+    void Shape7MouseDown(MouseButton button, ShiftState shift, int x, int y);
+    void Shape7MouseMove(ShiftState shift, int x, int y);
+    void Shape7MouseUp(MouseButton button, ShiftState shift, int x, int y);
 
 private:
     void createComponents();

@@ -21,6 +21,9 @@ void appendUInt32(QByteArray& bytes, quint32 value)
     bytes.append(raw, 4);
 }
 
+// The first bytes of an OLE compound document, the storage of attachments made on Windows.
+const QByteArray kCompoundFileSignature = QByteArray::fromHex("d0cf11e0a1b11ae1");
+
 quint32 uint32At(const QByteArray& bytes, qsizetype offset)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + offset);
@@ -53,12 +56,12 @@ bool OleContainer::decode(const QByteArray& file, QString& name, QByteArray& con
     const quint32 nameSize = uint32At(file, kHeaderSize);
     if (nameSize == 0 || nameSize > storageSize - 4)
         return false;
-    // A name is a plain file name; anything that could lead out of the folder it is written to
-    // makes the file none of ours.
-    const QString decodedName = QString::fromUtf8(file.mid(kHeaderSize + 4, nameSize));
-    if (decodedName.contains(QLatin1Char('/')) || decodedName.contains(QLatin1Char('\\'))
-        || decodedName == QLatin1String(".") || decodedName == QLatin1String(".."))
-        return false;
+    // Only the last part of a stored name is kept, so that the file is always written inside the
+    // folder it is run from, whatever the name holds.
+    QString decodedName = QString::fromUtf8(file.mid(kHeaderSize + 4, nameSize));
+    decodedName = decodedName.replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+    if (decodedName.isEmpty() || decodedName == QLatin1String(".") || decodedName == QLatin1String(".."))
+        decodedName = QStringLiteral("attachment");
     name = decodedName;
     content = file.mid(kHeaderSize + 4 + nameSize, storageSize - 4 - nameSize);
     aspect = int(uint32At(file, 4));
@@ -78,7 +81,11 @@ void OleContainer::loadFromFile(const QString& path)
     QString name;
     QByteArray content;
     int aspect = AspectContent;
-    if (!decode(readFileBytes(path), name, content, aspect))
+    const QByteArray file = readFileBytes(path);
+    if (file.startsWith(kSignature) && file.mid(kHeaderSize, kCompoundFileSignature.size()) == kCompoundFileSignature)
+        throw PlatformError(QStringLiteral("附件“%1”是在 Windows 下制作的 OLE 对象，在这里无法运行。请用附件制作工具重新制作。")
+                                .arg(QFileInfo(nativePath(path)).fileName()));
+    if (!decode(file, name, content, aspect))
         throw PlatformError(QStringLiteral("Invalid stream format"));
     name_ = name;
     content_ = content;
@@ -96,12 +103,8 @@ void OleContainer::doPrimaryVerb() const
 {
     if (isEmpty())
         throw PlatformError(QStringLiteral("Operation not allowed on an empty OLE container"));
-    // Each run gets a folder of its own, so a file still open from an earlier run is left alone.
-    static int runs = 0;
-    const QString folder = QDir(privateTempDir()).filePath(QStringLiteral("attachment-%1").arg(++runs));
-    if (!QDir().mkpath(folder))
-        throw PlatformError(QStringLiteral("无法为附件建立临时文件夹：%1").arg(folder));
-    const QString target = QDir(folder).filePath(name_);
+    // A copy still open from an earlier run keeps its bytes: the new one replaces it by a rename.
+    const QString target = QDir(privateTempDir()).filePath(name_);
     writeFileAtomic(target, content_);
     if (!services().shellOpen(target))
         throw PlatformError(QStringLiteral("无法打开附件“%1”：桌面没有能打开它的程序。").arg(name_));

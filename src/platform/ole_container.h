@@ -23,7 +23,8 @@ public:
     void insertFile(const QString& path, int aspect = AspectContent);
 
     // Loads an attachment file. Throws PlatformError ("Invalid stream format" for a file that is
-    // not one) and keeps the object it held.
+    // not one, a message of its own for one made on Windows, whose storage is an OLE compound
+    // document) and keeps the object it held. Only the last part of a stored name is kept.
     void loadFromFile(const QString& path);
     // Saves the object as an attachment file, atomically. Throws PlatformError for an empty
     // container, before the file is touched.

@@ -40,8 +40,7 @@ TEST(OleContainer, FilesThatAreNoAttachmentAreRefusedAndTheObjectKept)
     const QByteArray good = OleContainer::encode("a.txt", "abc", OleContainer::AspectContent);
     QByteArray longer = good;
     longer[8] = char(0x7F);  // a storage longer than the file
-    QByteArray climbing = OleContainer::encode("../a.txt", "abc", OleContainer::AspectContent);
-    const QByteArray cases[] = {QByteArray("MZ\x90\x00", 4), QByteArray("BDOC"), longer, climbing};
+    const QByteArray cases[] = {QByteArray("MZ\x90\x00", 4), QByteArray("BDOC"), longer};
     QTemporaryDir dir;
     for (const QByteArray& bytes : cases) {
         QFile file(dir.filePath("bad.dat"));

@@ -1,0 +1,77 @@
+// Minimise and close of a played album, and the main window's own close, which ends the program.
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform13.h"
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform2.h"
+#include "forms/tform3.h"
+#include "forms/tform7.h"
+
+#include "platform/application_window.h"
+
+namespace {
+
+const QString kSound = QStringLiteral("sound");
+const QString kEndWindow = QStringLiteral("form5");
+
+void hideAlbumWindows()
+{
+    Form14->hideForm();
+    Form15->hideForm();
+}
+
+}  // namespace
+
+void TForm3::MinimizeClick(const QString& section)
+{
+    playElementSound(section, kSound);
+    // The palette is shown while the album is designed.
+    if (Form7->visible())
+        return;
+    // [form25] "checkbox2" of the album's own file put the icon into the notification area at
+    // the start; a skin cannot take it away or add one. So the icon decides: with it the album
+    // hides there (its taskbar buttons are gone), without it an ordinary minimise leaves the
+    // taskbar button to come back from.
+    if (!Form1->TrayIconShown()) {
+        minimizeApplication();
+        return;
+    }
+    Form1->HideAlbumToTray();
+}
+
+void TForm3::CloseClick(FunctionForm form)
+{
+    switch (form) {
+    case FunctionForm::Button:
+        playElementSound(QStringLiteral("closeforbutton"), kSound);
+        hideAlbumWindows();
+        break;
+    case FunctionForm::Picture:
+        hideAlbumWindows();
+        playElementSound(QStringLiteral("closeforpic"), kSound);
+        break;
+    case FunctionForm::Title:
+        hideAlbumWindows();
+        break;
+    }
+    if (Form7->visible())
+        return;
+    const IniFile& ini = openedIni(shared().CanvasIni);
+    if (!ini.readBool(kEndWindow, QStringLiteral("visible"), false)) {
+        Form1->closeForm();
+        return;
+    }
+    Form2->hideForm();
+    hideForm();
+    Form13->showForm();
+    // A time of 0 (the settings dialog warns but stores it) would keep the end window for good,
+    // since a timer of 0 never fires: the album then ends as soon as the end window is up.
+    Form13->Timer1->setInterval(qMax(1, ini.readInteger(kEndWindow, QStringLiteral("timer1"), 0)));
+    Form13->Timer1->setEnabled(true);
+}
+
+void TForm3::FormClose(CloseAction&)
+{
+    Form1->closeForm();
+}
