@@ -20,6 +20,7 @@
 #include "forms/tform7.h"
 #include "model/settings_key.h"
 
+#include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
 #include "platform/core/stored_path.h"
 
@@ -44,6 +45,20 @@ QSize displayModeOfPart(int part)
         return {1024, 768};
     default:
         return {};
+    }
+}
+
+// Keeps the display size to restore at the close. A settings store that opens but cannot be
+// written does not stop the start: the failure is told once the start is prepared, and once
+// however many writes of the start fail.
+void keepSizeToRestore(SettingsKey& key)
+{
+    const SharedVariables& v = shared();
+    try {
+        key.writeInteger(settingsvalue::PartWidth, v.ScreenWidth);
+        key.writeInteger(settingsvalue::PartHeight, v.ScreenHeight);
+    } catch (const PlatformError& error) {
+        startupReports().errorOnce(error.message());
     }
 }
 
@@ -123,10 +138,8 @@ void TForm1::prepareStart()
     {
         // The size to restore at the close, never taken from a display this run has changed.
         SettingsKey key;
-        if (key.exists(settingsvalue::Skins) && !v.DisplayModeChangedAtStart) {
-            key.writeInteger(settingsvalue::PartWidth, v.ScreenWidth);
-            key.writeInteger(settingsvalue::PartHeight, v.ScreenHeight);
-        }
+        if (key.exists(settingsvalue::Skins) && !v.DisplayModeChangedAtStart)
+            keepSizeToRestore(key);
     }
 
     chooseSkin();
@@ -249,8 +262,7 @@ void TForm1::applyDisplayMode()
     // as it was before this run changed it.
     if (!v.DisplayModeChangedAtStart) {
         SettingsKey key;
-        key.writeInteger(settingsvalue::PartWidth, v.ScreenWidth);
-        key.writeInteger(settingsvalue::PartHeight, v.ScreenHeight);
+        keepSizeToRestore(key);
     }
     if (ChangeDisplayMode(mode.width(), mode.height()))
         v.DisplayModeChangedAtStart = true;

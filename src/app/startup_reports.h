@@ -10,6 +10,12 @@ class StartupReports {
 public:
     void error(const QString& text) { items_.append({true, text}); }
     void message(const QString& text) { items_.append({false, text}); }
+    // An error that several steps of one handler may meet is told once.
+    void errorOnce(const QString& text)
+    {
+        if (!items_.contains(Item{true, text}))
+            error(text);
+    }
     // Shows each report in turn (errors in the platform's error box) and forgets them.
     void tell();
 
@@ -17,6 +23,8 @@ private:
     struct Item {
         bool error;
         QString text;
+
+        friend bool operator==(const Item&, const Item&) = default;
     };
     QList<Item> items_;
 };

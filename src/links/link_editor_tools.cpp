@@ -13,7 +13,9 @@ namespace {
 // One tick of "全部删除": while pages are left, the tab's "删除最后一页" with the editor
 // disabled; then the tab's "清  空", and the editor is enabled again. A count that is no number,
 // or a tick that fails, ends the run with the editor enabled, so that neither the deleting nor
-// the error box repeats on every tick.
+// the error box repeats on every tick. With no element edited (the editor's first opening in a
+// run from a sub or function button) "删除最后一页" deletes nothing and the count would never
+// fall, so the first tick ends the run as if no page were left.
 void deleteAllTick(EditorTab tab, Timer* timer, void (TForm8::*deleteLast)(), void (TForm8::*clear)())
 {
     auto stop = [timer] {
@@ -22,7 +24,7 @@ void deleteAllTick(EditorTab tab, Timer* timer, void (TForm8::*deleteLast)(), vo
     };
     try {
         const int count = strToInt(countLabel(tab)->caption());
-        if (count > 0) {
+        if (count > 0 && editedKind()) {
             Form8->setEnabled(false);
             (Form8->*deleteLast)();
             return;

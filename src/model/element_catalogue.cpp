@@ -91,18 +91,20 @@ struct NumberedFamily {
     const char* captionPrefix; // buttons and titles
     const char* picturePrefix; // images: picturePrefix + n + pictureSuffix
     const char* pictureSuffix;
+    const char* hintPrefix;    // hintPrefix + n
 };
 
 constexpr NumberedFamily numberedFamilies[] = {
-    {MainButton, 10, "sbutton", "SpeedButton", 1, "Sbutton", nullptr, nullptr},
-    {SubButton, 20, "button", "SpeedButton", 11, "Button", nullptr, nullptr},
-    {MainImage, 10, "spicture", "Image", 8, nullptr, "\\DATA\\pic\\s", ".jpg"},
-    {SubImage, 20, "picture", "Image", 18, nullptr, "\\DATA\\pic\\", ".jpg"},
-    {MainTitle, 10, "slabel", "Label", 1, "Slabel", nullptr, nullptr},
-    {SubTitle, 20, "label", "Label", 11, "Label", nullptr, nullptr},
+    {MainButton, 10, "sbutton", "SpeedButton", 1, "Sbutton", nullptr, nullptr, "主按钮"},
+    {SubButton, 20, "button", "SpeedButton", 11, "Button", nullptr, nullptr, "副按钮"},
+    {MainImage, 10, "spicture", "Image", 8, nullptr, "\\DATA\\pic\\s", ".jpg", "主图像"},
+    {SubImage, 20, "picture", "Image", 18, nullptr, "\\DATA\\pic\\", ".jpg", "副图像"},
+    {MainTitle, 10, "slabel", "Label", 1, "Slabel", nullptr, nullptr, "主标题"},
+    {SubTitle, 20, "label", "Label", 11, "Label", nullptr, nullptr, "副标题"},
 };
 
-// Members numbered first, previous, next, last; their components are not in that order.
+// Members numbered first, previous, next, last; their components are not in that order. The
+// picture's hint is the member's caption.
 struct PageMember {
     const char* speedButton;
     const char* image;
@@ -125,20 +127,22 @@ struct SingleElement {
     const char* component;
     const char* caption;
     const char* picture;
+    const char* hint;
 };
 
 constexpr SingleElement singleElements[] = {
-    {PageIndicatorPicture, "pageforpic", "Image56", nullptr, "\\DATA\\pic\\pageforpic.jpg"},
-    {PageIndicatorTitle, "pageforlabel", "Label45", "页     数", nullptr},
-    {TitleBar, "picforcaption", "Image38", nullptr, "\\DATA\\pic\\CAPTION.bmp"},
-    {CaptionPicture, "captionpic", "Image53", nullptr, "\\DATA\\pic\\captionpic.jpg"},
-    {SharedImage, "allpic", "Image54", nullptr, "\\DATA\\pic\\allpic.jpg"},
-    {ChangingPicture, "changeforpic", "Image58", nullptr, "\\DATA\\pic\\change.jpg"},
-    {RimPicture, "rimforpic", "Image59", nullptr, "\\DATA\\pic\\rim.jpg"},
-    {TextBox, "memo", "Memo1", "文本框", nullptr},
-    {PictureBrowser, "picshell", "Panel1", nullptr, "\\DATA\\pic\\picshell.jpg"},
+    {PageIndicatorPicture, "pageforpic", "Image56", nullptr, "\\DATA\\pic\\pageforpic.jpg", "页数"},
+    {PageIndicatorTitle, "pageforlabel", "Label45", "页     数", nullptr, nullptr},
+    {TitleBar, "picforcaption", "Image38", nullptr, "\\DATA\\pic\\CAPTION.bmp", "标题"},
+    {CaptionPicture, "captionpic", "Image53", nullptr, "\\DATA\\pic\\captionpic.jpg", "标题图像"},
+    {SharedImage, "allpic", "Image54", nullptr, "\\DATA\\pic\\allpic.jpg", "共享图像"},
+    {ChangingPicture, "changeforpic", "Image58", nullptr, "\\DATA\\pic\\change.jpg", "变化图像"},
+    {RimPicture, "rimforpic", "Image59", nullptr, "\\DATA\\pic\\rim.jpg", "框架图像"},
+    {TextBox, "memo", "Memo1", "文本框", nullptr, "文本框"},
+    // The browser's hint is on its design face, Image63, not on the panel.
+    {PictureBrowser, "picshell", "Panel1", nullptr, "\\DATA\\pic\\picshell.jpg", nullptr},
     // The sprite window's picture is the design's own, [move] "pic0".
-    {SpriteWindow, "rimform", "TForm29", nullptr, nullptr},
+    {SpriteWindow, "rimform", "TForm29", nullptr, nullptr, nullptr},
 };
 
 struct FunctionElement {
@@ -154,23 +158,25 @@ struct FunctionElement {
     PlacementEvent placedOn;
     bool clickable;
     bool compact; // minimise and close are smaller than the other function elements in every form
+    const char* pictureHint;
+    const char* formHint; // of the button and the title form alike, where the description gives one
 };
 
 constexpr FunctionElement functionElements[] = {
-    {"shell", "SpeedButton37", "介面转换", "shellforpic", "Image45", "\\DATA\\pic\\shell.jpg", nullptr, "shellforlabel", "Label37", MouseUp, true, false},
-    {"htm", "SpeedButton38", "我的主页", "htmforpic", "Image46", "\\DATA\\pic\\htm.jpg", nullptr, "htmforlabel", "Label38", MouseUpInGroup, true, false},
-    {"mail", "SpeedButton39", "给我写信", "mailforpic", "Image47", "\\DATA\\pic\\mail.jpg", nullptr, "mailforlabel", "Label39", MouseUpInGroup, true, false},
-    {"egis", "SpeedButton40", "屏幕保护", "egisforpic", "Image48", "\\DATA\\pic\\egis.jpg", nullptr, "egisforlabel", "Label40", MouseUp, true, false},
-    {"wall", "SpeedButton41", "启动图像", "wallforpic", "Image49", "\\DATA\\pic\\wall.jpg", nullptr, "wallforlabel", "Label41", MouseUp, false, false},
-    {"soft", "SpeedButton42", "运行附件", "softforpic", "Image50", "\\DATA\\pic\\soft.jpg", nullptr, "softforlabel", "Label42", MouseUp, true, false},
-    {"next1", "SpeedButton43", "上一个", "next1forpic", "Image51", "\\DATA\\pic\\nn1.bmp", nullptr, "next1forlabel", "Label43", MouseUpInGroup, true, false},
-    {"next2", "SpeedButton44", "下一个", "next2forpic", "Image52", "\\DATA\\pic\\nn2.bmp", nullptr, "next2forlabel", "Label44", MouseUpInGroup, true, false},
-    {"aboutforbutton", "SpeedButton45", "关     于", "aboutforpic", "Image55", "\\DATA\\pic\\about.jpg", nullptr, "aboutforlabel", "Label47", MouseUp, true, false},
-    {"sysforbutton", "SpeedButton47", "系统设置", "sysforpic", "Image57", "\\DATA\\pic\\sys.jpg", nullptr, "sysforlabel", "Label46", MouseUp, true, false},
-    {"formbutton", "SpeedButton46", "调节窗体", "formpic", "Image60", "\\DATA\\pic\\formpic.jpg", nullptr, "formlabel", "Label48", MouseUp, true, false},
-    {"seebutton", "SpeedButton48", "窗体调节2", "seepic", "Image61", "\\DATA\\pic\\seepic.jpg", nullptr, "seelabel", "Label49", MouseUp, true, false},
-    {"minimizeforbutton", "SpeedButton35", "最小化", "minimizeforpic", "Image39", "\\DATA\\pic\\minimize1.bmp", "\\DATA\\pic\\minimize2.bmp", "minimizeforlabel", "Label31", MouseUp, true, true},
-    {"closeforbutton", "SpeedButton36", "关闭", "closeforpic", "Image40", "\\DATA\\pic\\close1.bmp", "\\DATA\\pic\\close2.bmp", "closeforlabel", "Label32", MouseUp, true, true},
+    {"shell", "SpeedButton37", "介面转换", "shellforpic", "Image45", "\\DATA\\pic\\shell.jpg", nullptr, "shellforlabel", "Label37", MouseUp, true, false, "介面转换按钮", "介面转换按钮"},
+    {"htm", "SpeedButton38", "我的主页", "htmforpic", "Image46", "\\DATA\\pic\\htm.jpg", nullptr, "htmforlabel", "Label38", MouseUpInGroup, true, false, "我的主页按钮", nullptr},
+    {"mail", "SpeedButton39", "给我写信", "mailforpic", "Image47", "\\DATA\\pic\\mail.jpg", nullptr, "mailforlabel", "Label39", MouseUpInGroup, true, false, "给我写信按钮", nullptr},
+    {"egis", "SpeedButton40", "屏幕保护", "egisforpic", "Image48", "\\DATA\\pic\\egis.jpg", nullptr, "egisforlabel", "Label40", MouseUp, true, false, "屏幕保护按钮", nullptr},
+    {"wall", "SpeedButton41", "启动图像", "wallforpic", "Image49", "\\DATA\\pic\\wall.jpg", nullptr, "wallforlabel", "Label41", MouseUp, false, false, "启动图像", nullptr},
+    {"soft", "SpeedButton42", "运行附件", "softforpic", "Image50", "\\DATA\\pic\\soft.jpg", nullptr, "softforlabel", "Label42", MouseUp, true, false, "附件按钮", nullptr},
+    {"next1", "SpeedButton43", "上一个", "next1forpic", "Image51", "\\DATA\\pic\\nn1.bmp", nullptr, "next1forlabel", "Label43", MouseUpInGroup, true, false, "上一个", nullptr},
+    {"next2", "SpeedButton44", "下一个", "next2forpic", "Image52", "\\DATA\\pic\\nn2.bmp", nullptr, "next2forlabel", "Label44", MouseUpInGroup, true, false, "下一个", nullptr},
+    {"aboutforbutton", "SpeedButton45", "关     于", "aboutforpic", "Image55", "\\DATA\\pic\\about.jpg", nullptr, "aboutforlabel", "Label47", MouseUp, true, false, "关于按钮", nullptr},
+    {"sysforbutton", "SpeedButton47", "系统设置", "sysforpic", "Image57", "\\DATA\\pic\\sys.jpg", nullptr, "sysforlabel", "Label46", MouseUp, true, false, "系统设置按钮", nullptr},
+    {"formbutton", "SpeedButton46", "调节窗体", "formpic", "Image60", "\\DATA\\pic\\formpic.jpg", nullptr, "formlabel", "Label48", MouseUp, true, false, "窗体调节按钮", "窗体调节按钮"},
+    {"seebutton", "SpeedButton48", "窗体调节2", "seepic", "Image61", "\\DATA\\pic\\seepic.jpg", nullptr, "seelabel", "Label49", MouseUp, true, false, "窗体调节按钮2", "窗体调节按钮2"},
+    {"minimizeforbutton", "SpeedButton35", "最小化", "minimizeforpic", "Image39", "\\DATA\\pic\\minimize1.bmp", "\\DATA\\pic\\minimize2.bmp", "minimizeforlabel", "Label31", MouseUp, true, true, "最小化按钮", nullptr},
+    {"closeforbutton", "SpeedButton36", "关闭", "closeforpic", "Image40", "\\DATA\\pic\\close1.bmp", "\\DATA\\pic\\close2.bmp", "closeforlabel", "Label32", MouseUp, true, true, "关闭按钮", nullptr},
 };
 
 QString text(const char* literal)
@@ -208,6 +214,7 @@ QList<CatalogueEntry> buildCatalogue()
                 entry.placementCaption = numbered(f.captionPrefix, n);
             if (f.picturePrefix)
                 entry.defaultPicture = numbered(f.picturePrefix, n) + QString::fromUtf8(f.pictureSuffix);
+            entry.hint = numbered(f.hintPrefix, n);
             table.append(entry);
         }
     }
@@ -215,10 +222,14 @@ QList<CatalogueEntry> buildCatalogue()
     for (int n = 1; n <= 5; ++n) {
         CatalogueEntry entry = makeEntry(DecorationImage, n, numbered("pic", n), numbered("Image", n + 2));
         entry.defaultPicture = QStringLiteral("\\DATA\\pic\\pic.bmp");
+        entry.hint = numbered("装饰图像", n);
         table.append(entry);
     }
-    for (int n = 1; n <= 5; ++n)
-        table.append(makeEntry(Frame, n, numbered("shape", n), numbered("Shape", n + 1)));
+    for (int n = 1; n <= 5; ++n) {
+        CatalogueEntry entry = makeEntry(Frame, n, numbered("shape", n), numbered("Shape", n + 1));
+        entry.hint = numbered("装饰框架", n);
+        table.append(entry);
+    }
 
     for (int n = 1; n <= 4; ++n) {
         const PageMember& m = pageMembers[n - 1];
@@ -230,6 +241,7 @@ QList<CatalogueEntry> buildCatalogue()
         const PageMember& m = pageMembers[n - 1];
         CatalogueEntry picture = makeEntry(PagePicture, n, numbered("pagepic", n), text(m.image));
         picture.defaultPicture = text(m.picture);
+        picture.hint = text(m.caption);
         table.append(picture);
     }
     for (int n = 1; n <= 4; ++n) {
@@ -243,6 +255,7 @@ QList<CatalogueEntry> buildCatalogue()
         CatalogueEntry entry = makeEntry(s.family, 1, text(s.section), text(s.component));
         entry.placementCaption = text(s.caption);
         entry.defaultPicture = text(s.picture);
+        entry.hint = text(s.hint);
         table.append(entry);
     }
 
@@ -255,6 +268,9 @@ QList<CatalogueEntry> buildCatalogue()
         title.placementCaption = text(f.caption);
         picture.defaultPicture = text(f.defaultPicture);
         picture.hoverPicture = text(f.hoverPicture);
+        picture.hint = text(f.pictureHint);
+        button.hint = text(f.formHint);
+        title.hint = text(f.formHint);
         if (f.compact) {
             button.placementSize = {65, 25};
             picture.placementSize = {23, 23};

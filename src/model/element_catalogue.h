@@ -98,6 +98,9 @@ struct CatalogueEntry {
     // any placement. The caption may differ from the placement caption ("formbutton").
     QString describedCaption;
     ElementSize describedSize;
+    // The hint the window description gives the component ("主按钮1", "装饰框架2"); empty where
+    // it gives none.
+    QString hint;
 };
 
 // Every element of the main window, in a fixed order.

@@ -82,8 +82,8 @@ void TForm39::FlatSpeedButton9Click()
 }
 
 // Play resumes the open song, with its lyrics as loaded; with no song open the next-song step
-// starts the song after the current one, and the box names that song. Stop keeps the lyric line
-// shown. The play state is remembered in any case.
+// starts the song after the current one, and the box names that song, unless no song was played
+// yet (SongIndex -1). Stop keeps the lyric line shown. The play state is remembered in any case.
 void TForm39::FlatSpeedButton7Click()
 {
     try {
@@ -92,7 +92,7 @@ void TForm39::FlatSpeedButton7Click()
             Form46->Timer1->setEnabled(true);
             if (Form37->MediaPlayer1->mode() == MediaPlayer::NotReady) {
                 Form37->Timer1->setEnabled(true);
-                if (Form37->FileListBox1->count() > 0)
+                if (Form37->FileListBox1->count() > 0 && shared().SongIndex != -1)
                     ShowSongName(NextSongIndex());
             } else {
                 Form37->MediaPlayer1->play();

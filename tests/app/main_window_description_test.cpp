@@ -1,5 +1,7 @@
 #include "forms/tform3.h"
+#include "forms/tform6.h"
 #include "model/element_catalogue.h"
+#include "platform/hint_switch.h"
 #include "support/app_fixture.h"
 
 namespace {
@@ -52,6 +54,44 @@ TEST_F(MainWindowDescription, ButtonsAreDescribedWithTheirCaptionFontSizeAndMenu
     EXPECT_EQ(Form3->Memo1->popupMenu(), Form3->PopupMenus[6]);
     EXPECT_EQ(Form3->Panel1->popupMenu(), Form3->PopupMenus[8]);
     EXPECT_EQ(Form3->Images[2]->popupMenu(), Form3->PopupMenus[2]);
+}
+
+// The hints of the element components come with their switch off, so a played album shows none;
+// the designer's option "显示控件注释" switches them on. The text box, which the option leaves
+// alone, shows its hint.
+TEST_F(MainWindowDescription, ElementsCarryTheirHintsSwitchedOff)
+{
+    start();
+    const auto image = [](int n) -> QWidget* { return Form3->Images[n]; };
+    const std::pair<QWidget*, const char*> hints[] = {
+        {Form3->SpeedButtons[1], "主按钮1"}, {Form3->SpeedButtons[30], "副按钮20"}, {image(8), "主图像1"},
+        {image(37), "副图像20"}, {image(7), "装饰图像5"}, {Form3->Labels[10], "主标题10"}, {Form3->Labels[11], "副标题1"},
+        {Form3->Shapes[2], "装饰框架1"}, {Form3->Shapes[3], "装饰框架2"}, {Form3->Shapes[4], "装饰框架3"},
+        {Form3->Shapes[5], "装饰框架4"}, {Form3->Shapes[6], "装饰框架5"}, {image(38), "标题"},
+        {image(39), "最小化按钮"}, {image(40), "关闭按钮"}, {image(41), "上一页"}, {image(42), "下一页"},
+        {image(43), "最前一页"}, {image(44), "最后一页"}, {image(45), "介面转换按钮"}, {image(46), "我的主页按钮"},
+        {image(47), "给我写信按钮"}, {image(48), "屏幕保护按钮"}, {image(49), "启动图像"}, {image(50), "附件按钮"},
+        {image(51), "上一个"}, {image(52), "下一个"}, {image(53), "标题图像"}, {image(54), "共享图像"},
+        {image(55), "关于按钮"}, {image(56), "页数"}, {image(57), "系统设置按钮"}, {image(58), "变化图像"},
+        {image(59), "框架图像"}, {image(60), "窗体调节按钮"}, {image(61), "窗体调节按钮2"},
+        {Form3->SpeedButtons[37], "介面转换按钮"}, {Form3->Labels[37], "介面转换按钮"},
+        {Form3->SpeedButtons[46], "窗体调节按钮"}, {Form3->Labels[48], "窗体调节按钮"},
+        {Form3->SpeedButtons[48], "窗体调节按钮2"}, {Form3->Labels[49], "窗体调节按钮2"},
+        // The start-up picture's button form has none.
+        {Form3->SpeedButtons[41], ""},
+    };
+    for (const auto& [control, hint] : hints) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(control->toolTip(), QString::fromUtf8(hint));
+        EXPECT_FALSE(showHint(control));
+    }
+    EXPECT_EQ(Form3->Memo1->toolTip(), "文本框");
+    EXPECT_TRUE(showHint(Form3->Memo1));
+
+    Form6->N144->setChecked(true);
+    Form3->Button10Click();
+    for (QWidget* listed : {static_cast<QWidget*>(Form3->Shapes[2]), image(38), image(59), static_cast<QWidget*>(Form3->Labels[49])})
+        EXPECT_TRUE(showHint(listed)) << listed->objectName().toStdString();
 }
 
 TEST_F(MainWindowDescription, HiddenButtonsCarryTheCaptionsReadAsFlags)

@@ -10,9 +10,12 @@
 #include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "platform/core/platform_error.h"
 #include "startup_fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -156,6 +159,46 @@ TEST_F(StartupMode, ActivationOfTheShownWindowRunsTheStartAgain)
     Form1->activateForm();
     EXPECT_EQ(Form1->Timer1->interval(), 1);
     EXPECT_EQ(Form1->Edit2->text(), "\\sys.dat");
+}
+
+// A settings store that can be read but never written, whoever runs the test (the super-user
+// too): it lies so deep in folders that the temporary file of a write, a few characters longer
+// than its path, passes the system's limit of 4095 bytes. Holds the current settings.
+QString unwritableCopyOfTheStore(const QTemporaryDir& dir)
+{
+    const QString name = QStringLiteral("/registry");
+    const int length = 4090;
+    QString folder = dir.path();
+    while (length - name.size() - folder.size() > 202)
+        folder += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    folder += QLatin1Char('/') + QString(length - name.size() - folder.size() - 1, QLatin1Char('e'));
+    QDir().mkpath(folder);
+    QFile source(Registry::storeFile());
+    QFile copy(folder + name);
+    if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0)
+        return {};
+    return copy.fileName();
+}
+
+// Both writes of the size to restore fail: the failure is told once, and the start goes on to
+// the display mode and the interface loader.
+TEST_F(StartupMode, SettingsThatCannotBeWrittenAreToldOnceAndTheStartGoesOn)
+{
+    writeSysDat("[sys]\r\nkeep=false\r\n[forms]\r\npart=2\r\n[sbutton1]\r\nvisible=true\r\n");
+    setValue(settingsvalue::Skins, 0);
+    QTemporaryDir dir;
+    const QString store = unwritableCopyOfTheStore(dir);
+    ASSERT_EQ(store.size(), 4090);
+    Registry::setStoreFile(store);
+    ASSERT_THROW(SettingsKey().writeInteger(settingsvalue::PartWidth, 1), PlatformError);
+    start();
+    Form1->FormActivate();
+
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_EQ(services->callsOf("changeDisplayMode").size(), 1);
+    EXPECT_TRUE(Form3->SpeedButtons[1]->visible()) << "the loader ran";
+    EXPECT_TRUE(Form1->Timers[2]->enabled());
+    EXPECT_FALSE(value(settingsvalue::PartWidth));
 }
 
 struct GeometryCase {

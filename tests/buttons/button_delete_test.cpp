@@ -34,9 +34,9 @@ TEST_P(ButtonDeleteOrder, AMemberGoesOnlyAfterTheNextHigherOneAndARefusalChanges
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ButtonDeleteOrder, ::testing::Values(
-    OrderCase{"sbutton3", "sbutton4", "请按顺序从大到小删除按钮！\n先删除Sbutton10...才能删除Sbutton3"},
-    OrderCase{"sbutton9", "sbutton10", "请按顺序从大到小删除按钮！\n先删除Sbutton10...才能删除Sbutton9"},
-    OrderCase{"sbutton1", "sbutton2", "请按顺序从大到小删除按钮！\n先删除Sbutton10...最后删除Sbutton1"},
+    OrderCase{"sbutton3", "sbutton4", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...才能删除Sbutton3"},
+    OrderCase{"sbutton9", "sbutton10", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...才能删除Sbutton9"},
+    OrderCase{"sbutton1", "sbutton2", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...最后删除Sbutton1"},
     OrderCase{"button19", "button20", "请按顺序从大到小删除按钮！"},
     OrderCase{"button1", "button2", "请按顺序从大到小删除按钮！"}));
 
@@ -163,6 +163,38 @@ TEST_F(ButtonDelete, TheWindowAdjustButtonTakesTheAdjustSwitchesOnlyWhenNoOtherF
     Form3->N15->click();
     EXPECT_EQ(key("form20", "right"), "0");
     EXPECT_EQ(key("form20", "down"), "0");
+}
+
+// Deleted while the window is enlarged, the adjust button first takes the window back to its
+// designed size with its click sound, as its picture and title forms do.
+TEST_F(ButtonDelete, TheWindowAdjustButtonFirstGivesTheWindowItsDesignedSize)
+{
+    folder.writeText("\\sound\\adjust.wav", "RIFF");
+    startDesign(designFile("[form20]\r\nright=1\r\nextent=40\r\nmove=0\r\n"
+                           "[formbutton]\r\nvisible=true\r\nsound=\\sound\\adjust.wav\r\n"));
+    place("formbutton");
+    Form3->Labels[48]->show();
+    const QRect designed = Form3->geometry();
+    Form3->SpeedButtons[46]->click();
+    ASSERT_EQ(shared().WindowAdjustState, 1);
+    ASSERT_EQ(Form3->width(), designed.width() + 40);
+    services->clear();
+
+    select("formbutton");
+    Form3->N15->click();
+    EXPECT_EQ(shared().WindowAdjustState, 2);
+    EXPECT_EQ(Form3->geometry(), designed);
+    const auto played = services->callsOf("media.play");
+    ASSERT_EQ(played.size(), 1);
+    EXPECT_TRUE(QString(played.first().args.value(0)).endsWith("adjust.wav"));
+    EXPECT_EQ(key("formbutton", "visible"), "false");
+    EXPECT_EQ(key("form20", "right"), "1") << "the title form is still shown";
+
+    // At the designed size the delete runs no click.
+    services->clear();
+    Form3->N15->click();
+    EXPECT_EQ(shared().WindowAdjustState, 2);
+    EXPECT_TRUE(services->callsOf("media.play").isEmpty());
 }
 
 TEST_F(ButtonDelete, AnElementOfAnotherFamilyOnlyTakesTheUndoCopyAndClearsTheFocusFrame)

@@ -29,6 +29,7 @@ TEST_F(LinkCommand, TheHomePageAndMailButtonsStoreTheTypedAddressOrTheDefaultWit
         services->queueInput(c.answer);
         Form3->N1Click();
         EXPECT_EQ(key(c.section, "line"), c.stored);
+        EXPECT_EQ(shared().LinkInputText, c.answer.value_or(QString()));
     }
     const auto asked = services->callsOf("inputBox");
     ASSERT_EQ(asked.size(), 5);

@@ -87,6 +87,7 @@ TEST_F(ImageDialogCommands, TheHomePageAndEMailPicturesStoreTheTypedAddressOrThe
         choose(QLatin1String(c.section), Form3->N24);
 
         EXPECT_EQ(key(QLatin1String(c.section), QStringLiteral("line")), c.stored);
+        EXPECT_EQ(shared().LinkInputText, c.answer.value_or(QString()));
         const auto asked = services->callsOf(QStringLiteral("inputBox"));
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked[0].args, QLatin1String(c.section) == QLatin1String("htmforpic")

@@ -5,6 +5,7 @@
 #include "forms/tform3.h"
 #include "forms/tform31.h"
 #include "links/link_editor.h"
+#include "support/screenshot.h"
 
 #include <QDir>
 
@@ -93,6 +94,33 @@ TEST_F(LinkEditorTools, DeleteAllOnNoPagesOnlyEmptiesTheRows)
         EXPECT_EQ(pageFile(section), before);
         Form8->closeForm();
     }
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+// At the first opening of a run from an element that is no main element the editor edits
+// nothing while both counts read "1": the first tick ends the run with the editor enabled, on
+// either tab, and no page file is written.
+TEST_F(LinkEditorTools, DeleteAllWithNoElementEndsAtTheFirstTick)
+{
+    startEditor();
+    openLinkEditor("mail");
+    ASSERT_EQ(Form8->Label63->caption(), "转换");
+    const struct {
+        int button;
+        Timer* timer;
+        Label* count;
+    } tabs[] = {{2, Form8->Timer1, Form8->Label31}, {6, Form8->Timer2, Form8->Label26}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.button);
+        ASSERT_EQ(tab.count->caption(), "1");
+        Form8->SpeedButtons[tab.button]->click();
+        tab.timer->fire();
+        EXPECT_FALSE(tab.timer->enabled());
+        EXPECT_TRUE(Form8->enabled());
+        EXPECT_EQ(tab.count->caption(), "1");
+    }
+    EXPECT_TRUE(QDir(folder.filePath("DATA")).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(saveScreenshot(Form8, "link_editor_after_delete_all_of_no_element").isEmpty());
     EXPECT_TRUE(services->errors().isEmpty());
 }
 

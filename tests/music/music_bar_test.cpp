@@ -159,6 +159,20 @@ TEST_F(MusicBar, PlayWithoutAnOpenSongStartsTheSongAfterTheCurrentOne)
     EXPECT_EQ(playSetting(), true);
 }
 
+// Before any song was played the next-song step starts the first song, but play shows no box.
+TEST_F(MusicBar, PlayBeforeAnySongWasPlayedShowsNoSongName)
+{
+    startPlaying(five, -1);
+    setPlayState("|>");
+    Form39->FlatSpeedButton7->click();
+    EXPECT_EQ(playState(), "||");
+    EXPECT_TRUE(Form37->Timer1->enabled());
+    EXPECT_FALSE(Form40->visible());
+    Form37->Timer1->fire();
+    EXPECT_EQ(opened(), QStringList{song("1.mp3")});
+    EXPECT_EQ(playSetting(), true);
+}
+
 TEST_F(MusicBar, AnEmptyMusicFolderLeavesTheMusicSilentAndShowsNoBox)
 {
     startPlaying({}, -1);

@@ -107,6 +107,7 @@ TEST_F(TitleDialogs, TheHomePageAndEmailTitlesTakeTheAddressAsTyped)
         EXPECT_EQ(asked.at(0).args, QStringList({home ? "主页连接" : "E-mail",
                                                  home ? "请输入你要连接的网页地址：" : "请输入你的E-mail地址：", ""}));
         EXPECT_EQ(key(c.section, "line"), c.stored);
+        EXPECT_EQ(shared().LinkInputText, c.typed.value_or(QString()));
     }
     EXPECT_FALSE(undoCopyTaken());
     EXPECT_FALSE(Form8->isVisible());

@@ -6,6 +6,7 @@
 #include "app/loader_fonts.h"
 #include "canvas/focus_frame.h"
 #include "designer/file_copy.h"
+#include "elements/window_adjust_release.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"
@@ -26,22 +27,11 @@ QString orderRefusal(const CatalogueEntry& entry)
     const int n = entry.number;
     if (entry.family == ElementFamily::MainButton && n < 10 && Form3->SpeedButtons[n + 1]->visible()) {
         const QString last = n == 1 ? QStringLiteral("最后删除Sbutton1") : QStringLiteral("才能删除Sbutton%1").arg(n);
-        return kOrderMessage + QStringLiteral("\n先删除Sbutton10...") + last;
+        return kOrderMessage + QStringLiteral("\r\n先删除Sbutton10...") + last;
     }
     if (entry.family == ElementFamily::SubButton && n < 20 && Form3->SpeedButtons[10 + n + 1]->visible())
         return kOrderMessage;
     return {};
-}
-
-// The window-adjust button takes the adjust switches with it when neither its picture nor its
-// title form is left.
-void releaseWindowAdjust()
-{
-    if (!Form3->Images[60]->visible() && !Form3->Labels[48]->visible()) {
-        IniFile& ini = buttonelements::canvas();
-        ini.writeBool(QStringLiteral("form20"), QStringLiteral("right"), false);
-        ini.writeBool(QStringLiteral("form20"), QStringLiteral("down"), false);
-    }
 }
 
 FontDef withoutStyles(FontDef font)
@@ -115,6 +105,6 @@ void TForm3::N15Click()
         return;
     }
     if (element.section() == QLatin1String("formbutton"))
-        releaseWindowAdjust();
+        releaseWindowAdjust(FunctionForm::Button);
     resetButton(element);
 }

@@ -3,6 +3,7 @@
 // numbered families go from the highest number down.
 #include "canvas/focus_frame.h"
 #include "elements/images/image_targets.h"
+#include "elements/window_adjust_release.h"
 
 #include "designer/file_copy.h"
 
@@ -55,19 +56,6 @@ bool refusedOutOfOrder(const TForm3& form, const ImageElement& element)
     return true;
 }
 
-// The window adjustment goes back to the designed size first while the window is enlarged; its
-// settings are switched off once no form of the element is left on the window.
-void releaseWindowAdjust(TForm3& form)
-{
-    if (shared().WindowAdjustState == 1)
-        form.Images[60]->click();
-    if (!form.SpeedButtons[46]->visible() && !form.Labels[48]->visible()) {
-        IniFile& ini = openedIni(shared().CanvasIni);
-        ini.writeBool(QStringLiteral("form20"), QStringLiteral("right"), false);
-        ini.writeBool(QStringLiteral("form20"), QStringLiteral("down"), false);
-    }
-}
-
 }  // namespace
 
 void TForm3::N23Click()
@@ -83,7 +71,7 @@ void TForm3::N23Click()
         return;
     const QString& section = element->entry->section;
     if (section == QLatin1String("formpic"))
-        releaseWindowAdjust(*this);
+        releaseWindowAdjust(FunctionForm::Picture);
     if (section == QLatin1String("changeforpic")) {
         Timer2->setEnabled(false);
         shared().SlideIndex = 0;

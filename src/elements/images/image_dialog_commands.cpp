@@ -3,6 +3,7 @@
 // e-mail pictures). Neither takes the undo copy: the dialog's OK takes it, and links are written
 // without one.
 #include "elements/images/image_targets.h"
+#include "elements/link_address.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform29.h"
@@ -13,10 +14,7 @@
 
 #include "links/link_editor.h"
 
-#include "model/button_section.h"
 #include "model/page_file.h"
-
-#include "platform/services.h"
 
 namespace {
 
@@ -27,15 +25,6 @@ QString settingsTarget(const ImageElement& element)
     if (element.entry->family == ElementFamily::DecorationImage)
         return QStringLiteral("Pic%1").arg(element.entry->number);
     return element.entry->section;
-}
-
-// Asks for the address an element opens; an empty answer or a cancel gives the default. The
-// answer is stored as typed, without a scheme.
-void askAddress(const QString& section, const QString& caption, const QString& prompt, const QString& fallback)
-{
-    SharedVariables& v = shared();
-    v.LinkInputText = services().inputBox(caption, prompt, QString()).value_or(QString());
-    openedIni(v.CanvasIni).writeString(section, imagekeys::line, v.LinkInputText.isEmpty() ? fallback : v.LinkInputText);
 }
 
 }  // namespace
@@ -63,11 +52,11 @@ void TForm3::N24Click()
 {
     const QString current = shared().CurrentElement;
     if (current == QLatin1String("htmforpic")) {
-        askAddress(current, QStringLiteral("主页连接"), QStringLiteral("请输入你要连接的网页地址："), defaultHomePage());
+        askLinkAddress(current, LinkAddress::HomePage);
         return;
     }
     if (current == QLatin1String("mailforpic")) {
-        askAddress(current, QStringLiteral("E-mail"), QStringLiteral("请输入你的E-mail地址："), defaultMailAddress());
+        askLinkAddress(current, LinkAddress::Mail);
         return;
     }
     // Only a main image has pages; for any other element the editor would open on the element

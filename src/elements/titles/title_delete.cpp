@@ -3,6 +3,7 @@
 // "visible" "false", so that the next add finds it free. Main and sub titles go from the
 // highest number down.
 #include "elements/titles/title_elements.h"
+#include "elements/window_adjust_release.h"
 
 #include "app/loader_fonts.h"
 
@@ -37,18 +38,6 @@ QString orderRefusal(const CatalogueEntry& title)
     const QString order = title.number == 1 ? QStringLiteral("先删除%1...最后删除%2").arg(highest, name + QStringLiteral("1"))
                                             : QStringLiteral("先删除%1...才能删除%2").arg(highest, name + QString::number(title.number));
     return QStringLiteral("请按顺序从大到小删除标题！\r\n") + order;
-}
-
-// The last window-adjust element to go takes the window's extension with it.
-void releaseWindowAdjust(TForm3& form)
-{
-    if (shared().WindowAdjustState == 1)
-        form.Labels[48]->click();
-    if (!form.Images[60]->visible() && !form.SpeedButtons[46]->visible()) {
-        IniFile& ini = openedIni(shared().CanvasIni);
-        ini.writeBool(QStringLiteral("form20"), QStringLiteral("right"), false);
-        ini.writeBool(QStringLiteral("form20"), QStringLiteral("down"), false);
-    }
 }
 
 // The title's default section, key by key in the order a section that did not exist gets them.
@@ -94,7 +83,7 @@ void TForm3::N40Click()
         return;
     }
     if (section == QLatin1String("formlabel"))
-        releaseWindowAdjust(*this);
+        releaseWindowAdjust(FunctionForm::Title);
 
     Label* title = titleLabel(section);
     title->hide();
