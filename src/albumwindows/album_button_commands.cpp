@@ -3,6 +3,7 @@
 
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/album_window_view.h"
+#include "albumwindows/window_settings_open.h"
 
 #include "canvas/frame_dialog.h"
 #include "canvas/save_file_helper.h"
@@ -15,7 +16,6 @@
 #include "forms/tform15.h"
 #include "forms/tform3.h"
 #include "forms/tform4.h"
-#include "forms/tform5.h"
 #include "forms/tform6.h"
 #include "forms/tform9.h"
 
@@ -218,6 +218,8 @@ void albumButtonDelete(const AlbumWindowView& view)
     button->setCursorId(cursors::Default);
     IniFile& ini = albumWindowIni();
     writeButtonSection(ini, section, buttonResetSection(section));
+    // "ltems" 1: the glyph stands left of the caption again.
+    button->setLayout(SpeedButton::GlyphLeft);
     button->setFlat(false);
     // The font comes back from the section: the reset keys, with no style.
     button->setFont(fontReadBack(button->font(), readFontKeys(SectionReader(ini, section))));
@@ -231,7 +233,5 @@ void albumWindowBorder(const AlbumWindowView& view)
 
 void albumWindowSettings(const AlbumWindowView& view)
 {
-    Form6->Button1Click();
-    Form5->setTabIndex(view.settingsTab);
-    Form5->Button10->show();
+    openWindowSettings(view.settingsTab);
 }

@@ -1,9 +1,8 @@
 // The end window: the picture a closed album shows until its time is up, and the way to its
 // settings in design mode.
+#include "albumwindows/window_settings_open.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"
-#include "forms/tform5.h"
-#include "forms/tform6.h"
 
 void TForm13::Timer1Timer()
 {
@@ -19,7 +18,5 @@ void TForm13::Image1Click()
 
 void TForm13::N1Click()
 {
-    Form6->Button1Click();
-    Form5->setTabIndex(3);
-    Form5->Button10->show();
+    openWindowSettings(windowsettingspage::End);
 }

@@ -17,11 +17,6 @@
 
 namespace {
 
-int centred(double extent, double own)
-{
-    return roundHalfEven(extent / 2 - own / 2);
-}
-
 // "alnone" places the window at an offset from the main window's top-left corner, "auto1"
 // centres it on the main window and "auto2" on the screen, measured again.
 void placeAlbumWindow(Form* window, const AlbumWindowSection& section)
@@ -34,16 +29,16 @@ void placeAlbumWindow(Form* window, const AlbumWindowSection& section)
     } else if (section.align == QLatin1String("auto1")) {
         window->setHeight(section.height);
         window->setWidth(section.width);
-        window->setLeft(Form3->left() + centred(Form3->width(), window->width()));
-        window->setTop(Form3->top() + centred(Form3->height(), window->height()));
+        window->setLeft(centredStart(Form3->left(), Form3->width(), window->width()));
+        window->setTop(centredStart(Form3->top(), Form3->height(), window->height()));
     } else if (section.align == QLatin1String("auto2")) {
         SharedVariables& v = shared();
         v.ScreenWidth = Form2->Label1->caption().toInt();
         v.ScreenHeight = Form2->Label2->caption().toInt();
         window->setHeight(section.height);
         window->setWidth(section.width);
-        window->setLeft(centred(v.ScreenWidth, window->width()));
-        window->setTop(centred(v.ScreenHeight, window->height()));
+        window->setLeft(centredStart(0, v.ScreenWidth, window->width()));
+        window->setTop(centredStart(0, v.ScreenHeight, window->height()));
     }
 }
 
@@ -116,8 +111,8 @@ void applyEndWindowSection(LoaderRun& run)
         Form13->setWidth(picture->left() + picture->width());
         Form13->setHeight(picture->top() + picture->height());
         const SharedVariables& v = shared();
-        Form13->setLeft(centred(v.ScreenWidth, picture->picture().width()));
-        Form13->setTop(centred(v.ScreenHeight, picture->picture().height()));
+        Form13->setLeft(centredStart(0, v.ScreenWidth, picture->picture().width()));
+        Form13->setTop(centredStart(0, v.ScreenHeight, picture->picture().height()));
     }
 }
 

@@ -2,6 +2,7 @@
 // handling and its popup commands.
 #include "canvas/canvas_mode.h"
 #include "canvas/hover_fonts.h"
+#include "canvas/text_box.h"
 
 #include "designer/file_copy.h"
 
@@ -75,7 +76,8 @@ int scrollBarsRow(Memo::ScrollBars bars)
     return 2;
 }
 
-// The control as its reset section describes it; its text stays.
+}  // namespace
+
 void resetTextBox(Memo* memo)
 {
     const FontKeys keys = resetFontKeys(kTextBoxResetFontColor, -13);
@@ -94,8 +96,6 @@ void resetTextBox(Memo* memo)
     memo->setBorder(true);
     setMemoCtl3D(memo, true);
 }
-
-}  // namespace
 
 void TForm3::Memo1MouseDown(MouseButton, ShiftState, int x, int y)
 {

@@ -62,6 +62,9 @@ struct SharedVariables {
     // the drag in progress.
     QString CurrentElement;
     QPoint DragOrigin;
+    // The kind of the designer's tool last under the mouse ("close", "page", "form", ...): the
+    // element whose image or title form the tools' popup commands and the controls menu add.
+    QString CurrentToolKind;
 
     // The screen size read from the backdrop's labels.
     int ScreenWidth = 0;

@@ -3,6 +3,8 @@
 #include "model/element_catalogue.h"
 #include "model/title_section.h"
 
+#include "platform/hint_switch.h"
+
 TForm3* Form3 = nullptr;
 
 namespace {
@@ -122,6 +124,12 @@ void TForm3::describeElements()
         PopupMenu* menu = nullptr;
         if (entry.popupMenu.startsWith(QLatin1String("PopupMenu")))
             menu = PopupMenus[entry.popupMenu.mid(9).toInt()];
+        widget->setToolTip(entry.hint);
+        // The hints that the designer's option "显示控件注释" governs start switched off, so a
+        // played album shows none of them; the text box and the browser's panel are not
+        // governed and keep theirs on.
+        if (entry.componentClass != ComponentClass::Memo && entry.componentClass != ComponentClass::Panel)
+            setShowHint(widget, false);
         if (auto* button = dynamic_cast<SpeedButton*>(widget)) {
             button->setCaption(entry.describedCaption);
             button->resize(entry.describedSize.width, entry.describedSize.height);
@@ -217,6 +225,7 @@ void TForm3::bindCanvas()
     N6 = surfaceMenu->addItem(QStringLiteral("N6"), QStringLiteral("设置边框"));
     N60 = surfaceMenu->addItem(QStringLiteral("N60"), QStringLiteral("主窗体设置"));
     N6->onClick = [this] { N6Click(); };
+    N60->onClick = [this] { N60Click(); };
     for (int i = 1; i < int(PopupMenus.size()); ++i)
         PopupMenus[i]->setAutoPopup(false);
 

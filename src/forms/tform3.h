@@ -400,6 +400,8 @@ public:
     // The about ("aboutfor...") and system-settings ("sysfor...") elements open their windows.
     enum class AlbumWindow { About, SystemSettings };
     void AlbumWindowClick(AlbumWindow window, FunctionForm form);
+    // "主窗体设置" of the design surface: the window settings on the main window's page.
+    void N60Click();
 
     // Window adjustment. The adjust element enlarges the window and the adjust-2 element takes it
     // back; the other subsystems run the clicks by their names to restore the designed size. The

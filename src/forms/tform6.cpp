@@ -131,6 +131,7 @@ void TForm6::createMenu()
     N120 = group("N120", QStringLiteral("关于控件"));
     N114->setItemVisible(false);
     N120->setItemVisible(false);
+    createControlsMenuItems();
 
     PopupMenu* help = MainMenu1->addMenu(QStringLiteral("HelpMenu"), QStringLiteral("帮助"));
     add(help, N151, "N151", QStringLiteral("简易教程"));
@@ -165,9 +166,21 @@ void TForm6::createMenu()
     N130->onClick = [this] { N130Click(); };
     N25->onClick = [this] { N25Click(); };
     N3->onClick = [this] { N3Click(); };
+    N10->onClick = [this] { N10Click(); };
+    N44->onClick = [this] { N44Click(); };
+    N134->onClick = [this] { N134Click(); };
+    N145->onClick = [this] { N145Click(); };
+    form11->onClick = [this] { form11Click(); };
+    Form21->onClick = [this] { Form21Click(); };
+    Form31->onClick = [this] { Form31Click(); };
+    N38->onClick = [this] { N38Click(); };
+    N39->onClick = [this] { N39Click(); };
+    N41->onClick = [this] { N41Click(); };
+    N42->onClick = [this] { N42Click(); };
     N151->onClick = [this] { N151Click(); };
     N21->onClick = [this] { N21Click(); };
     N27->onClick = [this] { N27Click(); };
+    N136->onClick = [this] { N136Click(); };
     N29->onClick = [this] { N29Click(); };
 }
 
@@ -186,6 +199,7 @@ void TForm6::createToolBars()
     for (ToolBar* bar : {ToolBar2, ToolBar3, ToolBar4, ToolBar5})
         bar->hide();
     ToolBar1->events.onMouseMove = [this](ShiftState, int, int) { ToolBar1MouseMove(); };
+    createToolButtons();
 }
 
 void TForm6::createHiddenControls()
@@ -223,6 +237,7 @@ void TForm6::createHiddenControls()
     };
     Timer1 = timer("Timer1", 10, false, &TForm6::Timer1Timer);
     Timer2 = timer("Timer2", 10, false, &TForm6::Timer2Timer);
+    Timer3 = timer("Timer3", 1, false, &TForm6::Timer3Timer);
     Timer4 = timer("Timer4", 1, false, &TForm6::Timer4Timer);
     Timer5 = timer("Timer5", 100, true, &TForm6::Timer5Timer);
     Timer6 = timer("Timer6", 100, false, &TForm6::Timer6Timer);

@@ -6,6 +6,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 #include "platform/controls/main_menu.h"
+#include "platform/controls/speed_button.h"
 #include "platform/controls/timer.h"
 #include "platform/controls/tool_bar.h"
 
@@ -100,6 +101,7 @@ public:
 
     Timer* Timer1;  // slide down to the docked position
     Timer* Timer2;  // slide up out of sight
+    Timer* Timer3;  // fills the background-music list, one song per tick
     Timer* Timer4;  // New's clearing of the data folder
     Timer* Timer5;  // pointer watch
     Timer* Timer6;  // pause between two pointer watches
@@ -129,6 +131,22 @@ public:
     // Album windows and window settings: Button1 "窗体适应" fills the window settings dialog from
     // the interface file and shows it.
     void Button1Click();
+    // "窗体设置": the window settings on the page of the start-up window, the backdrop, the main
+    // window, the sub window, the end window, the system-settings window and the about window.
+    void form11Click();
+    void Form21Click();
+    void Form31Click();
+    void N38Click();
+    void N39Click();
+    void N41Click();
+    void N42Click();
+    // "基本设置" and "快捷控件设置": the dialogs filled from the interface file first; the music
+    // list fills on Timer3's ticks.
+    void N134Click();
+    void Timer3Timer();
+    void N145Click();
+    void N10Click();
+    void N44Click();
     // Options.
     void N16Click();
     void N144Click();
@@ -143,6 +161,8 @@ public:
     void N150Click();
     void N151Click();
     void N27Click();
+    // "连接向导": the album wizard, with the palette disarmed.
+    void N136Click();
     // The Tools menu: the desktop's text editor, calculator, sound recorder and paint program,
     // and the user tools 1 .. 5 of the tools file. Help opens the help pages.
     void N132Click();
@@ -158,6 +178,66 @@ public:
     // The items of the user tools 1 .. 5, in that order.
     std::array<MenuItem*, 5> UserToolItems() const;
 
+    // The tool bars' speed buttons by their number (SpeedButtons[3] is SpeedButton3 "关闭"):
+    // 1 .. 18, 22, 33 and 34 add the main window's elements that it has only once, 24 .. 32 the
+    // controls of the system-settings and about windows; 19, 20, 21 and 23 stay hidden.
+    std::array<SpeedButton*, 35> SpeedButtons{};
+    // The tools' popup menus: PopupMenu1 of the function elements, PopupMenu2 of the display
+    // elements and of the album windows' tools, PopupMenu3 of the page indicator "页数".
+    PopupMenu* PopupMenu1;
+    MenuItem* N12;   // "图像形式"
+    MenuItem* N14;   // "标题形式"
+    MenuItem* N147;  // "删除"
+    PopupMenu* PopupMenu2;
+    MenuItem* N146;  // "删除"
+    PopupMenu* PopupMenu3;
+    MenuItem* N108;  // "图像形式"
+    MenuItem* N148;  // "删除"
+
+    // A tool's click adds its element, ready to be placed; moving over a tool makes its element
+    // the one the popup commands act on. By the speed button's number.
+    void ToolClick(int tool);
+    void ToolMouseMove(int tool);
+    void ToolBar4MouseMove();
+    void ToolBar5MouseMove();
+    // The tools that other commands run by name.
+    void SpeedButton1Click();   // "页转换"
+    void SpeedButton2Click();   // "标题栏"
+    void SpeedButton3Click();   // "关闭"
+    void SpeedButton6Click();   // "标题图像"
+    void SpeedButton7Click();   // "图像浏览器"
+    void SpeedButton8Click();   // "共享文本"
+    void SpeedButton9Click();   // "页数"
+    void SpeedButton14Click();  // "启动图像"
+    void SpeedButton17Click();  // "个转换"
+    void SpeedButton18Click();  // "变化图像"
+    void SpeedButton33Click();  // "共享图像"
+    void SpeedButton34Click();  // "框架图像"
+    void SpeedButton24Click();  // "音乐按钮"
+    void SpeedButton25Click();  // "提示音按钮"
+    void SpeedButton26Click();  // "连接按钮"
+    void SpeedButton27Click();  // "自动激活按钮"
+    void SpeedButton28Click();  // "附件"
+    void SpeedButton29Click();  // "确定按钮" of the system-settings window
+    void SpeedButton30Click();  // "确定按钮" of the about window
+    void SpeedButton31Click();  // "我的主页"
+    void SpeedButton32Click();  // "给我写信"
+    // The image and title forms of the function element CurrentToolKind names, and the page
+    // indicator's picture.
+    void N12Click();
+    void N14Click();
+    void N108Click();
+    // "删除" of the three popup menus: the element under the mouse in every form it has.
+    void N147Click();
+    void N146Click();
+    void N148Click();
+    // The controls menu's own commands. Arming brings the design surface to the front (unless
+    // told not to) and arms kind, or nothing when every element of the kind is shown already;
+    // the element's section stays as it is. The form commands set CurrentToolKind (and
+    // CurrentElement when one is given) and run N12Click or N14Click.
+    void ControlsMenuArm(const QString& kind, bool surfaceToFront = true);
+    void ControlsMenuForm(void (TForm6::*formCommand)(), const QString& toolKind, const QString& element = {});
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -165,6 +245,8 @@ private:
     void createMenu();
     void createToolBars();
     void createHiddenControls();
+    void createToolButtons();
+    void createControlsMenuItems();
 
     // The hints the option governs start as the window descriptions have them, once.
     bool hintsDescribed_ = false;

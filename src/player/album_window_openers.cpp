@@ -1,5 +1,7 @@
 // The about and system-settings elements open their album windows beside the main window,
-// placed by the window's own section.
+// placed by the window's own section; in design the main window's own settings open from its
+// surface.
+#include "albumwindows/window_settings_open.h"
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
@@ -38,19 +40,18 @@ bool checked(const IniFile& ini, const QString& section)
 void place(Form* window, const IniFile& ini, const QString& section)
 {
     const QString align = ini.readString(section, QStringLiteral("align"), QString());
-    const double halfWidth = window->width() / 2.0;
-    const double halfHeight = window->height() / 2.0;
     if (align == QLatin1String("auto2")) {
         SharedVariables& v = shared();
         v.ScreenWidth = strToInt(Form2->Label1->caption());
         v.ScreenHeight = strToInt(Form2->Label2->caption());
-        window->moveTo(roundHalfEven(v.ScreenWidth / 2.0 - halfWidth), roundHalfEven(v.ScreenHeight / 2.0 - halfHeight));
+        window->moveTo(centredStart(0, v.ScreenWidth, window->width()),
+                       centredStart(0, v.ScreenHeight, window->height()));
     } else if (align == QLatin1String("alnone")) {
         window->moveTo(ini.readInteger(section, QStringLiteral("left"), 0) + Form3->left(),
                        ini.readInteger(section, QStringLiteral("top"), 0) + Form3->top());
     } else if (align == QLatin1String("auto1")) {
-        window->moveTo(roundHalfEven(Form3->left() + Form3->width() / 2.0 - halfWidth),
-                       roundHalfEven(Form3->top() + Form3->height() / 2.0 - halfHeight));
+        window->moveTo(centredStart(Form3->left(), Form3->width(), window->width()),
+                       centredStart(Form3->top(), Form3->height(), window->height()));
     }
 }
 
@@ -78,4 +79,9 @@ void TForm3::AlbumWindowClick(AlbumWindow which, FunctionForm form)
     Form29->setEnabled(together);
     place(opened.window, ini, opened.windowSection);
     opened.window->showForm();
+}
+
+void TForm3::N60Click()
+{
+    openWindowSettings(windowsettingspage::Main);
 }

@@ -10,6 +10,7 @@
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/window_sections.h"
 #include "player/play_time_binding_parts.h"
 
 #include "platform/core/stored_path.h"
@@ -121,8 +122,27 @@ void TForm3::PictureBrowserMouseUp(bool designFace)
     ReleaseElement(kBrowser, Panel1, designFace && N72->checked());
 }
 
+// The dialog starts from what the panel shows, not from the file; only the small browser's size
+// comes from the file, as it takes effect only when an interface file is applied.
 void TForm3::N74Click()
 {
+    TForm23* d = Form23;
+    const auto show = [](Edit* edit, int value) { edit->setText(QString::number(value)); };
+    Shape* outerFrame = Shapes[8];
+    Shape* innerFrame = Shapes[7];
+    show(d->Edit1, Panel1->height());
+    show(d->Edit2, Panel1->width());
+    show(d->Edit3, Panel1->top());
+    show(d->Edit4, Panel1->left());
+    show(d->Edit5, outerFrame->penWidth());
+    show(d->Edit6, innerFrame->penWidth());
+    const MagnifierSection smallBrowser = readMagnifierSection(canvasIni());
+    show(d->Edit7, smallBrowser.height);
+    show(d->Edit8, smallBrowser.width);
+    d->Shape1->setBrushColor(outerFrame->penColor());
+    d->Shape2->setBrushColor(innerFrame->penColor());
+    d->Shape3->setBrushColor(Panel1->color());
+
     Form6->hide();
     setEnabled(false);
     Form29->setEnabled(false);

@@ -145,6 +145,67 @@ TEST_F(MusicList, PreviewingAPlaceNoLongerInTheListIsReported)
     EXPECT_EQ(services->errors().size(), 1);
 }
 
+// The designer's "背景音乐" fills the list one song per tick of its Timer3.
+class MusicListOpener : public MusicList {
+protected:
+    // Ticks the filler until it stops; the number of ticks.
+    int fillTicks()
+    {
+        int ticks = 0;
+        while (Form6->Timer3->enabled() && ticks < 100) {
+            Form6->Timer3Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+// A song that is gone is left out and the songs after it still come, so that OK keeps them.
+TEST_F(MusicListOpener, TheListFillsOneSongPerTickLeavingOutSongsThatAreGone)
+{
+    for (const char* song : {"\\music\\1.mp3", "\\music\\3.mp3", "\\music\\4.mp3"})
+        touch(QString::fromUtf8(song));
+    startDesign(designFile("[song]\r\nhow=4\r\nsong0=\\music\\1.mp3\r\nsong1=\\music\\2.mp3\r\n"
+                           "song2=\\music\\3.mp3\r\nsong3=\\music\\4.mp3\r\n"));
+    // As a confirmation leaves the dialog: disabled, with the last list.
+    Form18->setEnabled(false);
+    fill({"\\stale.mp3"});
+    Form18->CheckBox1->setChecked(false);
+
+    Form6->N134->click();
+    EXPECT_TRUE(Form18->visible());
+    EXPECT_TRUE(Form18->isEnabled());
+    EXPECT_FALSE(Form6->visible());
+    EXPECT_FALSE(Form3->isEnabled());
+    EXPECT_TRUE(Form18->CheckBox1->checked()) << "a list without \"cyc\" is shown looping";
+    EXPECT_TRUE(Form18->ListBox1->items().isEmpty());
+    EXPECT_EQ(fillTicks(), 5);
+    const QStringList listed = {"\\music\\1.mp3", "\\music\\3.mp3", "\\music\\4.mp3"};
+    EXPECT_EQ(Form18->ListBox1->items(), listed);
+    EXPECT_EQ(Form18->Memo1->lines(), listed);
+
+    confirm();
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"how", "3"}, {"cyc", "1"}, {"play", "yes"}, {"song0", "\\music\\1.mp3"}, {"song1", "\\music\\3.mp3"},
+             {"song2", "\\music\\4.mp3"}})
+        EXPECT_EQ(stored("song", name), QString::fromUtf8(value)) << name;
+}
+
+TEST_F(MusicListOpener, AnActivationWhileFillingStartsTheListOverWithEachSongOnce)
+{
+    touch("\\a.mp3");
+    touch("\\b.mp3");
+    startDesign(designFile("[song]\r\nhow=2\r\ncyc=0\r\nsong0=\\a.mp3\r\nsong1=\\b.mp3\r\n"));
+    Form6->N134Click();
+    EXPECT_FALSE(Form18->CheckBox1->checked());
+    Form6->Timer3Timer();
+    Form6->Timer3Timer();
+    Form18->FormActivate();
+    fillTicks();
+    EXPECT_EQ(Form18->ListBox1->items(), QStringList({"\\a.mp3", "\\b.mp3"}));
+    EXPECT_EQ(Form18->Memo1->lines(), QStringList({"\\a.mp3", "\\b.mp3"}));
+}
+
 TEST_F(MusicList, ScreenshotOfTheDialog)
 {
     openList("");

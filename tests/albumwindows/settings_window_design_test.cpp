@@ -138,6 +138,7 @@ TEST_F(SettingsWindowDesign, DeleteResetsTheButtonAndItsSection)
     music->show();
     music->setFlat(true);
     music->setCursorId(cursors::HandPoint);
+    music->setLayout(SpeedButton::GlyphTop);
     FontDef bold = music->font();
     bold.bold = true;
     bold.name = "黑体";
@@ -148,6 +149,7 @@ TEST_F(SettingsWindowDesign, DeleteResetsTheButtonAndItsSection)
     EXPECT_FALSE(music->visible());
     EXPECT_FALSE(music->flat());
     EXPECT_EQ(music->cursorId(), 0);
+    EXPECT_EQ(music->layout(), SpeedButton::GlyphLeft) << "as \"ltems\" 1 says";
     EXPECT_FALSE(music->font().bold);
     EXPECT_EQ(music->font().name, "宋体");
     EXPECT_EQ(music->font().size(), 10);

@@ -143,6 +143,19 @@ TEST_F(WindowSettings, OkPlacesTheAboutSystemMainAndEndWindowsAtOnce)
     EXPECT_EQ(Form13->geometry(), QRect(312, 234, 400, 300));
 }
 
+// The main window's odd left and top are part of the sum that is rounded, not added afterwards:
+// round(101 + 400 - 320.5) = 180 and round(51 + 300 - 100.5) = 250, halves to even.
+TEST_F(WindowSettings, OkCentresOnAMainWindowAtAnOddPlaceByOneRounding)
+{
+    startDesign(designFile("[form14]\r\nalign=auto1\r\nheight=201\r\nwidth=641\r\n"
+                           "[form15]\r\nalign=auto1\r\nheight=201\r\nwidth=641\r\n"));
+    Form3->setBounds(101, 51, 800, 600);
+    Form6->Button1Click();
+    Form5->BitBtn1Click();
+    EXPECT_EQ(Form15->geometry(), QRect(180, 250, 641, 201));
+    EXPECT_EQ(Form14->geometry(), QRect(180, 250, 641, 201));
+}
+
 TEST_F(WindowSettings, ATimeOfNothingOrZeroIsStoredAsZeroAfterAWarningEndPageFirst)
 {
     startDesign();
@@ -266,25 +279,88 @@ TEST_F(WindowSettings, APickedPictureOutsideTheProgramFolderIsCopiedInOrLeftOut)
     EXPECT_EQ(Form5->Edit8->text(), "\\pic\\copy.bmp");
 }
 
-TEST_F(WindowSettings, TheAlbumWindowsOpenTheDialogOnTheirOwnPage)
+TEST_F(WindowSettings, EveryOpenerShowsTheDialogFilledOnItsWindowsPage)
 {
-    startDesign();
+    startDesign(designFile("[form1]\r\nheight=301\r\n[form2]\r\nheight=302\r\n[form3]\r\nheight=303\r\n"
+                           "[form5]\r\nheight=305\r\n[form15]\r\nheight=315\r\n[form14]\r\nheight=314\r\n"));
     struct Case {
+        const char* opener;
         void (*open)();
         int page;
+        bool browse;
+        Edit* (*height)();
+        const char* filled;
     };
     const Case cases[] = {
-        {[] { Form15->N1Click(); }, 4},
-        {[] { Form14->N1Click(); }, 5},
-        {[] { Form13->N1Click(); }, 3},
+        {"启动窗体", [] { Form6->form11->click(); }, 0, false, [] { return Form5->Edit3; }, "301"},
+        {"修饰窗体", [] { Form6->Form21->click(); }, 1, false, [] { return Form5->Edit10; }, "302"},
+        {"主窗体", [] { Form6->Form31->click(); }, 2, true, [] { return Form5->Edit11; }, "303"},
+        {"结束窗体", [] { Form6->N39->click(); }, 3, true, [] { return Form5->Edit24; }, "305"},
+        {"系统设置窗体", [] { Form6->N41->click(); }, 4, true, [] { return Form5->Edit38; }, "315"},
+        {"关于窗体", [] { Form6->N42->click(); }, 5, true, [] { return Form5->Edit32; }, "314"},
+        {"主窗体设置", [] { Form3->N60->click(); }, 2, true, [] { return Form5->Edit11; }, "303"},
+        {"结束窗体设置", [] { Form13->N1Click(); }, 3, true, [] { return Form5->Edit24; }, "305"},
+        {"系统窗体设置", [] { Form15->N1Click(); }, 4, true, [] { return Form5->Edit38; }, "315"},
+        {"关于窗体设置", [] { Form14->N1Click(); }, 5, true, [] { return Form5->Edit32; }, "314"},
     };
     for (const Case& c : cases) {
-        Form5->Button10->hide();
+        SCOPED_TRACE(c.opener);
+        Form5->closeForm();
+        Form5->Button10->setVisible(!c.browse);
+        c.height()->setText("typed");
         c.open();
-        EXPECT_EQ(Form5->tabIndex(), c.page);
-        EXPECT_TRUE(Form5->Button10->visible());
         EXPECT_TRUE(Form5->visible());
+        EXPECT_EQ(Form5->tabIndex(), c.page);
+        EXPECT_EQ(Form5->Button10->isVisibleTo(Form5), c.browse);
+        EXPECT_EQ(c.height()->text(), c.filled);
+        EXPECT_FALSE(Form6->visible());
+        EXPECT_FALSE(Form3->isEnabled());
     }
+}
+
+TEST_F(WindowSettings, TheSystemAndAboutItemsCloseTheMainWindowsPopOutToolBars)
+{
+    startDesign();
+    for (MenuItem* item : {Form6->N41, Form6->N42}) {
+        Form6->ToolBar2->show();
+        Form6->ToolBar3->show();
+        item->click();
+        EXPECT_FALSE(Form6->ToolBar2->isVisibleTo(Form6));
+        EXPECT_FALSE(Form6->ToolBar3->isVisibleTo(Form6));
+        Form5->closeForm();
+    }
+}
+
+TEST_F(WindowSettings, TheSubWindowItemShowsTheHiddenPageAndCarriesItsValues)
+{
+    startDesign(designFile("[form4]\r\nalign=alnone\r\nheight=222\r\nvisible=1\r\n"));
+    Form5->Button10->hide();
+    Form6->N38Click();
+    EXPECT_EQ(Form5->PageControl1->activePage(), Form5->TabSheet4);
+    EXPECT_EQ(Form5->Edit19->text(), "222");
+    EXPECT_FALSE(Form5->Button10->isVisibleTo(Form5)) << "left as it was";
+    Form5->BitBtn1Click();
+    EXPECT_EQ(stored("form4", "height"), "222");
+    EXPECT_EQ(stored("form4", "visible"), "1");
+}
+
+// Opened on the enlarged main window, the dialog first takes the enlargement back, so that its
+// pages show and store the designed size.
+TEST_F(WindowSettings, ActivationStepsAnEnlargedMainWindowBack)
+{
+    startDesign(designFile("[form20]\r\nright=1\r\nextent=40\r\nmove=0\r\n"
+                           "[form3]\r\nalign=alnone\r\nheight=480\r\nwidth=640\r\n"));
+    const int designed = Form3->width();
+    Form3->SpeedButton46Click();
+    ASSERT_EQ(shared().WindowAdjustState, 1);
+    ASSERT_EQ(Form3->width(), designed + 40);
+    Form6->Form31Click();
+    Form5->FormActivate();
+    EXPECT_EQ(shared().WindowAdjustState, 2);
+    EXPECT_EQ(Form3->width(), designed);
+    Form5->FormActivate();
+    EXPECT_EQ(Form3->width(), designed) << "a restored window stays as it is";
+    EXPECT_EQ(shared().WindowAdjustState, 2);
 }
 
 TEST_F(WindowSettings, BrowseWindowMakesThePagesWindowTheOneBeingDesigned)

@@ -3,6 +3,7 @@
 #include "forms/tform22.h"
 #include "forms/tform23.h"
 #include "forms/tform29.h"
+#include "support/screenshot.h"
 
 namespace {
 
@@ -54,6 +55,70 @@ TEST_F(BrowserSettings, OkWritesTheElevenKeysAndGivesThePanelTheDialogsValues)
     EXPECT_EQ(Form22->size(), smallBrowser);
     EXPECT_FALSE(Form23->visible());
     EXPECT_TRUE(Form3->isEnabled());
+}
+
+// "一般设置" fills the dialog from the panel as it shows and the small browser's size from the
+// file; OK right after it stores those same values.
+TEST_F(BrowserSettings, TheBrowsersCommandFillsTheDialogSoThatOkKeepsEverything)
+{
+    struct Case {
+        const char* name;
+        bool sizeStored;
+        const char* height;
+        const char* width;
+    };
+    const Case cases[] = {
+        {"stored size", true, "160", "140"},
+        {"no size stored", false, "150", "138"},
+    };
+    startDesign();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ini().eraseSection(QStringLiteral("form22"));
+        if (c.sizeStored) {
+            ini().writeInteger(QStringLiteral("form22"), QStringLiteral("width"), 140);
+            ini().writeInteger(QStringLiteral("form22"), QStringLiteral("height"), 160);
+        }
+        Panel* panel = Form3->Panel1;
+        panel->setBounds(34, 12, 250, 300);
+        panel->setColor(int(0x8000000F));
+        Form3->Shapes[8]->setPenWidth(3);
+        Form3->Shapes[8]->setPenColor(0x0000FF);
+        Form3->Shapes[7]->setPenWidth(2);
+        Form3->Shapes[7]->setPenColor(0x00FF00);
+        for (Edit* edit : {Form23->Edit1, Form23->Edit5, Form23->Edit7})
+            edit->setText(QStringLiteral("1"));
+        Form23->Shape3->setBrushColor(0);
+
+        Form3->N74->click();
+        EXPECT_TRUE(Form23->visible());
+        EXPECT_FALSE(Form6->visible());
+        EXPECT_FALSE(Form7->visible());
+        EXPECT_FALSE(Form3->isEnabled());
+        const QStringList shown = {Form23->Edit1->text(), Form23->Edit2->text(), Form23->Edit3->text(),
+                                   Form23->Edit4->text(), Form23->Edit5->text(), Form23->Edit6->text(),
+                                   Form23->Edit7->text(), Form23->Edit8->text()};
+        EXPECT_EQ(shown, QStringList({"300", "250", "12", "34", "3", "2", c.height, c.width}));
+        EXPECT_EQ(Form23->Shape1->brushColor(), 0x0000FF);
+        EXPECT_EQ(Form23->Shape2->brushColor(), 0x00FF00);
+        EXPECT_EQ(Form23->Shape3->brushColor(), int(0x8000000F));
+        if (c.sizeStored) {
+            for (TabSheet* page : {Form23->TabSheet1, Form23->TabSheet2, Form23->TabSheet3}) {
+                Form23->PageControl1->setActivePage(page);
+                EXPECT_FALSE(saveScreenshot(Form23, "openers_browser_settings_" + page->objectName()).isEmpty());
+            }
+        }
+
+        Form23->BitBtn1->click();
+        const QStringList values = {"300", "250", "12", "34", "255", "65280", "-2147483633", "3", "2"};
+        for (int i = 0; i < kBrowserKeys.size(); ++i)
+            EXPECT_EQ(key("picshell", kBrowserKeys[i]), values[i]) << kBrowserKeys[i].toStdString();
+        EXPECT_EQ(key("form22", "height"), c.height);
+        EXPECT_EQ(key("form22", "width"), c.width);
+        EXPECT_EQ(panel->geometry(), QRect(34, 12, 250, 300));
+        EXPECT_EQ(panel->color(), int(0x8000000F));
+        EXPECT_TRUE(Form3->isEnabled());
+    }
 }
 
 TEST_F(BrowserSettings, ALetterInAPenWidthEndsOkThereAndLeavesThePanel)

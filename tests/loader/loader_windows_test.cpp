@@ -41,6 +41,13 @@ TEST_F(LoaderWindows, SettingsAndAboutWindowsArePlacedByTheirAlign)
         EXPECT_EQ(Form14->geometry(), c.geometry) << c.section;
         EXPECT_EQ(Form15->geometry(), c.geometry) << c.section;
     }
+
+    // At an odd place of the main window: round(101 + 400 - 320.5) = 180, round(51 + 300 - 100.5)
+    // = 250; rounding the halves first and adding the place would give 181 and 251.
+    Form3->setBounds(101, 51, 800, 600);
+    writeInterface("[form15]\r\nalign=auto1\r\nheight=201\r\nwidth=641\r\n");
+    load();
+    EXPECT_EQ(Form15->geometry(), QRect(180, 250, 641, 201));
 }
 
 TEST_F(LoaderWindows, WindowPicturesAndColours)

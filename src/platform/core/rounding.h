@@ -15,3 +15,11 @@ inline int roundHalfEven(double value)
     const int even = int(down);
     return even % 2 == 0 ? even : even + 1;
 }
+
+// Where a length `own` starts when it is centred on the span of `extent` from `start` (a window
+// on the main window or on the screen): start + extent / 2 - own / 2, rounded as a whole. Adding
+// the start after rounding the halves would put an odd start one pixel off.
+inline int centredStart(int start, int extent, int own)
+{
+    return roundHalfEven(start + extent / 2.0 - own / 2.0);
+}

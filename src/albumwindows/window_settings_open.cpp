@@ -1,0 +1,17 @@
+#include "albumwindows/window_settings_open.h"
+
+#include "forms/tform5.h"
+#include "forms/tform6.h"
+
+void openWindowSettings(int tab)
+{
+    Form6->Button1Click();
+    Form5->setTabIndex(tab);
+    Form5->Button10->setVisible(tab >= windowsettingspage::Main);
+}
+
+void openSubWindowSettings()
+{
+    Form6->Button1Click();
+    Form5->PageControl1->setActivePage(Form5->TabSheet4);
+}

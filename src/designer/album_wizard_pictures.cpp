@@ -1,0 +1,130 @@
+// The album wizard's pictures: the album's pictures written as pages of sub images into the
+// picture page file, and the pictures of the about and the system-settings window.
+#include "canvas/save_file_helper.h"
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform3.h"
+#include "forms/tform32.h"
+#include "forms/tform5.h"
+
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/services.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kPictureFilter = QStringLiteral("Picture files(*.jpg *.bmp)|*.jpg;*.bmp");
+const QString kPageSection = QStringLiteral("picture");
+
+QString programFolder()
+{
+    return Form1->Edit4->text();
+}
+
+// Whether the stored path names, inside the program folder, the very file that was picked. A
+// picked file elsewhere whose path only ends like one of the program folder's is not it.
+bool namesPickedFile(const QString& storedPath, const QString& picked)
+{
+    const QString inside = programFolder() + storedPath;
+    if (!fileExists(inside))
+        return false;
+    return QFileInfo(nativePath(inside)).canonicalFilePath() == QFileInfo(nativePath(picked)).canonicalFilePath();
+}
+
+}  // namespace
+
+void TForm32::SpeedButton1Click()
+{
+    OpenPictureDialog1.setFileName(QString());
+    OpenPictureDialog1.request.filter = kPictureFilter;
+    // A CD album's dialog opens where it was left.
+    if (shared().CdAlbumFlag != 1)
+        OpenPictureDialog1.request.initialDir = programFolder();
+    const std::optional<QStringList> picked = services().openFiles(OpenPictureDialog1.request);
+    if (!picked || picked->isEmpty())
+        return;
+    OpenPictureDialog1.setFileName(picked->first());
+    Memo2->setLines(*picked);
+    Edit2->setText(picked->join(QStringLiteral("; ")));
+}
+
+void TForm32::SpeedButton2Click()
+{
+    if (Memo2->lines().size() < 2) {
+        AddPickedPicture(OpenPictureDialog1.fileName());
+        return;
+    }
+    WizardAddIndex = 0;
+    Timer1->setEnabled(true);
+}
+
+void TForm32::Timer1Timer()
+{
+    const QStringList pictures = Memo2->lines();
+    if (WizardAddIndex >= pictures.size()) {
+        Timer1->setEnabled(false);
+        return;
+    }
+    // A failing picture ends the adding; ticking on would report it again every tick.
+    try {
+        const QString picked = pictures.at(WizardAddIndex);
+        if (fileExists(picked))
+            AddPickedPicture(picked);
+    } catch (const PlatformError&) {
+        Timer1->setEnabled(false);
+        throw;
+    }
+    WizardAddIndex += 1;
+}
+
+void TForm32::AddPickedPicture(const QString& picked)
+{
+    SharedVariables& v = shared();
+    Form5->Edit31->setText(picked);
+    v.PickedRelativePath = cutToStoredPath(Form5->Edit31->text());
+    if (!picked.isEmpty() && namesPickedFile(v.PickedRelativePath, picked))
+        AddPicture(v.PickedRelativePath);
+}
+
+void TForm32::AddPicture(const QString& storedPath)
+{
+    IniFile& page = openedIni(WizardPageIni);
+    if (WizardPagePictures >= WizardPicturesPerPage) {
+        WizardPagePictures = 0;
+        WizardPage += 1;
+    }
+    Label16->setCaption(QString::number(WizardPage));
+    page.writeInteger(kPageSection, QStringLiteral("fontpic"), WizardPage);
+    page.writeInteger(kPageSection, QStringLiteral("line"), WizardPage);
+    WizardPagePictures += 1;
+    const QString section = kPageSection + QString::number(WizardPagePictures);
+    page.writeString(section, QStringLiteral("line") + QString::number(WizardPage), storedPath);
+    page.writeString(section, QStringLiteral("pic") + QString::number(WizardPage), storedPath);
+    Label15->setCaption(QString::number(Label15->caption().toInt() + 1));
+}
+
+void TForm32::SpeedButton3Click()
+{
+    PickWindowPicture(Edit3);
+}
+
+void TForm32::SpeedButton4Click()
+{
+    PickWindowPicture(Edit4);
+}
+
+void TForm32::PickWindowPicture(Edit* field)
+{
+    Form3->Edit10->setText(QStringLiteral("form"));
+    FileDialog& dialog = Form3->OpenPictureDialog1;
+    dialog.setFileName(QString());
+    dialog.request.filter = kPictureFilter;
+    if (!dialog.execute())
+        return;
+    Form5->Edit31->setText(dialog.fileName());
+    Form3->Button9Click();
+    if (!Form5->Edit31->text().isEmpty())
+        field->setText(cutToStoredPath(Form5->Edit31->text()));
+}

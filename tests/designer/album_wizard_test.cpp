@@ -1,0 +1,483 @@
+#include "designer_fixture.h"
+
+#include "forms/tform14.h"
+#include "forms/tform15.h"
+#include "forms/tform29.h"
+#include "forms/tform3.h"
+#include "forms/tform32.h"
+#include "forms/tform5.h"
+#include "forms/tform7.h"
+#include "support/screenshot.h"
+
+#include "platform/core/ini_file.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+const QString kList = QStringLiteral("\\data\\Guide\\link.ini");
+const QString kPageFile = QStringLiteral("\\data\\spicture1.ini");
+const QString kSample = QStringLiteral("[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=Sbutton1\r\n");
+const QString kDesign = QStringLiteral("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=false\r\n");
+const QString kNotAnInterface = QStringLiteral("[sys]\r\nkeep=yes\r\n");
+
+QByteArray bitmap(QColor colour)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// The wizard list: sample 1 finishes after the album's name, sample 2 asks for the window
+// pictures (with a prompt for the about window only), sample 3 has no name, sample 4 has no
+// interface file, sample 5 one that is no interface file and sample 6 long prompts.
+class AlbumWizard : public DesignerTest {
+protected:
+    void startWizard(int picturesPerPage = 3)
+    {
+        writeList(picturesPerPage);
+        folder.writeBytes("\\data\\Guide\\one.bmp", bitmap(Qt::darkCyan));
+        folder.writeBytes("\\data\\Guide\\two.bmp", bitmap(Qt::darkMagenta));
+        folder.writeText("\\SKINS\\one.dat", kSample);
+        folder.writeText("\\SKINS\\two.dat", kSample + "[form14]\r\nvisible=true\r\n");
+        folder.writeText("\\SKINS\\bad.dat", kNotAnInterface);
+        startDesigner(kDesign);
+        Form6->N136Click();
+    }
+
+    void writeList(int picturesPerPage)
+    {
+        folder.writeText(kList, QStringLiteral("[skins1]\r\nname=简约相册\r\npic=\\data\\Guide\\one.bmp\r\nsys=\\SKINS\\one.dat\r\n"
+                                               "about=0\r\nnum=%1\r\n"
+                                               "[skins2]\r\nname=经典相册\r\npic=\\data\\Guide\\two.bmp\r\nsys=\\SKINS\\two.dat\r\n"
+                                               "about=1\r\npic1=请选择一张关于窗口的图片\r\nnum=4\r\n"
+                                               "[skins3]\r\nsys=\\SKINS\\one.dat\r\n"
+                                               "[skins4]\r\nname=缺少介面\r\nsys=\\SKINS\\gone.dat\r\n"
+                                               "[skins5]\r\nname=错误介面\r\nsys=\\SKINS\\bad.dat\r\n"
+                                               "[skins6]\r\nname=长提示\r\nsys=\\SKINS\\two.dat\r\nabout=1\r\n"
+                                               "pic1=关于窗口的图片最好是一张宽五百七十个像素、高三百个像素左右的风景照片，放在相册目录内。\r\n"
+                                               "pic2=系统设置窗口的图片会铺在整个窗口上，请选择颜色较淡的图片，以免遮住窗口上的文字。\r\n")
+                                    .arg(picturesPerPage));
+    }
+
+    void choose(const QString& name)
+    {
+        Form32->ComboBox1->setText(name);
+        Form32->ComboBox1Change();
+    }
+
+    void next() { Form32->Button1->click(); }
+
+    // From the introduction to the album's name and pictures with the chosen sample.
+    void walkToPictures(const QString& sample = {})
+    {
+        next();
+        if (!sample.isEmpty())
+            choose(sample);
+        next();
+        ASSERT_TRUE(Form32->Edit1->visible());
+    }
+
+    // Picks the pictures in the wizard's dialog and adds them, one timer tick after another.
+    void addPictures(const QStringList& picked)
+    {
+        services->queueOpenFiles(picked);
+        Form32->SpeedButton1->click();
+        Form32->SpeedButton2->click();
+        for (int tick = 0; Form32->Timer1->enabled() && tick < 100; ++tick)
+            Form32->Timer1Timer();
+        EXPECT_FALSE(Form32->Timer1->enabled());
+    }
+
+    // Pictures of the program folder's "\pic\", by full path.
+    QStringList pictures(int count)
+    {
+        QStringList paths;
+        for (int i = 1; i <= count; ++i) {
+            const QString stored = QStringLiteral("\\pic\\p%1.jpg").arg(i);
+            folder.writeBytes(stored, "jpeg");
+            paths.append(native(stored));
+        }
+        return paths;
+    }
+
+    QString pageKey(const QString& section, const QString& key) const
+    {
+        return IniFile(native(kPageFile)).readString(section, key, QString());
+    }
+
+    QString workingKey(const QString& section, const QString& key) const
+    {
+        return IniFile(native("\\sys.dat")).readString(section, key, QString());
+    }
+
+    int stage() const
+    {
+        if (Form32->Label1->visible())
+            return 0;
+        if (Form32->ComboBox1->visible())
+            return 1;
+        if (Form32->Edit1->visible())
+            return 2;
+        if (Form32->Edit3->visible())
+            return 3;
+        return -1;
+    }
+
+    void expectBackToIntroduction()
+    {
+        EXPECT_FALSE(Form32->visible());
+        EXPECT_EQ(stage(), 0);
+        EXPECT_TRUE(Form32->Edit5->text().isEmpty());
+        EXPECT_EQ(Form32->Button1->caption(), "下一步");
+        EXPECT_EQ(Form32->Edit1->text(), "我的影集");
+        EXPECT_EQ(Form32->Label15->caption(), "0");
+        EXPECT_EQ(Form32->Label16->caption(), "0");
+        for (QWidget* control : Form32->SampleControls() + Form32->AlbumControls() + Form32->WindowPictureControls())
+            EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
+        EXPECT_TRUE(Form6->visible());
+        EXPECT_TRUE(Form3->isEnabled());
+        EXPECT_TRUE(Form7->visible());
+    }
+};
+
+TEST_F(AlbumWizard, OpeningListsTheNamedSamplesAndSetsTheDesignerAside)
+{
+    startWizard();
+    EXPECT_TRUE(Form32->visible());
+    EXPECT_EQ(stage(), 0);
+    EXPECT_EQ(Form32->ComboBox1->items(), QStringList({"简约相册", "经典相册", "缺少介面", "错误介面", "长提示"}));
+    EXPECT_EQ(Form32->ComboBox1->text(), "简约相册");
+    EXPECT_EQ(Form32->Edit5->text(), "Orvanel");
+    EXPECT_FALSE(Form32->Image2->picture().isNull());
+    EXPECT_EQ(Form7->Label1->caption(), "clear");
+    EXPECT_FALSE(Form6->visible());
+    EXPECT_FALSE(Form7->visible());
+    for (Form* window : std::initializer_list<Form*>{Form3, Form29, Form14, Form15})
+        EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+// A sample whose "about" is 0 ends with the album's name: the sample is the working interface
+// and main button 1 carries the name.
+TEST_F(AlbumWizard, ASampleWithoutWindowPicturesFinishesAfterTheAlbumName)
+{
+    startWizard();
+    folder.writeText(kPageFile, "[picture]\r\nfontpic=9\r\n");
+    next();
+    EXPECT_EQ(stage(), 1);
+    EXPECT_EQ(folder.readText(kPageFile).split("\r\n").mid(0, 4), QStringList({"[picture]", "fontpic=0", "line=0", "[picture1]"}))
+        << "the page file is replaced without a question";
+
+    next();
+    EXPECT_EQ(stage(), 2);
+    EXPECT_EQ(working(), QString(kSample).replace("keep=true", "keep=false"));
+    EXPECT_EQ(Form32->Label9->caption(), folder.path() + "\\SKINS\\one.dat");
+    EXPECT_EQ(Form32->Button1->caption(), "完  成");
+    EXPECT_TRUE(Form32->Shape1->visible());
+    EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
+    EXPECT_FALSE(Form7->visible()) << "the palette stays aside while the wizard is open";
+
+    Form32->Edit1->setText("春游");
+    next();
+    EXPECT_EQ(workingKey("sbutton1", "caption"), "春游");
+    EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "春游");
+    expectBackToIntroduction();
+    EXPECT_TRUE(services->messages().isEmpty());
+}
+
+// A sample whose "about" is 1 asks for the two window pictures; an empty prompt is not shown,
+// and a picture field that names no file of the program folder writes nothing.
+TEST_F(AlbumWizard, ASampleWithWindowPicturesAsksForThemBeforeFinishing)
+{
+    startWizard();
+    folder.writeBytes("\\pic\\about.bmp", bitmap(Qt::yellow));
+    walkToPictures("经典相册");
+    EXPECT_EQ(Form32->Button1->caption(), "下一步");
+    next();
+    EXPECT_EQ(stage(), 3);
+    EXPECT_FALSE(Form32->Shape1->visible());
+    EXPECT_EQ(Form32->Button1->caption(), "完  成");
+    EXPECT_TRUE(Form32->Label19->visible());
+    EXPECT_EQ(Form32->Label19->caption(), "请选择一张关于窗口的图片");
+    EXPECT_FALSE(Form32->Label20->visible());
+    EXPECT_EQ(workingKey("sbutton1", "caption"), "我的影集");
+
+    Form32->Edit3->setText("\\pic\\about.bmp");
+    Form32->Edit4->setText("\\pic\\gone.bmp");
+    next();
+    EXPECT_EQ(workingKey("form14", "picline"), "\\pic\\about.bmp");
+    EXPECT_EQ(workingKey("form15", "picline"), "");
+    EXPECT_FALSE(Form14->Image1->picture().isNull());
+    expectBackToIntroduction();
+}
+
+// Until the user changes the selection the sample is the first one, whatever the list shows
+// first; a changed selection takes its sample's keys.
+TEST_F(AlbumWizard, TheSelectionChoosesTheSampleByItsName)
+{
+    startWizard();
+    choose("经典相册");
+    EXPECT_EQ(Form32->WizardChoice, 2);
+    EXPECT_EQ(Form32->WizardAbout, 1);
+    EXPECT_EQ(Form32->WizardPicturesPerPage, 4);
+    EXPECT_EQ(Form32->Image2->picture().image().pixelColor(0, 0), QColor(Qt::darkMagenta));
+
+    Form32->closeForm();
+    folder.writeText(kList, "[skins1]\r\nsys=\\SKINS\\two.dat\r\nabout=1\r\n[skins2]\r\nname=简约相册\r\nsys=\\SKINS\\one.dat\r\n");
+    Form6->N136Click();
+    EXPECT_EQ(Form32->ComboBox1->text(), "简约相册");
+    walkToPictures();
+    EXPECT_EQ(Form32->Label9->caption(), folder.path() + "\\SKINS\\two.dat");
+    EXPECT_EQ(Form32->Button1->caption(), "下一步") << "the unnamed first sample asks for window pictures";
+}
+
+// A missing preview is the picture error; the sample is chosen all the same and the preview of
+// the sample before does not stay.
+TEST_F(AlbumWizard, AMissingPreviewIsReportedAndTheSampleIsStillChosen)
+{
+    startWizard();
+    QDir().remove(native("\\data\\Guide\\one.bmp"));
+    choose("经典相册");
+    ASSERT_FALSE(Form32->Image2->picture().isNull());
+    choose("简约相册");
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_EQ(Form32->WizardChoice, 1);
+    EXPECT_EQ(Form32->WizardAbout, 0);
+    EXPECT_TRUE(Form32->Image2->picture().isNull());
+
+    choose("经典相册");
+    Form32->closeForm();
+    Form6->N136Click();
+    EXPECT_EQ(services->errors().size(), 2);
+    EXPECT_EQ(Form32->Edit5->text(), "Orvanel") << "the activation ends its work after the error";
+    EXPECT_EQ(Form32->WizardChoice, 1);
+}
+
+// A sample that cannot be loaded keeps the wizard at the choice of the sample: a missing file
+// silently, a file that is no interface file with the load's message. The design stays as it was.
+TEST_F(AlbumWizard, ASampleThatCannotBeLoadedKeepsTheWizardAtTheChoice)
+{
+    const struct {
+        const char* sample;
+        QStringList messages;
+    } cases[] = {
+        {"缺少介面", {}},
+        {"错误介面", {"这不是介面文件，请选择正确的介面文件！"}},
+    };
+    startWizard();
+    next();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        services->clear();
+        choose(QString::fromUtf8(c.sample));
+        next();
+        EXPECT_EQ(stage(), 1);
+        EXPECT_EQ(services->messages(), c.messages);
+        EXPECT_EQ(working(), kDesign);
+        EXPECT_FALSE(Form32->Shape1->visible());
+    }
+}
+
+// The page arithmetic: a page takes "num" pictures, then the next one begins; with "num" 0
+// every picture begins a page, the first one already page 2.
+TEST_F(AlbumWizard, AddedPicturesFillPagesOfTheSamplesSize)
+{
+    const struct {
+        int perPage;
+        int count;
+        int pages;
+        // The section and the page of each picture, in order.
+        QList<QPair<int, int>> places;
+    } cases[] = {
+        {3, 7, 3, {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}}},
+        {0, 3, 4, {{1, 2}, {1, 3}, {1, 4}}},
+        {4, 1, 1, {{1, 1}}},
+    };
+    startWizard();
+    Form32->closeForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.perPage);
+        writeList(c.perPage);
+        Form6->N136Click();
+        walkToPictures();
+        const QStringList picked = pictures(c.count);
+        addPictures(picked);
+
+        EXPECT_EQ(pageKey("picture", "fontpic"), QString::number(c.pages));
+        EXPECT_EQ(pageKey("picture", "line"), QString::number(c.pages));
+        for (int i = 0; i < c.count; ++i) {
+            const QString section = QStringLiteral("picture%1").arg(c.places[i].first);
+            const QString page = QString::number(c.places[i].second);
+            const QString stored = QStringLiteral("\\pic\\p%1.jpg").arg(i + 1);
+            EXPECT_EQ(pageKey(section, "line" + page), stored) << i;
+            EXPECT_EQ(pageKey(section, "pic" + page), stored) << i;
+        }
+        EXPECT_EQ(Form32->Label15->caption(), QString::number(c.count));
+        EXPECT_EQ(Form32->Label16->caption(), QString::number(c.pages));
+        EXPECT_EQ(Form32->Memo2->lines(), picked);
+        Form32->closeForm();
+    }
+}
+
+// Only pictures of the program folder are added, without a message: one elsewhere is passed
+// over, also when its path ends like that of a picture of the program folder; so is one that
+// went missing after it was picked.
+TEST_F(AlbumWizard, PicturesOutsideTheProgramFolderArePassedOver)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_EQ(elsewhere.path().size(), folder.path().size());
+    startWizard();
+    walkToPictures();
+    const QStringList inside = pictures(3);
+    QDir().mkpath(elsewhere.filePath("pic"));
+    const QString lookalike = elsewhere.filePath("pic/p2.jpg");
+    QFile(inside[1]).copy(lookalike);
+    QFile(inside[0]).copy(elsewhere.filePath("other.jpg"));
+    QFile::remove(inside[2]);
+
+    addPictures({elsewhere.filePath("other.jpg"), inside[0], lookalike, inside[2], native("\\pic\\p9.jpg")});
+    EXPECT_EQ(Form32->Label15->caption(), "1");
+    EXPECT_EQ(pageKey("picture1", "pic1"), "\\pic\\p1.jpg");
+    EXPECT_EQ(pageKey("picture2", "pic1"), "");
+
+    services->queueOpenFiles(QStringList{lookalike});
+    Form32->SpeedButton1->click();
+    Form32->SpeedButton2->click();
+    EXPECT_EQ(Form32->Label15->caption(), "1");
+    EXPECT_TRUE(services->messages().isEmpty());
+}
+
+// A page file that cannot be written ends the adding with one report, not one per tick.
+TEST_F(AlbumWizard, APageFileThatCannotBeWrittenEndsTheAdding)
+{
+    startWizard();
+    walkToPictures();
+    services->queueOpenFiles(pictures(3));
+    Form32->SpeedButton1->click();
+    QFile::remove(native(kPageFile));
+    ASSERT_TRUE(QDir().mkpath(native(kPageFile)));
+    Form32->SpeedButton2->click();
+    for (int tick = 0; tick < 5 && Form32->Timer1->enabled(); ++tick)
+        Form32->Timer1->fire();
+    EXPECT_FALSE(Form32->Timer1->enabled());
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_EQ(Form32->Label15->caption(), "0");
+}
+
+// One picture is added at once; adding it again adds it again.
+TEST_F(AlbumWizard, ASinglePictureIsAddedWithoutTheTimer)
+{
+    startWizard(2);
+    walkToPictures();
+    const QStringList picked = pictures(1);
+    services->queueOpenFiles(picked);
+    Form32->SpeedButton1->click();
+    EXPECT_EQ(Form32->Edit2->text(), picked[0]);
+    const QStringList opened = services->callsOf("openFiles").last().args;
+    EXPECT_EQ(opened[1], "Picture files(*.jpg *.bmp)|*.jpg;*.bmp");
+    EXPECT_EQ(opened[3], folder.path());
+
+    Form32->SpeedButton2->click();
+    EXPECT_FALSE(Form32->Timer1->enabled());
+    Form32->SpeedButton2->click();
+    EXPECT_EQ(Form32->Label15->caption(), "2");
+    EXPECT_EQ(pageKey("picture2", "line1"), "\\pic\\p1.jpg");
+    EXPECT_EQ(shared().PickedRelativePath, "\\pic\\p1.jpg");
+}
+
+// The window pictures are taken as stored paths; a picture elsewhere is copied into the program
+// folder by the save-file helper first, and a cancelled copy leaves the field as it was.
+TEST_F(AlbumWizard, WindowPicturesAreBroughtIntoTheProgramFolder)
+{
+    QTemporaryDir elsewhere;
+    startWizard();
+    walkToPictures("经典相册");
+    next();
+    ASSERT_EQ(stage(), 3);
+    folder.writeBytes("\\pic\\about.bmp", bitmap(Qt::yellow));
+    const QString outside = elsewhere.filePath("sys.bmp");
+    QFile(native("\\pic\\about.bmp")).copy(outside);
+
+    services->queueOpenFile(native("\\pic\\about.bmp"));
+    Form32->SpeedButton3->click();
+    EXPECT_EQ(Form32->Edit3->text(), "\\pic\\about.bmp");
+    EXPECT_EQ(Form3->Edit10->text(), "form");
+
+    services->queueOpenFile(outside);
+    services->queueSaveFile(native("\\pic\\sys.bmp"));
+    Form32->SpeedButton4->click();
+    EXPECT_EQ(services->messages(), QStringList({"文件不在本软件目录内，请把文件复制到本软件目录内！"}));
+    EXPECT_EQ(Form32->Edit4->text(), "\\pic\\sys.bmp");
+    EXPECT_TRUE(folder.exists("\\pic\\sys.bmp"));
+
+    services->queueOpenFile(outside);
+    Form32->SpeedButton4->click();
+    EXPECT_EQ(Form32->Edit4->text(), "\\pic\\sys.bmp");
+    EXPECT_TRUE(Form5->Edit31->text().isEmpty());
+    services->queueOpenFile(std::nullopt);
+    Form32->SpeedButton3->click();
+    EXPECT_EQ(Form32->Edit3->text(), "\\pic\\about.bmp");
+
+    next();
+    EXPECT_EQ(workingKey("form14", "picline"), "\\pic\\about.bmp");
+    EXPECT_EQ(workingKey("form15", "picline"), "\\pic\\sys.bmp");
+    EXPECT_FALSE(Form15->Image1->picture().isNull());
+}
+
+// Closing at any stage puts the wizard back to its introduction and gives the designer back;
+// pictures still being added go in first. Activating the open wizard again keeps its counters;
+// after a close they start again.
+TEST_F(AlbumWizard, CloseResetsTheWizardToItsIntroduction)
+{
+    startWizard();
+    Form6->setTop(-5);
+    walkToPictures();
+    Form32->Edit1->setText("改过的名字");
+    services->queueOpenFiles(pictures(5));
+    Form32->SpeedButton1->click();
+    Form32->SpeedButton2->click();
+    Form32->Timer1Timer();
+    Form32->Timer1Timer();
+    Form32->FormActivate();
+    EXPECT_EQ(Form32->Label15->caption(), "2");
+    EXPECT_EQ(Form32->WizardPagePictures, 2);
+
+    Form32->closeForm();
+    EXPECT_FALSE(Form32->Timer1->enabled());
+    EXPECT_EQ(pageKey("picture", "fontpic"), "2");
+    EXPECT_EQ(pageKey("picture2", "pic2"), "\\pic\\p5.jpg");
+    EXPECT_EQ(Form6->top(), -63);
+    EXPECT_TRUE(Form32->Edit2->text().isEmpty());
+    expectBackToIntroduction();
+    EXPECT_EQ(workingKey("sbutton1", "caption"), "Sbutton1") << "a close writes no name";
+
+    Form6->N136Click();
+    EXPECT_EQ(Form32->WizardPage, 1);
+    EXPECT_EQ(Form32->WizardPagePictures, 0);
+    EXPECT_EQ(stage(), 0);
+}
+
+TEST_F(AlbumWizard, EachStageLooksLikeAFinishedDialog)
+{
+    startWizard();
+    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_0_introduction").isEmpty());
+    next();
+    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_1_sample").isEmpty());
+    choose("长提示");
+    next();
+    addPictures(pictures(12));
+    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_2_pictures").isEmpty());
+    next();
+    Form32->Edit3->setText("\\pic\\about.bmp");
+    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_3_window_pictures").isEmpty());
+}
+
+}  // namespace
