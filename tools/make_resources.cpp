@@ -1,4 +1,5 @@
-// Draws the pictures, icons and cursors shipped in the program folder and writes them there.
+// Draws the pictures, icons and cursors shipped in the program folder, and makes the tutorial's
+// sample album, and writes them there.
 // Usage: make_resources <program folder>
 //
 // The output is the same bytes on every run: nothing depends on the time, the fonts or the screen
@@ -8,6 +9,7 @@
 #include "icon_file.h"
 #include "icons.h"
 #include "pictures.h"
+#include "sample_album.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -137,6 +139,11 @@ std::vector<Output> outputs()
 
     all.push_back(cursor(QStringLiteral("hand1.cur"), Icons::pointingHand));
     all.push_back(cursor(QStringLiteral("hand2.cur"), Icons::grabbingHand));
+
+    for (const SampleAlbum::PictureFile& sample : SampleAlbum::pictures())
+        all.push_back(picture(sample.name, sample.draw));
+    for (const SampleAlbum::DataFile& sample : SampleAlbum::dataFiles())
+        all.push_back({sample.name, sample.make});
     return all;
 }
 

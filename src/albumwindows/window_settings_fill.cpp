@@ -92,7 +92,8 @@ void fillStartOptions(const SectionReader& s)
 {
     const QList<StartOption> options = startOptions();
     int chosen = -1;
-    if (s.text(picture) == QLatin1String("true"))
+    // The start-up window reads a missing "picture" as "true", so the page shows that option too.
+    if (s.text(picture, QStringLiteral("true")) == QLatin1String("true"))
         chosen = 0;
     else if (s.text(radio) == QLatin1String("true"))
         chosen = 2;

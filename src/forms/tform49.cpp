@@ -45,6 +45,7 @@ TForm49::TForm49() : Form(QStringLiteral("Form49"), QStringLiteral("简易教程
     Image1->setAlign(Align::Bottom);
     Image1->setCenter(true);
 
+    SpeedButton1->events.onClick = [this] { SpeedButton1Click(); };
     SpeedButton2->events.onClick = [this] { SpeedButton2Click(); };
     SpeedButton3->events.onClick = [this] { SpeedButton3Click(); };
     SpeedButton5->events.onClick = [this] { SpeedButton5Click(); };

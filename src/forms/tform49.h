@@ -30,6 +30,8 @@ public:
     void SpeedButton3Click();
     void SpeedButton2Click();
     void SpeedButton5Click();
+    // "自动执行此步": performs the current step on the designer and moves on to the next one.
+    void SpeedButton1Click();
 };
 
 extern TForm49* Form49;

@@ -2,6 +2,7 @@
 // hand cursor the system names is there, decodes, has the size the elements are placed at, and
 // is made the same way on every run.
 
+#include "platform/core/ini_file.h"
 #include "platform/core/stored_path.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -48,6 +50,39 @@ struct Picture {
     QString stored;
     QSize size;  // invalid when any size will do
 };
+
+// The samples of the tutorial's album: the pictures its steps name, the second interface's
+// background and the quick link's pictures.
+std::vector<Picture> tutorialSamplePictures()
+{
+    const QString skins3 = QStringLiteral("\\SKINS\\SKINS3\\");
+    std::vector<Picture> all = {
+        {skins3 + "1.jpg", {646, 486}},   {skins3 + "2.jpg", {646, 66}},
+        {"\\SKINS\\SKINS4\\skins4.jpg", {646, 486}},
+        {skins3 + "open.jpg", {465, 385}}, {skins3 + "sys.jpg", {465, 385}},   {skins3 + "about.jpg", {465, 385}},
+        {skins3 + "open1.jpg", {480, 300}}, {skins3 + "exit.jpg", {400, 240}},
+        {skins3 + "l9.jpg", {111, 33}},    {skins3 + "l99.jpg", {111, 33}},
+    };
+    for (const char* name : {"s1", "s2", "s11", "s22", "s111", "s222"})
+        all.push_back({skins3 + QLatin1String(name) + ".jpg", {34, 24}});
+    for (int n = 1; n <= 4; ++n) {
+        all.push_back({skins3 + QStringLiteral("next%1.bmp").arg(n), {52, 26}});
+        all.push_back({skins3 + QStringLiteral("next%1%1.bmp").arg(n), {52, 26}});
+    }
+    for (int k = 1; k <= 8; ++k) {
+        all.push_back({skins3 + QStringLiteral("l%1.jpg").arg(k), {111, 33}});
+        all.push_back({skins3 + QStringLiteral("l%1%1.jpg").arg(k), {111, 33}});
+    }
+    for (int page = 0; page <= 20; ++page)
+        all.push_back({skins3 + QStringLiteral("page%1.bmp").arg(page), {72, 56}});
+    for (int n = 1; n <= 18; ++n)
+        all.push_back({QStringLiteral("\\pic\\%1.jpg").arg(n, 2, 10, QLatin1Char('0')), {320, 200}});
+    return all;
+}
+
+// The tutorial's sounds, songs and second interface.
+const QStringList kTutorialSampleFiles = {"\\sound\\START.WAV", "\\sound\\button.wav", "\\sound\\1.mid",
+                                          "\\sound\\2.mid", "\\sound\\3.mid", "\\SKINS\\SKINS4\\skins4.dat"};
 
 std::vector<Picture> pictures()
 {
@@ -90,6 +125,8 @@ std::vector<Picture> pictures()
         all.push_back({QStringLiteral("\\DATA\\pic\\%1.jpg").arg(n), {58, 58}});
     for (int n = 1; n <= 10; ++n)
         all.push_back({QStringLiteral("\\DATA\\pic\\s%1.jpg").arg(n), {58, 58}});
+    for (const Picture& sample : tutorialSamplePictures())
+        all.push_back(sample);
     return all;
 }
 
@@ -232,6 +269,92 @@ TEST(ProgramFolder, HandCursorsParseWithTheirHotspotAtTheFingerTips)
     }
 }
 
+// The tutorial's numbered samples must be told apart: the quick link's pictures, the page
+// indicator's pages and the main images' menu tabs.
+TEST(ProgramFolder, TutorialSamplesOfOneKindDifferFromEachOther)
+{
+    const struct {
+        const char* pattern;
+        int first;
+        int last;
+        int width;  // of the number, with leading zeros
+    } kinds[] = {{"\\pic\\%1.jpg", 1, 18, 2}, {"\\SKINS\\SKINS3\\page%1.bmp", 0, 20, 0}, {"\\SKINS\\SKINS3\\l%1.jpg", 1, 8, 0}};
+    for (const auto& kind : kinds) {
+        std::vector<QImage> images;
+        for (int n = kind.first; n <= kind.last; ++n)
+            images.push_back(QImage(inProgramFolder(QString::fromLatin1(kind.pattern).arg(n, kind.width, 10, QLatin1Char('0')))));
+        for (size_t a = 0; a < images.size(); ++a) {
+            for (size_t b = a + 1; b < images.size(); ++b)
+                EXPECT_TRUE(images[a] != images[b]) << kind.pattern << ": " << a + kind.first << " and " << b + kind.first;
+        }
+    }
+}
+
+TEST(ProgramFolder, TutorialSoundsArePcmWavesOfAMomentOnly)
+{
+    for (const char* stored : {"\\sound\\START.WAV", "\\sound\\button.wav"}) {
+        SCOPED_TRACE(stored);
+        const QByteArray data = readAll(inProgramFolder(QString::fromLatin1(stored)));
+        ASSERT_GE(data.size(), 44);
+        EXPECT_TRUE(data.startsWith("RIFF"));
+        EXPECT_EQ(le32(data, 4), quint32(data.size() - 8));
+        EXPECT_EQ(data.mid(8, 8), "WAVEfmt ");
+        EXPECT_EQ(le16(data, 20), 1);  // PCM
+        EXPECT_EQ(le16(data, 22), 1);  // mono
+        const quint32 rate = le32(data, 24);
+        EXPECT_EQ(le16(data, 34), 16);
+        EXPECT_EQ(data.mid(36, 4), "data");
+        const quint32 bytes = le32(data, 40);
+        EXPECT_EQ(bytes, quint32(data.size() - 44));
+        const double seconds = double(bytes) / 2 / rate;
+        EXPECT_GT(seconds, 0.03);
+        EXPECT_LT(seconds, 1.0);
+        qint16 loudest = 0;
+        for (int i = 44; i + 1 < data.size(); i += 2)
+            loudest = std::max<qint16>(loudest, qAbs(qint16(le16(data, i))));
+        EXPECT_GT(loudest, 3000) << "audible";
+    }
+}
+
+// A standard MIDI file of one track whose chunk lengths agree with the file, with notes and the
+// end-of-track event.
+TEST(ProgramFolder, TutorialSongsAreMidiFilesWithNotes)
+{
+    for (const char* stored : {"\\sound\\1.mid", "\\sound\\2.mid", "\\sound\\3.mid"}) {
+        SCOPED_TRACE(stored);
+        const QByteArray data = readAll(inProgramFolder(QString::fromLatin1(stored)));
+        ASSERT_GE(data.size(), 22);
+        EXPECT_TRUE(data.startsWith("MThd"));
+        EXPECT_EQ(qFromBigEndian<quint32>(data.constData() + 4), 6u);
+        EXPECT_EQ(qFromBigEndian<quint16>(data.constData() + 8), 0);  // format 0
+        EXPECT_EQ(qFromBigEndian<quint16>(data.constData() + 10), 1);
+        EXPECT_EQ(data.mid(14, 4), "MTrk");
+        EXPECT_EQ(qFromBigEndian<quint32>(data.constData() + 18), quint32(data.size() - 22));
+        EXPECT_TRUE(data.endsWith(QByteArray::fromHex("ff2f00")));
+        EXPECT_GE(data.count(char(0x90)), 8) << "note-on events";
+    }
+}
+
+// The album's second interface is a finished interface of a hard-disk album, as the interface
+// list expects, and every file it names is shipped.
+TEST(ProgramFolder, TheSecondInterfaceIsFinishedAndNamesShippedFiles)
+{
+    const IniFile skin(inProgramFolder(QStringLiteral("\\SKINS\\SKINS4\\skins4.dat")));
+    EXPECT_EQ(skin.readString("sys", "keep", QString()), "true");
+    EXPECT_EQ(skin.readInteger("sys", "cdrom", 1), 0);
+    int named = 0;
+    for (const QString& section : skin.readSections()) {
+        for (const QString& line : skin.readSectionValues(section)) {
+            const QString value = line.section(QLatin1Char('='), 1);
+            if (!value.startsWith(QLatin1Char('\\')))
+                continue;
+            EXPECT_TRUE(QFile::exists(inProgramFolder(value))) << "[" << section.toStdString() << "] " << line.toStdString();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 40);
+}
+
 // The generator sits beside the program folder in the build tree. A second run must give the same
 // bytes as the run that laid out the program folder.
 TEST(ProgramFolder, GeneratorWritesTheSameBytesOnEveryRun)
@@ -251,7 +374,8 @@ TEST(ProgramFolder, GeneratorWritesTheSameBytesOnEveryRun)
         EXPECT_EQ(readAll(path), readAll(QDir(programDir).filePath(relative)));
         ++compared;
     }
-    EXPECT_EQ(compared, int(pictures().size()) + 4 + 2);  // pictures, file-type icons, cursors
+    // pictures, file-type icons, cursors, the tutorial's other samples
+    EXPECT_EQ(compared, int(pictures().size()) + 4 + 2 + int(kTutorialSampleFiles.size()));
 }
 
 }  // namespace

@@ -68,11 +68,14 @@ bool ProgramFolder::exists(const QString& stored) const
 void ProgramFolder::copyProgramResources() const
 {
     const QDir source(QStringLiteral(MORPHALUX_PROGRAM_DIR));
+    // The data folder, and the tutorial's sample pictures, sounds and quick-link pictures.
+    const QStringList shippedFolders = {QStringLiteral("DATA"), QStringLiteral("SKINS"), QStringLiteral("sound"),
+                                        QStringLiteral("pic")};
     QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
         const QString rel = source.relativeFilePath(from);
-        if (rel.startsWith(QLatin1String("DATA/")) || rel.endsWith(QLatin1String(".cur"))) {
+        if (shippedFolders.contains(rel.section(QLatin1Char('/'), 0, 0)) || rel.endsWith(QLatin1String(".cur"))) {
             QDir().mkpath(QFileInfo(dir_.filePath(rel)).absolutePath());
             QFile::copy(from, dir_.filePath(rel));
         }

@@ -23,7 +23,8 @@ public:
     QByteArray readBytes(const QString& stored) const;
     QString readText(const QString& stored) const;
     bool exists(const QString& stored) const;
-    // Copies the files the program ships with (default pictures, cursors) into this folder.
+    // Copies the files the program ships with (default pictures, cursors, the tutorial's samples)
+    // into this folder.
     void copyProgramResources() const;
 
 private:

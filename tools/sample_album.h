@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The samples the tutorial's automatic steps build their album from: the pictures of the main,
+// system-settings, about, start-up and end windows under "SKINS/SKINS3/", the second interface
+// "SKINS/SKINS4/skins4.dat" with its background, the sounds and songs under "sound/" and the
+// pictures of the quick link under "pic/". Names are relative to the program folder.
+namespace SampleAlbum {
+
+struct PictureFile {
+    QString name;
+    std::function<QImage()> draw;
+};
+
+struct DataFile {
+    QString name;
+    std::function<QByteArray()> make;
+};
+
+std::vector<PictureFile> pictures();
+std::vector<DataFile> dataFiles();
+
+// The drawings, by what they show.
+namespace Draw {
+
+// A landscape photograph; each variant has its own light, hills and details.
+QImage photo(int variant, int width, int height);
+
+// The main window's backgrounds (646 x 486): the tutorial's and the second interface's.
+enum class Theme { Evening, Sand };
+QImage mainBackground(Theme theme);
+QImage extensionStrip();  // 646 x 66, below the main window
+
+// The window buttons (34 x 24), page buttons (52 x 26), menu tabs (111 x 33) and the page
+// indicator (72 x 56), normal and hover.
+enum class WindowButton { Minimize, Switch, Close };
+QImage windowButton(WindowButton kind, bool hover);
+enum class PageButton { First, Previous, Next, Last };
+QImage pageButton(PageButton kind, bool hover);
+QImage menuTab(int number, bool hover);   // 1 .. 8
+QImage adjustTab(bool hover);             // the window-adjust element
+QImage pageIndicator(int page);           // 0 .. 20; 0 shows no page
+
+// The pictures of the windows.
+QImage welcome();          // 465 x 385, over the sub images until a main element is clicked
+QImage settingsWindow();   // 465 x 385
+QImage aboutWindow();      // 465 x 385
+QImage startupWindow();    // 480 x 300
+QImage endWindow();        // 400 x 240
+
+}  // namespace Draw
+
+// The sounds (16-bit mono PCM WAV) and the songs (standard MIDI files, one track).
+QByteArray clickSound();
+QByteArray hoverSound();
+QByteArray song(int number);  // 1 .. 3
+
+// The second interface: a finished interface of the same album in the sand theme.
+QByteArray secondInterface();
+
+}  // namespace SampleAlbum
