@@ -8,6 +8,7 @@
 
 #include "platform/hint_switch.h"
 
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -68,25 +69,31 @@ const QList<HintedWindow>& hintedControls()
     return list;
 }
 
-// Sets the hint switch of every listed control that exists; on tells the switch of each.
+// Sets the hint switch of every listed control; on tells the switch of each.
 void switchListedHints(const std::function<bool(const QString& window, const QString& control)>& on)
 {
-    for (Form* window : allForms()) {
-        for (const HintedWindow& hinted : hintedControls()) {
-            if (window->objectName() != QLatin1String(hinted.window))
-                continue;
-            // Controls that a window does not have (yet) are passed over.
-            for (const ControlRun& run : hinted.controls) {
-                for (int n = run.first; n <= run.last; ++n) {
-                    const QString name = QStringLiteral("%1%2").arg(QLatin1String(run.kind)).arg(n);
-                    setShowHint(window->findChild<QWidget*>(name), on(window->objectName(), name));
-                }
-            }
-        }
+    QHash<QString, Form*> windows;
+    for (Form* window : allForms())
+        windows.insert(window->objectName(), window);
+    for (const auto& [window, control] : hintedControlNames()) {
+        if (Form* form = windows.value(window))
+            setShowHint(form->findChild<QWidget*>(control), on(window, control));
     }
 }
 
 }  // namespace
+
+QList<std::pair<QString, QString>> hintedControlNames()
+{
+    QList<std::pair<QString, QString>> names;
+    for (const HintedWindow& hinted : hintedControls()) {
+        for (const ControlRun& run : hinted.controls) {
+            for (int n = run.first; n <= run.last; ++n)
+                names.append({QLatin1String(hinted.window), QStringLiteral("%1%2").arg(QLatin1String(run.kind)).arg(n)});
+        }
+    }
+    return names;
+}
 
 void applyDescribedHintSwitches()
 {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 
 namespace {
 
@@ -67,14 +68,27 @@ TEST_F(ProgramEntry, FreshFolderGetsAnEmptyWorkingFileAndDesignMode)
 
 TEST_F(ProgramEntry, PictureArgumentStartsTheViewerAndCreatesNothing)
 {
-    start({folder.filePath("holiday.jpg")});
-    EXPECT_EQ(Form1->Edit5->text(), folder.filePath("holiday.jpg"));
-    EXPECT_EQ(shared().ViewerFile, folder.filePath("holiday.jpg"));
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(folder.filePath("holiday.bmp"), "BMP"));
+    const auto folderEntries = [this] {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    start({folder.filePath("holiday.bmp")});
+    EXPECT_EQ(Form1->Edit5->text(), folder.filePath("holiday.bmp"));
+    EXPECT_EQ(shared().ViewerFile, folder.filePath("holiday.bmp"));
     EXPECT_FALSE(folder.exists("\\sys.dat"));
     EXPECT_FALSE(shared().StartupSysIni);
     EXPECT_FALSE(shared().TutorialIni);
     EXPECT_EQ(shared().CdAlbumFlag, 0);
     EXPECT_EQ(shared().InterfaceCutLength, 0);
+
+    // The viewer comes up, and the program folder still holds only the picture.
+    Form1->FormActivate();
+    EXPECT_TRUE(Form27->visible());
+    EXPECT_FALSE(folder.exists("\\sys.dat"));
+    EXPECT_EQ(folderEntries(), QStringList{"holiday.bmp"});
+    EXPECT_FALSE(shared().CurrentInterfaceIni);
 }
 
 TEST_F(ProgramEntry, CdAlbumHasAnEmptyBaseFolderButKeepsTheProgramFolder)

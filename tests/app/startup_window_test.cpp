@@ -1,5 +1,7 @@
 #include "forms/shared_variables.h"
+#include "designer/window_alignment.h"
 #include "forms/tform1.h"
+#include "forms/tform13.h"
 #include "forms/tform14.h"
 #include "forms/tform2.h"
 #include "forms/tform3.h"
@@ -214,6 +216,124 @@ TEST_F(StartupWindow, PictureThatCannotBeDecodedIsReportedAndTheAlbumStillStarts
     EXPECT_EQ(Form14->formStyle(), Form::StayOnTop);
     EXPECT_EQ(Form1->Timer1->interval(), 4000);
 }
+
+struct WindowPictureCase {
+    const char* name;
+    const char* sections;  // added to a played album without a start-up window
+    bool backdrop;         // the backdrop's picture, else the main window's background
+    bool taken;            // the picture control takes "proportional" and is shown
+    bool loaded;
+    int errors;
+};
+
+class PlayStartWindowPicture : public StartupTest, public ::testing::WithParamInterface<WindowPictureCase> {};
+
+// The main window's background and the backdrop's picture are taken at the start of a played
+// album; a missing file is passed over, and one that cannot be decoded is told while the start
+// goes on.
+TEST_P(PlayStartWindowPicture, IsShownProportionalWhenItsFileExists)
+{
+    const WindowPictureCase& c = GetParam();
+    writePicture(folder, "\\pic\\back.bmp", {120, 90});
+    folder.writeBytes("\\pic\\bad.bmp", "not a picture");
+    writeSysDat(QStringLiteral("[sys]\r\nkeep=true\r\n[form1]\r\nvisible=0\r\n") + QString::fromLatin1(c.sections));
+    start();
+    Form1->FormActivate();
+
+    const Image* picture = c.backdrop ? Form2->Image1 : Form3->Images[1];
+    if (c.taken)
+        EXPECT_TRUE(picture->visible());
+    EXPECT_EQ(picture->picture().size(), c.loaded ? QSize(120, 90) : QSize(0, 0));
+    EXPECT_EQ(picture->proportional(), c.taken);
+    EXPECT_EQ(services->errors().size(), c.errors);
+    // The start went on to its end.
+    EXPECT_EQ(Form14->formStyle(), Form::StayOnTop);
+    EXPECT_EQ(Form1->Timer1->interval(), 1);
+    if (c.loaded) {
+        Form1->Timer1->fire();
+        saveScreenshot(c.backdrop ? static_cast<Form*>(Form2) : Form3,
+                       QStringLiteral("startup_play_%1").arg(QString::fromLatin1(c.name)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupWindow, PlayStartWindowPicture,
+    ::testing::Values(
+        WindowPictureCase{"MainWindowBackground",
+                          "[form3]\r\npicture=true\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", false, true, true, 0},
+        WindowPictureCase{"MainWindowBackgroundSwitchedOff",
+                          "[form3]\r\npicture=false\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", false, false, false, 0},
+        WindowPictureCase{"MainWindowBackgroundMissing",
+                          "[form3]\r\npicture=true\r\npicline=\\pic\\none.bmp\r\nproportional=1\r\n", false, false, false, 0},
+        WindowPictureCase{"MainWindowBackgroundUndecodable",
+                          "[form3]\r\npicture=true\r\npicline=\\pic\\bad.bmp\r\nproportional=1\r\n",
+                          false, true, false, 1},
+        WindowPictureCase{"Backdrop",
+                          "[form2]\r\npicture=true\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", true, true, true, 0},
+        WindowPictureCase{"BackdropWithoutPictureKey", "[form2]\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n",
+                          true, false, false, 0},
+        WindowPictureCase{"BackdropMissing",
+                          "[form2]\r\npicture=true\r\npicline=\\pic\\none.bmp\r\nproportional=1\r\n", true, false, false, 0},
+        WindowPictureCase{"BackdropUndecodable", "[form2]\r\npicture=true\r\npicline=\\pic\\bad.bmp\r\nproportional=1\r\n",
+                          true, true, false, 1}),
+    [](const ::testing::TestParamInfo<WindowPictureCase>& info) { return std::string(info.param.name); });
+
+// Which album windows fill the screen: the start-up window, the backdrop and the end window
+// maximised, the main window aligned to the client area.
+struct FillingWindows {
+    bool startup = false;
+    bool backdrop = false;
+    bool main = false;
+    bool end = false;
+    bool operator==(const FillingWindows&) const = default;
+};
+
+void PrintTo(const FillingWindows& w, std::ostream* out)
+{
+    *out << "startup " << w.startup << ", backdrop " << w.backdrop << ", main " << w.main << ", end " << w.end;
+}
+
+struct AlclientCase {
+    const char* name;
+    const char* form1Keys;  // of a shown start-up window
+    const char* sections;
+    FillingWindows expected;
+};
+
+class AlclientAtPlayStart : public StartupTest, public ::testing::WithParamInterface<AlclientCase> {};
+
+TEST_P(AlclientAtPlayStart, FillsTheScreenWithTheWindowOfItsSectionOnly)
+{
+    const AlclientCase& c = GetParam();
+    writeSysDat(albumWithStartup(QString::fromLatin1(c.form1Keys)) + QString::fromLatin1(c.sections));
+    start();
+    Form1->FormActivate();
+    const FillingWindows filling{Form1->windowState() == Form::StateMaximized,
+                                 Form2->windowState() == Form::StateMaximized, isClientAligned(Form3),
+                                 Form13->windowState() == Form::StateMaximized};
+    EXPECT_EQ(filling, c.expected);
+    // The backdrop fills the screen maximised, never aligned to it.
+    EXPECT_FALSE(isClientAligned(Form2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupWindow, AlclientAtPlayStart,
+    ::testing::Values(
+        AlclientCase{"NoneAligned", "align=alnone\r\n",
+                     "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alnone\r\n", {}},
+        AlclientCase{"StartupWindow", "align=alclient\r\n",
+                     "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alnone\r\n",
+                     {.startup = true}},
+        AlclientCase{"Backdrop", "align=alnone\r\n",
+                     "[form2]\r\nalign=alclient\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alnone\r\n",
+                     {.backdrop = true}},
+        AlclientCase{"MainWindow", "align=alnone\r\n",
+                     "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alclient\r\n[form5]\r\nalign=alnone\r\n",
+                     {.main = true}},
+        AlclientCase{"EndWindow", "align=alnone\r\n",
+                     "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alclient\r\n",
+                     {.end = true}}),
+    [](const ::testing::TestParamInfo<AlclientCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupWindow, EndOfAPlayedStartShowsTheBackdropItAsksForAndTheMainWindow)
 {

@@ -111,8 +111,9 @@ TEST_P(BackgroundSongAtActivation, StartsOnlyWhenEverythingAsksForIt)
     Form3->FormActivate();
     EXPECT_EQ(shared().AlbumSongIndex, c.switchOn ? 0 : 7);
     EXPECT_EQ(!services->callsOf("media.play").isEmpty(), c.started);
-    if (c.started)
+    if (c.started) {
         EXPECT_EQ(Form3->MediaPlayer2->fileName(), Form1->Edit1->text() + "\\sound\\one.mp3");
+    }
     EXPECT_EQ(Form3->Edit3->text(), "Quellmark");
 }
 

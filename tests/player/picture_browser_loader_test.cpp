@@ -13,7 +13,11 @@ namespace {
 // A played album whose picture browser panel is [picshell] width x height.
 class PictureBrowserLoaderTest : public AppTest {
 protected:
-    void SetUp() override { pictureFileLoader() = PictureFileLoader(); }
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        pictureFileLoader() = PictureFileLoader();
+    }
 
     void TearDown() override
     {
@@ -170,28 +174,71 @@ TEST_F(PictureBrowserLoaderTest, HandsThePictureToTheFullScreenBrowserAsTheSwitc
     }
 }
 
+// A PTT picture whose first token was changed: it fails its colour check.
+QByteArray pttWithAlteredFirstPixel(const QImage& image)
+{
+    QByteArray ptt = pictureFileBytes("ptt", image);
+    ptt.replace(ptt.indexOf("\r\n") + 2, 1, "9");
+    return ptt;
+}
+
+// Each refused picture leaves the earlier one in the panel and the browser closed.
 TEST_F(PictureBrowserLoaderTest, APictureItRefusesNeverReachesTheFullScreenBrowser)
+{
+    const QImage refusedPicture = photoLikePicture(64, 64);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::optional<QString> answer;  // to the password prompt
+        QStringList messages;
+        const char* rowsRead;  // the browser's row label after the load
+    } cases[] = {
+        {"wrong.pst", pictureFileBytes("pst", refusedPicture, 4321), "1234", {"密码错误！"}, ""},
+        {"wrong.ptt", pictureFileBytes("ptt", refusedPicture, 4321), "1234", {"密码错误！"}, ""},
+        // Read to the end, and refused without a word.
+        {"altered.ptt", pttWithAlteredFirstPixel(refusedPicture), std::nullopt, {}, "65"},
+    };
+    startAlbum();
+    Form15->SpeedButton39->setCaption("关闭连接");
+    Form15->SpeedButton40->setCaption("自动激活");
+    const QImage first = filled(64, 48, qRgb(200, 10, 10));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pictureFileLoader() = PictureFileLoader();
+        load("a.bmp", first);
+        ASSERT_TRUE(Form27->visible());
+        Form27->closeForm();
+        Form27->Timer1->setEnabled(false);
+        Form27->Label3->setCaption(QString());
+        services->clear();
+
+        folder.writeBytes(QStringLiteral("pics/") + c.name, c.bytes);
+        if (c.answer)
+            services->queueInput(*c.answer);
+        loadPath(folder.filePath(QStringLiteral("pics/") + c.name));
+        EXPECT_EQ(services->callsOf("inputBox").size(), c.answer ? 1 : 0);
+        EXPECT_EQ(services->messages(), c.messages);
+        EXPECT_TRUE(services->errors().isEmpty());
+        EXPECT_EQ(Form27->Label3->caption(), c.rowsRead);
+        EXPECT_TRUE(Form27->isHidden());
+        EXPECT_FALSE(Form27->Timer1->enabled());
+        EXPECT_EQ(Form27->Image1->picture().image(), first);
+        EXPECT_EQ(shown()->picture().image(), first) << "the earlier picture stays, fitted again";
+        EXPECT_EQ(Form22->Image1->picture().image(), first);
+        EXPECT_EQ(shown()->geometry(), QRect(0, 35, 280, 210));
+    }
+}
+
+TEST_F(PictureBrowserLoaderTest, ALinkOfNoPictureKindShowsTheEarlierPictureAgain)
 {
     startAlbum();
     Form15->SpeedButton39->setCaption("关闭连接");
     Form15->SpeedButton40->setCaption("自动激活");
     const QImage first = filled(64, 48, qRgb(200, 10, 10));
     load("a.bmp", first);
-    ASSERT_TRUE(Form27->visible());
     Form27->closeForm();
 
-    // A PTT picture whose first token was changed fails its check, without a word.
-    QByteArray ptt = pictureFileBytes("ptt", filled(4, 3, qRgb(1, 2, 3)));
-    const int firstToken = ptt.indexOf("\r\n") + 2;
-    ptt.replace(firstToken, 1, "9");
-    folder.writeBytes("pics/b.ptt", ptt);
-    loadPath(folder.filePath("pics/b.ptt"));
-    EXPECT_TRUE(Form27->isHidden());
-    EXPECT_EQ(shown()->picture().image(), first);
-    EXPECT_EQ(Form27->Label3->caption(), "4") << "the PTT rows read";
-    EXPECT_TRUE(services->messages().isEmpty());
-
-    // A link of no picture kind hands the browser nothing new, but shows it.
+    // It hands the browser nothing new, but shows it.
     folder.writeText("pics/c.txt", "text");
     loadPath(folder.filePath("pics/c.txt"));
     EXPECT_TRUE(Form27->visible());
