@@ -1,5 +1,5 @@
-// Draws the pictures, icons and cursors shipped in the program folder, and makes the tutorial's
-// sample album, and writes them there.
+// Draws the pictures, icons and cursors shipped in the program folder, makes the tutorial's
+// sample album and the album wizard's samples, and writes them there.
 // Usage: make_resources <program folder>
 //
 // The output is the same bytes on every run: nothing depends on the time, the fonts or the screen
@@ -10,6 +10,7 @@
 #include "icons.h"
 #include "pictures.h"
 #include "sample_album.h"
+#include "wizard_samples.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -143,6 +144,10 @@ std::vector<Output> outputs()
     for (const SampleAlbum::PictureFile& sample : SampleAlbum::pictures())
         all.push_back(picture(sample.name, sample.draw));
     for (const SampleAlbum::DataFile& sample : SampleAlbum::dataFiles())
+        all.push_back({sample.name, sample.make});
+    for (const SampleAlbum::PictureFile& sample : WizardSamples::pictures())
+        all.push_back(picture(sample.name, sample.draw));
+    for (const SampleAlbum::DataFile& sample : WizardSamples::dataFiles())
         all.push_back({sample.name, sample.make});
     return all;
 }

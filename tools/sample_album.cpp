@@ -1,7 +1,7 @@
 // The files of the tutorial's sample album, and its second interface.
 #include "sample_album.h"
 
-#include <QStringList>
+#include "interface_text.h"
 
 namespace SampleAlbum {
 namespace {
@@ -11,29 +11,6 @@ const QString kStoredSkins3 = QStringLiteral("\\SKINS\\SKINS3\\");
 
 // The number of quick-link pictures: two pages of nine.
 constexpr int kQuickLinkPictures = 18;
-
-// An interface file as the designer writes one: sections of keys, CR LF line ends. Every text
-// here is ASCII, so the system's code page needs no conversion.
-class InterfaceText {
-public:
-    InterfaceText& section(const QString& name)
-    {
-        if (!lines_.isEmpty())
-            lines_ << QString();
-        lines_ << QLatin1Char('[') + name + QLatin1Char(']');
-        return *this;
-    }
-    InterfaceText& key(const QString& name, const QString& value)
-    {
-        lines_ << name + QLatin1Char('=') + value;
-        return *this;
-    }
-    InterfaceText& key(const QString& name, int value) { return key(name, QString::number(value)); }
-    QByteArray bytes() const { return (lines_.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(); }
-
-private:
-    QStringList lines_;
-};
 
 // A picture element with the hand cursor at its place, sized by its picture.
 void dressedPicture(InterfaceText& text, const QString& section, int top, int left, const QString& picture,
@@ -169,8 +146,8 @@ std::vector<PictureFile> pictures()
         add(kSkins3 + QStringLiteral("page%1.bmp").arg(page), [page] { return pageIndicator(page); });
 
     add(kSkins3 + "open.jpg", welcome);
-    add(kSkins3 + "sys.jpg", settingsWindow);
-    add(kSkins3 + "about.jpg", aboutWindow);
+    add(kSkins3 + "sys.jpg", [] { return settingsWindow(); });
+    add(kSkins3 + "about.jpg", [] { return aboutWindow(); });
     add(kSkins3 + "open1.jpg", startupWindow);
     add(kSkins3 + "exit.jpg", endWindow);
 

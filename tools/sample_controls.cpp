@@ -32,9 +32,9 @@ void roundedFace(QPainter& painter, const QRectF& rect, qreal radius, Art::Face 
 
 }  // namespace
 
-QImage windowButton(WindowButton kind, bool hover)
+QImage windowButton(WindowButton kind, bool hover, Theme theme)
 {
-    const Look look = lookOf(Theme::Evening);
+    const Look look = lookOf(theme);
     QImage image = canvas(34, 24, look.headerTop);
     QPainter painter(&image);
     prepare(painter);

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -185,7 +186,31 @@ QImage photo(int variant, int width, int height)
     return image;
 }
 
-QImage mainBackground(Theme theme)
+// The content panel's inner area, where the mats lie, and the spaces between two mats side by
+// side and one above the other.
+namespace {
+const QRect kMatArea(29, 104, 451, 343);
+constexpr int kColumnGap = 14;
+constexpr int kRowGap = 35;
+}  // namespace
+
+QRect Grid::mat(int index) const
+{
+    const int width = (kMatArea.width() - (columns - 1) * kColumnGap) / columns;
+    const int height = (kMatArea.height() - (rows - 1) * kRowGap) / rows;
+    const int left = kMatArea.left() + (kMatArea.width() - columns * width - (columns - 1) * kColumnGap) / 2;
+    const int top = kMatArea.top() + (kMatArea.height() - rows * height - (rows - 1) * kRowGap) / 2;
+    const int column = index % columns;
+    const int row = index / columns;
+    return QRect(left + column * (width + kColumnGap), top + row * (height + kRowGap), width, height);
+}
+
+QRect Grid::subImage(int index) const
+{
+    return mat(index).adjusted(2, 1, -3, -2);
+}
+
+QImage mainBackground(Theme theme, const Grid& grid, const std::vector<QRect>& buttonPlaces)
 {
     const Look look = lookOf(theme);
     QImage image = canvas(646, 486);
@@ -207,28 +232,28 @@ QImage mainBackground(Theme theme)
     }
     textLines(painter, QPointF(90, 13), {96, 60}, QColor(255, 255, 255, 90));
 
-    // The content: nine mats where the sub images show, under the title picture.
+    // The content: the mats where the sub images show, under the title picture.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 28));
     painter.drawRoundedRect(QRectF(18, 81, 482, 398), 6, 6);
     rounded(painter, QRectF(16, 78, 482, 398), 6, look.panel, look.edge);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const QRectF mat(29 + column * 155, 104 + row * 126, 141, 91);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0, 0, 0, 30));
-            painter.drawRect(mat.translated(2, 2));
-            rounded(painter, mat, 2, Palette::paper, look.edge);
-            rounded(painter, mat.adjusted(2, 1, -3, -2), 1, look.matInside, QColor());
-        }
+    for (int index = 0; index < grid.count(); ++index) {
+        const QRectF mat = grid.mat(index);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 30));
+        painter.drawRect(mat.translated(2, 2));
+        rounded(painter, mat, 2, Palette::paper, look.edge);
+        rounded(painter, grid.subImage(index), 1, look.matInside, QColor());
     }
     painter.fillRect(QRectF(29, 91, 451, 1.5), look.accent);
 
-    // The menu column on the right, under the page indicator.
+    // The menu column on the right, under the page indicator, with the places of its buttons.
     fillVertical(painter, QRectF(508, 76, 132, 400), look.sideTop, look.sideBottom);
     painter.setPen(QPen(look.accent, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(508.5, 76.5, 131, 399));
+    for (const QRect& place : buttonPlaces)
+        rounded(painter, place, 8, look.headerTop.darker(140), look.accent);
     painter.fillRect(QRectF(0, 476, 646, 10), look.strip);
     return image;
 }
@@ -247,6 +272,35 @@ QImage extensionStrip()
     painter.setBrush(look.accent);
     for (qreal x : {169.5, 323.0, 476.5})
         painter.drawEllipse(QPointF(x, 35), 2.5, 2.5);
+    return image;
+}
+
+QImage albumCover(Theme theme, bool hover)
+{
+    const Look look = lookOf(theme);
+    QImage image = canvas(112, 140);
+    QPainter painter(&image);
+    prepare(painter);
+    fillVertical(painter, QRectF(0, 0, 112, 140), look.headerTop, look.headerBottom);
+
+    // The spine on the left, the photograph on the front and a row of small ones below it.
+    painter.fillRect(QRectF(0, 0, 10, 140), look.headerBottom.darker(135));
+    painter.fillRect(QRectF(10, 0, 1.5, 140), QColor(255, 255, 255, 40));
+    mounted(painter, QRectF(20, 14, 80, 62), theme == Theme::Evening ? 4 : 1);
+    for (int i = 0; i < 3; ++i)
+        mounted(painter, QRectF(20 + i * 28, 86, 24, 19), theme == Theme::Evening ? 7 + i : 10 + i);
+    painter.fillRect(QRectF(11, 116, 101, 3), look.accent);
+    textLines(painter, QPointF(20, 124), {54}, QColor(255, 255, 255, 110));
+
+    painter.setPen(QPen(QColor(255, 255, 255, 60), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0.5, 0.5, 111, 139));
+    if (hover) {
+        painter.fillRect(QRectF(0, 0, 112, 140), QColor(255, 255, 255, 26));
+        painter.setPen(QPen(look.light, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(1, 1, 110, 138));
+    }
     return image;
 }
 
@@ -272,40 +326,45 @@ QImage welcome()
     return image;
 }
 
-QImage settingsWindow()
+QImage settingsWindow(Theme theme, int switches)
 {
-    const Look look = lookOf(Theme::Evening);
+    const Look look = lookOf(theme);
     QImage image = canvas(465, 385);
     QPainter painter(&image);
     prepare(painter);
-    fillVertical(painter, QRectF(0, 0, 465, 385), look.headerTop, Palette::ink);
+    fillVertical(painter, QRectF(0, 0, 465, 385), look.headerTop, look.sideBottom);
     painter.fillRect(QRectF(0, 0, 465, 34), QColor(255, 255, 255, 18));
     painter.fillRect(QRectF(0, 34, 465, 2), look.accent);
     inGlyphSpace(painter, QRectF(10, 5, 24, 24), [](QPainter& p) { Glyph::gear(p, Palette::paper); });
     textLines(painter, QPointF(42, 12), {110, 70}, QColor(246, 243, 236, 150));
 
-    // The places of the four buttons; the OK button's is light under its dark caption.
-    for (int top : {60, 142, 227})
-        rounded(painter, QRectF(44, top - 4, 100, 48), 9, look.headerTop.darker(150), look.accent);
+    // The places of the switches and of the OK button, whose place is light under its dark
+    // caption.
+    const int switchTops[] = {60, 142, 227};
+    for (int i = 0; i < std::min(switches, 3); ++i)
+        rounded(painter, QRectF(44, switchTops[i] - 4, 100, 48), 9, look.headerTop.darker(150), look.accent);
     rounded(painter, QRectF(44, 309, 100, 48), 9, Palette::paper, look.accent);
     painter.setPen(QPen(QColor(246, 243, 236, 40), 1));
     for (int y : {121, 206, 291})
         painter.drawLine(QPointF(30, y), QPointF(170, y));
 
     QRadialGradient glow(QPointF(310, 200), 120);
-    glow.setColorAt(0, QColor(143, 216, 206, 110));
-    glow.setColorAt(1, QColor(143, 216, 206, 0));
+    QColor tint = look.light;
+    tint.setAlpha(110);
+    glow.setColorAt(0, tint);
+    tint.setAlpha(0);
+    glow.setColorAt(1, tint);
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
     painter.drawEllipse(QPointF(310, 200), 120, 120);
-    inGlyphSpace(painter, QRectF(235, 125, 150, 150), [](QPainter& p) { Glyph::gear(p, Palette::tealLight); });
+    inGlyphSpace(painter, QRectF(235, 125, 150, 150), [&look](QPainter& p) { Glyph::gear(p, look.light); });
     textLines(painter, QPointF(222, 320), {176, 140, 160}, QColor(246, 243, 236, 110));
     return image;
 }
 
-QImage aboutWindow()
+QImage aboutWindow(Theme theme)
 {
-    const Look look = lookOf(Theme::Evening);
+    const Look look = lookOf(theme);
     QImage image = canvas(465, 385);
     QPainter painter(&image);
     prepare(painter);

@@ -1,5 +1,6 @@
 #include "designer_fixture.h"
 
+#include "forms/all_forms.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
@@ -10,6 +11,7 @@
 #include "support/screenshot.h"
 
 #include "platform/core/ini_file.h"
+#include "platform/core/stored_path.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -463,6 +465,81 @@ TEST_F(AlbumWizard, CloseResetsTheWizardToItsIntroduction)
     EXPECT_EQ(Form32->WizardPage, 1);
     EXPECT_EQ(Form32->WizardPagePictures, 0);
     EXPECT_EQ(stage(), 0);
+}
+
+// The shipped samples, end to end: the sample with the album windows' step, named, with three
+// pictures of the program folder, is an album whose main button 1 carries the name and whose
+// main image 1 opens the pictures, in the designer and played by the run command's second run.
+TEST_F(AlbumWizard, AShippedSampleBecomesTheNamedAlbumOfThePictures)
+{
+    folder.copyProgramResources();
+    startDesigner(kDesign);
+    Form6->N136Click();
+    next();
+    ASSERT_EQ(stage(), 1);
+    EXPECT_GE(Form32->ComboBox1->items().size(), 2);
+    EXPECT_FALSE(Form32->Image2->picture().isNull()) << "the first sample's preview";
+    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_shipped_samples").isEmpty());
+
+    choose("暖阳相册");
+    EXPECT_EQ(Form32->WizardAbout, 1);
+    EXPECT_EQ(Form32->WizardPicturesPerPage, 4);
+    next();
+    ASSERT_EQ(stage(), 2);
+    EXPECT_EQ(workingKey("sys", "keep"), "false");
+    Form32->Edit1->setText("春游");
+    const QStringList picked = {native("\\pic\\01.jpg"), native("\\pic\\02.jpg"), native("\\pic\\03.jpg")};
+    addPictures(picked);
+    EXPECT_EQ(Form32->Label15->caption(), "3");
+    EXPECT_EQ(Form32->Label16->caption(), "1");
+    next();
+    ASSERT_EQ(stage(), 3);
+    EXPECT_TRUE(Form32->Label19->visible());
+    EXPECT_TRUE(Form32->Label20->visible());
+    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_shipped_window_pictures").isEmpty());
+    next();
+    expectBackToIntroduction();
+    EXPECT_TRUE(services->messages().isEmpty()) << services->messages().join('\n').toStdString();
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+
+    EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
+    EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "春游");
+    Form3->MainImageClick(1);
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(Form3->Images[17 + row]->visible());
+        EXPECT_EQ(Form3->Images[17 + row]->picture().size(), QSize(320, 200));
+        Form3->SubImageClick(row);
+        EXPECT_EQ(QFileInfo(nativePath(Form3->Edit6->text())).canonicalFilePath(), QFileInfo(picked[row - 1]).canonicalFilePath());
+    }
+
+    // Played: the run command hands the design to a second run of the program.
+    Form6->N25Click();
+    ASSERT_EQ(startsOfProgram(), 1);
+    destroyForms();
+    services->clear();
+    start();
+    Form1->FormActivate();
+    Form1->Timer1->fire();
+    ASSERT_TRUE(Form3->visible());
+    Form3->FormActivate();
+    EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "春游");
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_FALSE(Form3->Images[17 + row]->picture().isNull()) << row;
+    EXPECT_TRUE(services->messages().isEmpty()) << services->messages().join('\n').toStdString();
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+    EXPECT_FALSE(saveScreenshot(Form3, "album_wizard_shipped_album_played").isEmpty());
+
+    // The album windows whose pictures the wizard asked for open from the buttons of the column.
+    for (auto [button, window] : {std::pair<int, Form*>{45, Form14}, std::pair<int, Form*>{47, Form15}}) {
+        Form3->SpeedButtons[button]->click();
+        EXPECT_TRUE(window->visible()) << button;
+    }
+    EXPECT_FALSE(Form14->Image1->picture().isNull());
+    EXPECT_FALSE(Form15->Image1->picture().isNull());
+    EXPECT_FALSE(saveScreenshot(Form14, "album_wizard_shipped_about_window").isEmpty());
+    EXPECT_FALSE(saveScreenshot(Form15, "album_wizard_shipped_settings_window").isEmpty());
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
 }
 
 TEST_F(AlbumWizard, EachStageLooksLikeAFinishedDialog)

@@ -2,12 +2,20 @@
 // hand cursor the system names is there, decodes, has the size the elements are placed at, and
 // is made the same way on every run.
 
+#include "designer/designer_fixture.h"
+#include "forms/all_forms.h"
+#include "forms/tform3.h"
+#include "support/screenshot.h"
+
 #include "platform/core/ini_file.h"
 #include "platform/core/stored_path.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -84,6 +93,29 @@ std::vector<Picture> tutorialSamplePictures()
 const QStringList kTutorialSampleFiles = {"\\sound\\START.WAV", "\\sound\\button.wav", "\\sound\\1.mid",
                                           "\\sound\\2.mid", "\\sound\\3.mid", "\\SKINS\\SKINS4\\skins4.dat"};
 
+// The album wizard's samples: for each, its preview, background, cover and window buttons, and
+// for the one with album windows their pictures.
+std::vector<Picture> wizardSamplePictures()
+{
+    std::vector<Picture> all;
+    for (int k : {1, 2}) {
+        const QString folder = QStringLiteral("\\DATA\\Guide\\skins%1\\").arg(k);
+        all.push_back({folder + "preview.jpg", {239, 180}});
+        all.push_back({folder + "back.jpg", {646, 486}});
+        for (const char* name : {"cover1.jpg", "cover2.jpg"})
+            all.push_back({folder + QLatin1String(name), {112, 140}});
+        for (const char* name : {"min1.jpg", "min2.jpg", "close1.jpg", "close2.jpg"})
+            all.push_back({folder + QLatin1String(name), {34, 24}});
+    }
+    all.push_back({"\\DATA\\Guide\\skins2\\about.jpg", {465, 385}});
+    all.push_back({"\\DATA\\Guide\\skins2\\sys.jpg", {465, 385}});
+    return all;
+}
+
+// The wizard's list and the samples' interfaces.
+const QStringList kWizardSampleFiles = {"\\DATA\\Guide\\link.ini", "\\DATA\\Guide\\skins1\\skins1.dat",
+                                        "\\DATA\\Guide\\skins2\\skins2.dat"};
+
 std::vector<Picture> pictures()
 {
     const QSize button(84, 41);
@@ -126,6 +158,8 @@ std::vector<Picture> pictures()
     for (int n = 1; n <= 10; ++n)
         all.push_back({QStringLiteral("\\DATA\\pic\\s%1.jpg").arg(n), {58, 58}});
     for (const Picture& sample : tutorialSamplePictures())
+        all.push_back(sample);
+    for (const Picture& sample : wizardSamplePictures())
         all.push_back(sample);
     return all;
 }
@@ -335,13 +369,10 @@ TEST(ProgramFolder, TutorialSongsAreMidiFilesWithNotes)
     }
 }
 
-// The album's second interface is a finished interface of a hard-disk album, as the interface
-// list expects, and every file it names is shipped.
-TEST(ProgramFolder, TheSecondInterfaceIsFinishedAndNamesShippedFiles)
+// Expects every file that an interface names (each value that is a stored path) to be shipped;
+// returns how many it names.
+int expectNamedFilesShipped(const IniFile& skin)
 {
-    const IniFile skin(inProgramFolder(QStringLiteral("\\SKINS\\SKINS4\\skins4.dat")));
-    EXPECT_EQ(skin.readString("sys", "keep", QString()), "true");
-    EXPECT_EQ(skin.readInteger("sys", "cdrom", 1), 0);
     int named = 0;
     for (const QString& section : skin.readSections()) {
         for (const QString& line : skin.readSectionValues(section)) {
@@ -352,7 +383,125 @@ TEST(ProgramFolder, TheSecondInterfaceIsFinishedAndNamesShippedFiles)
             ++named;
         }
     }
-    EXPECT_GT(named, 40);
+    return named;
+}
+
+// The album's second interface is a finished interface of a hard-disk album, as the interface
+// list expects, and every file it names is shipped.
+TEST(ProgramFolder, TheSecondInterfaceIsFinishedAndNamesShippedFiles)
+{
+    const IniFile skin(inProgramFolder(QStringLiteral("\\SKINS\\SKINS4\\skins4.dat")));
+    EXPECT_EQ(skin.readString("sys", "keep", QString()), "true");
+    EXPECT_EQ(skin.readInteger("sys", "cdrom", 1), 0);
+    EXPECT_GT(expectNamedFilesShipped(skin), 40);
+}
+
+// The album wizard's list, read where and as the wizard reads it: every listed sample has a
+// preview that fits the wizard's preview place and a finished interface of a hard-disk album
+// with main button 1 for the album's name, main image 1 for its pictures and as many sub
+// images as "num" puts on a page; every file it names is shipped. Samples with and without the
+// album windows' step are offered, and only those with it have the step's prompts.
+TEST(ProgramFolder, TheWizardListNamesShippedSamples)
+{
+    const IniFile list(inProgramFolder(QStringLiteral("\\data\\Guide\\link.ini")));
+    QStringList names;
+    std::set<int> windowSteps;
+    for (int k = 1; k <= 8; ++k) {
+        const QString section = QStringLiteral("skins%1").arg(k);
+        const QString name = list.readString(section, "name", QString());
+        if (name.isEmpty())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        names.append(name);
+        EXPECT_TRUE(name.endsWith(QStringLiteral("相册"))) << "read in the system's code page";
+
+        const QImage preview(inProgramFolder(list.readString(section, "pic", QString())));
+        ASSERT_FALSE(preview.isNull());
+        EXPECT_LE(preview.width(), 356);
+        EXPECT_EQ(preview.height(), 180);
+
+        const int about = list.readInteger(section, "about", -1);
+        ASSERT_TRUE(about == 0 || about == 1) << about;
+        windowSteps.insert(about);
+        for (const char* prompt : {"pic1", "pic2"})
+            EXPECT_EQ(list.readString(section, QLatin1String(prompt), QString()).isEmpty(), about == 0) << prompt;
+
+        const QString sys = inProgramFolder(list.readString(section, "sys", QString()));
+        ASSERT_TRUE(QFileInfo(sys).isFile());
+        const IniFile sample(sys);
+        EXPECT_EQ(sample.readString("sys", "keep", QString()), "true");
+        EXPECT_EQ(sample.readInteger("sys", "cdrom", 1), 0);
+        EXPECT_EQ(sample.readString("sbutton1", "visible", QString()), "true");
+        EXPECT_EQ(sample.readString("spicture1", "visible", QString()), "true");
+        int subImages = 0;
+        while (sample.readString(QStringLiteral("picture%1").arg(subImages + 1), "visible", QString()) == "true")
+            ++subImages;
+        EXPECT_EQ(list.readInteger(section, "num", 0), subImages);
+        EXPECT_GT(subImages, 0);
+        EXPECT_GT(expectNamedFilesShipped(sample), 20);
+        if (about == 1) {
+            EXPECT_EQ(sample.readString("aboutforbutton", "visible", QString()), "true");
+            EXPECT_EQ(sample.readString("sysforbutton", "visible", QString()), "true");
+        }
+    }
+    EXPECT_GE(names.size(), 2);
+    EXPECT_EQ(names.removeDuplicates(), 0) << "the wizard finds a sample by its name";
+    EXPECT_EQ(windowSteps, (std::set<int>{0, 1}));
+}
+
+// The interfaces of the samples the wizard lists, as stored paths.
+QStringList listedSamples()
+{
+    const IniFile list(inProgramFolder(QStringLiteral("\\data\\Guide\\link.ini")));
+    QStringList samples;
+    for (int k = 1; k <= 8; ++k) {
+        const QString section = QStringLiteral("skins%1").arg(k);
+        if (!list.readString(section, "name", QString()).isEmpty())
+            samples.append(list.readString(section, "sys", QString()));
+    }
+    return samples;
+}
+
+using WizardSampleRun = DesignerTest;
+
+// Each sample loads in the designer, as the wizard loads it, and plays as the finished album it
+// is, without a message: every picture it names is there and decodes. Played, main image 1 is
+// pressed at the start and the sub images are shown for its pictures.
+TEST_F(WizardSampleRun, EachSampleLoadsInTheDesignerAndPlaysWithoutAMessage)
+{
+    const QStringList samples = listedSamples();
+    ASSERT_FALSE(samples.isEmpty());
+    folder.copyProgramResources();
+    startDesigner();
+    for (const QString& sample : samples) {
+        SCOPED_TRACE(sample.toStdString());
+        services->clear();
+        services->queueMessageBoxAnswer(mb::IdNo);
+        services->queueOpenFile(native(sample));
+        Form6->N5Click();
+        EXPECT_EQ(services->callsOf("messageBox").size(), 1) << "only the question before the load";
+        EXPECT_TRUE(services->callsOf("showMessage").isEmpty());
+        EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+        EXPECT_FALSE(Form3->Images[1]->picture().isNull()) << "the background";
+        EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
+        EXPECT_FALSE(Form3->Images[8]->picture().isNull()) << "main image 1";
+    }
+    for (const QString& sample : samples) {
+        SCOPED_TRACE(sample.toStdString());
+        destroyForms();
+        folder.writeBytes("\\sys.dat", folder.readBytes(sample));
+        services->clear();
+        start();
+        Form1->FormActivate();
+        Form1->Timer1->fire();
+        ASSERT_TRUE(Form3->visible());
+        Form3->FormActivate();
+        EXPECT_TRUE(services->messages().isEmpty()) << services->messages().join('\n').toStdString();
+        EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+        EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "我的影集");
+        EXPECT_TRUE(Form3->Images[18]->visible()) << "sub image 1";
+        EXPECT_FALSE(saveScreenshot(Form3, "wizard_sample_" + QFileInfo(nativePath(sample)).baseName()).isEmpty());
+    }
 }
 
 // The generator sits beside the program folder in the build tree. A second run must give the same
@@ -374,8 +523,8 @@ TEST(ProgramFolder, GeneratorWritesTheSameBytesOnEveryRun)
         EXPECT_EQ(readAll(path), readAll(QDir(programDir).filePath(relative)));
         ++compared;
     }
-    // pictures, file-type icons, cursors, the tutorial's other samples
-    EXPECT_EQ(compared, int(pictures().size()) + 4 + 2 + int(kTutorialSampleFiles.size()));
+    // pictures, file-type icons, cursors, the tutorial's other samples, the wizard's list and samples
+    EXPECT_EQ(compared, int(pictures().size()) + 4 + 2 + int(kTutorialSampleFiles.size()) + int(kWizardSampleFiles.size()));
 }
 
 }  // namespace
