@@ -202,6 +202,70 @@ void lock(QPainter& painter, const QColor& color)
     painter.drawRoundedRect(QRectF(5, 10.5, 14, 10), 1.8, 1.8);
 }
 
+void speaker(QPainter& painter, const QColor& color)
+{
+    useFill(painter, color);
+    painter.drawPolygon(QPolygonF{{3, 9}, {7.5, 9}, {13, 4}, {13, 20}, {7.5, 15}, {3, 15}});
+    useStroke(painter, color, 1.8);
+    painter.drawArc(QRectF(10, 8, 8, 8), -50 * 16, 100 * 16);
+    painter.drawArc(QRectF(8.5, 4.5, 13, 15), -55 * 16, 110 * 16);
+}
+
+void note(QPainter& painter, const QColor& color)
+{
+    useFill(painter, color);
+    painter.drawEllipse(QPointF(7, 18), 3.6, 2.8);
+    painter.drawEllipse(QPointF(17, 16), 3.6, 2.8);
+    painter.drawPolygon(QPolygonF{{9.4, 4.5}, {20.4, 2}, {20.4, 5.5}, {9.4, 8}});
+    useStroke(painter, color, 1.8);
+    painter.drawLine(QPointF(9.6, 5), QPointF(9.6, 17.5));
+    painter.drawLine(QPointF(19.6, 3), QPointF(19.6, 15.5));
+}
+
+void folder(QPainter& painter, const QColor& color)
+{
+    useFill(painter, color);
+    painter.drawRoundedRect(QRectF(2.5, 5, 8, 4), 1.2, 1.2);
+    painter.drawRoundedRect(QRectF(2.5, 7, 19, 13), 1.5, 1.5);
+}
+
+void chain(QPainter& painter, const QColor& color)
+{
+    painter.save();
+    painter.translate(12, 12);
+    painter.rotate(-45);
+    useStroke(painter, color, 2.2);
+    painter.drawRoundedRect(QRectF(-10.5, -3.5, 11, 7), 3.5, 3.5);
+    painter.drawRoundedRect(QRectF(-0.5, -3.5, 11, 7), 3.5, 3.5);
+    painter.restore();
+}
+
+void check(QPainter& painter, const QColor& color)
+{
+    useStroke(painter, color, 3);
+    painter.drawPolyline(QPolygonF{{5, 12.5}, {10, 17.5}, {19.5, 6.5}});
+}
+
+void plus(QPainter& painter, const QColor& color)
+{
+    useStroke(painter, color, 3);
+    painter.drawLine(QPointF(12, 5), QPointF(12, 19));
+    painter.drawLine(QPointF(5, 12), QPointF(19, 12));
+}
+
+void clock(QPainter& painter, const QColor& color)
+{
+    useStroke(painter, color, 1.8);
+    painter.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+    painter.drawPolyline(QPolygonF{{12, 6}, {12, 12}, {16, 14.5}});
+}
+
+void arrow(QPainter& painter, const QColor& color)
+{
+    useFill(painter, color);
+    painter.drawPolygon(QPolygonF{{3, 9.5}, {13, 9.5}, {13, 5}, {21, 12}, {13, 19}, {13, 14.5}, {3, 14.5}});
+}
+
 void pageArrow(QPainter& painter, const QColor& color, bool forward, bool toEnd)
 {
     painter.save();

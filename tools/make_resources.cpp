@@ -1,5 +1,5 @@
 // Draws the pictures, icons and cursors shipped in the program folder, makes the tutorial's
-// sample album and the album wizard's samples, and writes them there.
+// sample album and step pictures and the album wizard's samples, and writes them there.
 // Usage: make_resources <program folder>
 //
 // The output is the same bytes on every run: nothing depends on the time, the fonts or the screen
@@ -10,6 +10,7 @@
 #include "icons.h"
 #include "pictures.h"
 #include "sample_album.h"
+#include "tutorial_steps.h"
 #include "wizard_samples.h"
 
 #include <QBuffer>
@@ -145,6 +146,8 @@ std::vector<Output> outputs()
         all.push_back(picture(sample.name, sample.draw));
     for (const SampleAlbum::DataFile& sample : SampleAlbum::dataFiles())
         all.push_back({sample.name, sample.make});
+    for (const SampleAlbum::PictureFile& step : TutorialSteps::pictures())
+        all.push_back(picture(step.name, step.draw));
     for (const SampleAlbum::PictureFile& sample : WizardSamples::pictures())
         all.push_back(picture(sample.name, sample.draw));
     for (const SampleAlbum::DataFile& sample : WizardSamples::dataFiles())

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 
@@ -59,6 +60,12 @@ QImage pageButton(PageButton kind, bool hover);
 QImage menuTab(int number, bool hover);   // 1 .. 8
 QImage adjustTab(bool hover);             // the window-adjust element
 QImage pageIndicator(int page);           // 0 .. 20; 0 shows no page
+
+// A bitmap as the album shows a transparent picture: its bottom-left pixel's colour see-through.
+QImage seeThrough(const QImage& picture);
+
+// A bar where a button's caption stands, for pictures of the album: they show no text.
+void captionBar(QPainter& painter, const QRect& button, qreal width, const QColor& colour);
 
 // The cover of an album (112 x 140), a main image that opens the album's pictures.
 QImage albumCover(Theme theme, bool hover);

@@ -105,6 +105,29 @@ QImage adjustTab(bool hover)
     return image;
 }
 
+QImage seeThrough(const QImage& picture)
+{
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == key)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return image;
+}
+
+void captionBar(QPainter& painter, const QRect& button, qreal width, const QColor& colour)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const QPointF centre = QRectF(button).center();
+    painter.drawRoundedRect(QRectF(centre.x() - width / 2, centre.y() - 2.5, width, 5), 2.5, 2.5);
+    painter.restore();
+}
+
 QImage pageIndicator(int page)
 {
     const Look look = lookOf(Theme::Evening);

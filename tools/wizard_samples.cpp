@@ -273,29 +273,6 @@ QByteArray list()
     return text.bytes();
 }
 
-// A bitmap shown with its bottom-left pixel's colour see-through, as the album shows it.
-QImage seeThrough(const QImage& picture)
-{
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = image.pixel(0, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == key)
-                image.setPixel(x, y, qRgba(0, 0, 0, 0));
-        }
-    }
-    return image;
-}
-
-// A pale bar where a button's caption stands: the preview shows no text.
-void captionBar(QPainter& painter, const QRect& button, qreal width, const QColor& colour)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    const QPointF centre = QRectF(button).center();
-    painter.drawRoundedRect(QRectF(centre.x() - width / 2, centre.y() - 2.5, width, 5), 2.5, 2.5);
-}
-
 // The sample's main window with a first page of pictures, at the size of the wizard's preview.
 QImage preview(const Sample& sample)
 {

@@ -1,5 +1,7 @@
 #include "forms/tform12.h"
 
+#include "forms/tform12_picture.h"
+
 #include "platform/controls/xp_frame.h"
 
 TForm12* Form12 = nullptr;
@@ -18,6 +20,7 @@ TForm12::TForm12() : Form(QStringLiteral("Form12"), QStringLiteral("关于..."))
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setBounds(3, 29, 465, 349);
     Image3->setAutoSize(true);
+    Image3->setPicture(Picture(aboutBoxPicture(), Picture::Bitmap));
     Label1 = new Label(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTransparent(true);

@@ -13,6 +13,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -245,6 +248,31 @@ TEST_F(DesignerMenus, TheAboutBoxBeepsAndTakesTheScreen)
     Form12->Button1->click();
     EXPECT_TRUE(Form6->visible());
     EXPECT_TRUE(Form3->isEnabled());
+}
+
+// The picture of the about box is drawn by the program; the version label's black text and the
+// OK button stand on a light, even part of it.
+TEST_F(DesignerMenus, TheAboutBoxPictureLeavesTheVersionAndTheButtonOnALightGround)
+{
+    startDesigner();
+    const QImage picture = Form12->Image3->picture().image();
+    ASSERT_EQ(picture.size(), QSize(465, 349));
+    EXPECT_EQ(Form12->Image3->size(), picture.size()) << "the picture area sizes itself to it";
+    for (QWidget* control : std::initializer_list<QWidget*>{Form12->Label1, Form12->Button1}) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QRect place = control->geometry().translated(-Form12->Image3->pos()) & picture.rect();
+        ASSERT_FALSE(place.isEmpty());
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                lightest = std::max(lightest, qGray(picture.pixel(x, y)));
+                darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+            }
+        }
+        EXPECT_GT(darkest, 190);
+        EXPECT_LT(lightest - darkest, 20) << "nothing drawn there";
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The files the build lays out in the program folder: every default picture, file-type icon and
 // hand cursor the system names is there, decodes, has the size the elements are placed at, and
-// is made the same way on every run.
+// is made the same way on every run; so are the tutorial's samples and step pictures and the
+// album wizard's samples.
 
 #include "designer/designer_fixture.h"
 #include "forms/all_forms.h"
 #include "forms/tform3.h"
+#include "forms/tform49.h"
 #include "support/screenshot.h"
 
 #include "platform/core/ini_file.h"
@@ -89,6 +91,18 @@ std::vector<Picture> tutorialSamplePictures()
     return all;
 }
 
+// The tutorial window's picture area, which each step's picture fills.
+const QSize kTutorialPictureArea(418, 225);
+constexpr int kTutorialSteps = 26;
+
+std::vector<Picture> tutorialStepPictures()
+{
+    std::vector<Picture> all;
+    for (int step = 1; step <= kTutorialSteps; ++step)
+        all.push_back({QStringLiteral("\\DATA\\tutorial\\step%1.jpg").arg(step), kTutorialPictureArea});
+    return all;
+}
+
 // The tutorial's sounds, songs and second interface.
 const QStringList kTutorialSampleFiles = {"\\sound\\START.WAV", "\\sound\\button.wav", "\\sound\\1.mid",
                                           "\\sound\\2.mid", "\\sound\\3.mid", "\\SKINS\\SKINS4\\skins4.dat"};
@@ -159,6 +173,8 @@ std::vector<Picture> pictures()
         all.push_back({QStringLiteral("\\DATA\\pic\\s%1.jpg").arg(n), {58, 58}});
     for (const Picture& sample : tutorialSamplePictures())
         all.push_back(sample);
+    for (const Picture& step : tutorialStepPictures())
+        all.push_back(step);
     for (const Picture& sample : wizardSamplePictures())
         all.push_back(sample);
     return all;
@@ -304,7 +320,7 @@ TEST(ProgramFolder, HandCursorsParseWithTheirHotspotAtTheFingerTips)
 }
 
 // The tutorial's numbered samples must be told apart: the quick link's pictures, the page
-// indicator's pages and the main images' menu tabs.
+// indicator's pages, the main images' menu tabs and the steps' pictures.
 TEST(ProgramFolder, TutorialSamplesOfOneKindDifferFromEachOther)
 {
     const struct {
@@ -312,7 +328,8 @@ TEST(ProgramFolder, TutorialSamplesOfOneKindDifferFromEachOther)
         int first;
         int last;
         int width;  // of the number, with leading zeros
-    } kinds[] = {{"\\pic\\%1.jpg", 1, 18, 2}, {"\\SKINS\\SKINS3\\page%1.bmp", 0, 20, 0}, {"\\SKINS\\SKINS3\\l%1.jpg", 1, 8, 0}};
+    } kinds[] = {{"\\pic\\%1.jpg", 1, 18, 2}, {"\\SKINS\\SKINS3\\page%1.bmp", 0, 20, 0}, {"\\SKINS\\SKINS3\\l%1.jpg", 1, 8, 0},
+                 {"\\DATA\\tutorial\\step%1.jpg", 1, kTutorialSteps, 0}};
     for (const auto& kind : kinds) {
         std::vector<QImage> images;
         for (int n = kind.first; n <= kind.last; ++n)
@@ -384,6 +401,52 @@ int expectNamedFilesShipped(const IniFile& skin)
         }
     }
     return named;
+}
+
+// The shipped tutorial file, read as the tutorial window reads it: in the system's code page with
+// CR LF line ends, and every step with its caption, its text and a picture of its own that is
+// shipped and decodes.
+TEST(ProgramFolder, EveryTutorialStepNamesItsShippedPicture)
+{
+    const QString path = inProgramFolder(QStringLiteral("\\DATA\\tutorial\\tutorial.ini"));
+    const QByteArray bytes = readAll(path);
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    const IniFile tutorial(path);
+    QStringList named;
+    for (int step = 1; step <= kTutorialSteps; ++step) {
+        const QString section = QStringLiteral("step%1").arg(step);
+        SCOPED_TRACE(section.toStdString());
+        EXPECT_TRUE(tutorial.readString(section, "caption", QString()).startsWith(QStringLiteral("简易教程")));
+        EXPECT_FALSE(tutorial.readString(section, "show", QString()).isEmpty());
+        const QString picture = tutorial.readString(section, "pic", QString());
+        ASSERT_TRUE(picture.startsWith(QLatin1Char('\\'))) << picture.toStdString();
+        const QImage image(inProgramFolder(picture));
+        ASSERT_FALSE(image.isNull()) << picture.toStdString();
+        EXPECT_EQ(image.size(), kTutorialPictureArea);
+        named.append(picture);
+    }
+    EXPECT_EQ(named.removeDuplicates(), 0);
+}
+
+using TutorialWindowRun = DesignerTest;
+
+// Opened from the designer's help menu over the shipped files, the tutorial window shows each
+// step's picture in its picture area, the whole of it.
+TEST_F(TutorialWindowRun, TheShippedStepsShowTheirPictures)
+{
+    folder.copyProgramResources();
+    startDesigner();
+    for (int step : {1, 7, 20}) {
+        SCOPED_TRACE(step);
+        IniFile(native(QStringLiteral("\\DATA\\tutorial\\tutorial.ini"))).writeInteger("tutorial", "step", step);
+        Form6->N151Click();
+        EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+        ASSERT_TRUE(Form49->Image1->visible());
+        EXPECT_EQ(Form49->Image1->picture().size(), kTutorialPictureArea);
+        EXPECT_EQ(Form49->Image1->size(), QSize(Form49->clientWidth(), kTutorialPictureArea.height()));
+        EXPECT_FALSE(saveScreenshot(Form49, QStringLiteral("tutorial_window_step%1").arg(step)).isEmpty());
+    }
 }
 
 // The album's second interface is a finished interface of a hard-disk album, as the interface
