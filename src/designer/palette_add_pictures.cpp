@@ -1,49 +1,20 @@
 // The palette's add commands of the picture families: main and sub images, decoration images
 // and frames.
+#include "designer/element_default_writers.h"
 #include "designer/palette_add.h"
-#include "forms/tform1.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
 
 #include "model/frame_section.h"
-#include "model/image_section.h"
 
 namespace {
 
-// The default picture is loaded without an existence test: a missing one ends the command with
-// the loader's error, after the keys written so far and before the element is armed.
-void loadDefaultPicture(Image* image, const QString& storedPath)
-{
-    image->loadPicture(Form1->Edit4->text() + storedPath);
-}
-
-// Main and sub images.
+// Main and sub images, all with a hover picture and no "line". A missing default picture ends
+// the command before the element is armed; stretch stays as it was.
 void writeImage(IniFile& ini, const CatalogueEntry& element)
 {
     auto* image = static_cast<Image*>(Form3->component(element.componentName));
-    const ImageSection defaults = imageResetSection(element.section);
-    SectionWriter keys(ini, element.section);
-
-    keys.integer(imagekeys::height, defaults.height);
-    keys.integer(imagekeys::width, defaults.width);
-    keys.text(imagekeys::picture, defaults.picture);
-    keys.text(imagekeys::picture2, defaults.picture2);
-    loadDefaultPicture(image, defaults.picture);
-    keys.flag(imagekeys::autosize, defaults.autosize);
-    keys.flag(imagekeys::transparent, defaults.transparent);
-    keys.flag(imagekeys::stretch, defaults.stretch);
-    keys.integer(imagekeys::cursor, defaults.cursor);
-    keys.text(imagekeys::sound, defaults.sound);
-    keys.text(imagekeys::sound2, defaults.sound2);
-    keys.flag(imagekeys::proportional, defaults.proportional);
-
-    // Stretch stays as it was.
-    image->setProportional(false);
-    image->setCursorId(cursors::Default);
-    image->setAutoSize(false);
-    image->setTransparent(false);
-    image->setHeight(defaults.height);
-    image->setWidth(defaults.width);
+    writePictureDefaults(ini, element.section, image, imageResetSection(element.section));
     Form7->Label1->setCaption(element.section);
 }
 

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QWidget;
 
 // The parts the about and system-settings windows share in their window descriptions, bottom
@@ -52,3 +55,72 @@ struct AlbumWindowMenu {
     MenuItem* settings;
 };
 AlbumWindowMenu describeAlbumWindowMenu(QWidget* window, const QString& settingsCaption);
+
+// The mouse trio of an element of an album window, by its section, to the window's
+// ElementMouseDown, ElementMouseMove and ElementMouseUp.
+template <class Window>
+void bindAlbumElementMouse(Window* window, ControlEvents& events, const QString& section)
+{
+    events.onMouseDown = [window, section](MouseButton b, ShiftState s, int x, int y) { window->ElementMouseDown(section, b, s, x, y); };
+    events.onMouseMove = [window, section](ShiftState s, int x, int y) { window->ElementMouseMove(section, s, x, y); };
+    events.onMouseUp = [window, section](MouseButton b, ShiftState s, int x, int y) { window->ElementMouseUp(section, b, s, x, y); };
+}
+
+// What both album windows bind alike, to the window's handlers of the same names: the surface's
+// mouse trio and the commands of the buttons' menu and of the surface's menu.
+template <class Window>
+void bindAlbumWindowCommands(Window* window)
+{
+    Image* surface = window->Image2;
+    surface->events.onMouseDown = [window](MouseButton b, ShiftState s, int x, int y) { window->Image2MouseDown(b, s, x, y); };
+    surface->events.onMouseMove = [window](ShiftState s, int x, int y) { window->Image2MouseMove(s, x, y); };
+    surface->events.onMouseUp = [window](MouseButton b, ShiftState s, int x, int y) { window->Image2MouseUp(b, s, x, y); };
+
+    window->N14->onClick = [window] { window->N14Click(); };
+    window->N16->onClick = [window] { window->N16Click(); };
+    window->N18->onClick = [window] { window->N18Click(); };
+    window->N22->onClick = [window] { window->N22Click(); };
+    window->N21->onClick = [window] { window->N21Click(); };
+    window->N17->onClick = [window] { window->N17Click(); };
+    window->N15->onClick = [window] { window->N15Click(); };
+    window->N6->onClick = [window] { window->N6Click(); };
+    window->N1->onClick = [window] { window->N1Click(); };
+}
+
+// The element of an album window whose section is the name given, without regard to case;
+// nullptr for any other name.
+template <class T>
+T* albumElementOfSection(const QString& section, std::initializer_list<std::pair<const char*, T*>> elements)
+{
+    const QString s = section.toLower();
+    for (const auto& [name, element] : elements) {
+        if (s == QLatin1String(name))
+            return element;
+    }
+    return nullptr;
+}
+
+// The menus' parts into the album window's members of the system's names: PopupMenu1 with N4,
+// N14, N16, N18, N22, N21, N17 and N15; PopupMenu2 with N2, N6 and N1.
+template <class Window>
+void takeAlbumButtonMenu(Window* window, const AlbumButtonMenu& buttons)
+{
+    window->PopupMenu1 = buttons.menu;
+    window->N4 = buttons.move;
+    window->N14 = buttons.general;
+    window->N16 = buttons.font;
+    window->N18 = buttons.picture;
+    window->N22 = buttons.sound;
+    window->N21 = buttons.hand;
+    window->N17 = buttons.flat;
+    window->N15 = buttons.remove;
+}
+
+template <class Window>
+void takeAlbumWindowMenu(Window* window, const AlbumWindowMenu& surface)
+{
+    window->PopupMenu2 = surface.menu;
+    window->N2 = surface.move;
+    window->N6 = surface.border;
+    window->N1 = surface.settings;
+}

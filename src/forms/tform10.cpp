@@ -1,30 +1,16 @@
 #include "forms/tform10.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 TForm10* Form10 = nullptr;
 
-namespace {
-
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-}  // namespace
+using namespace formparts;
 
 TForm10::TForm10() : Form(QStringLiteral("Form10"), QStringLiteral("关联设置："))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(330, 262);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(330, 262));
 
-    GroupBox1 = named(new GroupBox(this), QStringLiteral("GroupBox1"));
-    GroupBox1->setCaption(QStringLiteral("请选择关联："));
-    GroupBox1->setBounds(12, 32, 306, 112);
+    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("请选择关联："), QRect(12, 32, 306, 112));
     // One row per main kind; the main element, the family it then drives, and whose link
     // settings that family takes.
     const struct {
@@ -39,11 +25,8 @@ TForm10::TForm10() : Form(QStringLiteral("Form10"), QStringLiteral("关联设置
         {"标题与图像关联", "主标题同时控制副图像的连接，起主图像的作用，所以必须设置相应主图像的连接设置"},
     };
     for (int k = 1; k <= 6; ++k) {
-        CheckBox* box = named(new CheckBox(GroupBox1), QStringLiteral("CheckBox%1").arg(k));
-        box->setCaption(QString::fromUtf8(boxes[k - 1].caption));
-        box->setHint(QString::fromUtf8(boxes[k - 1].hint));
-        box->setBounds(k % 2 == 1 ? 24 : 164, 24 + (k - 1) / 2 * 28, 130, 20);
-        CheckBoxes[k] = box;
+        CheckBoxes[k] = checkBox(GroupBox1, QStringLiteral("CheckBox%1").arg(k), QString::fromUtf8(boxes[k - 1].caption),
+                                 QString::fromUtf8(boxes[k - 1].hint), k % 2 == 1 ? 24 : 164, 24 + (k - 1) / 2 * 28, 130, 20);
     }
     CheckBox1 = CheckBoxes[1];
     CheckBox2 = CheckBoxes[2];
@@ -52,22 +35,14 @@ TForm10::TForm10() : Form(QStringLiteral("Form10"), QStringLiteral("关联设置
     CheckBox5 = CheckBoxes[5];
     CheckBox6 = CheckBoxes[6];
 
-    GroupBox2 = named(new GroupBox(this), QStringLiteral("GroupBox2"));
-    GroupBox2->setCaption(QStringLiteral("页转换配置："));
-    GroupBox2->setBounds(12, 152, 306, 60);
-    Label1 = named(new Label(GroupBox2), QStringLiteral("Label1"));
-    Label1->setCaption(QStringLiteral("页转换参照对象："));
-    Label1->move(24, 28);
-    ComboBox1 = named(new ComboBox(GroupBox2), QStringLiteral("ComboBox1"));
-    ComboBox1->setStyle(ComboBox::DropDownList);
-    ComboBox1->setItems({QStringLiteral("默认"), QStringLiteral("主按钮"), QStringLiteral("主图像"), QStringLiteral("主标题")});
+    GroupBox2 = groupBox(this, QStringLiteral("GroupBox2"), QStringLiteral("页转换配置："), QRect(12, 152, 306, 60));
+    Label1 = label(GroupBox2, QStringLiteral("Label1"), QStringLiteral("页转换参照对象："), 24, 28);
+    ComboBox1 = dropDownList(GroupBox2, QStringLiteral("ComboBox1"),
+                             {QStringLiteral("默认"), QStringLiteral("主按钮"), QStringLiteral("主图像"), QStringLiteral("主标题")},
+                             QStringLiteral("当使用了关联设置以后,必须把参照对象设为对应的控件."), 144, 24, 130, 22);
     ComboBox1->setItemIndex(0);
-    ComboBox1->setHint(QStringLiteral("当使用了关联设置以后,必须把参照对象设为对应的控件."));
-    ComboBox1->setBounds(144, 24, 130, 22);
 
-    BitBtn2 = named(new Button(this), QStringLiteral("BitBtn2"));
-    BitBtn2->setCaption(QStringLiteral("确  定"));
-    BitBtn2->setBounds(120, 222, 90, 28);
+    BitBtn2 = button(this, QStringLiteral("BitBtn2"), QStringLiteral("确  定"), 120, 222, 90, 28);
 
     BitBtn2->events.onClick = [this] { BitBtn2Click(); };
     onActivate = [this] { FormActivate(); };

@@ -50,16 +50,7 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
     Label38 = describeLinkLabel(this, QStringLiteral("Label38"), QStringLiteral("我的主页按钮"), QStringLiteral("我的主页"));
     Label39 = describeLinkLabel(this, QStringLiteral("Label39"), QStringLiteral("给我写信按钮"), QStringLiteral("给我写信"));
 
-    const AlbumButtonMenu buttons = describeAlbumButtonMenu(this, false);
-    PopupMenu1 = buttons.menu;
-    N4 = buttons.move;
-    N14 = buttons.general;
-    N16 = buttons.font;
-    N18 = buttons.picture;
-    N22 = buttons.sound;
-    N21 = buttons.hand;
-    N17 = buttons.flat;
-    N15 = buttons.remove;
+    takeAlbumButtonMenu(this, describeAlbumButtonMenu(this, false));
 
     PopupMenu4 = new PopupMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
@@ -75,11 +66,7 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
     N38 = checkItem(PopupMenu4, QStringLiteral("N38"), QStringLiteral("透明"));
     N40 = PopupMenu4->addItem(QStringLiteral("N40"), QStringLiteral("删除"));
 
-    const AlbumWindowMenu window = describeAlbumWindowMenu(this, QStringLiteral("关于窗体设置"));
-    PopupMenu2 = window.menu;
-    N2 = window.move;
-    N6 = window.border;
-    N1 = window.settings;
+    takeAlbumWindowMenu(this, describeAlbumWindowMenu(this, QStringLiteral("关于窗体设置")));
     Image2->setPopupMenu(PopupMenu2);
     SpeedButton1->setPopupMenu(PopupMenu1);
     Label38->setPopupMenu(PopupMenu4);
@@ -90,24 +77,10 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
     Label38->events.onClick = [this] { Label38Click(); };
     Label39->events.onClick = [this] { Label39Click(); };
     const std::pair<const char*, VclControl<QWidget>*> elements[] = {{"ok2", SpeedButton1}, {"htmii", Label38}, {"mailii", Label39}};
-    for (const auto& [name, control] : elements) {
-        const QString section = QString::fromLatin1(name);
-        ControlEvents& events = control->events;
-        events.onMouseDown = [this, section](MouseButton b, ShiftState s, int x, int y) { ElementMouseDown(section, b, s, x, y); };
-        events.onMouseMove = [this, section](ShiftState s, int x, int y) { ElementMouseMove(section, s, x, y); };
-        events.onMouseUp = [this, section](MouseButton b, ShiftState s, int x, int y) { ElementMouseUp(section, b, s, x, y); };
-    }
-    Image2->events.onMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { Image2MouseDown(b, s, x, y); };
-    Image2->events.onMouseMove = [this](ShiftState s, int x, int y) { Image2MouseMove(s, x, y); };
-    Image2->events.onMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { Image2MouseUp(b, s, x, y); };
+    for (const auto& [name, control] : elements)
+        bindAlbumElementMouse(this, control->events, QString::fromLatin1(name));
+    bindAlbumWindowCommands(this);
 
-    N14->onClick = [this] { N14Click(); };
-    N16->onClick = [this] { N16Click(); };
-    N18->onClick = [this] { N18Click(); };
-    N22->onClick = [this] { N22Click(); };
-    N21->onClick = [this] { N21Click(); };
-    N17->onClick = [this] { N17Click(); };
-    N15->onClick = [this] { N15Click(); };
     N31->onClick = [this] { N31Click(); };
     N32->onClick = [this] { N32Click(); };
     N33->onClick = [this] { N33Click(); };
@@ -117,16 +90,9 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
     N37->onClick = [this] { N37Click(); };
     N38->onClick = [this] { N38Click(); };
     N40->onClick = [this] { N40Click(); };
-    N6->onClick = [this] { N6Click(); };
-    N1->onClick = [this] { N1Click(); };
 }
 
 Label* TForm14::elementTitle(const QString& section) const
 {
-    const QString s = section.toLower();
-    if (s == QLatin1String("htmii"))
-        return Label38;
-    if (s == QLatin1String("mailii"))
-        return Label39;
-    return nullptr;
+    return albumElementOfSection<Label>(section, {{"htmii", Label38}, {"mailii", Label39}});
 }

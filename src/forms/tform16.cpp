@@ -1,55 +1,34 @@
 #include "forms/tform16.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 #include <array>
 
 TForm16* Form16 = nullptr;
 
+using namespace formparts;
+
 namespace {
 
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-Label* labelAt(QWidget* parent, const QString& name, const QString& caption, int left, int top)
-{
-    Label* label = named(new Label(parent), name);
-    label->setCaption(caption);
-    label->setTransparent(true);
-    label->move(left, top);
-    return label;
-}
-
+// The lists of the other page take typed text too and stand in one column.
 ComboBox* comboAt(QWidget* parent, const QString& name, const QStringList& items, const QString& hint, int top)
 {
-    ComboBox* combo = named(new ComboBox(parent), name);
-    combo->setItems(items);
-    combo->setHint(hint);
-    combo->setBounds(106, top, 150, 22);
-    return combo;
+    return comboBox(parent, name, items, hint, 106, top, 150, 22);
 }
 
 }  // namespace
 
 TForm16::TForm16() : Form(QStringLiteral("Form16"), QStringLiteral("共享文本设置"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(320, 262);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(320, 262));
 
     PageControl1 = named(new PageControl(this), QStringLiteral("PageControl1"));
     PageControl1->setBounds(10, 32, 300, 182);
     TabSheet1 = named(new TabSheet(PageControl1, QStringLiteral("大小位置")), QStringLiteral("TabSheet1"));
     TabSheet2 = named(new TabSheet(PageControl1, QStringLiteral("其它设置")), QStringLiteral("TabSheet2"));
 
-    GroupBox1 = named(new GroupBox(TabSheet1), QStringLiteral("GroupBox1"));
-    GroupBox1->setCaption(QStringLiteral("大小位置设置，数值一般不超过800："));
-    GroupBox1->setBounds(8, 8, 280, 136);
+    GroupBox1 = groupBox(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("大小位置设置，数值一般不超过800："),
+                         QRect(8, 8, 280, 136));
     const struct {
         const char* caption;
         const char* hint;
@@ -63,10 +42,9 @@ TForm16::TForm16() : Form(QStringLiteral("Form16"), QStringLiteral("共享文本
     std::array<Edit*, 4> sizeEdits{};
     for (int i = 0; i < 4; ++i) {
         const int top = 26 + i * 26;
-        sizeLabels[i] = labelAt(GroupBox1, QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(boxes[i].caption), 52, top + 3);
-        sizeEdits[i] = named(new Edit(GroupBox1), QStringLiteral("Edit%1").arg(i + 1));
-        sizeEdits[i]->setHint(QString::fromUtf8(boxes[i].hint));
-        sizeEdits[i]->setBounds(108, top, 120, 22);
+        sizeLabels[i] = transparentLabel(GroupBox1, QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(boxes[i].caption),
+                                         52, top + 3);
+        sizeEdits[i] = edit(GroupBox1, QStringLiteral("Edit%1").arg(i + 1), QString::fromUtf8(boxes[i].hint), 108, top, 120, 22);
     }
     Label1 = sizeLabels[0];
     Label2 = sizeLabels[1];
@@ -77,31 +55,24 @@ TForm16::TForm16() : Form(QStringLiteral("Form16"), QStringLiteral("共享文本
     Edit3 = sizeEdits[2];
     Edit4 = sizeEdits[3];
 
-    Label5 = labelAt(TabSheet2, QStringLiteral("Label5"), QStringLiteral("窗体颜色："), 34, 15);
-    Shape1 = named(new Shape(TabSheet2), QStringLiteral("Shape1"));
-    Shape1->setHint(QStringLiteral("背景颜色"));
-    Shape1->setBounds(106, 10, 40, 22);
-    Shape1->setCursorId(cursors::HandPoint);
-    Label6 = labelAt(TabSheet2, QStringLiteral("Label6"), QStringLiteral("字体位置："), 34, 45);
+    Label5 = transparentLabel(TabSheet2, QStringLiteral("Label5"), QStringLiteral("窗体颜色："), 34, 15);
+    Shape1 = swatch(TabSheet2, QStringLiteral("Shape1"), QStringLiteral("背景颜色"), 106, 10, 40, 22);
+    Label6 = transparentLabel(TabSheet2, QStringLiteral("Label6"), QStringLiteral("字体位置："), 34, 45);
     ComboBox1 = comboAt(TabSheet2, QStringLiteral("ComboBox1"),
                         {QStringLiteral("左边"), QStringLiteral("居中"), QStringLiteral("右边")},
                         QStringLiteral("文本的对齐方式"), 42);
-    Label7 = labelAt(TabSheet2, QStringLiteral("Label7"), QStringLiteral("窗体外形："), 34, 75);
+    Label7 = transparentLabel(TabSheet2, QStringLiteral("Label7"), QStringLiteral("窗体外形："), 34, 75);
     ComboBox2 = comboAt(TabSheet2, QStringLiteral("ComboBox2"),
                         {QStringLiteral("Flat"), QStringLiteral("None"), QStringLiteral("Soft"), QStringLiteral("Tile")},
                         QStringLiteral("文本框的边框外形"), 72);
-    Label8 = labelAt(TabSheet2, QStringLiteral("Label8"), QStringLiteral("滚动条："), 46, 105);
+    Label8 = transparentLabel(TabSheet2, QStringLiteral("Label8"), QStringLiteral("滚动条："), 46, 105);
     ComboBox3 = comboAt(TabSheet2, QStringLiteral("ComboBox3"),
                         {QStringLiteral("Both"), QStringLiteral("Horizontal"), QStringLiteral("None"), QStringLiteral("Vertical")},
                         QStringLiteral("文本框的滚动条"), 102);
-    Button1 = named(new Button(TabSheet2), QStringLiteral("Button1"));
-    Button1->setCaption(QStringLiteral("原始文本"));
+    Button1 = button(TabSheet2, QStringLiteral("Button1"), QStringLiteral("原始文本"), 106, 132, 100, 24);
     Button1->setHint(QStringLiteral("共享文本开始时显示的内容"));
-    Button1->setBounds(106, 132, 100, 24);
 
-    BitBtn1 = named(new Button(this), QStringLiteral("BitBtn1"));
-    BitBtn1->setCaption(QStringLiteral("确  定"));
-    BitBtn1->setBounds(115, 224, 90, 28);
+    BitBtn1 = button(this, QStringLiteral("BitBtn1"), QStringLiteral("确  定"), 115, 224, 90, 28);
 
     Shape1->events.onMouseDown = [this](MouseButton, ShiftState, int, int) { Shape1MouseDown(); };
     Button1->events.onClick = [this] { Button1Click(); };

@@ -1,13 +1,13 @@
 #include "forms/tform18.h"
 
-#include "forms/settings_dialog_parts.h"
+#include "forms/form_parts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 TForm18* Form18 = nullptr;
 
-using namespace dialogparts;
+using namespace formparts;
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
 
 TForm18::TForm18() : Form(QStringLiteral("Form18"), QStringLiteral("背景音乐"))
 {
-    describeDialogWindow(this, 420, 300);
+    describeXpDialog(this, QSize(420, 300), {.font = dialogFont()});
 
     auto* list = named(new SongListBox(this), QStringLiteral("ListBox1"));
     ListBox1 = list;

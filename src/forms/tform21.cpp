@@ -1,39 +1,28 @@
 #include "forms/tform21.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 TForm21* Form21 = nullptr;
 
+using namespace formparts;
+
 namespace {
 
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
+// The list's command buttons beside the preview.
 Button* buttonAt(QWidget* parent, const QString& name, const QString& caption, const QString& hint, int left, int top)
 {
-    Button* button = named(new Button(parent), name);
-    button->setCaption(caption);
-    button->setHint(hint);
-    button->setBounds(left, top, 74, 26);
-    return button;
+    Button* b = button(parent, name, caption, left, top, 74, 26);
+    b->setHint(hint);
+    return b;
 }
 
 }  // namespace
 
 TForm21::TForm21() : Form(QStringLiteral("Form21"), QStringLiteral("页数设置框"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(440, 336);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(440, 336));
 
-    GroupBox1 = named(new GroupBox(this), QStringLiteral("GroupBox1"));
-    GroupBox1->setCaption(QStringLiteral("请输入图片作为你的每一页："));
-    GroupBox1->setBounds(10, 32, 420, 256);
+    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("请输入图片作为你的每一页："), QRect(10, 32, 420, 256));
 
     ListBox1 = named(new ListBox(GroupBox1), QStringLiteral("ListBox1"));
     ListBox1->setHint(QStringLiteral("图片文件浏览框"));
@@ -41,15 +30,9 @@ TForm21::TForm21() : Form(QStringLiteral("Form21"), QStringLiteral("页数设置
     ListBox2 = named(new ListBox(GroupBox1), QStringLiteral("ListBox2"));
     ListBox2->hide();
 
-    Label3 = named(new Label(GroupBox1), QStringLiteral("Label3"));
-    Label3->setCaption(QStringLiteral("当前共"));
-    Label3->move(12, 224);
-    Label5 = named(new Label(GroupBox1), QStringLiteral("Label5"));
-    Label5->setCaption(QStringLiteral("0"));
-    Label5->move(56, 224);
-    Label4 = named(new Label(GroupBox1), QStringLiteral("Label4"));
-    Label4->setCaption(QStringLiteral("页"));
-    Label4->move(88, 224);
+    Label3 = label(GroupBox1, QStringLiteral("Label3"), QStringLiteral("当前共"), 12, 224);
+    Label5 = label(GroupBox1, QStringLiteral("Label5"), QStringLiteral("0"), 56, 224);
+    Label4 = label(GroupBox1, QStringLiteral("Label4"), QStringLiteral("页"), 88, 224);
 
     Panel1 = named(new Panel(GroupBox1), QStringLiteral("Panel1"));
     Panel1->setHint(QStringLiteral("小型图片浏览器"));
@@ -66,9 +49,7 @@ TForm21::TForm21() : Form(QStringLiteral("Form21"), QStringLiteral("页数设置
     Button3 = buttonAt(GroupBox1, QStringLiteral("Button3"), QStringLiteral("删  除"), QStringLiteral("删除指定的图片"), 260, 184);
     Button3->setEnabled(false);
 
-    Label6 = named(new Label(GroupBox1), QStringLiteral("Label6"));
-    Label6->setCaption(QStringLiteral("图像转变间隔时间："));
-    Label6->move(140, 224);
+    Label6 = label(GroupBox1, QStringLiteral("Label6"), QStringLiteral("图像转变间隔时间："), 140, 224);
     Edit2 = named(new Edit(GroupBox1), QStringLiteral("Edit2"));
     Edit2->setHint(QStringLiteral("图片转换的间隔时间，以毫秒为单位。"));
     Edit2->setText(QStringLiteral("3000"));
@@ -77,12 +58,8 @@ TForm21::TForm21() : Form(QStringLiteral("Form21"), QStringLiteral("页数设置
     Edit3 = named(new Edit(this), QStringLiteral("Edit3"));
     Edit3->hide();
 
-    BitBtn2 = named(new Button(this), QStringLiteral("BitBtn2"));
-    BitBtn2->setCaption(QStringLiteral("确  定"));
-    BitBtn2->setBounds(110, 298, 90, 28);
-    BitBtn1 = named(new Button(this), QStringLiteral("BitBtn1"));
-    BitBtn1->setCaption(QStringLiteral("退  出"));
-    BitBtn1->setBounds(240, 298, 90, 28);
+    BitBtn2 = button(this, QStringLiteral("BitBtn2"), QStringLiteral("确  定"), 110, 298, 90, 28);
+    BitBtn1 = button(this, QStringLiteral("BitBtn1"), QStringLiteral("退  出"), 240, 298, 90, 28);
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

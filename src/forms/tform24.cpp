@@ -1,28 +1,19 @@
 #include "forms/tform24.h"
 
-#include "platform/controls/xp_frame.h"
-#include "platform/font_def.h"
+#include "forms/form_parts.h"
 
 TForm24* Form24 = nullptr;
+
+using namespace formparts;
 
 namespace {
 
 // The flat groups and the dialog's face.
 constexpr int kGroupColour = 16775159;
 
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
 Label* labelAt(QWidget* parent, const QString& name, const QString& caption, int left, int top, bool enabled = true)
 {
-    Label* label = named(new Label(parent), name);
-    label->setCaption(caption);
-    label->setTransparent(true);
-    label->move(left, top);
+    Label* label = transparentLabel(parent, name, caption, left, top);
     label->setEnabled(enabled);
     return label;
 }
@@ -31,28 +22,19 @@ Label* labelAt(QWidget* parent, const QString& name, const QString& caption, int
 ComboBox* listAt(QWidget* parent, const QString& name, const QStringList& items, const QString& prompt,
                  const QString& hint, int left, int top, int width)
 {
-    ComboBox* list = named(new ComboBox(parent), name);
-    list->setItems(items);
+    ComboBox* list = comboBox(parent, name, items, hint, left, top, width);
     list->setText(prompt);
-    list->setHint(hint);
-    list->setBounds(left, top, width, 21);
     return list;
 }
 
 Edit* editAt(QWidget* parent, const QString& name, const QString& hint, int left, int top)
 {
-    Edit* edit = named(new Edit(parent), name);
-    edit->setHint(hint);
-    edit->setBounds(left, top, 45, 21);
-    return edit;
+    return edit(parent, name, hint, left, top, 45);
 }
 
 Button* okAt(QWidget* parent, const QString& name, int left, int top)
 {
-    Button* button = named(new Button(parent), name);
-    button->setCaption(QStringLiteral("OK"));
-    button->setBounds(left, top, 50, 25);
-    return button;
+    return button(parent, name, QStringLiteral("OK"), left, top, 50);
 }
 
 // The ">>" buttons that open the layout menu, in a group's lower right corner.
@@ -94,14 +76,9 @@ const QString kChooseKind = QStringLiteral("选择要操作的控件");
 
 TForm24::TForm24() : Form(QStringLiteral("Form24"), QStringLiteral("快捷控件设置"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
     setColor(kGroupColour);
-    resize(649, 427);
-    FontDef font;
-    font.height = -13;
-    QWidget::setFont(font.toQFont());
-    new XpFrame(this);
+    const FontDef font = dialogFont();
+    describeXpDialog(this, QSize(649, 427), {.font = font});
 
     GroupBox3 = groupAt(this, QStringLiteral("GroupBox3"), QStringLiteral("属性设置："), {8, 32, 318, 241});
     Label1 = labelAt(GroupBox3, QStringLiteral("Label1"), QStringLiteral("显示："), 16, 44);
@@ -122,10 +99,8 @@ TForm24::TForm24() : Form(QStringLiteral("Form24"), QStringLiteral("快捷控件
                         QStringLiteral("点击音效"), QStringLiteral("自动大小"), QStringLiteral("自动缩放"),
                         QStringLiteral("手形鼠标"), QStringLiteral("透明"), QStringLiteral("删除")},
                        QStringLiteral("属性选择"), QStringLiteral("请选择要设置的属性"), 114, 110, 90);
-    CheckBox1 = named(new CheckBox(GroupBox3), QStringLiteral("CheckBox1"));
-    CheckBox1->setCaption(QStringLiteral("反值"));
-    CheckBox1->setHint(QStringLiteral("选中为相反的属性值"));
-    CheckBox1->setBounds(114, 146, 60, 19);
+    CheckBox1 = checkBox(GroupBox3, QStringLiteral("CheckBox1"), QStringLiteral("反值"), QStringLiteral("选中为相反的属性值"),
+                         114, 146, 60, 19);
     Button2 = okAt(GroupBox3, QStringLiteral("Button2"), 252, 108);
     SpeedButton3 = layoutButtonAt(GroupBox3, QStringLiteral("SpeedButton3"), false);
 

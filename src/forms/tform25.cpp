@@ -1,11 +1,11 @@
 #include "forms/tform25.h"
 
-#include "forms/settings_dialog_parts.h"
+#include "forms/form_parts.h"
 #include "platform/handler_guard.h"
 
 TForm25* Form25 = nullptr;
 
-using namespace dialogparts;
+using namespace formparts;
 
 namespace {
 
@@ -23,7 +23,7 @@ QStringList startElementItems()
 
 TForm25::TForm25() : Form(QStringLiteral("Form25"), QStringLiteral("其它设置："))
 {
-    describeDialogWindow(this, 530, 300);
+    describeXpDialog(this, QSize(530, 300), {.font = dialogFont()});
 
     GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("主要设置："), QRect(8, 32, 200, 224));
     CheckBox5 = checkBox(GroupBox1, QStringLiteral("CheckBox5"), QStringLiteral("开始时启动音乐"),
@@ -34,7 +34,7 @@ TForm25::TForm25() : Form(QStringLiteral("Form25"), QStringLiteral("其它设置
                          QStringLiteral("选中后，以其它外部程序打开连接文件，否则以内建浏览器观看图片。"), 12, 80, 180);
     CheckBox8 = checkBox(GroupBox1, QStringLiteral("CheckBox8"), QStringLiteral("开始时自动激活"),
                          QStringLiteral("选中后，点击副按钮时立即打开连接的图片。"), 12, 108, 180);
-    Label2 = label(GroupBox1, QStringLiteral("Label2"), QStringLiteral("启动时哪个按钮先按下："), 12, 146);
+    Label2 = transparentLabel(GroupBox1, QStringLiteral("Label2"), QStringLiteral("启动时哪个按钮先按下："), 12, 146);
     ComboBox1 = dropDownList(GroupBox1, QStringLiteral("ComboBox1"), startElementItems(),
                              QStringLiteral("启动时先按下的主控件"), 12, 170, 170);
 
@@ -49,7 +49,7 @@ TForm25::TForm25() : Form(QStringLiteral("Form25"), QStringLiteral("其它设置
                          QStringLiteral("程序退出时自动记录当前使用的介面，下次启动时以该介面显示。"), 12, 80, 290);
     CheckBox4 = checkBox(GroupBox2, QStringLiteral("CheckBox4"), QStringLiteral("软件关闭时记录当前所在位置及系统设置"),
                          QStringLiteral("程序退出时记录当前的系统设置跟位置，下次启动时载入。"), 12, 108, 290);
-    Label1 = label(GroupBox2, QStringLiteral("Label1"), QStringLiteral("窗体透明度："), 12, 156);
+    Label1 = transparentLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("窗体透明度："), 12, 156);
     ScrollBar1 = named(new ScrollBar(Qt::Horizontal, GroupBox2), QStringLiteral("ScrollBar1"));
     ScrollBar1->setRange(0, 255);
     ScrollBar1->setPosition(255);

@@ -1,16 +1,16 @@
 #include "forms/tform26.h"
 
-#include "forms/settings_dialog_parts.h"
+#include "forms/form_parts.h"
 
 TForm26* Form26 = nullptr;
 
-using namespace dialogparts;
+using namespace formparts;
 
 TForm26::TForm26() : Form(QStringLiteral("Form26"), QStringLiteral("全屏设置："))
 {
-    describeDialogWindow(this, 340, 170);
+    describeXpDialog(this, QSize(340, 170), {.font = dialogFont()});
 
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("你选用了全屏设置，请设置你运行软件时屏幕的分辩率："), 12, 40);
+    Label1 = transparentLabel(this, QStringLiteral("Label1"), QStringLiteral("你选用了全屏设置，请设置你运行软件时屏幕的分辩率："), 12, 40);
     ComboBox1 = dropDownList(this, QStringLiteral("ComboBox1"),
                              {QStringLiteral("无变化"), QStringLiteral("640*480"), QStringLiteral("800*600"),
                               QStringLiteral("1024*768")},
@@ -20,8 +20,8 @@ TForm26::TForm26() : Form(QStringLiteral("Form26"), QStringLiteral("全屏设置
                          QStringLiteral("选中后，即使窗体设置中使用了全屏也不会提示。"), 12, 104, 120);
     BitBtn2 = button(this, QStringLiteral("BitBtn2"), QStringLiteral("取  消"), 172, 134);
     BitBtn1 = button(this, QStringLiteral("BitBtn1"), QStringLiteral("确  定"), 256, 134);
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("800"), 200, 72);
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("600"), 240, 72);
+    Label2 = transparentLabel(this, QStringLiteral("Label2"), QStringLiteral("800"), 200, 72);
+    Label3 = transparentLabel(this, QStringLiteral("Label3"), QStringLiteral("600"), 240, 72);
     Label2->hide();
     Label3->hide();
 

@@ -1,5 +1,6 @@
 #include "forms/tform27.h"
 
+#include "forms/form_parts.h"
 #include "platform/vcl_color.h"
 
 #include <QTimer>
@@ -9,14 +10,9 @@
 
 Tform27* Form27 = nullptr;
 
-namespace {
+using formparts::named;
 
-template <class T>
-T* named(T* object, const QString& name)
-{
-    object->setObjectName(name);
-    return object;
-}
+namespace {
 
 MenuItem* checkItem(PopupMenu* menu, const QString& name, const QString& caption, bool autoCheck)
 {

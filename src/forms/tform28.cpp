@@ -1,26 +1,14 @@
 #include "forms/tform28.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 TForm28* Form28 = nullptr;
 
-namespace {
-
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-}  // namespace
+using namespace formparts;
 
 TForm28::TForm28() : Form(QStringLiteral("Form28"), QStringLiteral("请选择文件路径："))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(280, 384);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(280, 384));
 
     ShellTreeView1 = named(new ShellTreeView(this), QStringLiteral("ShellTreeView1"));
     ShellTreeView1->setHint(QStringLiteral("选择图片文件所在位置。"));
@@ -36,26 +24,17 @@ TForm28::TForm28() : Form(QStringLiteral("Form28"), QStringLiteral("请选择文
     Memo1->setWordWrap(false);
     Memo1->hide();
 
-    GroupBox1 = named(new GroupBox(this), QStringLiteral("GroupBox1"));
-    GroupBox1->setCaption(QStringLiteral("选项："));
-    GroupBox1->setBounds(8, 236, 264, 97);
-    Label1 = named(new Label(GroupBox1), QStringLiteral("Label1"));
-    Label1->setCaption(QStringLiteral("副控件个数："));
-    Label1->move(16, 28);
-    ComboBox1 = named(new ComboBox(GroupBox1), QStringLiteral("ComboBox1"));
+    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("选项："), QRect(8, 236, 264, 97));
+    Label1 = label(GroupBox1, QStringLiteral("Label1"), QStringLiteral("副控件个数："), 16, 28);
     // Only the listed sizes can be chosen: a run without a page size would never end.
-    ComboBox1->setStyle(ComboBox::DropDownList);
     QStringList sizes;
     for (int k = 1; k <= 20; ++k)
         sizes.append(QString::number(k));
-    ComboBox1->setItems(sizes);
+    ComboBox1 = dropDownList(GroupBox1, QStringLiteral("ComboBox1"), sizes, QStringLiteral("选择您所使用的副控件个数"), 110, 24,
+                             80, 22);
     ComboBox1->setItemIndex(0);
-    ComboBox1->setHint(QStringLiteral("选择您所使用的副控件个数"));
-    ComboBox1->setBounds(110, 24, 80, 22);
-    CheckBox1 = named(new CheckBox(GroupBox1), QStringLiteral("CheckBox1"));
-    CheckBox1->setCaption(QStringLiteral("与转换变化同一设置"));
-    CheckBox1->setHint(QStringLiteral("副图像的转换变化使用连接设置中的图片"));
-    CheckBox1->setBounds(16, 60, 200, 20);
+    CheckBox1 = checkBox(GroupBox1, QStringLiteral("CheckBox1"), QStringLiteral("与转换变化同一设置"),
+                         QStringLiteral("副图像的转换变化使用连接设置中的图片"), 16, 60, 200, 20);
 
     BitBtn2 = named(new Button(this), QStringLiteral("BitBtn2"));
     BitBtn2->setCaption(QStringLiteral("确  定"));

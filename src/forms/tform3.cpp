@@ -1,5 +1,6 @@
 #include "forms/tform3.h"
 
+#include "forms/form_parts.h"
 #include "model/element_catalogue.h"
 #include "model/title_section.h"
 
@@ -7,26 +8,7 @@
 
 TForm3* Form3 = nullptr;
 
-namespace {
-
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-// The font every button element is described with.
-FontDef elementButtonFont()
-{
-    FontDef font;
-    font.name = QStringLiteral("宋体");
-    font.height = -13;
-    font.charset = 1;
-    return font;
-}
-
-}  // namespace
+using formparts::named;
 
 TForm3::TForm3() : Form(QStringLiteral("Form3"), QStringLiteral("主窗体"))
 {
@@ -85,7 +67,7 @@ void TForm3::createComponents()
     }
     for (int i = 1; i < int(SpeedButtons.size()); ++i) {
         SpeedButtons[i] = named(new SpeedButton(this), QStringLiteral("SpeedButton%1").arg(i));
-        SpeedButtons[i]->setFont(elementButtonFont());
+        SpeedButtons[i]->setFont(formparts::dialogFont());
         SpeedButtons[i]->hide();
     }
     for (int i = 1; i < int(Labels.size()); ++i) {

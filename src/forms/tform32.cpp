@@ -1,7 +1,6 @@
 #include "forms/tform32.h"
 
-#include "platform/controls/xp_frame.h"
-#include "platform/font_def.h"
+#include "forms/form_parts.h"
 #include "platform/vcl_color.h"
 
 #include <QLinearGradient>
@@ -9,26 +8,13 @@
 
 TForm32* Form32 = nullptr;
 
+using namespace formparts;
+
 namespace {
 
 // Where the stages lay out their controls: right of the wizard's picture.
 constexpr int kLeft = 146;
 constexpr int kWidth = 360;
-
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-Label* labelAt(QWidget* parent, const QString& name, const QString& caption, int left, int top)
-{
-    Label* label = named(new Label(parent), name);
-    label->setCaption(caption);
-    label->move(left, top);
-    return label;
-}
 
 // A sample's prompt: up to two lines above its picture field.
 Label* promptAt(QWidget* parent, const QString& name, int top)
@@ -45,17 +31,12 @@ Label* promptAt(QWidget* parent, const QString& name, int top)
 
 Edit* editAt(QWidget* parent, const QString& name, int left, int top, int width)
 {
-    Edit* edit = named(new Edit(parent), name);
-    edit->setBounds(left, top, width, 22);
-    return edit;
+    return edit(parent, name, QString(), left, top, width, 22);
 }
 
 SpeedButton* buttonAt(QWidget* parent, const QString& name, const QString& caption, int left, int top)
 {
-    SpeedButton* button = named(new SpeedButton(parent), name);
-    button->setCaption(caption);
-    button->setBounds(left, top, 72, 25);
-    return button;
+    return speedButton(parent, name, caption, QString(), left, top, 72, 25);
 }
 
 // A number of the counter line, in a box of its own so that the words after it stay in place.
@@ -115,23 +96,19 @@ QImage wizardPicture(int width, int height)
 
 TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-连接向导"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(520, 338);
-    QWidget::setFont(FontDef().toQFont());
-    new XpFrame(this);
+    describeXpDialog(this, QSize(520, 338), {.font = FontDef()});
 
     Image1 = named(new Image(this), QStringLiteral("Image1"));
     Image1->setBounds(10, 34, 122, 246);
     Image1->setPicture(Picture(wizardPicture(122, 246), Picture::Png));
 
-    Label1 = labelAt(this, QStringLiteral("Label1"), QStringLiteral("1、Morphalux连接向导为您快捷的制作您的电子相册程序。"), kLeft, 48);
-    Label2 = labelAt(this, QStringLiteral("Label2"), QStringLiteral("2、在制作过程序中，请准备好您的材料，以图片为主。"), kLeft, 80);
-    Label3 = labelAt(this, QStringLiteral("Label3"), QStringLiteral("3、当制作成硬盘版相册时，相册只可以在本机上运行。"), kLeft, 112);
-    Label4 = labelAt(this, QStringLiteral("Label4"), QStringLiteral("4、当制作成光盘版相册时，相册可以在其它电脑上运行，"), kLeft, 144);
-    Label5 = labelAt(this, QStringLiteral("Label5"), QStringLiteral("但所有的连接文件必须在本软件目录内。"), kLeft + 18, 164);
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("1、Morphalux连接向导为您快捷的制作您的电子相册程序。"), kLeft, 48);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("2、在制作过程序中，请准备好您的材料，以图片为主。"), kLeft, 80);
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("3、当制作成硬盘版相册时，相册只可以在本机上运行。"), kLeft, 112);
+    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("4、当制作成光盘版相册时，相册可以在其它电脑上运行，"), kLeft, 144);
+    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("但所有的连接文件必须在本软件目录内。"), kLeft + 18, 164);
 
-    Label6 = labelAt(this, QStringLiteral("Label6"), QStringLiteral("请选择介面："), kLeft, 44);
+    Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("请选择介面："), kLeft, 44);
     ComboBox1 = named(new ComboBox(this), QStringLiteral("ComboBox1"));
     ComboBox1->setStyle(ComboBox::DropDownList);
     ComboBox1->setPlaceholderText(QStringLiteral("请选择介面"));
@@ -145,7 +122,7 @@ TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-�
     Image2->setCenter(true);
     Image2->setProportional(true);
 
-    Label7 = labelAt(this, QStringLiteral("Label7"), QStringLiteral("请输入您的相册名称："), kLeft, 44);
+    Label7 = label(this, QStringLiteral("Label7"), QStringLiteral("请输入您的相册名称："), kLeft, 44);
     Edit1 = editAt(this, QStringLiteral("Edit1"), kLeft, 64, 230);
     Edit1->setHint(QStringLiteral("主按钮名称"));
     Edit1->setText(QStringLiteral("我的影集"));
@@ -153,29 +130,29 @@ TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-�
     Shape1->setBrushStyle(Shape::Clear);
     Shape1->setPenColor(vclcolors::Gray);
     Shape1->setBounds(kLeft, 102, kWidth, 102);
-    Label8 = labelAt(this, QStringLiteral("Label8"), QStringLiteral("请输入您的相册图片："), kLeft + 10, 112);
+    Label8 = label(this, QStringLiteral("Label8"), QStringLiteral("请输入您的相册图片："), kLeft + 10, 112);
     Edit2 = editAt(this, QStringLiteral("Edit2"), kLeft + 10, 132, 184);
     Edit2->setHint(QStringLiteral("文件路径"));
     SpeedButton1 = buttonAt(this, QStringLiteral("SpeedButton1"), QStringLiteral("打  开"), kLeft + 200, 130);
     SpeedButton1->setHint(QStringLiteral("打开输入Jpg、Bmp图片文件"));
     SpeedButton2 = buttonAt(this, QStringLiteral("SpeedButton2"), QStringLiteral("添   加"), kLeft + 278, 130);
     SpeedButton2->setHint(QStringLiteral("添加记录"));
-    Label10 = labelAt(this, QStringLiteral("Label10"), QStringLiteral("当前共有"), kLeft + 10, 174);
+    Label10 = label(this, QStringLiteral("Label10"), QStringLiteral("当前共有"), kLeft + 10, 174);
     Label15 = counterAt(this, QStringLiteral("Label15"), kLeft + 62, 174);
-    Label11 = labelAt(this, QStringLiteral("Label11"), QStringLiteral("张图片，共"), kLeft + 104, 174);
+    Label11 = label(this, QStringLiteral("Label11"), QStringLiteral("张图片，共"), kLeft + 104, 174);
     Label16 = counterAt(this, QStringLiteral("Label16"), kLeft + 168, 174);
-    Label12 = labelAt(this, QStringLiteral("Label12"), QStringLiteral("页"), kLeft + 210, 174);
+    Label12 = label(this, QStringLiteral("Label12"), QStringLiteral("页"), kLeft + 210, 174);
     Shape2 = named(new Shape(this), QStringLiteral("Shape2"));
     Shape2->setBrushStyle(Shape::BDiagonal);
     Shape2->setBrushColor(0xC08040);
     Shape2->setPenColor(vclcolors::Gray);
     Shape2->setBounds(kLeft, 214, kWidth, 10);
 
-    Label17 = labelAt(this, QStringLiteral("Label17"), QStringLiteral("请输入您的关于画面："), kLeft, 44);
+    Label17 = label(this, QStringLiteral("Label17"), QStringLiteral("请输入您的关于画面："), kLeft, 44);
     Label19 = promptAt(this, QStringLiteral("Label19"), 64);
     Edit3 = editAt(this, QStringLiteral("Edit3"), kLeft, 102, 280);
     SpeedButton3 = buttonAt(this, QStringLiteral("SpeedButton3"), QStringLiteral("打  开"), kLeft + 288, 100);
-    Label18 = labelAt(this, QStringLiteral("Label18"), QStringLiteral("请输入您的系统设置画面："), kLeft, 150);
+    Label18 = label(this, QStringLiteral("Label18"), QStringLiteral("请输入您的系统设置画面："), kLeft, 150);
     Label20 = promptAt(this, QStringLiteral("Label20"), 170);
     Edit4 = editAt(this, QStringLiteral("Edit4"), kLeft, 208, 280);
     SpeedButton4 = buttonAt(this, QStringLiteral("SpeedButton4"), QStringLiteral("打  开"), kLeft + 288, 206);
@@ -183,9 +160,7 @@ TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-�
     Panel2 = named(new Panel(this), QStringLiteral("Panel2"));
     Panel2->setBevelOuter(Bevel::Lowered);
     Panel2->setBounds(10, 290, 500, 2);
-    Button1 = named(new Button(this), QStringLiteral("Button1"));
-    Button1->setCaption(QStringLiteral("下一步"));
-    Button1->setBounds(416, 300, 90, 28);
+    Button1 = button(this, QStringLiteral("Button1"), QStringLiteral("下一步"), 416, 300, 90, 28);
 
     Edit5 = named(new Edit(this), QStringLiteral("Edit5"));
     Label9 = named(new Label(this), QStringLiteral("Label9"));

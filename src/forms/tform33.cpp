@@ -1,17 +1,12 @@
 #include "forms/tform33.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 TForm33* Form33 = nullptr;
 
-namespace {
+using namespace formparts;
 
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+namespace {
 
 Edit* hiddenEdit(QWidget* parent, const QString& name)
 {
@@ -24,10 +19,7 @@ Edit* hiddenEdit(QWidget* parent, const QString& name)
 
 TForm33::TForm33() : Form(QStringLiteral("Form33"), QStringLiteral("文件处理中..."))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(461, 203);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(461, 203));
 
     Animate1 = named(new Animate(this), QStringLiteral("Animate1"));
     Animate1->setBounds(95, 32, 272, 60);

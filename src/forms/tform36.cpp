@@ -1,20 +1,15 @@
 #include "forms/tform36.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 TForm36* Form36 = nullptr;
 
-namespace {
+using namespace formparts;
 
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+namespace {
 
 // The two pictures above the choices: a hard disk and a compact disc.
 QImage hardDiskPicture()
@@ -55,14 +50,9 @@ QImage compactDiscPicture()
 
 TForm36::TForm36() : Form(QStringLiteral("Form36"), QStringLiteral("新建"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(330, 232);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(330, 232));
 
-    GroupBox1 = named(new GroupBox(this), QStringLiteral("GroupBox1"));
-    GroupBox1->setCaption(QStringLiteral("相册类型："));
-    GroupBox1->setBounds(12, 32, 306, 118);
+    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("相册类型："), QRect(12, 32, 306, 118));
 
     Image1 = named(new Image(GroupBox1), QStringLiteral("Image1"));
     Image1->setBounds(54, 22, 48, 48);
@@ -73,28 +63,18 @@ TForm36::TForm36() : Form(QStringLiteral("Form36"), QStringLiteral("新建"))
     Image2->setPicture(Picture(compactDiscPicture(), Picture::Png));
     Image2->setCursorId(cursors::HandPoint);
 
-    RadioButton1 = named(new RadioButton(GroupBox1), QStringLiteral("RadioButton1"));
-    RadioButton1->setCaption(QStringLiteral("硬盘版相册"));
-    RadioButton1->setHint(QStringLiteral("相册只能在本机上运行。"));
-    RadioButton1->setBounds(30, 82, 110, 20);
-    RadioButton2 = named(new RadioButton(GroupBox1), QStringLiteral("RadioButton2"));
-    RadioButton2->setCaption(QStringLiteral("光盘版相册"));
-    RadioButton2->setHint(QStringLiteral("相册可以在其它机子上运行，但所有连接的文件都必须在本软件目录内。"));
-    RadioButton2->setBounds(180, 82, 110, 20);
+    RadioButton1 = radioButton(GroupBox1, QStringLiteral("RadioButton1"), QStringLiteral("硬盘版相册"),
+                               QStringLiteral("相册只能在本机上运行。"), 30, 82, 110, 20);
+    RadioButton2 = radioButton(GroupBox1, QStringLiteral("RadioButton2"), QStringLiteral("光盘版相册"),
+                               QStringLiteral("相册可以在其它机子上运行，但所有连接的文件都必须在本软件目录内。"), 180, 82, 110, 20);
     RadioButton2->QRadioButton::setChecked(true);
 
-    CheckBox1 = named(new CheckBox(this), QStringLiteral("CheckBox1"));
-    CheckBox1->setCaption(QStringLiteral("清除连接设置及共享文本"));
-    CheckBox1->setHint(QStringLiteral("删除有关的连接设置文件及共享文本的文件内容。"));
-    CheckBox1->setBounds(20, 160, 290, 20);
+    CheckBox1 = checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("清除连接设置及共享文本"),
+                         QStringLiteral("删除有关的连接设置文件及共享文本的文件内容。"), 20, 160, 290, 20);
     CheckBox1->QCheckBox::setChecked(true);
 
-    BitBtn1 = named(new Button(this), QStringLiteral("BitBtn1"));
-    BitBtn1->setCaption(QStringLiteral("确  定"));
-    BitBtn1->setBounds(72, 194, 82, 26);
-    BitBtn2 = named(new Button(this), QStringLiteral("BitBtn2"));
-    BitBtn2->setCaption(QStringLiteral("取  消"));
-    BitBtn2->setBounds(176, 194, 82, 26);
+    BitBtn1 = button(this, QStringLiteral("BitBtn1"), QStringLiteral("确  定"), 72, 194, 82, 26);
+    BitBtn2 = button(this, QStringLiteral("BitBtn2"), QStringLiteral("取  消"), 176, 194, 82, 26);
 
     BitBtn1->events.onClick = [this] { BitBtn1Click(); };
     BitBtn2->events.onClick = [this] { BitBtn2Click(); };

@@ -1,34 +1,13 @@
 #include "forms/tform37.h"
 
+#include "forms/form_parts.h"
 #include "forms/program_environment.h"
-#include "platform/controls/xp_frame.h"
 
 TForm37* Form37 = nullptr;
 
+using namespace formparts;
+
 namespace {
-
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-Button* button(QWidget* parent, const QString& name, const QString& caption, const QRect& bounds)
-{
-    auto* b = named(new Button(parent), name);
-    b->setCaption(caption);
-    b->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    return b;
-}
-
-GroupBox* group(QWidget* parent, const QString& name, const QString& caption, const QRect& bounds)
-{
-    auto* g = named(new GroupBox(parent), name);
-    g->setCaption(caption);
-    g->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    return g;
-}
 
 FileAssociation associationRow(const char* kind)
 {
@@ -41,15 +20,11 @@ FileAssociation associationRow(const char* kind)
 
 TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览器"))
 {
-    setBorderStyle(BorderNone);
-    resize(482, 539);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(482, 539), {.stayOnTop = false});
 
-    GroupBox1 = group(this, QStringLiteral("GroupBox1"), QStringLiteral("文件关联设置："), QRect(16, 36, 450, 112));
-    Label1 = named(new Label(GroupBox1), QStringLiteral("Label1"));
-    Label1->setCaption(QStringLiteral("点击以下按钮将用本软件来观赏BMP、JPG、PTT、PST图像文件！"));
-    Label1->move(16, 28);
-    XP_Button1 = button(GroupBox1, QStringLiteral("XP_Button1"), QStringLiteral("文件关联"), QRect(16, 60, 100, 28));
+    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("文件关联设置："), QRect(16, 36, 450, 112));
+    Label1 = label(GroupBox1, QStringLiteral("Label1"), QStringLiteral("点击以下按钮将用本软件来观赏BMP、JPG、PTT、PST图像文件！"), 16, 28);
+    XP_Button1 = button(GroupBox1, QStringLiteral("XP_Button1"), QStringLiteral("文件关联"), 16, 60, 100, 28);
     XP_Button1->setHint(QStringLiteral("点击与Jpg、Bmp文件关联"));
     Label2 = named(new Label(GroupBox1), QStringLiteral("Label2"));
     Label2->move(136, 67);
@@ -58,13 +33,11 @@ TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览
     Label2->setFont(resultFont);
     Label2->hide();
 
-    GroupBox2 = group(this, QStringLiteral("GroupBox2"), QStringLiteral("背景音乐设置："), QRect(16, 160, 450, 318));
-    XP_CheckBox1 = named(new CheckBox(GroupBox2), QStringLiteral("XP_CheckBox1"));
-    XP_CheckBox1->setCaption(QStringLiteral("是否浏览图片时使用背景音乐"));
-    XP_CheckBox1->setHint(QStringLiteral("选中后当浏览Jpg、Bmp图片的时候会自动播放音乐"));
-    XP_CheckBox1->setBounds(16, 26, 300, 20);
+    GroupBox2 = groupBox(this, QStringLiteral("GroupBox2"), QStringLiteral("背景音乐设置："), QRect(16, 160, 450, 318));
+    XP_CheckBox1 = checkBox(GroupBox2, QStringLiteral("XP_CheckBox1"), QStringLiteral("是否浏览图片时使用背景音乐"),
+                            QStringLiteral("选中后当浏览Jpg、Bmp图片的时候会自动播放音乐"), 16, 26, 300, 20);
 
-    GroupBox3 = group(GroupBox2, QStringLiteral("GroupBox3"), QStringLiteral("请选择背景音乐的位置："), QRect(12, 56, 426, 250));
+    GroupBox3 = groupBox(GroupBox2, QStringLiteral("GroupBox3"), QStringLiteral("请选择背景音乐的位置："), QRect(12, 56, 426, 250));
     DriveComboBox1 = named(new DriveComboBox(GroupBox3), QStringLiteral("DriveComboBox1"));
     DriveComboBox1->setBounds(12, 26, 196, 22);
     DirectoryListBox1 = named(new DirectoryListBox(GroupBox3), QStringLiteral("DirectoryListBox1"));
@@ -72,7 +45,7 @@ TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览
     FileListBox1 = named(new FileListBox(GroupBox3), QStringLiteral("FileListBox1"));
     FileListBox1->setMask(QStringLiteral("*.mp3;*.mid;*.wav;"));
     FileListBox1->setBounds(218, 26, 196, 174);
-    XP_Button4 = button(GroupBox3, QStringLiteral("XP_Button4"), QStringLiteral("为此曲添加歌词"), QRect(218, 210, 196, 28));
+    XP_Button4 = button(GroupBox3, QStringLiteral("XP_Button4"), QStringLiteral("为此曲添加歌词"), 218, 210, 196, 28);
     // The drive box drives the folder list and the folder list the file list.
     DriveComboBox1->setDirList(DirectoryListBox1);
     DirectoryListBox1->onChange = [this] { FileListBox1->setDirectory(DirectoryListBox1->directory()); };
@@ -81,7 +54,7 @@ TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览
     DirectoryListBox1->setEnabled(false);
     FileListBox1->setEnabled(false);
 
-    XP_Button2 = button(this, QStringLiteral("XP_Button2"), QStringLiteral("确  定"), QRect(191, 494, 100, 30));
+    XP_Button2 = button(this, QStringLiteral("XP_Button2"), QStringLiteral("确  定"), 191, 494, 100, 30);
 
     MediaPlayer1 = new MediaPlayer(this);
     Timer1 = new Timer(this);

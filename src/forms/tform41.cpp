@@ -1,8 +1,10 @@
 #include "forms/tform41.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 TForm41* Form41 = nullptr;
+
+using namespace formparts;
 
 namespace {
 
@@ -40,10 +42,7 @@ const std::array<LabelDescription, 20> labels = {{
 
 TForm41::TForm41() : Form(QStringLiteral("Form41"), QStringLiteral("帮助说明"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(394, 301);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(394, 301));
 
     for (int i = 1; i <= 20; ++i) {
         const LabelDescription& d = labels[i - 1];
@@ -57,10 +56,7 @@ TForm41::TForm41() : Form(QStringLiteral("Form41"), QStringLiteral("帮助说明
         Labels[i] = label;
     }
 
-    XP_Button1 = new Button(this);
-    XP_Button1->setObjectName(QStringLiteral("XP_Button1"));
-    XP_Button1->setCaption(QStringLiteral("确  定"));
-    XP_Button1->setBounds(150, 256, 94, 28);
+    XP_Button1 = button(this, QStringLiteral("XP_Button1"), QStringLiteral("确  定"), 150, 256, 94, 28);
 
     onActivate = [this] { FormActivate(); };
     onClose = [this](CloseAction& action) { FormClose(action); };

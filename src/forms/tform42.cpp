@@ -1,37 +1,21 @@
 #include "forms/tform42.h"
 
-#include "platform/controls/xp_frame.h"
-#include "platform/vcl_color.h"
+#include "forms/form_parts.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 
 TForm42* Form42 = nullptr;
 
+using namespace formparts;
+
 namespace {
-
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-FontDef windowFont()
-{
-    FontDef font;
-    font.name = QStringLiteral("宋体");
-    font.height = -13;
-    font.charset = 1;
-    font.color = vclcolors::WindowText;
-    return font;
-}
 
 Label* centredLabel(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
 {
     auto* label = named(new Label(parent), name);
     label->setAutoSize(false);
-    label->setFont(windowFont());
+    label->setFont(dialogFont());
     label->setAlignment(Alignment::Center);
     label->setCaption(caption);
     // The desktop's Chinese face draws 13 pixels taller than the system's did: the caption gets
@@ -39,14 +23,6 @@ Label* centredLabel(QWidget* parent, const QString& name, const QRect& bounds, c
     const int lineHeight = qMax(bounds.height(), QFontMetrics(label->font().toQFont()).height());
     label->setBounds(bounds.x(), bounds.y(), bounds.width(), lineHeight);
     return label;
-}
-
-Button* commandButton(QWidget* parent, const QString& name, const QString& caption, const QRect& bounds)
-{
-    auto* button = named(new Button(parent), name);
-    button->setCaption(caption);
-    button->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    return button;
 }
 
 // Hands Enter and Esc in the rename box to its key handler, as the characters 13 and 27.
@@ -79,10 +55,7 @@ private:
 
 TForm42::TForm42() : Form(QStringLiteral("Form42"), QStringLiteral("图片管理"))
 {
-    setBorderStyle(BorderNone);
-    resize(792, 563);
-    QWidget::setFont(windowFont().toQFont());
-    new XpFrame(this);
+    describeXpDialog(this, QSize(792, 563), {.stayOnTop = false, .font = dialogFont()});
 
     const std::array<int, 3> columns = {16, 168, 320};
     const std::array<int, 4> boxTops = {43, 171, 299, 435};
@@ -140,15 +113,15 @@ TForm42::TForm42() : Form(QStringLiteral("Form42"), QStringLiteral("图片管理
     Edit3->hide();
     Edit3->installEventFilter(new RenameKeys(Edit3, this));
 
-    XP_Button1 = commandButton(this, QStringLiteral("XP_Button1"), QStringLiteral("上一图片"), QRect(512, 360, 113, 25));
-    XP_Button2 = commandButton(this, QStringLiteral("XP_Button2"), QStringLiteral("下一图片"), QRect(648, 360, 113, 25));
-    XP_Button6 = commandButton(this, QStringLiteral("XP_Button6"), QStringLiteral("删  除"), QRect(544, 392, 185, 24));
-    XP_Button3 = commandButton(this, QStringLiteral("XP_Button3"), QStringLiteral("批量重命名"), QRect(544, 424, 185, 24));
-    XP_Button7 = commandButton(this, QStringLiteral("XP_Button7"), QStringLiteral("图片路径"), QRect(544, 456, 185, 24));
-    XP_Button8 = commandButton(this, QStringLiteral("XP_Button8"), QStringLiteral("格式转换"), QRect(544, 488, 185, 24));
-    XP_Button4 = commandButton(this, QStringLiteral("XP_Button4"), QStringLiteral("关  于"), QRect(520, 520, 113, 24));
-    XP_Button5 = commandButton(this, QStringLiteral("XP_Button5"), QStringLiteral("退  出"), QRect(656, 520, 113, 24));
-    Button1 = commandButton(this, QStringLiteral("Button1"), QStringLiteral("显示图片"), QRect(0, 0, 75, 25));
+    XP_Button1 = button(this, QStringLiteral("XP_Button1"), QStringLiteral("上一图片"), 512, 360, 113, 25);
+    XP_Button2 = button(this, QStringLiteral("XP_Button2"), QStringLiteral("下一图片"), 648, 360, 113, 25);
+    XP_Button6 = button(this, QStringLiteral("XP_Button6"), QStringLiteral("删  除"), 544, 392, 185, 24);
+    XP_Button3 = button(this, QStringLiteral("XP_Button3"), QStringLiteral("批量重命名"), 544, 424, 185, 24);
+    XP_Button7 = button(this, QStringLiteral("XP_Button7"), QStringLiteral("图片路径"), 544, 456, 185, 24);
+    XP_Button8 = button(this, QStringLiteral("XP_Button8"), QStringLiteral("格式转换"), 544, 488, 185, 24);
+    XP_Button4 = button(this, QStringLiteral("XP_Button4"), QStringLiteral("关  于"), 520, 520, 113, 24);
+    XP_Button5 = button(this, QStringLiteral("XP_Button5"), QStringLiteral("退  出"), 656, 520, 113, 24);
+    Button1 = button(this, QStringLiteral("Button1"), QStringLiteral("显示图片"), 0, 0);
     Button1->hide();
 
     Edit1 = named(new Edit(this), QStringLiteral("Edit1"));

@@ -1,42 +1,24 @@
 #include "forms/tform43.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 TForm43* Form43 = nullptr;
 
-namespace {
-
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-}  // namespace
+using namespace formparts;
 
 TForm43::TForm43() : Form(QStringLiteral("Form43"), QStringLiteral("批量重命名"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(442, 201);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(442, 201));
 
-    Label1 = named(new Label(this), QStringLiteral("Label1"));
-    Label1->setCaption(QStringLiteral("固定名称："));
-    Label1->move(32, 72);
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("固定名称："), 32, 72);
     Edit1 = named(new Edit(this), QStringLiteral("Edit1"));
     Edit1->setBounds(104, 69, 57, 19);
     Edit1->setText(QStringLiteral("Pic"));
-    Label2 = named(new Label(this), QStringLiteral("Label2"));
-    Label2->setCaption(QStringLiteral("名称后增加的起始数字："));
-    Label2->move(32, 104);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("名称后增加的起始数字："), 32, 104);
     Edit2 = named(new Edit(this), QStringLiteral("Edit2"));
     Edit2->setBounds(176, 101, 57, 19);
     Edit2->setText(QStringLiteral("1"));
-    XP_Button1 = named(new Button(this), QStringLiteral("XP_Button1"));
-    XP_Button1->setCaption(QStringLiteral("重命名"));
-    XP_Button1->setBounds(312, 64, 75, 57);
+    XP_Button1 = button(this, QStringLiteral("XP_Button1"), QStringLiteral("重命名"), 312, 64, 75, 57);
     FlatProgressBar1 = named(new ProgressBar(this), QStringLiteral("FlatProgressBar1"));
     FlatProgressBar1->setBounds(32, 144, 372, 25);
     FlatProgressBar1->setMax(100);

@@ -1,34 +1,25 @@
 #include "forms/tform45.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 #include "platform/services.h"
 
 TForm45* Form45 = nullptr;
 
+using namespace formparts;
+
 namespace {
 
-template <class T>
-T* named(T* control, const QString& name)
+// The command buttons, in one column right of the lyrics.
+Button* commandButton(QWidget* parent, const QString& name, const QString& caption, int top)
 {
-    control->setObjectName(name);
-    return control;
-}
-
-Button* button(QWidget* parent, const QString& name, const QString& caption, int top)
-{
-    auto* b = named(new Button(parent), name);
-    b->setCaption(caption);
-    b->setBounds(482, top, 112, 30);
-    return b;
+    return button(parent, name, caption, 482, top, 112, 30);
 }
 
 }  // namespace
 
 TForm45::TForm45() : Form(QStringLiteral("Form45"), QStringLiteral("歌词制作"))
 {
-    setBorderStyle(BorderNone);
-    resize(610, 391);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(610, 391), {.stayOnTop = false});
 
     Label3 = named(new Label(this), QStringLiteral("Label3"));
     FontDef titleFont;
@@ -37,12 +28,8 @@ TForm45::TForm45() : Form(QStringLiteral("Form45"), QStringLiteral("歌词制作
     Label3->setShowAccelChar(false);
     Label3->setCaption(QStringLiteral("歌曲名称"));
     Label3->move(16, 36);
-    Label1 = named(new Label(this), QStringLiteral("Label1"));
-    Label1->setCaption(QStringLiteral("当前时间："));
-    Label1->move(482, 38);
-    Label2 = named(new Label(this), QStringLiteral("Label2"));
-    Label2->setCaption(QStringLiteral("[00:00:00]"));
-    Label2->move(482, 58);
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("当前时间："), 482, 38);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("[00:00:00]"), 482, 58);
 
     Memo1 = named(new Memo(this), QStringLiteral("Memo1"));
     Memo1->setScrollBars(Memo::Both);
@@ -52,13 +39,13 @@ TForm45::TForm45() : Form(QStringLiteral("Form45"), QStringLiteral("歌词制作
     ListBox1->setBounds(16, 60, 450, 315);
     ListBox1->hide();
 
-    XP_Button1 = button(this, QStringLiteral("XP_Button1"), QStringLiteral("开始制作"), 100);
-    XP_Button5 = button(this, QStringLiteral("XP_Button5"), QStringLiteral("暂  停"), 140);
+    XP_Button1 = commandButton(this, QStringLiteral("XP_Button1"), QStringLiteral("开始制作"), 100);
+    XP_Button5 = commandButton(this, QStringLiteral("XP_Button5"), QStringLiteral("暂  停"), 140);
     XP_Button5->setEnabled(false);
-    XP_Button4 = button(this, QStringLiteral("XP_Button4"), QStringLiteral("添加时间"), 180);
-    XP_Button6 = button(this, QStringLiteral("XP_Button6"), QStringLiteral("清除时间"), 220);
-    XP_Button2 = button(this, QStringLiteral("XP_Button2"), QStringLiteral("测  试"), 260);
-    XP_Button3 = button(this, QStringLiteral("XP_Button3"), QStringLiteral("保存当前歌词"), 345);
+    XP_Button4 = commandButton(this, QStringLiteral("XP_Button4"), QStringLiteral("添加时间"), 180);
+    XP_Button6 = commandButton(this, QStringLiteral("XP_Button6"), QStringLiteral("清除时间"), 220);
+    XP_Button2 = commandButton(this, QStringLiteral("XP_Button2"), QStringLiteral("测  试"), 260);
+    XP_Button3 = commandButton(this, QStringLiteral("XP_Button3"), QStringLiteral("保存当前歌词"), 345);
 
     MediaPlayer1 = new MediaPlayer(this);
     Timer1 = new Timer(this);

@@ -1,42 +1,14 @@
 #include "forms/tform47.h"
 
-#include "platform/controls/xp_frame.h"
+#include "forms/form_parts.h"
 
 TForm47* Form47 = nullptr;
 
-namespace {
-
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-Button* button(QWidget* parent, const QString& name, const QString& caption, const QRect& bounds)
-{
-    auto* b = named(new Button(parent), name);
-    b->setCaption(caption);
-    b->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    return b;
-}
-
-Label* label(QWidget* parent, const QString& name, const QString& caption, int left, int top)
-{
-    auto* l = named(new Label(parent), name);
-    l->setCaption(caption);
-    l->move(left, top);
-    return l;
-}
-
-}  // namespace
+using namespace formparts;
 
 TForm47::TForm47() : Form(QStringLiteral("Form47"), QStringLiteral("图片格式转换"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    resize(568, 411);
-    new XpFrame(this);
+    describeXpDialog(this, QSize(568, 411));
 
     Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("图像浏览："), 16, 36);
     Label3->setShowAccelChar(false);
@@ -45,10 +17,10 @@ TForm47::TForm47() : Form(QStringLiteral("Form47"), QStringLiteral("图片格式
     Image1->setCenter(true);
     Image1->setProportional(true);
 
-    XP_Button1 = button(this, QStringLiteral("XP_Button1"), QStringLiteral("打     开"), QRect(440, 56, 112, 28));
-    XP_Button2 = button(this, QStringLiteral("XP_Button2"), QStringLiteral("保     存"), QRect(440, 96, 112, 28));
+    XP_Button1 = button(this, QStringLiteral("XP_Button1"), QStringLiteral("打     开"), 440, 56, 112, 28);
+    XP_Button2 = button(this, QStringLiteral("XP_Button2"), QStringLiteral("保     存"), 440, 96, 112, 28);
     XP_Button2->setEnabled(false);
-    XP_Button3 = button(this, QStringLiteral("XP_Button3"), QStringLiteral("另存为..."), QRect(440, 136, 112, 28));
+    XP_Button3 = button(this, QStringLiteral("XP_Button3"), QStringLiteral("另存为..."), 440, 136, 112, 28);
     XP_Button3->setEnabled(false);
 
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("保存类型："), 440, 186);
@@ -71,7 +43,7 @@ TForm47::TForm47() : Form(QStringLiteral("Form47"), QStringLiteral("图片格式
     Edit1->setEnabled(false);
     Edit1->hide();
 
-    XP_Button6 = button(this, QStringLiteral("XP_Button6"), QStringLiteral("退    出"), QRect(440, 328, 112, 28));
+    XP_Button6 = button(this, QStringLiteral("XP_Button6"), QStringLiteral("退    出"), 440, 328, 112, 28);
 
     Label4 = label(this, QStringLiteral("Label4"), QString(), 16, 364);
     Label4->hide();
@@ -83,7 +55,7 @@ TForm47::TForm47() : Form(QStringLiteral("Form47"), QStringLiteral("图片格式
     Memo2->hide();
     Label1 = label(this, QStringLiteral("Label1"), QString(), 0, 0);
     Label1->hide();
-    Button1 = button(this, QStringLiteral("Button1"), QStringLiteral("另存为"), QRect(0, 0, 75, 25));
+    Button1 = button(this, QStringLiteral("Button1"), QStringLiteral("另存为"), 0, 0);
     Button1->hide();
 
     Timer1 = new Timer(this);

@@ -1,12 +1,10 @@
 #include "forms/tform5.h"
 
-#include "forms/settings_dialog_parts.h"
-
-#include <QVBoxLayout>
+#include "forms/form_parts.h"
 
 TForm5* Form5 = nullptr;
 
-using namespace dialogparts;
+using namespace formparts;
 
 namespace {
 
@@ -15,17 +13,6 @@ const QString kWidthHint = QStringLiteral("窗体的Width值，以像素为单�
 const QString kTopHint = QStringLiteral("窗体相对屏幕最顶端的距离，以像素为单位。");
 const QString kLeftHint = QStringLiteral("窗体相对屏幕最左端的距离，以像素为单位。");
 const QString kPictureHint = QStringLiteral("图片文件路径");
-
-// The page's group box, filling its page.
-GroupBox* pageGroup(TabSheet* page, const QString& name, const QString& caption)
-{
-    GroupBox* box = named(new GroupBox(page), name);
-    box->setCaption(caption);
-    auto* fill = new QVBoxLayout(page);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(box);
-    return box;
-}
 
 RadioGroup* placementGroup(QWidget* page, const QString& name, const QStringList& items)
 {
@@ -48,11 +35,11 @@ struct Geometry {
 Geometry geometryGroup(QWidget* page, const char* height, const char* width, const char* top, const char* left)
 {
     GroupBox* box = groupBox(page, QString(), QStringLiteral("窗体大小设置："), QRect(220, 22, 222, 96));
-    label(box, QString(), QStringLiteral("窗口大小位置："), 10, 18);
-    label(box, QString(), QStringLiteral("高度："), 10, 42);
-    label(box, QString(), QStringLiteral("宽度："), 116, 42);
-    label(box, QString(), QStringLiteral("顶距："), 10, 70);
-    label(box, QString(), QStringLiteral("左距："), 116, 70);
+    transparentLabel(box, QString(), QStringLiteral("窗口大小位置："), 10, 18);
+    transparentLabel(box, QString(), QStringLiteral("高度："), 10, 42);
+    transparentLabel(box, QString(), QStringLiteral("宽度："), 116, 42);
+    transparentLabel(box, QString(), QStringLiteral("顶距："), 10, 70);
+    transparentLabel(box, QString(), QStringLiteral("左距："), 116, 70);
     Geometry g;
     g.height = edit(box, QLatin1String(height), kHeightHint, 50, 38);
     g.width = edit(box, QLatin1String(width), kWidthHint, 156, 38);
@@ -69,7 +56,7 @@ Geometry geometryGroup(QWidget* page, const char* height, const char* width, con
 GroupBox* otherGroup(QWidget* page, const char* swatchName, Shape*& colour)
 {
     GroupBox* box = groupBox(page, QString(), QStringLiteral("其它设置："), QRect(10, 124, 432, 92));
-    label(box, QString(), QStringLiteral("窗体颜色："), 10, 24);
+    transparentLabel(box, QString(), QStringLiteral("窗体颜色："), 10, 24);
     colour = swatch(box, QLatin1String(swatchName), QStringLiteral("点击选择窗体颜色"), 80, 20);
     colour->setBrushColor(0xFFFFFF);
     return box;
@@ -77,10 +64,10 @@ GroupBox* otherGroup(QWidget* page, const char* swatchName, Shape*& colour)
 
 Edit* timeField(QWidget* other, const char* name, const QString& hint, const QString& text)
 {
-    label(other, QString(), QStringLiteral("窗体结束时间："), 160, 24);
+    transparentLabel(other, QString(), QStringLiteral("窗体结束时间："), 160, 24);
     Edit* time = edit(other, QLatin1String(name), hint, 256, 20, 70);
     time->setText(text);
-    label(other, QString(), QStringLiteral("毫秒"), 332, 24);
+    transparentLabel(other, QString(), QStringLiteral("毫秒"), 332, 24);
     return time;
 }
 
@@ -145,7 +132,7 @@ void followBoxes(QWidget* other, const char* movable, const char* follow, const 
 
 TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
 {
-    describeDialogWindow(this, 471, 444);
+    describeXpDialog(this, QSize(471, 444), {.font = dialogFont()});
 
     PageControl1 = named(new PageControl(this), QStringLiteral("PageControl1"));
     PageControl1->setHint(QStringLiteral("窗体大小位置选择"));
@@ -172,7 +159,7 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     PictureChoice choice;
 
     // Start-up window.
-    GroupBox1 = pageGroup(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("启动窗体设置："));
+    GroupBox1 = pageGroupBox(TabSheet1, QStringLiteral("GroupBox1"), QStringLiteral("启动窗体设置："));
     RadioGroup2 = placementGroup(GroupBox1, QStringLiteral("RadioGroup2"), windowItems);
     g = geometryGroup(GroupBox1, "Edit3", "Edit4", "Edit5", "Edit6");
     Edit3 = g.height, Edit4 = g.width, Edit5 = g.top, Edit6 = g.left;
@@ -199,7 +186,7 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     Button7->setHint(QStringLiteral("选择视频文件"));
 
     // Backdrop.
-    GroupBox7 = pageGroup(TabSheet2, QStringLiteral("GroupBox7"), QStringLiteral("修饰窗体设置："));
+    GroupBox7 = pageGroupBox(TabSheet2, QStringLiteral("GroupBox7"), QStringLiteral("修饰窗体设置："));
     RadioGroup6 = placementGroup(GroupBox7, QStringLiteral("RadioGroup6"), windowItems);
     g = geometryGroup(GroupBox7, "Edit10", "Edit15", "Edit16", "Edit17");
     Edit10 = g.height, Edit15 = g.width, Edit16 = g.top, Edit17 = g.left;
@@ -211,7 +198,7 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     RadioButton5 = choice.none, RadioButton6 = choice.use, Edit9 = choice.path, Button4 = choice.picker;
 
     // Main window.
-    GroupBox4 = pageGroup(TabSheet3, QStringLiteral("GroupBox4"), QStringLiteral("主窗体设置："));
+    GroupBox4 = pageGroupBox(TabSheet3, QStringLiteral("GroupBox4"), QStringLiteral("主窗体设置："));
     RadioGroup4 = placementGroup(GroupBox4, QStringLiteral("RadioGroup4"),
                                  {QStringLiteral("自定义"), QStringLiteral("全屏"), QStringLiteral("自动居中")});
     g = geometryGroup(GroupBox4, "Edit11", "Edit12", "Edit13", "Edit14");
@@ -227,7 +214,7 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     RadioButton3 = choice.none, RadioButton4 = choice.use, Edit8 = choice.path, Button3 = choice.picker;
 
     // Sub window, never shown.
-    GroupBox10 = pageGroup(TabSheet4, QStringLiteral("GroupBox10"), QStringLiteral("副窗体设置："));
+    GroupBox10 = pageGroupBox(TabSheet4, QStringLiteral("GroupBox10"), QStringLiteral("副窗体设置："));
     RadioGroup8 = placementGroup(GroupBox10, QStringLiteral("RadioGroup8"), windowItems);
     g = geometryGroup(GroupBox10, "Edit19", "Edit20", "Edit21", "Edit22");
     Edit19 = g.height, Edit20 = g.width, Edit21 = g.top, Edit22 = g.left;
@@ -238,7 +225,7 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     RadioButton7 = choice.none, RadioButton8 = choice.use, Edit18 = choice.path, Button5 = choice.picker;
 
     // End window.
-    GroupBox13 = pageGroup(TabSheet5, QStringLiteral("GroupBox13"), QStringLiteral("结束窗体设置："));
+    GroupBox13 = pageGroupBox(TabSheet5, QStringLiteral("GroupBox13"), QStringLiteral("结束窗体设置："));
     RadioGroup10 = placementGroup(GroupBox13, QStringLiteral("RadioGroup10"), windowItems);
     g = geometryGroup(GroupBox13, "Edit24", "Edit25", "Edit26", "Edit27");
     Edit24 = g.height, Edit25 = g.width, Edit26 = g.top, Edit27 = g.left;
@@ -250,7 +237,7 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     picturePath(pictures, "Edit23", "Button6", Edit23, Button6);
 
     // System-settings window.
-    GroupBox19 = pageGroup(TabSheet7, QStringLiteral("GroupBox19"), QStringLiteral("系统窗体设置："));
+    GroupBox19 = pageGroupBox(TabSheet7, QStringLiteral("GroupBox19"), QStringLiteral("系统窗体设置："));
     RadioGroup14 = placementGroup(GroupBox19, QStringLiteral("RadioGroup14"), albumItems);
     g = geometryGroup(GroupBox19, "Edit38", "Edit39", "Edit40", "Edit41");
     Edit38 = g.height, Edit39 = g.width, Edit40 = g.top, Edit41 = g.left;
@@ -262,7 +249,7 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     RadioButton10 = choice.none, RadioButton11 = choice.use, Edit36 = choice.path, Button9 = choice.picker;
 
     // About window.
-    GroupBox16 = pageGroup(TabSheet6, QStringLiteral("GroupBox16"), QStringLiteral("关于窗体设置："));
+    GroupBox16 = pageGroupBox(TabSheet6, QStringLiteral("GroupBox16"), QStringLiteral("关于窗体设置："));
     RadioGroup12 = placementGroup(GroupBox16, QStringLiteral("RadioGroup12"), albumItems);
     g = geometryGroup(GroupBox16, "Edit32", "Edit33", "Edit34", "Edit35");
     Edit32 = g.height, Edit33 = g.width, Edit34 = g.top, Edit35 = g.left;

@@ -1,5 +1,6 @@
 #include "forms/tform6.h"
 
+#include "forms/form_parts.h"
 #include "platform/font_def.h"
 
 #include <QVBoxLayout>
@@ -8,14 +9,9 @@
 
 TForm6* Form6 = nullptr;
 
-namespace {
+using formparts::named;
 
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+namespace {
 
 // The focus frame's colour as the window describes it: aqua.
 constexpr int kAqua = 0xFFFF00;

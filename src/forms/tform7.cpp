@@ -1,27 +1,20 @@
 #include "forms/tform7.h"
 
+#include "forms/form_parts.h"
 #include "forms/tform7_pictures.h"
 
 #include "platform/vcl_color.h"
 
 TForm7* Form7 = nullptr;
 
-namespace {
+using formparts::named;
 
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+namespace {
 
 // The window's font, which its captions take.
 FontDef paletteFont(int color = vclcolors::WindowText)
 {
-    FontDef font;
-    font.name = QStringLiteral("宋体");
-    font.height = -13;
-    font.charset = 1;
+    FontDef font = formparts::dialogFont();
     font.color = color;
     return font;
 }

@@ -1,17 +1,13 @@
 #include "forms/tform8.h"
 
+#include "forms/form_parts.h"
 #include "forms/tform8_parts.h"
-
-#include "platform/controls/xp_frame.h"
 
 TForm8* Form8 = nullptr;
 
 TForm8::TForm8() : Form(QStringLiteral("Form8"), QStringLiteral("连接设置窗体"))
 {
-    setBorderStyle(BorderNone);
-    setFormStyle(StayOnTop);
-    setBounds(224, 123, 625, 530);
-    new XpFrame(this);
+    formparts::describeXpDialog(this, QRect(224, 123, 625, 530));
 
     PageControl1 = tform8parts::named(new PageControl(this), QStringLiteral("PageControl1"));
     PageControl1->setBounds(6, 30, 613, 494);

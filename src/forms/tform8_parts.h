@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "forms/form_parts.h"
 
 // Small helpers of the link editor's window description.
 namespace tform8parts {
 
-template <class T>
-T* named(T* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+using formparts::named;
 
 // The top of the controls of row 1 .. 20 on both tabs: two rows to a line.
 inline int rowTop(int row)

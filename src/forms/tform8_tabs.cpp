@@ -5,30 +5,21 @@
 
 #include "platform/vcl_color.h"
 
-using tform8parts::named;
+using namespace formparts;
 using tform8parts::rowTop;
 
 namespace {
 
-Label* textLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top)
-{
-    Label* label = named(new Label(parent), name);
-    label->setTransparent(true);
-    label->setCaption(caption);
-    label->move(left, top);
-    return label;
-}
-
 // "当前第" page "页" "共" count "页": the page and the count in bold red, centred in their boxes.
 void pageIndicator(TForm8* form, QWidget* tab, int firstLabel, int pageLabel, int countLabel)
 {
-    textLabel(tab, QStringLiteral("Label%1").arg(firstLabel), QStringLiteral("当前第"), 16, 12);
+    transparentLabel(tab, QStringLiteral("Label%1").arg(firstLabel), QStringLiteral("当前第"), 16, 12);
     const int words[] = {pageLabel + 1, countLabel - 1, countLabel + 1};
-    textLabel(tab, QStringLiteral("Label%1").arg(words[0]), QStringLiteral("页"), 100, 12);
-    textLabel(tab, QStringLiteral("Label%1").arg(words[1]), QStringLiteral("共"), 128, 12);
-    textLabel(tab, QStringLiteral("Label%1").arg(words[2]), QStringLiteral("页"), 196, 12);
+    transparentLabel(tab, QStringLiteral("Label%1").arg(words[0]), QStringLiteral("页"), 100, 12);
+    transparentLabel(tab, QStringLiteral("Label%1").arg(words[1]), QStringLiteral("共"), 128, 12);
+    transparentLabel(tab, QStringLiteral("Label%1").arg(words[2]), QStringLiteral("页"), 196, 12);
     for (const auto& [n, left] : {std::pair{pageLabel, 58}, std::pair{countLabel, 146}}) {
-        Label* number = textLabel(tab, QStringLiteral("Label%1").arg(n), QStringLiteral("1"), left, 12);
+        Label* number = transparentLabel(tab, QStringLiteral("Label%1").arg(n), QStringLiteral("1"), left, 12);
         FontDef font = number->font();
         font.bold = true;
         font.color = vclcolors::Red;
@@ -42,19 +33,12 @@ void pageIndicator(TForm8* form, QWidget* tab, int firstLabel, int pageLabel, in
 
 SpeedButton* command(QWidget* tab, int n, const QString& caption, const QString& hint, int left, int top)
 {
-    SpeedButton* button = named(new SpeedButton(tab), QStringLiteral("SpeedButton%1").arg(n));
-    button->setCaption(caption);
-    button->setHint(hint);
-    button->setBounds(left, top, 96, 26);
-    return button;
+    return speedButton(tab, QStringLiteral("SpeedButton%1").arg(n), caption, hint, left, top, 96, 26);
 }
 
 Button* dialogButton(QWidget* tab, const QString& name, const QString& caption, int left)
 {
-    Button* button = named(new Button(tab), name);
-    button->setCaption(caption);
-    button->setBounds(left, 404, 88, 28);
-    return button;
+    return button(tab, name, caption, left, 404, 88, 28);
 }
 
 const QString kClearHint = QStringLiteral("清空当页连接设置，但必须确定后才正式更改内容");
@@ -96,27 +80,20 @@ void TForm8::createCaptionTab()
 
     for (int row = 1; row <= 20; ++row) {
         const int top = rowTop(row);
-        Edit* caption = named(new Edit(TabSheet1), QStringLiteral("Edit%1").arg(row));
-        caption->setHint(QStringLiteral("请输入标题文字"));
-        caption->setBounds(columnLeft(row, 16), top + 1, 65, 21);
-        Edits[row] = caption;
-
-        Edit* picture = named(new Edit(TabSheet1), QStringLiteral("Edit%1").arg(20 + row));
-        picture->setHint(QStringLiteral("请输入图片路径，当作为\"副按钮\"显示时只能是BMP格式的图片。"));
-        picture->setBounds(columnLeft(row, 88), top + 1, 150, 21);
-        Edits[20 + row] = picture;
-
-        Button* picker = named(new Button(TabSheet1), QStringLiteral("Button%1").arg(row));
-        picker->setCaption(QStringLiteral("打 开"));
-        picker->setHint(QStringLiteral("选择图片，在使用\"副图像\"时必须加入图片"));
-        picker->setBounds(columnLeft(row, 244), top, 52, 23);
-        Buttons[row] = picker;
+        Edits[row] = edit(TabSheet1, QStringLiteral("Edit%1").arg(row), QStringLiteral("请输入标题文字"), columnLeft(row, 16),
+                          top + 1, 65);
+        Edits[20 + row] = edit(TabSheet1, QStringLiteral("Edit%1").arg(20 + row),
+                               QStringLiteral("请输入图片路径，当作为\"副按钮\"显示时只能是BMP格式的图片。"),
+                               columnLeft(row, 88), top + 1, 150);
+        Buttons[row] = button(TabSheet1, QStringLiteral("Button%1").arg(row), QStringLiteral("打 开"), columnLeft(row, 244),
+                              top, 52, 23);
+        Buttons[row]->setHint(QStringLiteral("选择图片，在使用\"副图像\"时必须加入图片"));
     }
     // The row labels stand in place of the caption boxes; only the image and title layouts show
     // them.
     for (int i = 0; i < 20; ++i) {
         const int row = i < 10 ? 2 * i + 1 : 40 - 2 * i;
-        Label* label = textLabel(TabSheet1, QStringLiteral("Label%1").arg(43 + i), QStringLiteral("Picture%1:").arg(row),
+        Label* label = transparentLabel(TabSheet1, QStringLiteral("Label%1").arg(43 + i), QStringLiteral("Picture%1:").arg(row),
                                  columnLeft(row, 16), rowTop(row) + 4);
         label->hide();
         Labels[43 + i] = label;
@@ -137,26 +114,21 @@ void TForm8::createLinkTab()
 
     for (int row = 1; row <= 20; ++row) {
         const int top = rowTop(row);
-        Labels[2 + row] = textLabel(TabSheet2, QStringLiteral("Label%1").arg(2 + row), QStringLiteral("Button%1:").arg(row),
+        Labels[2 + row] = transparentLabel(TabSheet2, QStringLiteral("Label%1").arg(2 + row), QStringLiteral("Button%1:").arg(row),
                                     columnLeft(row, 10), top + 4);
 
-        Edit* link = named(new Edit(TabSheet2), QStringLiteral("Edit%1").arg(40 + row));
-        link->setHint(QStringLiteral("请输入要连接的文件路径，按\"连接\"可以直接输入。"));
-        link->setBounds(columnLeft(row, 76), top + 1, 126, 21);
-        Edits[40 + row] = link;
+        Edits[40 + row] = edit(TabSheet2, QStringLiteral("Edit%1").arg(40 + row),
+                               QStringLiteral("请输入要连接的文件路径，按\"连接\"可以直接输入。"), columnLeft(row, 76), top + 1,
+                               126);
 
-        Button* picker = named(new Button(TabSheet2), QStringLiteral("Button%1").arg(22 + row));
-        picker->setCaption(QStringLiteral("打 开"));
-        picker->setHint(QStringLiteral("选择要连接的文件"));
-        picker->setBounds(columnLeft(row, 206), top, 52, 23);
-        Buttons[22 + row] = picker;
+        Buttons[22 + row] = button(TabSheet2, QStringLiteral("Button%1").arg(22 + row), QStringLiteral("打 开"),
+                                   columnLeft(row, 206), top, 52, 23);
+        Buttons[22 + row]->setHint(QStringLiteral("选择要连接的文件"));
 
-        Button* text = named(new Button(TabSheet2), QStringLiteral("Button%1").arg(54 + row));
-        text->setCaption(QStringLiteral("文本"));
-        text->setHint(QStringLiteral("输入文本，在连接中显示相应的文本"));
-        text->setBounds(columnLeft(row, 264), top, 33, 24);
-        text->hide();
-        Buttons[54 + row] = text;
+        Buttons[54 + row] = button(TabSheet2, QStringLiteral("Button%1").arg(54 + row), QStringLiteral("文本"),
+                                   columnLeft(row, 264), top, 33, 24);
+        Buttons[54 + row]->setHint(QStringLiteral("输入文本，在连接中显示相应的文本"));
+        Buttons[54 + row]->hide();
     }
     Edit41 = Edits[41];
 
@@ -173,7 +145,7 @@ void TForm8::createHoverTab()
     TabSheet3 = named(new TabSheet(PageControl1, QStringLiteral("图像转换")), QStringLiteral("TabSheet3"));
     for (int n = 1; n <= 10; ++n) {
         const int top = rowTop(2 * n - 1);
-        Labels[32 + n] = textLabel(TabSheet3, QStringLiteral("Label%1").arg(32 + n), QStringLiteral("Spicture%1:").arg(n), 16, top + 4);
+        Labels[32 + n] = transparentLabel(TabSheet3, QStringLiteral("Label%1").arg(32 + n), QStringLiteral("Spicture%1:").arg(n), 16, top + 4);
         Edit* picture = named(new Edit(TabSheet3), QStringLiteral("Edit%1").arg(60 + n));
         picture->setBounds(96, top + 1, 300, 21);
         Edits[60 + n] = picture;
