@@ -108,7 +108,7 @@ TEST_F(ProgramEntry, PlayedAlbumAskingForTheTrayHasNoTaskbarButtonFromTheStart)
     start();
     EXPECT_TRUE(services->hasTrayIcon());
     EXPECT_TRUE(Form::taskbarButtonsHidden());
-    EXPECT_TRUE(Form3->windowFlags() & Qt::Tool);
+    EXPECT_EQ(Form3->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 }
 
 TEST_F(ProgramEntry, WorkingFileThatCannotBeCreatedEndsTheProgramWithAMessage)

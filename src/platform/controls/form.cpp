@@ -69,8 +69,9 @@ void Form::applyWindowFlags()
     }
     if (formStyle_ == StayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
-    if ((!showInTaskbar_ || taskbarButtonsHidden_) && !(flags & Qt::Tool))
-        flags = (flags & ~Qt::Window) | Qt::Tool;
+    // A tool window has no taskbar button and stays above the window it belongs to.
+    if (!showInTaskbar_ || taskbarButtonsHidden_)
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
     const QRect place = geometry();
     setWindowFlags(flags);
     setGeometry(place);
