@@ -8,6 +8,49 @@
 
 #include "model/window_sections.h"
 
+#include <QList>
+
+namespace {
+
+// Enough places for the moves a slow desktop may still have to confirm.
+constexpr int kRememberedPlaces = 16;
+
+QList<QPoint>& recentPlaces()
+{
+    static QList<QPoint> places;
+    return places;
+}
+
+void rememberPlace(QPoint place)
+{
+    QList<QPoint>& places = recentPlaces();
+    if (places.isEmpty() || places.last() != place)
+        places.append(place);
+    while (places.size() > kRememberedPlaces)
+        places.removeFirst();
+}
+
+}  // namespace
+
+QPoint spriteWindowPlace()
+{
+    const QPoint shown(Form29->left(), Form29->top());
+    const QList<QPoint>& places = recentPlaces();
+    return places.contains(shown) ? places.last() : shown;
+}
+
+void forgetSpritePlaces()
+{
+    recentPlaces().clear();
+}
+
+void moveSpriteWindow(QPoint place)
+{
+    rememberPlace(spriteWindowPlace());
+    rememberPlace(place);
+    Form29->moveTo(place.x(), place.y());
+}
+
 bool loadSpritePicture(const QString& stored)
 {
     if (!albumFileExists(stored))
@@ -30,7 +73,7 @@ void fitSpriteToPicture()
 void moveSpriteToOffset()
 {
     const SharedVariables& v = shared();
-    Form29->moveTo(Form3->left() + v.RimOffsetLeft, Form3->top() + v.RimOffsetTop);
+    moveSpriteWindow({Form3->left() + v.RimOffsetLeft, Form3->top() + v.RimOffsetTop});
 }
 
 void placeSpriteAtStart(const IniFile& ini)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class IniFile;
@@ -16,3 +17,12 @@ void fitSpriteToPicture();
 void placeSpriteAtStart(const IniFile& ini);
 // Moves the sprite window to the main window's top-left corner plus the current offset.
 void moveSpriteToOffset();
+// Where the sprite window stands. The desktop confirms each move a little later, so the window
+// can still report a place it was moved away from since; a place this window was put at lately
+// therefore counts as outdated and the newest one is taken. Any other place (a drag, a placing
+// elsewhere) is where the window now stands.
+QPoint spriteWindowPlace();
+// Moves the sprite window, remembering the place for spriteWindowPlace().
+void moveSpriteWindow(QPoint place);
+// A new walk starts from wherever the window was placed, whatever places came before.
+void forgetSpritePlaces();

@@ -25,28 +25,31 @@ void targetWaypoint(const IniFile& ini, int k)
     shared().RimTargetLeft = point.left;
 }
 
-// One step of a mover: true when the waypoint is reached.
+// One step of a mover: true when the waypoint is reached. The window steps from where it stands,
+// not from the main window.
 bool stepTowardsTarget()
 {
     SharedVariables& v = shared();
     if (v.RimOffsetTop == v.RimTargetTop && v.RimOffsetLeft == v.RimTargetLeft)
         return true;
+    QPoint place = spriteWindowPlace();
     if (v.RimTargetTop < v.RimOffsetTop) {
-        Form29->setTop(Form29->top() - 1);
+        place.ry() -= 1;
         --v.RimOffsetTop;
     }
     if (v.RimOffsetTop < v.RimTargetTop) {
-        Form29->setTop(Form29->top() + 1);
+        place.ry() += 1;
         ++v.RimOffsetTop;
     }
     if (v.RimTargetLeft < v.RimOffsetLeft) {
-        Form29->setLeft(Form29->left() - 1);
+        place.rx() -= 1;
         --v.RimOffsetLeft;
     }
     if (v.RimOffsetLeft < v.RimTargetLeft) {
-        Form29->setLeft(Form29->left() + 1);
+        place.rx() += 1;
         ++v.RimOffsetLeft;
     }
+    moveSpriteWindow(place);
     return false;
 }
 
@@ -59,6 +62,7 @@ void TForm29::FormActivate()
         v.DialogIniPath = Form1->Edit4->text() + QStringLiteral("\\sys.dat");
         v.DialogIni = std::make_unique<IniFile>(v.DialogIniPath);
         const SpriteSection sprite = readSpriteSection(*v.DialogIni);
+        forgetSpritePlaces();
         v.RimRecordIndex = 0;
         v.RimRecordCount = sprite.records;
         Timer2->setInterval(sprite.time);

@@ -1,9 +1,9 @@
 #include "platform/file_dialog.h"
 
 #include "platform/core/stored_path.h"
+#include "platform/dialog_parent.h"
 #include "platform/file_filter.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImageReader>
@@ -60,7 +60,7 @@ QString singleExtension(const QString& filter, int index)
 std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileDialogMode mode)
 {
     const bool save = mode == FileDialogMode::Save;
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(dialogParent());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The system's save dialogs did not ask before replacing a file; its callers decide.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -2,8 +2,10 @@
 
 #include "platform/core/stored_path.h"
 #include "platform/desktop_tools.h"
+#include "platform/dialog_parent.h"
 #include "platform/display_mode.h"
 #include "platform/file_dialog.h"
+#include "platform/font_dialog.h"
 #include "platform/handler_guard.h"
 #include "platform/qt_media_backend.h"
 #include "platform/vcl_color.h"
@@ -13,7 +15,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -23,11 +24,6 @@
 #include <QUrl>
 
 namespace {
-
-QWidget* dialogParent()
-{
-    return QApplication::activeWindow();
-}
 
 QString applicationTitle()
 {
@@ -182,12 +178,7 @@ std::optional<int> RealServices::pickColor(int initial)
 
 std::optional<FontDef> RealServices::pickFont(const FontDef& initial)
 {
-    QFontDialog dialog(initial.toQFont(), dialogParent());
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QStringLiteral("字体"));
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return FontDef::fromQFont(dialog.selectedFont(), initial.color);
+    return runFontDialog(initial, dialogParent());
 }
 
 bool RealServices::shellOpen(const QString& target)

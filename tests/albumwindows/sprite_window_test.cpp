@@ -132,6 +132,34 @@ TEST_F(SpriteWindow, APressPausesTheWalkAndTheReleaseGoesOnFromThere)
     EXPECT_EQ(Form29->Edit1->text(), "vask");
 }
 
+// The desktop confirms each move a little later: the window can report the place of the step
+// before after the next step was asked for. The walk must not step again from there, or the
+// window falls behind its offset and drifts off its path, leg after leg.
+TEST_F(SpriteWindow, ALateConfirmationOfTheStepBeforeKeepsTheWalkOnItsPath)
+{
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        startWalk(path(mode));
+        QPoint asked = place();
+        for (int i = 0; i < 60; ++i) {
+            const QPoint shown = place();
+            tick();
+            if (place() != shown) {
+                const QPoint before = asked;
+                asked = place();
+                Form29->moveTo(before.x(), before.y());
+            }
+        }
+        Form29->moveTo(asked.x(), asked.y());
+        const SharedVariables& v = shared();
+        EXPECT_EQ(place(), QPoint(Form3->left() + v.RimOffsetLeft, Form3->top() + v.RimOffsetTop));
+        if (mode == 0)
+            EXPECT_EQ(place(), QPoint(103, 100));
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(SpriteWindow, DraggingItInAPlayedAlbumTakesAlongTheWindowsThatFollow)
 {
     startPlay(playFile("[rimform]\r\ngo=1\r\n[form14]\r\nwecango=1\r\n[form15]\r\nwecango=0\r\n"));

@@ -1,9 +1,17 @@
 #include "platform/real_services.h"
 
+#include "platform/vcl_color.h"
+
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +58,80 @@ TEST(RealServices, messageBoxShowsTheSystemsButtonsAndAnswersTheirIds)
         expected.sort();
         EXPECT_EQ(shown, expected) << c.flags;
     }
+}
+
+// Lets `change` work on the font dialog about to be shown, then presses its button `press`.
+void onFontDialog(const QString& press, std::function<void(QDialog*)> change = {})
+{
+    QTimer::singleShot(0, [press, change] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (change)
+            change(dialog);
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons()) {
+            if (button->text() == press) {
+                button->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << press.toStdString();
+        dialog->reject();
+    });
+}
+
+TEST(RealServices, fontDialogGivesBackTheStoredFontWhereTheUserLeftItAlone)
+{
+    FontDef stored;
+    stored.name = QStringLiteral("宋体");
+    stored.height = -13;
+    stored.charset = 134;
+    stored.color = vclcolors::WindowText;
+    stored.bold = true;
+    stored.underline = true;
+    RealServices real;
+
+    // The chooser shows an installed face for "宋体"; an OK without changes must not write that
+    // face, another character set or a plain colour for the system colour into the design.
+    onFontDialog(QStringLiteral("确定"));
+    EXPECT_EQ(real.pickFont(stored), stored);
+
+    onFontDialog(QStringLiteral("取消"));
+    EXPECT_EQ(real.pickFont(stored), std::nullopt);
+
+    onFontDialog(QStringLiteral("确定"), [](QDialog* dialog) {
+        QTimer::singleShot(0, [] {
+            auto* picker = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(picker, nullptr);
+            picker->setCurrentColor(Qt::red);
+            picker->accept();
+        });
+        auto* colour = dialog->findChild<QPushButton*>(QStringLiteral("colour"));
+        ASSERT_NE(colour, nullptr);
+        colour->click();
+    });
+    FontDef red = stored;
+    red.color = vclcolors::Red;
+    EXPECT_EQ(real.pickFont(stored), red);
+
+    QString otherFace;
+    onFontDialog(QStringLiteral("确定"), [&otherFace](QDialog* dialog) {
+        auto* chooser = dialog->findChild<QFontDialog*>();
+        ASSERT_NE(chooser, nullptr);
+        const QString shown = chooser->currentFont().family();
+        for (const QString& family : QFontDatabase::families()) {
+            if (family != shown && !QFontDatabase::isPrivateFamily(family)) {
+                otherFace = family;
+                break;
+            }
+        }
+        chooser->setCurrentFont(QFont(otherFace, 12));
+    });
+    const auto chosen = real.pickFont(stored);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, otherFace);
+    EXPECT_EQ(chosen->height, -16);
+    EXPECT_EQ(chosen->charset, 134);
+    EXPECT_EQ(chosen->color, vclcolors::WindowText);
 }
 
 }  // namespace

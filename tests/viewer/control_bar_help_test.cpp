@@ -3,7 +3,11 @@
 #include "forms/tform38.h"
 #include "forms/tform39.h"
 #include "forms/tform41.h"
+#include "forms/tform42.h"
 #include "support/screenshot.h"
+
+#include <QCoreApplication>
+#include <QWindow>
 
 namespace {
 
@@ -34,6 +38,27 @@ TEST_F(ControlBarHelpTest, TheBarZoomsAndMinimisesAndItsEndButtonsShowTheOnlyPic
 
     Form38->FlatSpeedButton10->click();
     EXPECT_TRUE(Form27->isMinimized());
+}
+
+// The desktop's restore of the minimised browser (its taskbar button) gives back the whole
+// viewer: the bars over the browser and the picture manager behind it.
+TEST_F(ControlBarHelpTest, TheViewerMinimisedFromTheBarComesBackWhole)
+{
+    startViewer(picture("only.bmp", filled(qRgb(20, 40, 60))));
+    Form42->showForm();
+    Form27->ShowBrowser();
+    ASSERT_TRUE(Form38->isVisible());
+
+    Form38->FlatSpeedButton10->click();
+    for (Form* form : std::initializer_list<Form*>{Form27, Form38, Form42})
+        ASSERT_TRUE(form->isMinimized()) << form->objectName().toStdString();
+
+    Form27->windowHandle()->setWindowStates(Qt::WindowFullScreen);
+    QCoreApplication::processEvents();
+    for (Form* form : std::initializer_list<Form*>{Form27, Form38, Form42}) {
+        EXPECT_FALSE(form->isMinimized()) << form->objectName().toStdString();
+        EXPECT_TRUE(form->isVisible()) << form->objectName().toStdString();
+    }
 }
 
 TEST_F(ControlBarHelpTest, HelpShowsTheKeysOfWhatTheBrowserIsDoing)

@@ -177,7 +177,9 @@ void Form::runActivation()
 
 void Form::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    // The desktop may report a window active after the program has hidden it (its focus change
+    // arrives late); a hidden window is never the active one and runs no activation then.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
         runActivation();
     VclControl<QWidget>::changeEvent(event);
 }

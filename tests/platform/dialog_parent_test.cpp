@@ -1,0 +1,45 @@
+#include "platform/dialog_parent.h"
+#include "platform/real_services.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A file dialog over a stay-on-top dialog has just closed and the desktop has not yet given the
+// focus back: the message that follows must still belong to that dialog, or it opens behind it.
+TEST(DialogParent, boxOpenedWhileNoWindowIsActiveBelongsToTheLastActiveWindow)
+{
+    QWidget settings;
+    settings.setWindowFlag(Qt::WindowStaysOnTopHint);
+    settings.show();
+    QApplication::setActiveWindow(&settings);
+    ASSERT_EQ(dialogParent(), &settings);
+
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QWidget* owner = nullptr;
+    bool boxShown = false;
+    QTimer::singleShot(0, [&owner, &boxShown] {
+        QWidget* box = QApplication::activeModalWidget();
+        boxShown = box != nullptr;
+        if (box) {
+            owner = box->parentWidget();
+            box->close();
+        }
+    });
+    RealServices real;
+    real.showMessage(QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！"));
+    ASSERT_TRUE(boxShown);
+    EXPECT_EQ(owner, &settings);
+
+    // A window that has gone is nobody's owner any more.
+    settings.hide();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(dialogParent(), nullptr);
+}
+
+}  // namespace
