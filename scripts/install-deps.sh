@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # The album's MIDI songs play through fluidsynth with a General MIDI sound font.
+  gstreamer1.0-plugins-bad timgm6mb-soundfont
   fonts-wqy-zenhei xvfb xauth x11-xserver-utils
 )
 

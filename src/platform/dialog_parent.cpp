@@ -3,6 +3,27 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// A small bar floating over another window (the viewer's control bar over the browser) hands its
+// dialogs to that window, so that they open in the middle of it and not over the bar at a screen
+// edge.
+QWidget* ownerOf(QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    const QWindow* carrier = handle ? handle->transientParent() : nullptr;
+    if (!carrier)
+        return window;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->windowHandle() == carrier && candidate->isVisible())
+            return candidate;
+    }
+    return window;
+}
+
+}  // namespace
 
 QWidget* dialogParent()
 {
@@ -10,6 +31,6 @@ QWidget* dialogParent()
     if (QWidget* active = QApplication::activeWindow())
         lastActive = active;
     if (lastActive && lastActive->isVisible())
-        return lastActive;
+        return ownerOf(lastActive);
     return nullptr;
 }

@@ -51,7 +51,7 @@ void QtMediaBackend::open(const QString& path)
     const QString native = nativePath(path);
     QFile file(native);
     if (!QFileInfo(native).isFile() || !file.open(QIODevice::ReadOnly))
-        throw PlatformError(QStringLiteral("无法打开文件：%1").arg(path));
+        throw PlatformError(QStringLiteral("无法打开文件：%1").arg(native));
     file.close();
 
     fileName_ = path;
@@ -177,7 +177,8 @@ void QtMediaBackend::fail()
     if (ownVideo_ && video_)
         video_->hide();
     const quint64 generation = generation_;
-    const QString message = QStringLiteral("无法播放文件：%1").arg(fileName_);
+    // The message names the file as the desktop knows it, not as the album stores it.
+    const QString message = QStringLiteral("无法播放文件：%1").arg(nativePath(fileName_));
     QMetaObject::invokeMethod(
         this,
         [this, generation, message] {

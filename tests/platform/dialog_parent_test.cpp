@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,23 @@ TEST(DialogParent, boxOpenedWhileNoWindowIsActiveBelongsToTheLastActiveWindow)
     settings.hide();
     QApplication::setActiveWindow(nullptr);
     EXPECT_EQ(dialogParent(), nullptr);
+}
+
+// A password prompt asked while the viewer's control bar has the focus opens over the browser
+// the bar floats on, not over the thin bar at the screen's edge.
+TEST(DialogParent, barFloatingOverAWindowHandsItsDialogsToThatWindow)
+{
+    QWidget browser;
+    browser.show();
+    QWidget bar(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    bar.winId();
+    bar.windowHandle()->setTransientParent(browser.windowHandle());
+    bar.show();
+    QApplication::setActiveWindow(&bar);
+    EXPECT_EQ(dialogParent(), &browser);
+
+    browser.hide();
+    EXPECT_EQ(dialogParent(), &bar);
 }
 
 }  // namespace

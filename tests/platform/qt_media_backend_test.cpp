@@ -30,6 +30,14 @@ TEST(QtMediaBackend, fileThatCannotBeReadIsRefusedAtOnce)
         player.play();
         EXPECT_FALSE(player.isPlaying());
     }
+
+    // A path as the album stores it is named in the message as the desktop knows the file.
+    try {
+        player.open(dir.path() + QStringLiteral("\\missing.wav"));
+        ADD_FAILURE() << "opened a missing file";
+    } catch (const PlatformError& error) {
+        EXPECT_TRUE(error.message().endsWith(missing)) << error.message().toStdString();
+    }
 }
 
 // Whatever media plug-ins the desktop has, a file that is no sound is reported, not crashed on,
