@@ -83,8 +83,10 @@ void TForm1::FormCreate()
 
     if (v.StartupSysIni->readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false")) == QLatin1String("true")
         && v.StartupSysIni->readBool(QStringLiteral("form25"), QStringLiteral("checkbox2"), false)) {
-        Form::setTaskbarButtonsHidden(true);
-        AddTrayIcon();
+        // On a desktop without a notification area the taskbar buttons stay: without either,
+        // a minimised album could never be brought back.
+        if (AddTrayIcon())
+            Form::setTaskbarButtonsHidden(true);
     }
 }
 

@@ -5,6 +5,9 @@ TForm2* Form2 = nullptr;
 TForm2::TForm2() : Form(QStringLiteral("Form2"), QStringLiteral("装饰窗体"))
 {
     setBorderStyle(BorderNone);
+    // The backdrop stands disabled behind the designer or the album; a click on it must not
+    // bring it over the windows it stands behind.
+    setKeptAtBottom(true);
     resize(800, 600);
 
     Image1 = new Image(this);

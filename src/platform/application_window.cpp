@@ -1,5 +1,7 @@
 #include "platform/application_window.h"
 
+#include "platform/x11_window_hints.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -19,6 +21,7 @@ public:
             if (state == Qt::WindowMinimized)
                 return;
             disconnect(window, &QWindow::windowStateChanged, this, nullptr);
+            clearIconicStartState(window);
             restoreOthers(widget);
         });
     }

@@ -111,6 +111,24 @@ TEST_F(ProgramEntry, PlayedAlbumAskingForTheTrayHasNoTaskbarButtonFromTheStart)
     EXPECT_EQ(Form3->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
 }
 
+// Without a notification area to come back from, the album keeps its taskbar buttons, and its
+// minimise is an ordinary one.
+TEST_F(ProgramEntry, PlayedAlbumAskingForTheTrayKeepsItsTaskbarButtonsWhenTheDesktopHasNoTray)
+{
+    Form::setTaskbarButtonsHidden(false);
+    folder.writeText("\\sys.dat", "[sys]\r\nkeep=true\r\n[form25]\r\ncheckbox2=1\r\n");
+    services->queueTrayResult(false);
+    start();
+    EXPECT_FALSE(services->hasTrayIcon());
+    EXPECT_FALSE(Form::taskbarButtonsHidden());
+    EXPECT_EQ(Form3->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+
+    Form3->show();
+    Form3->MinimizeClick(QStringLiteral("minimizeforbutton"));
+    EXPECT_TRUE(Form3->visible());
+    EXPECT_EQ(Form3->windowState(), Form::StateMinimized);
+}
+
 TEST_F(ProgramEntry, WorkingFileThatCannotBeCreatedEndsTheProgramWithAMessage)
 {
     // A folder standing where the file must go makes the file impossible to create, also for root.

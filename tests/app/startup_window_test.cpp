@@ -360,6 +360,33 @@ TEST_F(StartupWindow, EndOfAPlayedStartShowsTheBackdropItAsksForAndTheMainWindow
     EXPECT_FALSE(Form49->visible());
 }
 
+// The backdrop is shown disabled behind the album or the designer; a click on it must never bring
+// it over the windows it stands behind, also when the album keeps its windows off the taskbar.
+TEST_F(StartupWindow, BackdropStaysBehindTheWindowsItStandsBehind)
+{
+    const struct {
+        const char* name;
+        QString sysDat;
+    } cases[] = {
+        {"design", QString()},
+        {"album", albumWithStartup("timer1=500\r\n") + "[form2]\r\nvisible=1\r\n"},
+        {"album in the tray", albumWithStartup("timer1=500\r\n") + "[form2]\r\nvisible=1\r\n[form25]\r\ncheckbox2=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeSysDat(c.sysDat);
+        start();
+        Form1->FormActivate();
+        Form1->Timer1->fire();
+        ASSERT_TRUE(Form2->visible()) << c.name;
+        EXPECT_TRUE(Form2->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) << c.name;
+        for (const Form* front : {static_cast<const Form*>(Form3), static_cast<const Form*>(Form6)})
+            EXPECT_FALSE(front->windowFlags().testFlag(Qt::WindowStaysOnBottomHint)) << c.name;
+        AppTest::TearDown();
+        AppTest::SetUp();
+    }
+    Form::setTaskbarButtonsHidden(false);
+}
+
 TEST_F(StartupWindow, DesignStartReopensTheTutorialAtItsStepAndPlace)
 {
     folder.writeText("\\DATA\\tutorial\\tutorial.ini",

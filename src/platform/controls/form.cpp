@@ -45,6 +45,12 @@ void Form::setShowInTaskbar(bool on)
     applyWindowFlags();
 }
 
+void Form::setKeptAtBottom(bool on)
+{
+    keptAtBottom_ = on;
+    applyWindowFlags();
+}
+
 void Form::applyWindowFlags()
 {
     const bool wasVisible = isVisible();
@@ -69,6 +75,8 @@ void Form::applyWindowFlags()
     }
     if (formStyle_ == StayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
+    if (keptAtBottom_)
+        flags |= Qt::WindowStaysOnBottomHint;
     // A tool window has no taskbar button and stays above the window it belongs to.
     if (!showInTaskbar_ || taskbarButtonsHidden_)
         flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;

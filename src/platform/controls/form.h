@@ -39,6 +39,10 @@ public:
     // Without a taskbar button (a tool window to the desktop).
     bool showInTaskbar() const { return showInTaskbar_; }
     void setShowInTaskbar(bool on);
+    // Below the program's other windows whatever the user clicks: a click on it never brings it
+    // over them.
+    bool keptAtBottom() const { return keptAtBottom_; }
+    void setKeptAtBottom(bool on);
     WindowState windowState() const;
     void setWindowState(WindowState state);
 
@@ -114,6 +118,7 @@ private:
     BorderStyle borderStyle_ = BorderSizeable;
     FormStyle formStyle_ = Normal;
     bool showInTaskbar_ = true;
+    bool keptAtBottom_ = false;
     int color_;
     int alpha_ = 255;
     bool keyPreview_ = false;
