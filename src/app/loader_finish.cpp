@@ -2,6 +2,7 @@
 #include "app/loader_album_windows.h"
 #include "app/loader_run.h"
 #include "app/loader_templates.h"
+#include "app/remembered_place.h"
 #include "forms/all_forms.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -80,8 +81,8 @@ void placeAutoMainWindow(LoaderRun& run)
     const SettingsKey key;
     if (!key.isOpen())
         return;
-    Form3->setLeft(key.integer(settingsvalue::Form3Left).value_or(left));
-    Form3->setTop(key.integer(settingsvalue::Form3Top).value_or(top));
+    const QPoint place = rememberedMainWindowPlace(key, {left, top}, Form3->width(), Form3->height());
+    Form3->moveTo(place.x(), place.y());
 }
 
 // The shared text "\data\begin.txt" of the program folder, line by line.

@@ -2,6 +2,7 @@
 // the current interface file, and the preparation of the windows of the mode before the
 // interface loader runs.
 #include "app/display_mode_change.h"
+#include "app/remembered_place.h"
 #include "app/startup_pictures.h"
 #include "app/startup_reports.h"
 #include "designer/designer_tools.h"
@@ -324,8 +325,9 @@ void TForm1::prepareMainWindow()
             Form3->setHeight(ini.readInteger(form3, QStringLiteral("height"), 480));
             Form3->setWidth(ini.readInteger(form3, QStringLiteral("width"), 640));
             SettingsKey key;
-            Form3->setLeft(key.integer(settingsvalue::Form3Left).value_or(ini.readInteger(form3, QStringLiteral("left"), 80)));
-            Form3->setTop(key.integer(settingsvalue::Form3Top).value_or(ini.readInteger(form3, QStringLiteral("top"), 60)));
+            const QPoint designed(ini.readInteger(form3, QStringLiteral("left"), 80), ini.readInteger(form3, QStringLiteral("top"), 60));
+            const QPoint place = rememberedMainWindowPlace(key, designed, Form3->width(), Form3->height());
+            Form3->moveTo(place.x(), place.y());
         } else {
             setClientAligned(Form3, false);
             setBoundsFromSection(Form3, ini, form3, 60, 80, 480, 640);

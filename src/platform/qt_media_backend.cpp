@@ -3,12 +3,10 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 
-#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QUrl>
 #include <QVideoWidget>
 
@@ -29,10 +27,10 @@ void QtMediaBackend::makePlayer()
     if (player_)
         return;
     player_ = new QMediaPlayer(this);
-    // Without a sound device the player gets no audio output at all, since some Qt media
-    // back-ends crash writing to a missing device; it then plays without sound.
-    if (!QMediaDevices::defaultAudioOutput().isNull())
-        player_->setAudioOutput(new QAudioOutput(this));
+    // Always an audio output, even on a desktop without a sound device: without one the
+    // player refuses every file that has sound ("Internal data stream error"), while with one
+    // it plays the song silently, its position running, to its end.
+    player_->setAudioOutput(new QAudioOutput(this));
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaBackend::onStatusChanged);
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError)

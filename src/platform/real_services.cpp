@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -132,6 +133,13 @@ std::optional<QString> RealServices::inputBox(const QString& caption, const QStr
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    // Some captions tell the user something (the default password of a save), so the box is
+    // wide enough for its whole caption beside the title bar's icon and buttons, whose font
+    // is commonly bold. The dialog's layout fixes its own minimum, so its prompt is widened.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(caption) + 120);
     dialog.setOkButtonText(QStringLiteral("确定"));
     dialog.setCancelButtonText(QStringLiteral("取消"));
     if (dialog.exec() != QDialog::Accepted)

@@ -123,6 +123,7 @@ TEST_F(ProgramEntry, PlayedAlbumAskingForTheTrayKeepsItsTaskbarButtonsWhenTheDes
     EXPECT_FALSE(Form::taskbarButtonsHidden());
     EXPECT_EQ(Form3->windowFlags() & Qt::WindowType_Mask, Qt::Window);
 
+    shared().CanvasIni = std::make_unique<IniFile>(folder.filePath(QStringLiteral("\\sys.dat")));
     Form3->show();
     Form3->MinimizeClick(QStringLiteral("minimizeforbutton"));
     EXPECT_TRUE(Form3->visible());

@@ -240,6 +240,36 @@ INSTANTIATE_TEST_SUITE_P(
                      QRect(80, 60, 640, 480)}),
     [](const ::testing::TestParamInfo<GeometryCase>& info) { return std::string(info.param.name); });
 
+// A place remembered on a larger screen must not leave the borderless main window, and its close
+// element, off a smaller one; a place that fits is taken as it was.
+TEST_F(StartupMode, RememberedPlaceOffASmallerScreenIsBroughtBackOntoIt)
+{
+    struct Case {
+        QPoint remembered;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{77, 66}, {77, 66}},
+        {{600, 500}, {154, 114}},  // 800 - 646, 600 - 486
+        {{-300, -40}, {0, 0}},
+    };
+    for (const char* align : {"alnone", "auto"}) {
+        for (const Case& c : cases) {
+            writeSysDat(QStringLiteral("[sys]\r\nkeep=true\r\n[form1]\r\nvisible=0\r\n[form25]\r\ncheckbox4=1\r\n"
+                                       "[form3]\r\nheight=486\r\nwidth=646\r\nalign=")
+                        + QLatin1String(align));
+            setValue(settingsvalue::Form3Left, c.remembered.x());
+            setValue(settingsvalue::Form3Top, c.remembered.y());
+            services->setScreenSize({800, 600});
+            start();
+            Form1->FormActivate();
+            EXPECT_EQ(Form3->geometry(), QRect(c.expected, QSize(646, 486))) << align << " " << c.remembered.x();
+            AppTest::TearDown();
+            AppTest::SetUp();
+        }
+    }
+}
+
 TEST_F(StartupMode, ViewerModeShowsTheViewerAndRestoresItsMusic)
 {
     const QString music = folder.filePath("music");

@@ -1,6 +1,8 @@
 #include "platform/core/platform_error.h"
 #include "platform/qt_media_backend.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QEventLoop>
@@ -71,6 +73,72 @@ TEST(QtMediaBackend, fileTheDesktopCannotPlayIsReported)
     EXPECT_EQ(finished, 0);
     EXPECT_FALSE(player.isOpen());
     EXPECT_FALSE(player.isPlaying());
+}
+
+// A short silent WAV: 16-bit mono PCM at 8000 Hz.
+QByteArray silentWav(int milliseconds)
+{
+    const quint32 data = quint32(8000 * 2 * milliseconds / 1000);
+    QByteArray bytes;
+    const auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char(v >> (8 * i)));
+    };
+    const auto u16 = [&](quint16 v) {
+        bytes.append(char(v));
+        bytes.append(char(v >> 8));
+    };
+    bytes.append("RIFF");
+    u32(36 + data);
+    bytes.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    bytes.append("data");
+    u32(data);
+    bytes.append(QByteArray(int(data), '\0'));
+    return bytes;
+}
+
+// The viewer's music and the lyrics follow a song's position, so a song plays to its end even
+// on a desktop without a sound device, where it is simply not heard.
+TEST(QtMediaBackend, aSongPlaysToItsEndWithItsPositionRunning)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("song.wav"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(silentWav(1500));
+    file.close();
+
+    QtMediaBackend player;
+    QStringList failures;
+    int finished = 0;
+    qint64 furthest = 0;
+    QEventLoop loop;
+    QObject::connect(&player, &MediaBackend::failed, &loop, [&](const QString& message) {
+        failures << message;
+        loop.quit();
+    });
+    QObject::connect(&player, &MediaBackend::finished, &loop, [&] {
+        ++finished;
+        loop.quit();
+    });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] { furthest = std::max(furthest, player.position()); });
+    watch.start(50);
+    player.open(path);
+    player.play();
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u' ').toStdString();
+    EXPECT_EQ(finished, 1);
+    EXPECT_GT(furthest, 500);
 }
 
 }  // namespace

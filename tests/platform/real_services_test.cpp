@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -132,6 +133,31 @@ TEST(RealServices, fontDialogGivesBackTheStoredFontWhereTheUserLeftItAlone)
     EXPECT_EQ(chosen->height, -16);
     EXPECT_EQ(chosen->charset, 134);
     EXPECT_EQ(chosen->color, vclcolors::WindowText);
+}
+
+// The PST save's box names the default password in its caption only, so the whole caption
+// must fit in the title bar; what the user typed comes back, and Cancel gives nothing.
+TEST(RealServices, inputBoxShowsItsWholeCaptionAndGivesBackTheEntry)
+{
+    const QString caption = QStringLiteral("密码保护，默认为\"975310\"");
+    RealServices real;
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        needed = QFontMetrics(titleFont).horizontalAdvance(caption) + 100;
+        width = box->width();
+        box->setTextValue(QStringLiteral("123"));
+        box->accept();
+    });
+    EXPECT_EQ(real.inputBox(caption, QStringLiteral("设置密码："), QString()), QStringLiteral("123"));
+    EXPECT_GE(width, needed);
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(real.inputBox(caption, QStringLiteral("设置密码："), QStringLiteral("x")), std::nullopt);
 }
 
 }  // namespace
