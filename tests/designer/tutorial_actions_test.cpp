@@ -431,13 +431,3 @@ TEST_F(TutorialActions, SlowWholeTutorialBuildsTheSampleAlbum)
 }
 
 }  // namespace
-namespace {
-TEST_F(TutorialActions, ScratchDesignerAfterStep22)
-{
-    startAt(20);
-    for (int s = 20; s <= 24; ++s) {
-        performStep();
-        qDebug() << "after" << s << "designer" << Form6->visible() << "palette" << Form7->visible() << "label" << Form6->Label1->caption() << "step" << shared().TutorialStep;
-    }
-}
-}

@@ -1,6 +1,7 @@
 #include "platform/controls/form.h"
 
 #include "platform/vcl_color.h"
+#include "platform/x11_window_hints.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -147,6 +148,15 @@ QRegion Form::visibleControlsRegion() const
 void Form::restoreWindowRegion()
 {
     clearMask();
+}
+
+void Form::setVisible(bool visible)
+{
+    // A window hidden and shown again within one command (a dialog's opener hides the designer,
+    // its OK shows it) must not be lost on the way through the window manager.
+    if (visible != isVisible())
+        awaitWindowManager(windowHandle(), visible);
+    VclControl<QWidget>::setVisible(visible);
 }
 
 void Form::showForm()

@@ -101,6 +101,8 @@ public:
     std::function<void(int& key, ShiftState shift)> onKeyUp;
     std::function<void()> onResize;
 
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
