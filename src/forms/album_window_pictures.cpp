@@ -1,22 +1,11 @@
 #include "forms/album_window_pictures.h"
 
-#include "platform/font_def.h"
+#include "forms/splash_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace {
-
-QFont pictureFont(int pixelHeight, bool bold)
-{
-    FontDef def;
-    def.name = QStringLiteral("宋体");
-    def.height = -pixelHeight;
-    def.bold = bold;
-    QFont font = def.toQFont();
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
 
 // A soft blue ground with a title and a line under it, centred.
 QImage titledGround(int width, int height, const QString& title, const QString& line, int titleHeight)
@@ -32,10 +21,10 @@ QImage titledGround(int width, int height, const QString& title, const QString& 
     for (int i = 0; i < 12; ++i)
         p.drawEllipse(QPointF(width * 0.8, height * 0.2), 20.0 + i * 24, 20.0 + i * 24);
     p.setPen(QColor(24, 52, 96));
-    p.setFont(pictureFont(titleHeight, true));
+    p.setFont(splashart::font(titleHeight, true));
     p.drawText(QRect(0, height / 2 - titleHeight * 2, width, titleHeight * 2), Qt::AlignCenter, title);
     p.setPen(QColor(40, 72, 120));
-    p.setFont(pictureFont(titleHeight / 2, false));
+    p.setFont(splashart::font(titleHeight / 2, false));
     p.drawText(QRect(0, height / 2 + titleHeight / 3, width, titleHeight), Qt::AlignCenter, line);
     return image;
 }
