@@ -91,9 +91,9 @@ TEST_F(LoaderWindows, EndWindowFromItsSection)
 
 TEST_F(LoaderWindows, MagnifierTakesItsStoredSize)
 {
-    writeInterface("[form22]\r\nwidth=200\r\nheight=120\r\n");
+    writeInterface("[form22]\r\nwidth=200\r\nheight=$78\r\n");
     load();
-    EXPECT_EQ(Form22->size(), QSize(200, 120));
+    EXPECT_EQ(Form22->size(), QSize(200, 120)) << "\"$78\" is hexadecimal, as \"0x78\" is";
     EXPECT_EQ(Form22->Image1->geometry(), QRect(0, 0, 200, 120));
     EXPECT_EQ(Form22->Image1->align(), Align::None);
     writeInterface("");
