@@ -170,6 +170,11 @@ TEST_F(LoaderWindows, SharedTextAndDesignerColours)
     EXPECT_EQ(Form3->Memo1->lines(), QStringList({"第一行", "第二行"}));
     EXPECT_EQ(Form6->Memo1->color(), 255);
     EXPECT_EQ(Form6->Label1->color(), 65280);
+
+    // A shared text saved as UTF-8 on this desktop reads as written.
+    folder.writeBytes("\\data\\begin.txt", QStringLiteral("欢迎光临\n第二行").toUtf8());
+    Form1->Button1Click();
+    EXPECT_EQ(Form3->Memo1->lines(), QStringList({"欢迎光临", "第二行"}));
 }
 
 // A CD album whose next interface has no "cdrom" is no CD album any more, but its base folder
