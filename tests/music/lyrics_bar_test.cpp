@@ -142,6 +142,8 @@ TEST_F(LyricsBar, ShowsChineseLyricsOfEveryEncodingAtTheirTimes)
         stepAt(4000);
         EXPECT_EQ(shown(), QStringLiteral("第三句"));
     }
+    stepAt(1000);
+    EXPECT_FALSE(saveScreenshot(Form46, "lyrics_bar_chinese").isEmpty());
 }
 
 TEST_F(LyricsBar, AStepThatComesLateShowsTheLineWhoseTimeItPassed)
