@@ -22,7 +22,6 @@
 #include "platform/services.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <exception>
 
@@ -40,17 +39,11 @@ QString& lastLoadFolder()
     return folder;
 }
 
-// The lines of a text file as the system's string lists read them: a line ends with CR LF, LF
-// or CR, and a break at the very end starts no further line.
+// The lines of an interface file as the system's string lists read them: a line ends with CR LF,
+// LF or CR, and a break at the very end starts no further line.
 QStringList fileLines(const QString& path)
 {
-    QString text = decodeLocalText(readFileBytes(path));
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return decodeLocalTextLines(readFileBytes(path));
 }
 
 // Validates a picked file and copies it over the working file.

@@ -7,7 +7,6 @@
 #include "forms/tform8.h"
 #include "links/link_editor.h"
 #include "model/page_file.h"
-#include "model/text_page.h"
 
 #include "platform/core/file_ops.h"
 #include "platform/core/ini_file.h"
@@ -62,7 +61,7 @@ void TForm31::Button1Click()
     // A source without a page file has no data; it never passes on an earlier conversion's text.
     QString text;
     if (source && fileExists(pageFilePath(programFolder, *source))) {
-        for (const QString& line : readTextFile(pageFilePath(programFolder, *source)))
+        for (const QString& line : decodeLocalTextLines(readFileBytes(pageFilePath(programFolder, *source))))
             text += line + QStringLiteral("\r\n");
     }
     QString result;

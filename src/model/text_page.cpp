@@ -31,11 +31,6 @@ QString sharedTextPath(const QString& programFolder)
     return programFolder + QStringLiteral("\\data\\begin.txt");
 }
 
-QStringList textLines(const QByteArray& bytes)
-{
-    return editorTextLines(decodeLocalText(bytes));
-}
-
 QByteArray textBytes(const QStringList& lines)
 {
     QString text;
@@ -57,7 +52,7 @@ QStringList editorTextLines(const QString& text)
 
 QStringList readTextFile(const QString& path)
 {
-    return textLines(readFileBytes(path));
+    return decodeTextLines(readFileBytes(path));
 }
 
 void writeTextFile(const QString& path, const QStringList& lines)

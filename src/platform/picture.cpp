@@ -1,5 +1,7 @@
 #include "platform/picture.h"
 
+#include "platform/bitmap_file.h"
+#include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
@@ -19,13 +21,12 @@ QString extensionOf(const QString& path)
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
-// The Qt reader of each kind that Qt decodes: BMP and PNG are built into QtGui, GIF and ICO come
-// with QtGui's own plugins. JPEG goes through our codec.
+// The Qt reader of each kind that Qt decodes from a file: PNG is built into QtGui, GIF and ICO
+// come with QtGui's own plugins. JPEG goes through our codec, BMP through the bitmap reader that
+// checks the file is whole.
 QByteArray qtFormatOf(Picture::Kind kind)
 {
     switch (kind) {
-    case Picture::Bitmap:
-        return "bmp";
     case Picture::Png:
         return "png";
     case Picture::Gif:
@@ -40,11 +41,11 @@ QByteArray qtFormatOf(Picture::Kind kind)
 // Checks that the path names a picture kind and an existing file; returns the native path.
 QString existingPictureFile(const QString& path, Picture::Kind kind)
 {
-    if (kind == Picture::None)
-        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(path));
     const QString native = nativePath(path);
+    if (kind == Picture::None)
+        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(native));
     if (!QFileInfo(native).isFile())
-        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(path));
+        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(native));
     return native;
 }
 
@@ -112,6 +113,10 @@ Picture Picture::load(const QString& path)
     picture.kind_ = kind;
     if (kind == Jpeg) {
         picture.frames_.append(decodeJpegFile(path));
+        return picture;
+    }
+    if (kind == Bitmap) {
+        picture.frames_.append(decodeBitmapFile(path, readFileBytes(native)));
         return picture;
     }
 

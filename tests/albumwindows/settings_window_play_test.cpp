@@ -207,7 +207,7 @@ TEST_F(SettingsWindowPlay, TheAttachmentButtonRunsTheSecondAttachmentInAPlayedAl
     services->clear();
     folder.writeBytes("\\soft2.dat", "MZ not an attachment");
     Form15->SpeedButton41->click();
-    EXPECT_EQ(services->errors(), QStringList{"Invalid stream format"});
+    EXPECT_EQ(services->errors(), QStringList{"附件“soft2.dat”不是有效的附件文件。"});
     QFile::remove(folder.filePath("soft2.dat"));
     Form15->SpeedButton41->click();
     EXPECT_EQ(callsOf("shellOpen"), 0);

@@ -231,7 +231,7 @@ TEST_F(AttachmentMaker, AnEmptyContainerIsRefusedAndTheOldFileKept)
     folder.writeBytes("\\soft.dat", "old first");
     Form19->BitBtn2->click();
     ASSERT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(services->errors()[0], "Operation not allowed on an empty OLE container");
+    EXPECT_EQ(services->errors()[0], "附件容器中没有对象，不能进行此操作。");
     EXPECT_TRUE(Form19->visible());
     EXPECT_EQ(folder.readBytes("\\soft.dat"), "old first");
 }

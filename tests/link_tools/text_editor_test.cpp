@@ -5,6 +5,7 @@
 #include "forms/tform3.h"
 #include "links/text_pages.h"
 #include "model/text_page.h"
+#include "platform/core/text_codec.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -43,9 +44,9 @@ TEST(TextPageFiles, LinesAndBytes)
     EXPECT_EQ(textBytes({}), QByteArray());
     EXPECT_EQ(textBytes({""}), QByteArray("\r\n"));
     EXPECT_EQ(textBytes({"a", "", "中文"}), QByteArray("a\r\n\r\n\xD6\xD0\xCE\xC4\r\n"));
-    EXPECT_EQ(textLines(QByteArray("a\r\nb\nc\rd")), (QStringList{"a", "b", "c", "d"}));
-    EXPECT_EQ(textLines(QByteArray("a\r\n\r\n")), (QStringList{"a", ""}));
-    EXPECT_EQ(textLines(QByteArray()), QStringList());
+    EXPECT_EQ(decodeTextLines(QByteArray("a\r\nb\nc\rd")), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(decodeTextLines(QByteArray("a\r\n\r\n")), (QStringList{"a", ""}));
+    EXPECT_EQ(decodeTextLines(QByteArray()), QStringList());
     EXPECT_EQ(editorTextLines("x\n"), QStringList{"x"});
     EXPECT_EQ(editorTextLines("x\n\n"), (QStringList{"x", ""}));
 }

@@ -91,9 +91,9 @@ TEST_F(LoaderWindows, EndWindowFromItsSection)
 
 TEST_F(LoaderWindows, MagnifierTakesItsStoredSize)
 {
-    writeInterface("[form22]\r\nwidth=200\r\nheight=120\r\n");
+    writeInterface("[form22]\r\nwidth=200\r\nheight=$78\r\n");
     load();
-    EXPECT_EQ(Form22->size(), QSize(200, 120));
+    EXPECT_EQ(Form22->size(), QSize(200, 120)) << "\"$78\" is hexadecimal, as \"0x78\" is";
     EXPECT_EQ(Form22->Image1->geometry(), QRect(0, 0, 200, 120));
     EXPECT_EQ(Form22->Image1->align(), Align::None);
     writeInterface("");
@@ -170,6 +170,11 @@ TEST_F(LoaderWindows, SharedTextAndDesignerColours)
     EXPECT_EQ(Form3->Memo1->lines(), QStringList({"第一行", "第二行"}));
     EXPECT_EQ(Form6->Memo1->color(), 255);
     EXPECT_EQ(Form6->Label1->color(), 65280);
+
+    // A shared text saved as UTF-8 on this desktop reads as written.
+    folder.writeBytes("\\data\\begin.txt", QStringLiteral("欢迎光临\n第二行").toUtf8());
+    Form1->Button1Click();
+    EXPECT_EQ(Form3->Memo1->lines(), QStringList({"欢迎光临", "第二行"}));
 }
 
 // A CD album whose next interface has no "cdrom" is no CD album any more, but its base folder

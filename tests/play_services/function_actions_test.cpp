@@ -111,8 +111,8 @@ TEST_F(FunctionActions, AnAttachmentThatCannotRunIsReportedAndAMissingOneDoesNot
         QByteArray bytes;
         const char* error;
     } cases[] = {
-        {"not an attachment", "hello world, no object here", "Invalid stream format"},
-        {"storage cut short", QByteArray("BDOC\x01\0\0\0\xff\0\0\0", 12) + "abc", "Invalid stream format"},
+        {"not an attachment", "hello world, no object here", "不是有效的附件文件"},
+        {"storage cut short", QByteArray("BDOC\x01\0\0\0\xff\0\0\0", 12) + "abc", "不是有效的附件文件"},
         {"made on Windows", QByteArray("BDOC\x01\0\0\0\x08\0\0\0", 12) + QByteArray::fromHex("d0cf11e0a1b11ae1"), "Windows"},
     };
     for (const auto& c : cases) {
@@ -121,7 +121,7 @@ TEST_F(FunctionActions, AnAttachmentThatCannotRunIsReportedAndAMissingOneDoesNot
         services->clear();
         Form3->SpeedButtons[42]->click();
         ASSERT_EQ(services->errors().size(), 1);
-        EXPECT_TRUE(services->errors()[0].contains(QLatin1String(c.error))) << services->errors()[0].toStdString();
+        EXPECT_TRUE(services->errors()[0].contains(QString::fromUtf8(c.error))) << services->errors()[0].toStdString();
         EXPECT_TRUE(shellOpened().isEmpty());
     }
 
