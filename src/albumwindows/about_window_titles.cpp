@@ -121,11 +121,11 @@ void TForm14::N38Click()
 void TForm14::N40Click()
 {
     repaint();
-    TakeUndoCopy();
     QString section;
     Label* title = currentTitle(section);
     if (!title)
         return;
+    TakeUndoCopy();
     title->hide();
     title->setCursorId(cursors::Default);
     // The reset keys of the title; its link and hover font stay for the next placement.

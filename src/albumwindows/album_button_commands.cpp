@@ -208,11 +208,11 @@ void albumButtonFlat(const AlbumWindowView& view)
 void albumButtonDelete(const AlbumWindowView& view)
 {
     view.window->repaint();
-    TakeUndoCopy();
     QString section;
     SpeedButton* button = currentButton(view, section);
     if (!button)
         return;
+    TakeUndoCopy();
     button->hide();
     button->setGlyph(Picture());
     button->setCursorId(cursors::Default);

@@ -171,9 +171,9 @@ void TForm3::N67Click()
 void TForm3::N70Click()
 {
     update();
-    TakeUndoCopy();
     if (!textBoxIsCurrent())
         return;
+    TakeUndoCopy();
     Memo1->hide();
     writeTextBoxResetSection(canvasIni(), true);
     resetTextBox(Memo1);

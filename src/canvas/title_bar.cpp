@@ -4,6 +4,7 @@
 #include "canvas/canvas_mode.h"
 #include "canvas/save_file_helper.h"
 
+#include "designer/default_pictures.h"
 #include "designer/file_copy.h"
 
 #include "forms/shared_variables.h"
@@ -196,12 +197,15 @@ void TForm3::N55Click()
     OpenPictureDialog1.setFileName(QString());
 }
 
+// The default picture is loaded before anything changes: one that cannot be loaded leaves the
+// title bar, its section and the undo copy as they were.
 void TForm3::N53Click()
 {
     update();
-    TakeUndoCopy();
     if (!titleBarIsCurrent())
         return;
+    const Picture picture = defaultPicture(kDefaultPicture);
+    TakeUndoCopy();
     Image* bar = Images[38];
     bar->hide();
     IniFile& ini = canvasIni();
@@ -210,7 +214,7 @@ void TForm3::N53Click()
     ini.writeInteger(kTitleBar, imagekeys::height, 30);
     ini.writeInteger(kTitleBar, imagekeys::width, 573);
     ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
-    loadDefaultPicture(*bar);
+    bar->setPicture(picture);
     ini.writeString(kTitleBar, imagekeys::visible, QStringLiteral("false"));
     ini.writeBool(kTitleBar, imagekeys::autosize, false);
     ini.writeBool(kTitleBar, imagekeys::transparent, false);

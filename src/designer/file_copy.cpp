@@ -34,7 +34,31 @@ QString scratchBeside(const QString& target)
     }
 }
 
+// The undo-copy scopes open now, and whether one of their commands has taken its copy.
+struct UndoScopes {
+    int open = 0;
+    bool copied = false;
+};
+
+UndoScopes& undoScopes()
+{
+    static UndoScopes scopes;
+    return scopes;
+}
+
 }  // namespace
+
+UndoCopyScope::UndoCopyScope()
+{
+    UndoScopes& scopes = undoScopes();
+    if (scopes.open++ == 0)
+        scopes.copied = false;
+}
+
+UndoCopyScope::~UndoCopyScope()
+{
+    --undoScopes().open;
+}
 
 QString workingInterfacePath()
 {
@@ -73,9 +97,14 @@ void CopyFileChecked(const QString& source, const QString& target)
 
 void TakeUndoCopy()
 {
+    UndoScopes& scopes = undoScopes();
+    if (scopes.open > 0 && scopes.copied)
+        return;
     // Undo is armed only once the copy is there: armed over a failed copy, it would bring back
     // an older state.
     CopyFileChecked(workingInterfacePath(), undoCopyPath());
     Form6->N17->setEnabled(true);
     Form6->N18->setEnabled(false);
+    if (scopes.open > 0)
+        scopes.copied = true;
 }

@@ -1,6 +1,6 @@
 // The interface list: names the further interface files ("skins") a finished album switches
 // between. A picked file must be an interface file of the same album type; it is set to play
-// mode, since a skin is loaded as a finished interface.
+// mode, since a skin is loaded as a finished interface, when the list is confirmed with OK.
 #include "designer/file_copy.h"
 #include "designer/interface_files.h"
 #include "forms/shared_variables.h"
@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -48,6 +49,27 @@ void refuse(const QString& message)
     services().showMessage(message);
 }
 
+// The file picked for a row, by its full path, and the text the row got for it.
+struct PickedSkin {
+    QString file;
+    QString stored;
+};
+
+// The picks of the list while it is open: set to play mode at OK when the row still names
+// them; leaving the list any other way changes no file.
+QHash<int, PickedSkin>& pickedSkins()
+{
+    static QHash<int, PickedSkin> picks;
+    return picks;
+}
+
+void setPickedSkinsToPlay()
+{
+    for (auto pick = pickedSkins().cbegin(); pick != pickedSkins().cend(); ++pick) {
+        if (Form11->Edits[pick.key()]->text() == pick.value().stored && fileExists(pick.value().file))
+            IniFile(pick.value().file).writeString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"));
+    }
+}
 
 }  // namespace
 
@@ -95,11 +117,13 @@ void TForm11::SpeedButtonClick(int row)
     const QString native = QDir::cleanPath(nativePath(*picked));
     v.ScratchRelativePath = v.InterfaceCutLength > 0 ? storedForm(native.mid(QDir::cleanPath(nativePath(Form1->Edit1->text())).size())) : native;
     Edits[row]->setText(v.ScratchRelativePath);
-    ini.writeString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"));
+    pickedSkins().insert(row, {*picked, v.ScratchRelativePath});
 }
 
 void TForm11::BitBtn1Click()
 {
+    setPickedSkinsToPlay();
+    pickedSkins().clear();
     TakeUndoCopy();
     SharedVariables& v = shared();
     v.OpeningInterfacePath = workingInterfacePath();
@@ -128,6 +152,7 @@ void TForm11::BitBtn2Click()
 
 void TForm11::FormClose()
 {
+    pickedSkins().clear();
     Form3->setEnabled(true);
     Form29->setEnabled(true);
     Form6->showForm();

@@ -16,6 +16,8 @@
 #include "platform/core/stored_path.h"
 #include "platform/vcl_color.h"
 
+#include <optional>
+
 namespace {
 
 const QString kBrowser = QStringLiteral("picshell");
@@ -186,10 +188,13 @@ void TForm3::N77Click()
 }
 
 // The place stays in the file; the designer's add command writes its own defaults when the
-// panel comes back.
+// panel comes back. The background picture is loaded before anything changes, so that one that
+// cannot be read leaves the browser and its section as they were.
 void TForm3::N79Click()
 {
     update();
+    const QString background = Form1->Edit1->text() + kDefaultPicture;
+    const std::optional<Picture> picture = fileExists(background) ? std::optional(Picture::load(background)) : std::nullopt;
     TakeUndoCopy();
     IniFile& ini = canvasIni();
     ini.writeInteger(kBrowser, QStringLiteral("height"), 280);
@@ -201,7 +206,8 @@ void TForm3::N79Click()
     ini.writeInteger(kBrowser, QStringLiteral("pen2"), 1);
     ini.writeString(kBrowser, QStringLiteral("visible"), QStringLiteral("false"));
     ini.writeString(kBrowser, kPicture, kDefaultPicture);
-    loadBackground(this);
+    if (picture)
+        Images[64]->setPicture(*picture);
     ini.writeString(kBrowser, kSmall, QStringLiteral("false"));
     Panel1->hide();
     Images[62]->hide();

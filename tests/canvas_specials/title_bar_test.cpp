@@ -154,7 +154,8 @@ TEST_F(TitleBarFixture, CommandsForAnotherElementOnlyTakeTheUndoCopy)
         SCOPED_TRACE(item->objectName().toStdString());
         forgetUndoCopy();
         choose(item);
-        EXPECT_TRUE(undoCopyTaken());
+        // A delete that deletes nothing keeps the undo copy of the change before.
+        EXPECT_EQ(undoCopyTaken(), item != Form3->N53);
         EXPECT_EQ(folder.readText(QStringLiteral("\\sys.dat")), before);
     }
     EXPECT_TRUE(bar()->visible());
