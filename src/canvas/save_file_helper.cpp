@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -92,22 +93,25 @@ QString belowBaseFolder(const QString& fullPath)
 }
 
 // Files of the program folder that a copy must never replace: the working interface file and its
-// undo copy, and what the program ships (its executable, the album player "soft3.dat", the
-// default pictures, the hand cursors, the tool, tutorial and help files).
+// undo copy, the program's executable, the album player "soft3.dat" and the hand cursors, and
+// the files the program ships in its folders of default pictures, tools, tutorial, wizard and
+// help (a new file may go there).
 bool programOwnFile(const QString& target)
 {
     static const QStringList kFiles = {QStringLiteral("\\sys.dat"), QStringLiteral("\\bak.dat"), QStringLiteral("\\soft3.dat"),
                                        QStringLiteral("\\hand1.cur"), QStringLiteral("\\hand2.cur")};
     static const QStringList kFolders = {QStringLiteral("\\DATA\\pic\\"), QStringLiteral("\\DATA\\TOOLS\\"),
-                                         QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\help\\")};
+                                         QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\Guide\\"),
+                                         QStringLiteral("\\DATA\\help\\")};
     const QString stored = storedForm(belowBaseFolder(target));
     if (kFiles.contains(stored, Qt::CaseInsensitive))
         return true;
-    for (const QString& folder : kFolders) {
-        if (stored.startsWith(folder, Qt::CaseInsensitive))
-            return true;
-    }
-    return canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath());
+    if (canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath()))
+        return true;
+    if (!pathExists(target))
+        return false;
+    return std::any_of(kFolders.begin(), kFolders.end(),
+                       [&stored](const QString& folder) { return stored.startsWith(folder, Qt::CaseInsensitive); });
 }
 
 // Asks where the copy of picked goes, until the user names a place inside the program folder

@@ -184,7 +184,8 @@ TEST_F(SaveFileHelper, OnlyAFileWhoseCanonicalPathLiesBelowTheProgramFolderIsIns
 }
 
 // The copy goes only to a place inside the program folder that is none of the program's own
-// files; a refused place is said and the save dialog asks again.
+// files; a refused place is said and the save dialog asks again. A new file may go into the
+// folders the program ships.
 TEST_F(SaveFileHelper, ACopyIsNeverSavedOntoTheProgramsOwnFilesNorOutside)
 {
     folder.writeText("\\bak.dat", "[sys]\r\nkeep=false\r\n");
@@ -221,6 +222,13 @@ TEST_F(SaveFileHelper, ACopyIsNeverSavedOntoTheProgramsOwnFilesNorOutside)
     EXPECT_EQ(folder.readText("\\soft3.dat"), "player");
     EXPECT_EQ(folder.readText("\\DATA\\pic\\s1.jpg"), "default picture");
     EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("copy.jpg")));
+
+    // A new file may go beside the default pictures.
+    services->clear();
+    services->queueSaveFile(folder.path() + "/DATA/pic/mine.jpg");
+    pickForElement("picture", "spicture1", picked);
+    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_EQ(key("spicture1", "picture"), "\\DATA\\pic\\mine.jpg");
 }
 
 struct EditPurpose {
