@@ -169,26 +169,25 @@ void TForm3::N47Click()
 void TForm3::N55Click()
 {
     Edit10->setText(imagekeys::picture);
-    TakeUndoCopy();
     if (titleBarIsCurrent()) {
         IniFile& ini = canvasIni();
         Image* bar = Images[38];
         if (N55->checked()) {
+            // A cancelled pick, or a file from outside that the user does not copy in, changes
+            // nothing and takes no undo copy.
             OpenPictureDialog1.request.filter = kPictureFilter;
-            if (OpenPictureDialog1.execute())
-                shared().ScratchRelativePath = cutToStoredPath(OpenPictureDialog1.fileName());
-            Edit9->setText(kTitleBar);
-            if (!OpenPictureDialog1.fileName().isEmpty())
-                Button9Click();
-            // A picture that is not there after all keeps the one shown and stores the default.
-            const QString picked = Form1->Edit1->text() + ini.readString(kTitleBar, imagekeys::picture, QString());
-            if (fileExists(picked))
-                bar->loadPicture(picked);
-            else
-                ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
-            if (ini.readString(kTitleBar, imagekeys::picture, QString()).isEmpty())
-                ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
+            if (OpenPictureDialog1.execute() && storePickedFile(OpenPictureDialog1, kTitleBar)) {
+                // A picture that is not there after all keeps the one shown and stores the default.
+                const QString picked = Form1->Edit1->text() + ini.readString(kTitleBar, imagekeys::picture, QString());
+                if (fileExists(picked))
+                    bar->loadPicture(picked);
+                else
+                    ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
+                if (ini.readString(kTitleBar, imagekeys::picture, QString()).isEmpty())
+                    ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
+            }
         } else {
+            TakeUndoCopy();
             OpenPictureDialog1.setFileName(QString());
             ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
             loadDefaultPicture(*bar);

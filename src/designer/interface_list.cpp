@@ -1,6 +1,7 @@
 // The interface list: names the further interface files ("skins") a finished album switches
 // between. A picked file must be an interface file of the same album type; it is set to play
 // mode, since a skin is loaded as a finished interface, when the list is confirmed with OK.
+#include "canvas/save_file_helper.h"
 #include "designer/file_copy.h"
 #include "designer/interface_files.h"
 #include "forms/shared_variables.h"
@@ -34,13 +35,6 @@ bool sameFile(const QString& a, const QString& b)
     const QFileInfo fa(nativePath(a));
     const QFileInfo fb(nativePath(b));
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
-// A hard-disk album stores a skin relative to its base folder, so the file must lie inside it.
-bool insideBaseFolder(const QString& picked)
-{
-    const QString base = QDir::cleanPath(nativePath(Form1->Edit1->text()));
-    return QDir::cleanPath(nativePath(picked)).startsWith(base + QLatin1Char('/'));
 }
 
 void refuse(const QString& message)
@@ -107,7 +101,8 @@ void TForm11::SpeedButtonClick(int row)
         refuse(QStringLiteral("不能选择正在设计的介面文件（sys.dat），请选择另存的介面文件！"));
         return;
     }
-    if (v.InterfaceCutLength > 0 && !insideBaseFolder(*picked)) {
+    // A hard-disk album stores a skin relative to its base folder, so the file must lie inside it.
+    if (v.InterfaceCutLength > 0 && !insideProgramFolder(*picked)) {
         refuse(QStringLiteral("介面文件必须在本软件目录内！"));
         return;
     }

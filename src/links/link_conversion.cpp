@@ -14,6 +14,10 @@
 #include "platform/core/text_codec.h"
 #include "platform/services.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace {
 
 const QString kWarning = QStringLiteral("转换到的控件之前的数据会丢失！");
@@ -37,6 +41,27 @@ void dropPictures(const QString& targetPath, PageKind target)
             ini.deleteKey(rowSection(target, row), pageKey(pagefilekeys::pic, page));
     }
     ini.writeInteger(counts, pagefilekeys::fontpic, 0);
+}
+
+// The page file's text with the count and row sections of the source kind ([button] and
+// [button1] .. [button20], headers matched without regard to case) named as the target kind's.
+// Every other line stays as it is: a caption or a path that holds "[button" is no header.
+QString withSectionsRenamed(const QString& text, PageKind from, PageKind to)
+{
+    static const QRegularExpression header(QStringLiteral("^(\\s*)\\[\\s*([^\\]]*?)\\s*\\](.*)$"));
+    const QString fromName = countSection(from);
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        const QRegularExpressionMatch m = header.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QString name = m.captured(2);
+        const QString number = name.mid(fromName.size());
+        const bool digits = std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+        if (name.startsWith(fromName, Qt::CaseInsensitive) && digits)
+            line = m.captured(1) + QLatin1Char('[') + countSection(to) + number + QLatin1Char(']') + m.captured(3);
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -66,7 +91,7 @@ void TForm31::Button1Click()
     }
     QString result;
     if (source && target && source->kind != target->kind)
-        result = text.replace(QLatin1Char('[') + countSection(source->kind), QLatin1Char('[') + countSection(target->kind));
+        result = withSectionsRenamed(text, source->kind, target->kind);
     Memo1->setText(result);
 
     if (result.isEmpty()) {
@@ -74,6 +99,7 @@ void TForm31::Button1Click()
         return;
     }
     const QString targetPath = pageFilePath(programFolder, *target);
+    makeDataFolder(programFolder);
     writeFileAtomic(targetPath, encodeLocalText(result));
     if (source->kind == PageKind::Picture)
         dropPictures(targetPath, target->kind);

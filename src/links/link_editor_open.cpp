@@ -88,8 +88,10 @@ void TForm8::FormActivate()
     if (const std::optional<MainElement> element = mainElementOfTargetName(caption())) {
         v.EditorPageFilePath = pageFilePath(programFolder, *element);
         v.EditorPageFileIni = std::make_unique<IniFile>(v.EditorPageFilePath);
-        if (!fileExists(v.EditorPageFilePath))
+        if (!fileExists(v.EditorPageFilePath)) {
+            makeDataFolder(programFolder);
             Button43Click();
+        }
     }
     Button44Click();
 }
@@ -112,7 +114,7 @@ void TForm8::Button44Click()
     const QString counts = countSection(*kind);
     for (const EditorTab tab : {EditorTab::Captions, EditorTab::Links}) {
         pageLabel(tab)->setCaption(QStringLiteral("1"));
-        countLabel(tab)->setCaption(ini.readString(counts, countKey(tab), QString()));
+        countLabel(tab)->setCaption(QString::number(pageCountOf(ini.readString(counts, countKey(tab), QString()))));
         loadTabPage(tab, *kind, QStringLiteral("1"));
     }
 }

@@ -163,23 +163,22 @@ void TForm3::N75Click()
 void TForm3::N77Click()
 {
     Edit10->setText(kPicture);
-    TakeUndoCopy();
     if (browserIsCurrent()) {
         IniFile& ini = canvasIni();
         if (N77->checked()) {
+            // A cancelled pick, or a file from outside that the user does not copy in, changes
+            // nothing and takes no undo copy.
             OpenPictureDialog1.request.filter = kPictureFilter;
-            if (OpenPictureDialog1.execute())
-                shared().ScratchRelativePath = cutToStoredPath(OpenPictureDialog1.fileName());
-            Edit9->setText(kBrowser);
-            if (!OpenPictureDialog1.fileName().isEmpty())
-                Button9Click();
-            // A stored picture that is not there is replaced by the default in the file; the
-            // panel keeps the background it shows.
-            if (!loadBackground(this))
-                ini.writeString(kBrowser, kPicture, kDefaultPicture);
-            if (ini.readString(kBrowser, kPicture, QString()).isEmpty())
-                ini.writeString(kBrowser, kPicture, kDefaultPicture);
+            if (OpenPictureDialog1.execute() && storePickedFile(OpenPictureDialog1, kBrowser)) {
+                // A stored picture that is not there is replaced by the default in the file; the
+                // panel keeps the background it shows.
+                if (!loadBackground(this))
+                    ini.writeString(kBrowser, kPicture, kDefaultPicture);
+                if (ini.readString(kBrowser, kPicture, QString()).isEmpty())
+                    ini.writeString(kBrowser, kPicture, kDefaultPicture);
+            }
         } else {
+            TakeUndoCopy();
             OpenPictureDialog1.setFileName(QString());
             ini.writeString(kBrowser, kPicture, kDefaultPicture);
         }
