@@ -84,18 +84,24 @@ TEST_F(FunctionPictures, PictureWithoutHoverKeysStillRunsTheRestoreAndCountsAsHo
     EXPECT_TRUE(mediaPlays().isEmpty());
 }
 
-TEST_F(FunctionPictures, HoverPictureThatCannotBeShownIsReportedAndTriedAgain)
+// A hover picture that cannot be shown is said once in the run, not at every mouse move; the
+// hover goes on without it: the restore, the hover sound and the flag.
+TEST_F(FunctionPictures, HoverPictureThatCannotBeShownIsReportedOnceAndTheHoverGoesOn)
 {
     startCanvas();
     folder.writeText(QStringLiteral("\\pic\\broken.jpg"), QStringLiteral("no picture"));
     placePicture(55, QStringLiteral("aboutforpic"), QStringLiteral("picture2=\\pic\\broken.jpg\r\nsound2=\\sound\\over.wav\r\n"));
-    Form3->Button2Click();
-    runGuarded([] { Form3->Images[55]->events.onMouseMove(0, 1, 1); });
-    runGuarded([] { Form3->Images[55]->events.onMouseMove(0, 2, 2); });
-    EXPECT_EQ(services->errors().size(), 2);
-    EXPECT_TRUE(mediaPlays().isEmpty());
-    EXPECT_EQ(flag("aboutforpic"), 1);
-    EXPECT_EQ(colour(55), kNormal);
+    for (int hover = 1; hover <= 3; ++hover) {
+        SCOPED_TRACE(hover);
+        Form3->Button2Click();
+        runGuarded([] { Form3->Images[55]->events.onMouseMove(0, 1, 1); });
+        runGuarded([] { Form3->Images[55]->events.onMouseMove(0, 2, 2); });
+
+        EXPECT_EQ(services->errors().size(), 1);
+        EXPECT_EQ(mediaPlays().size(), hover);
+        EXPECT_EQ(flag("aboutforpic"), 0);
+        EXPECT_EQ(colour(55), kNormal);
+    }
 }
 
 TEST_F(FunctionPictures, DesignMoveSelectsDragsAndTicksTheImageMenu)

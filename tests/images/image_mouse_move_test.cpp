@@ -108,20 +108,24 @@ TEST_F(ImageMouseMove, SubImagesShowHoverPicturesOnlyWhereTheInterfaceSwitchesTh
     EXPECT_EQ(colour(QStringLiteral("picture4")), kHover);
 }
 
-TEST_F(ImageMouseMove, AHoverPictureThatIsNoPictureIsReportedAndTriedAgainWithoutTheSound)
+// A hover picture that is no picture is said once in the run, not at every move over the image;
+// the hover goes on without it, with its sound.
+TEST_F(ImageMouseMove, AHoverPictureThatIsNoPictureIsReportedOnceAndTheHoverGoesOn)
 {
     startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n[spicture6]\r\npicture2=\\pic\\broken.jpg\r\nsound2=\\sound\\a.wav\r\n"));
     folder.writeText(QStringLiteral("\\pic\\broken.jpg"), QStringLiteral("no picture"));
     place(QStringLiteral("spicture6"));
-    moveOverBackground();
+    for (int arrival = 1; arrival <= 3; ++arrival) {
+        SCOPED_TRACE(arrival);
+        moveOverBackground();
+        moveOver(QStringLiteral("spicture6"));
+        moveOver(QStringLiteral("spicture6"));
 
-    moveOver(QStringLiteral("spicture6"));
-    moveOver(QStringLiteral("spicture6"));
-
-    EXPECT_EQ(services->errors().size(), 2);
-    EXPECT_EQ(flag(QStringLiteral("spicture6")), 1);
-    EXPECT_EQ(soundPlays(), 0);
-    EXPECT_EQ(shared().HoverSoundArmed, 1);
+        ASSERT_EQ(services->errors().size(), 1);
+        EXPECT_TRUE(services->errors().first().contains(QLatin1String("broken.jpg")));
+        EXPECT_EQ(flag(QStringLiteral("spicture6")), 0);
+        EXPECT_EQ(soundPlays(), arrival);
+    }
 }
 
 TEST_F(ImageMouseMove, DesignMoveSelectsAndTicksTheMenuBeforeTheHoverLook)
