@@ -14,6 +14,8 @@
 
 #include "model/title_section.h"
 
+#include "player/desktop_open.h"
+
 #include "platform/services.h"
 
 namespace {
@@ -63,8 +65,11 @@ void TForm14::Label38Click()
     playAlbumClickSound(section);
     if (!albumPlayMode())
         return;
-    // The address goes to the desktop as it is stored; the desktop decides what it opens.
-    services().shellOpen(albumWindowIni().readString(section, titlekeys::line, QString()));
+    // The address goes to the desktop as it is stored; the desktop decides what it opens. A
+    // label without an address opens nothing.
+    const QString address = desktopAddress(QString(), albumWindowIni().readString(section, titlekeys::line, QString()));
+    if (!address.isEmpty())
+        services().shellOpen(address);
 }
 
 void TForm14::Label39Click()
@@ -73,7 +78,9 @@ void TForm14::Label39Click()
     playAlbumClickSound(section);
     if (!albumPlayMode())
         return;
-    services().shellOpen(QStringLiteral("mailto:") + albumWindowIni().readString(section, titlekeys::line, QString()));
+    const QString address = desktopAddress(QStringLiteral("mailto:"), albumWindowIni().readString(section, titlekeys::line, QString()));
+    if (!address.isEmpty())
+        services().shellOpen(address);
 }
 
 void TForm14::Image2MouseDown(MouseButton button, ShiftState, int x, int y)
