@@ -59,6 +59,11 @@ void TForm14::SpeedButton1Click()
     albumWindowOk(this, QStringLiteral("ok2"), QStringLiteral("form14"));
 }
 
+void TForm14::FormClose()
+{
+    albumWindowClosed(QStringLiteral("form14"));
+}
+
 void TForm14::Label38Click()
 {
     const QString section = QStringLiteral("htmii");

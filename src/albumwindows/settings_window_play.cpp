@@ -112,3 +112,8 @@ void TForm15::SpeedButton1Click()
 {
     albumWindowOk(this, QStringLiteral("ok"), QStringLiteral("form15"));
 }
+
+void TForm15::FormClose()
+{
+    albumWindowClosed(QStringLiteral("form15"));
+}
