@@ -156,7 +156,10 @@ TEST_F(ImageMouseMove, DesignMoveSelectsAndTicksTheMenuBeforeTheHoverLook)
     EXPECT_EQ(colour(QStringLiteral("spicture2")), kHover);
 }
 
-TEST_F(ImageMouseMove, DecorationImagesDragTheAlbumWindowsAndTheSystemWindowInEveryMode)
+// A decoration image drags the main window of a played album, and the windows that follow it
+// with it; in design mode it moves no window (the system-settings window follows the main window
+// only, which does not move there).
+TEST_F(ImageMouseMove, DecorationImagesDragTheAlbumWindowsOfAPlayedAlbum)
 {
     startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncango=1\r\n[rimform]\r\ngo=1\r\n"
                                "[form14]\r\nwecango=1\r\n[form15]\r\nwecango=1\r\n"));
@@ -188,7 +191,7 @@ TEST_F(ImageMouseMove, DecorationImagesDragTheAlbumWindowsAndTheSystemWindowInEv
         moveOver(QStringLiteral("pic2"), 0, {40, 40});
 
         const QPoint followed = c.albumWindowsMove ? QPoint(310, 304) : QPoint(300, 300);
-        EXPECT_EQ(place(Form15), QPoint(310, 304));
+        EXPECT_EQ(place(Form15), followed);
         EXPECT_EQ(place(Form3), followed);
         EXPECT_EQ(place(Form29), followed);
         EXPECT_EQ(place(Form14), followed);
