@@ -82,12 +82,19 @@ void dragWindowStep(Form* window, int x, int y)
     window->setTop(window->top() + y - origin.y());
 }
 
-void dragFollowers(std::initializer_list<DragFollower> order, ShiftState shift, int x, int y)
+void dragFollowers(std::initializer_list<DragFollower> order, ShiftState shift, int x, int y, MainWindowDrag main)
 {
+    if (!leftButtonHeld(shift))
+        return;
     const IniFile& ini = openedIni(shared().CanvasIni);
-    for (DragFollower follower : order) {
+    const auto keyOn = [&](DragFollower follower) {
         const FollowerKey key = followerKey(follower);
-        if (leftButtonHeld(shift) && ini.readBool(QLatin1String(key.section), QLatin1String(key.key), false))
+        return ini.readBool(QLatin1String(key.section), QLatin1String(key.key), false);
+    };
+    if (main == MainWindowDrag::ByItsKey && !keyOn(DragFollower::MainWindow))
+        return;
+    for (DragFollower follower : order) {
+        if (follower == DragFollower::MainWindow || keyOn(follower))
             dragWindowStep(followerWindow(follower), x, y);
     }
 }

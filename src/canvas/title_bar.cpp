@@ -61,9 +61,8 @@ void TForm3::Image38MouseMove(ShiftState shift, int x, int y)
     Image* bar = Images[38];
     if (canvasPlayMode()) {
         // The caption bar of a played album drags its window whatever [form3] "cango" says.
-        if (leftButtonHeld(shift))
-            dragWindowStep(this, x, y);
-        dragFollowers({DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow}, shift, x, y);
+        dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
+                      shift, x, y, MainWindowDrag::Always);
         return;
     }
     DragElement(bar, N44->checked(), shift, x, y);

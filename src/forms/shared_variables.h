@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -200,6 +201,9 @@ struct SharedVariables {
     // A section not yet in the table reads 0, as every flag does at start; only the hover restore
     // sets flags to 1.
     QHash<QString, int> HoverArmed;
+    // The files whose failure this run has reported already (native paths): a picture that
+    // cannot be shown is said once, not at every mouse move, page turn or timer tick.
+    QSet<QString> ReportedFiles;
 
     // The text-page prefix of the last selection ("c30000") and the main element clicked last
     // ("spicture3"). LinkInputText is the address typed into a link command's input box.
