@@ -1,5 +1,7 @@
 #include "albumwindows/album_window_ini.h"
 
+#include "app/current_interface.h"
+
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform6.h"
@@ -16,14 +18,11 @@ QString albumWindowIniPath()
 {
     if (Form6->visible())
         return Form1->Edit4->text() + kSysDat;
-    if (shared().CdAlbumFlag == 1) {
-        // A CD album names its interface files by whole paths; the working file is the program
-        // folder's.
-        if (Form1->Edit2->text() == kSysDat)
-            Form1->Edit2->setText(Form1->Edit4->text() + kSysDat);
-        return Form1->Edit2->text();
-    }
-    return Form1->Edit1->text() + Form1->Edit2->text();
+    // A CD album names its interface files by whole paths; the working file is the program
+    // folder's.
+    if (shared().CdAlbumFlag == 1 && Form1->Edit2->text() == kSysDat)
+        Form1->Edit2->setText(Form1->Edit4->text() + kSysDat);
+    return interfaceFilePath(Form1->Edit2->text());
 }
 
 void openAlbumWindowIni()

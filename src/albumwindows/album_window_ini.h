@@ -5,8 +5,8 @@
 #include <QString>
 
 // The interface file the album windows and the window settings read and write through
-// DialogIni: the program folder's "\sys.dat" while the designer is shown, the current interface
-// file (a whole path) in a CD album, else the base folder plus the current interface file.
+// DialogIni: the program folder's "\sys.dat" while the designer is shown, else the current
+// interface file (a CD album names it by its whole path).
 QString albumWindowIniPath();
 // Opens DialogIni afresh on that file, as the album windows' activations do.
 void openAlbumWindowIni();

@@ -172,12 +172,14 @@ TEST_F(LoaderWindows, SharedTextAndDesignerColours)
     EXPECT_EQ(Form6->Label1->color(), 65280);
 }
 
-// A CD album whose next interface has no "cdrom" is no CD album any more, but its base folder
-// stays empty.
+// A CD album whose next interface has no "cdrom" is no CD album any more: the stored paths of
+// that interface are relative to the program folder again, and its pictures show.
 TEST_F(LoaderWindows, CdAlbumRereadsCdromOfEveryInterface)
 {
     writeInterface("[sys]\r\ncdrom=1\r\nkeep=true\r\n");
-    folder.writeText("\\skin2.dat", "[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=二\r\n");
+    folder.writeText("\\skin2.dat", "[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=二\r\n"
+                                    "[spicture1]\r\nvisible=true\r\npicture=\\pic\\one.bmp\r\n");
+    writePicture("\\pic\\one.bmp", {30, 20}, Qt::red);
     createWindows();
     ASSERT_EQ(shared().CdAlbumFlag, 1);
     load();
@@ -189,9 +191,11 @@ TEST_F(LoaderWindows, CdAlbumRereadsCdromOfEveryInterface)
     load();
     EXPECT_EQ(shared().CurrentInterfacePath, folder.path() + "/skin2.dat");
     EXPECT_EQ(shared().CdAlbumFlag, 0);
-    EXPECT_EQ(Form1->Edit1->text(), "");
+    EXPECT_EQ(Form1->Edit1->text(), folder.path());
     EXPECT_EQ(shared().InterfaceCutLength, folder.path().size());
+    EXPECT_EQ(shared().RelativeCutLength, folder.path().size());
     EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "二");
+    EXPECT_EQ(Form3->Images[8]->picture().size(), QSize(30, 20));
 }
 
 }  // namespace
