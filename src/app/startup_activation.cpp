@@ -52,12 +52,10 @@ QSize displayModeOfPart(int part)
 // Keeps the display size to restore at the close. A settings store that opens but cannot be
 // written does not stop the start: the failure is told once the start is prepared, and once
 // however many writes of the start fail.
-void keepSizeToRestore(SettingsKey& key)
+void keepSizeToRestoreTold()
 {
-    const SharedVariables& v = shared();
     try {
-        key.writeInteger(settingsvalue::PartWidth, v.ScreenWidth);
-        key.writeInteger(settingsvalue::PartHeight, v.ScreenHeight);
+        keepSizeToRestore();
     } catch (const PlatformError& error) {
         startupReports().errorOnce(error.message());
     }
@@ -136,12 +134,8 @@ void TForm1::prepareStart()
     Edit3->setText(WindowsVersionText());
     v.SkinIndex = QStringLiteral("0");
     measureScreen();
-    {
-        // The size to restore at the close, never taken from a display this run has changed.
-        SettingsKey key;
-        if (key.exists(settingsvalue::Skins) && !v.DisplayModeChangedAtStart)
-            keepSizeToRestore(key);
-    }
+    if (SettingsKey().exists(settingsvalue::Skins))
+        keepSizeToRestoreTold();
 
     chooseSkin();
     openCurrentInterface();
@@ -259,15 +253,8 @@ void TForm1::applyDisplayMode()
     const QSize mode = displayModeOfPart(v.CurrentInterfaceIni->readInteger(QStringLiteral("forms"), QStringLiteral("part"), 0));
     if (mode.isEmpty())
         return;
-    // The size to restore at the close is kept before every change, but only from the display
-    // as it was before this run changed it.
-    if (!v.DisplayModeChangedAtStart) {
-        SettingsKey key;
-        keepSizeToRestore(key);
-    }
-    if (ChangeDisplayMode(mode.width(), mode.height()))
-        v.DisplayModeChangedAtStart = true;
-    else
+    keepSizeToRestoreTold();
+    if (!ChangeDisplayMode(mode.width(), mode.height()))
         startupReports().message(displayModeFailure(mode.width(), mode.height()));
 }
 
