@@ -5,6 +5,7 @@
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform6.h"
+#include "model/interface_mode.h"
 
 #include "platform/core/stored_path.h"
 
@@ -49,14 +50,12 @@ IniFile& settingsDialogIni()
 
 bool albumPlayMode()
 {
-    return albumWindowIni().readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false"))
-        == QLatin1String("true");
+    return playsInterface(albumWindowIni());
 }
 
 bool albumDesignMode()
 {
-    return albumWindowIni().readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false"))
-        == QLatin1String("false");
+    return !albumPlayMode();
 }
 
 QString albumFile(const QString& stored)

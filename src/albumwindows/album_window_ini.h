@@ -17,8 +17,7 @@ IniFile& albumWindowIni();
 // opener left: opened on the program folder's "\sys.dat" when no window has opened one yet.
 IniFile& settingsDialogIni();
 
-// [sys] "keep" read through DialogIni: exactly "true" plays the album; "false" or a missing key
-// designs it.
+// [sys] "keep" read through DialogIni: exactly "true" plays the album; anything else designs it.
 bool albumPlayMode();
 bool albumDesignMode();
 

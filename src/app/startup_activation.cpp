@@ -19,6 +19,7 @@
 #include "forms/tform39.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
 #include "model/settings_key.h"
 
 #include "platform/core/platform_error.h"
@@ -30,7 +31,6 @@
 namespace {
 
 const QString kSys = QStringLiteral("sys");
-const QString kKeep = QStringLiteral("keep");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
 
@@ -140,14 +140,15 @@ void TForm1::prepareStart()
     chooseSkin();
     openCurrentInterface();
     IniFile& ini = *v.CurrentInterfaceIni;
-    if (ini.readString(kSys, kKeep, kFalse) == kFalse)
+    const bool play = playsInterface(ini);
+    if (!play)
         prepareDesign();
     applyDisplayMode();
     measureScreen();
     placeSplash();
     placePaletteAndDesigner();
     prepareMainWindow();
-    if (ini.readString(kSys, kKeep, kFalse) == kTrue) {
+    if (play) {
         preparePlay();
         Form14->setFormStyle(StayOnTop);
         Form15->setFormStyle(StayOnTop);
@@ -185,7 +186,7 @@ void TForm1::chooseSkin()
 {
     SharedVariables& v = shared();
     IniFile& sys = openedIni(v.StartupSysIni);
-    if (sys.readString(kSys, kKeep, kFalse) != kTrue
+    if (!playsInterface(sys)
         || sys.readString(kSys, QStringLiteral("tryrun"), kFalse) != kFalse
         || sys.readString(kSys, QStringLiteral("newtryrun"), kFalse) != kFalse)
         return;
@@ -240,7 +241,7 @@ void TForm1::prepareDesign()
 
     Timer1->setInterval(18000);
     Image1->show();
-    if (openedIni(v.StartupSysIni).readString(kSys, kKeep, kFalse) == kFalse) {
+    if (!playsInterface(openedIni(v.StartupSysIni))) {
         Image7->show();
         Image1->hide();
     }
@@ -306,9 +307,7 @@ void TForm1::prepareMainWindow()
     if (align == QLatin1String("alclient")) {
         setClientAligned(Form3, true);
     } else if (align == QLatin1String("alnone")) {
-        // This step reads a file without "keep" as a played one.
-        const bool play = ini.readString(kSys, kKeep, kTrue) == kTrue;
-        if (play && ini.readBool(QStringLiteral("form25"), QStringLiteral("checkbox4"), false)) {
+        if (playsInterface(ini) && ini.readBool(QStringLiteral("form25"), QStringLiteral("checkbox4"), false)) {
             Form3->setHeight(ini.readInteger(form3, QStringLiteral("height"), 480));
             Form3->setWidth(ini.readInteger(form3, QStringLiteral("width"), 640));
             SettingsKey key;

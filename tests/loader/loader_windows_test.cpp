@@ -111,8 +111,8 @@ TEST_F(LoaderWindows, AutoMainWindowIsCentredOrTakesItsRememberedPlace)
     const Case cases[] = {
         {"[sys]\r\nkeep=false\r\n[form25]\r\ncheckbox4=1\r\n", QRect(212, 184, 600, 400)},
         {"[sys]\r\nkeep=true\r\n[form25]\r\ncheckbox4=0\r\n", QRect(212, 184, 600, 400)},
-        // Without "keep" the main window's placement counts as play mode.
-        {"[form25]\r\ncheckbox4=1\r\n", QRect(11, 184, 600, 400)},
+        // Without "keep" the file is designed: centred.
+        {"[form25]\r\ncheckbox4=1\r\n", QRect(212, 184, 600, 400)},
         {"[sys]\r\nkeep=true\r\n[form25]\r\ncheckbox4=1\r\n", QRect(11, 184, 600, 400)},
     };
     for (const Case& c : cases) {
