@@ -2,6 +2,7 @@
 // windows and the sprite window. It only reads the file, and it only shows and adds: apart from
 // the three window borders it hides nothing, so a caller that applies a second interface hides
 // every element first.
+#include "app/current_interface.h"
 #include "app/loader_run.h"
 #include "app/loader_templates.h"
 #include "forms/shared_variables.h"
@@ -13,29 +14,18 @@
 
 namespace {
 
-// Re-opens CurrentInterfaceIni on the current interface file. A CD album's file is named whole
-// ("\sys.dat" of the program folder excepted), and a CD album reads "cdrom" of every interface
-// anew: an interface without it ends the CD album, although the base folder stays empty.
+// Re-opens CurrentInterfaceIni on the current interface file. A CD album names its own file by
+// its whole path too, and reads "cdrom" of every interface anew: an interface without it ends the
+// CD album.
 IniFile& reopenInterfaceFile()
 {
     SharedVariables& v = shared();
-    if (v.CdAlbumFlag == 1) {
-        if (Form1->Edit2->text() == QLatin1String("\\sys.dat"))
-            Form1->Edit2->setText(Form1->Edit4->text() + Form1->Edit2->text());
-        v.CurrentInterfacePath = Form1->Edit2->text();
-        v.CurrentInterfaceIni = std::make_unique<IniFile>(v.CurrentInterfacePath);
-        if (v.CurrentInterfaceIni->readBool(QStringLiteral("sys"), QStringLiteral("cdrom"), false)) {
-            v.CdAlbumFlag = 1;
-            Form1->Edit1->setText(QString());
-            v.InterfaceCutLength = 0;
-        } else {
-            v.CdAlbumFlag = 0;
-            v.InterfaceCutLength = int(Form1->Edit4->text().size());
-        }
-    } else {
-        v.CurrentInterfacePath = Form1->Edit1->text() + Form1->Edit2->text();
-        v.CurrentInterfaceIni = std::make_unique<IniFile>(v.CurrentInterfacePath);
-    }
+    if (v.CdAlbumFlag == 1 && Form1->Edit2->text() == QLatin1String("\\sys.dat"))
+        Form1->Edit2->setText(Form1->Edit4->text() + Form1->Edit2->text());
+    v.CurrentInterfacePath = interfaceFilePath(Form1->Edit2->text());
+    v.CurrentInterfaceIni = std::make_unique<IniFile>(v.CurrentInterfacePath);
+    if (v.CdAlbumFlag == 1)
+        setCdAlbum(v.CurrentInterfaceIni->readBool(QStringLiteral("sys"), QStringLiteral("cdrom"), false));
     return *v.CurrentInterfaceIni;
 }
 

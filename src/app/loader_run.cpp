@@ -1,5 +1,7 @@
 #include "app/loader_run.h"
 
+#include "model/interface_mode.h"
+
 #include "platform/bitmap_file.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -8,13 +10,13 @@
 LoaderRun::LoaderRun(IniFile& ini, QString baseFolder)
     : ini_(ini), baseFolder_(std::move(baseFolder))
 {
-    keep_ = ini_.readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false"));
+    play_ = playsInterface(ini_);
     down_ = ini_.readInteger(QStringLiteral("form25"), QStringLiteral("down"), 0);
 }
 
 bool LoaderRun::subElementsShown() const
 {
-    return keep_ == QLatin1String("false") || down_ != 0;
+    return !play_ || down_ != 0;
 }
 
 bool LoaderRun::exists(const QString& stored) const

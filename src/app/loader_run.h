@@ -22,15 +22,12 @@ public:
     IniFile& ini() const { return ini_; }
     const QString& baseFolder() const { return baseFolder_; }
 
-    // [sys] "keep" with the default "false": "false" is design mode for the sub elements' mode
-    // rule and the window-adjust elements, exactly "true" play mode for everything else.
-    const QString& keep() const { return keep_; }
-    bool playMode() const { return keep_ == QLatin1String("true"); }
+    // The mode of the file: [sys] "keep" exactly "true" plays it, anything else designs it.
+    bool playMode() const { return play_; }
+    bool designMode() const { return !play_; }
     // The mode rule of the sub elements: shown in design mode, and in play mode only when
     // [form25] "down" names a start element.
     bool subElementsShown() const;
-    // The window-adjust elements of the enlarged window are shown in design mode only.
-    bool designMode() const { return keep_ == QLatin1String("false"); }
 
     // The picture of a stored path (base folder + path) when that file exists and can be
     // decoded; nullopt otherwise. A JPEG may be decoded at a reduced scale that still covers
@@ -53,7 +50,7 @@ private:
 
     IniFile& ini_;
     QString baseFolder_;
-    QString keep_;
+    bool play_ = false;
     int down_ = 0;
     QHash<QString, Picture> pictures_;
     QHash<QString, bool> failed_;

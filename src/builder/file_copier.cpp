@@ -87,6 +87,7 @@ void resetRunState(TForm33& w)
     w.PageWalkPass = 0;
     w.PageWalkNumber = 1;
     w.PageWalkKind = QStringLiteral("button");
+    w.PlayerNamingError.clear();
 }
 
 }  // namespace

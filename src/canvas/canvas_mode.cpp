@@ -7,11 +7,9 @@
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
 
 namespace {
-
-const QString kSys = QStringLiteral("sys");
-const QString kKeep = QStringLiteral("keep");
 
 struct FollowerKey {
     const char* section;
@@ -50,19 +48,14 @@ Form* followerWindow(DragFollower follower)
 
 }  // namespace
 
-QString canvasKeep()
-{
-    return openedIni(shared().CanvasIni).readString(kSys, kKeep, QStringLiteral("false"));
-}
-
 bool canvasPlayMode()
 {
-    return canvasKeep() == QLatin1String("true");
+    return playsInterface(openedIni(shared().CanvasIni));
 }
 
 bool canvasDesignMode()
 {
-    return canvasKeep() == QLatin1String("false");
+    return !canvasPlayMode();
 }
 
 bool designerShown()

@@ -9,12 +9,10 @@
 class Form;
 class QWidget;
 
-// How the canvas's handlers tell design mode from play mode. [sys] "keep" of the interface file,
-// read through CanvasIni with the default "false", is compared exactly: "true" plays the album,
-// "false" designs it; any other text ("err") is neither. The element handlers test the designer
-// window instead (selection and drag only while it is shown), and the release writes positions
-// only while the palette is shown.
-QString canvasKeep();
+// How the canvas's handlers tell design mode from play mode: [sys] "keep" of the interface file,
+// read through CanvasIni, exactly "true" plays the album, anything else designs it. The element
+// handlers test the designer window instead (selection and drag only while it is shown), and the
+// release writes positions only while the palette is shown.
 bool canvasPlayMode();
 bool canvasDesignMode();
 bool designerShown();

@@ -83,9 +83,10 @@ struct SharedVariables {
     std::unique_ptr<IniFile> PicturePageIni;
     std::unique_ptr<IniFile> TitlePageIni;
     std::unique_ptr<IniFile> ToolsIni;
-    // True once the start-up changed the display mode in this run: the screen size it measures
-    // afterwards is the changed one and must not replace the size to restore.
-    bool DisplayModeChangedAtStart = false;
+    // True once this run changed the display mode (at the start or from the full-screen
+    // settings): the size to restore at the close is kept, and the screen size measured afterwards
+    // is a changed one that must not replace it.
+    bool DisplayModeChanged = false;
 
     // The viewer's current song in its song list; -1 before the first.
     int SongIndex = -1;

@@ -67,6 +67,7 @@ public:
     int DataListCount = 0;
     QString CopyPathRest;
     int CopyDepth = 0;
+    QString PlayerNamingError;  // why the copied player could not take the album's name
 
     void FormActivate();
     void FormClose();

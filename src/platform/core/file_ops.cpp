@@ -264,6 +264,14 @@ qint64 fileSize(const QString& path)
     return st.st_size;
 }
 
+bool fileNameFits(const QString& folder, const QString& name)
+{
+    // The common limit of the desktop's file systems, when the folder's own cannot be asked.
+    constexpr long kNameMax = 255;
+    const long limit = pathconf(QFile::encodeName(nativePath(folder)).constData(), _PC_NAME_MAX);
+    return QFile::encodeName(name).size() <= (limit > 0 ? limit : kNameMax);
+}
+
 QString privateTempDir()
 {
     // Made on first use; its destructor at exit removes it with everything in it.

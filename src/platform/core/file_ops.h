@@ -38,5 +38,9 @@ bool removeFile(const QString& path);
 // The size of a file in bytes, or -1 when it does not exist.
 qint64 fileSize(const QString& path);
 
+// True when a file of that name (no folder part) may be made in the folder: its name, in the
+// file system's encoding, is no longer than the folder's file system allows.
+bool fileNameFits(const QString& folder, const QString& name);
+
 // A folder private to this process for scratch files, created on first use and removed at exit.
 QString privateTempDir();
