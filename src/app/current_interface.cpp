@@ -14,5 +14,4 @@ void setCdAlbum(bool cd)
     v.CdAlbumFlag = cd ? 1 : 0;
     Form1->Edit1->setText(cd ? QString() : Form1->Edit4->text());
     v.InterfaceCutLength = cd ? 0 : int(Form1->Edit4->text().size());
-    v.RelativeCutLength = v.InterfaceCutLength;
 }

@@ -80,7 +80,6 @@ void TForm1::FormCreate()
         v.CdAlbumFlag = 0;
     }
     v.InterfaceCutLength = v.CdAlbumFlag == 1 ? 0 : int(Edit4->text().size());
-    v.RelativeCutLength = v.InterfaceCutLength;
 
     if (playsInterface(*v.StartupSysIni)
         && v.StartupSysIni->readBool(QStringLiteral("form25"), QStringLiteral("checkbox2"), false)) {

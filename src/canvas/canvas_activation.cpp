@@ -52,7 +52,6 @@ void TForm3::FormActivate()
         } else {
             v.CdAlbumFlag = 0;
         }
-        v.RelativeCutLength = v.CdAlbumFlag == 1 ? 0 : int(Form1->Edit4->text().size());
 
         // A file whose "keep" is "err" shows only the window's visible elements.
         if (canvas.readString(kSys, kKeep, QString()) == QLatin1String("err")

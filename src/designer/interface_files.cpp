@@ -71,13 +71,11 @@ void adoptAlbumTypeOfWorkingFile()
     const bool cdAlbum = IniFile(workingInterfacePath()).readInteger(kSys, QStringLiteral("cdrom"), 0) != 0;
     v.CdAlbumFlag = cdAlbum ? 1 : 0;
     if (cdAlbum) {
-        v.RelativeCutLength = 0;
         Form1->Edit1->setText(QString());
         Form1->Edit2->setText(workingInterfacePath());
         reopenCanvasIni(Form1->Edit2->text());
     } else {
         Form1->Edit1->setText(Form1->Edit4->text());
-        v.RelativeCutLength = int(Form1->Edit1->text().size());
         reopenCanvasIni(Form1->Edit1->text() + Form1->Edit2->text());
     }
 }
@@ -152,7 +150,6 @@ void loadForWizard()
     SharedVariables& v = shared();
     v.CdAlbumFlag = 0;
     Form1->Edit1->setText(Form1->Edit4->text());
-    v.RelativeCutLength = int(Form1->Edit1->text().size());
     Form1->Edit2->setText(QStringLiteral("\\sys.dat"));
     reopenCanvasIni(workingInterfacePath());
     applyLoadedInterface(false);

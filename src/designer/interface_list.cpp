@@ -109,8 +109,7 @@ void TForm11::SpeedButtonClick(int row)
 
     // A hard-disk album stores the path from its base folder as the system stores paths; a CD
     // album the whole path.
-    const QString native = QDir::cleanPath(nativePath(*picked));
-    v.ScratchRelativePath = v.InterfaceCutLength > 0 ? storedForm(native.mid(QDir::cleanPath(nativePath(Form1->Edit1->text())).size())) : native;
+    v.ScratchRelativePath = cutToStoredPath(*picked);
     Edits[row]->setText(v.ScratchRelativePath);
     pickedSkins().insert(row, {*picked, v.ScratchRelativePath});
 }

@@ -48,9 +48,8 @@ struct SharedVariables {
 
     // 1 for a CD album, whose stored paths are whole paths.
     int CdAlbumFlag = 0;
-    // How many characters of a picked file's full path are cut off to store it.
+    // The length of the base folder; 0 for a CD album, which stores whole paths.
     int InterfaceCutLength = 0;
-    int RelativeCutLength = 0;
 
     // The scratch pictures of the viewer and the converters.
     QImage PttBitmap;
@@ -212,13 +211,10 @@ struct SharedVariables {
     QString SelectedMain;
     QString LinkInputText;
 
-    // The link editor's tools. LinkCutLength: how many characters of a picked file's full path
-    // the link editor and the quick link cut off to store it (0 for a CD album, else the length
-    // of the program folder); PickedRelativePath: the stored path of the file placed last. The
+    // The link editor's tools. PickedRelativePath: the stored path of the file placed last. The
     // quick link's file count and the 0-based list position of its next file. The picture list
     // editor's key index of the next entry to load or save (from 1), and its number of entries
     // plus one.
-    int LinkCutLength = 0;
     QString PickedRelativePath;
     int QuickLinkFileCount = 0;
     int QuickLinkFileIndex = 0;

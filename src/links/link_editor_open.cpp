@@ -83,7 +83,6 @@ void TForm8::FormActivate()
         for (int row = 1; row <= kPageRows; ++row)
             textButton(row)->show();
     }
-    v.LinkCutLength = v.CdAlbumFlag == 1 ? 0 : int(programFolder.size());
     v.ButtonPage = 1;
     if (const std::optional<MainElement> element = mainElementOfTargetName(caption())) {
         v.EditorPageFilePath = pageFilePath(programFolder, *element);

@@ -119,7 +119,6 @@ TEST_F(PictureCommand, ACdAlbumStoresTheWholePath)
     startDesign();
     writeBitmap("\\cd\\g.bmp", QSize(6, 6));
     Form1->Edit1->setText(QString());
-    shared().RelativeCutLength = 0;
     SpeedButton* button = place("wall");
     services->queueOpenFile(picked("\\cd\\g.bmp"));
     choose("wall", false);

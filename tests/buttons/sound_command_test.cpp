@@ -85,7 +85,6 @@ TEST_F(SoundCommand, ACdAlbumStoresAndTestsTheWholePath)
     startDesign();
     folder.writeBytes("\\cd\\s.wav", "RIFF");
     Form1->Edit1->setText(QString());
-    shared().RelativeCutLength = 0;
     place("egis");
     services->queueOpenFile(picked("\\cd\\s.wav"));
     choose("egis", false);

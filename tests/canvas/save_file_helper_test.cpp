@@ -289,7 +289,6 @@ TEST_F(SaveFileHelper, AListPickInsideTheFolderLeavesTheEditAsItIs)
 TEST_F(SaveFileHelper, ACdAlbumStoresWholePathsAndNeverCopies)
 {
     Form1->Edit1->setText(QString());
-    shared().RelativeCutLength = 0;
     const QString picked = outsideFile("cd/a.jpg");
     pickForElement("picture", "spicture1", picked);
     EXPECT_EQ(key("spicture1", "picture"), picked);

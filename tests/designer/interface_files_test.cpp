@@ -109,7 +109,6 @@ TEST_F(InterfaceFiles, SaveThenLoadBringsBackTheSameDesign)
     EXPECT_EQ(shared().CanvasIni->fileName(), folder.path() + "\\sys.dat");
     EXPECT_EQ(Form1->Edit1->text(), folder.path());
     EXPECT_EQ(Form1->Edit2->text(), "\\sys.dat");
-    EXPECT_EQ(shared().RelativeCutLength, folder.path().size());
 }
 
 TEST_F(InterfaceFiles, LoadShowsTheMainWindowWithItsTools)
@@ -205,7 +204,6 @@ TEST_F(InterfaceFiles, LoadingACdAlbumEmptiesTheBaseFolder)
     EXPECT_EQ(shared().CdAlbumFlag, 1);
     EXPECT_TRUE(Form1->Edit1->text().isEmpty());
     EXPECT_EQ(Form1->Edit2->text(), folder.path() + "\\sys.dat");
-    EXPECT_EQ(shared().RelativeCutLength, 0);
     EXPECT_EQ(shared().CanvasIni->fileName(), folder.path() + "\\sys.dat");
 }
 
@@ -318,7 +316,6 @@ TEST_F(InterfaceFiles, UndoingTheLoadOfACdAlbumBringsBackTheBaseFolder)
     EXPECT_EQ(shared().CdAlbumFlag, 0);
     EXPECT_EQ(Form1->Edit1->text(), folder.path());
     EXPECT_EQ(Form1->Edit2->text(), "\\sys.dat");
-    EXPECT_EQ(shared().RelativeCutLength, folder.path().size());
 }
 
 // A failing copy ends undo before anything is applied again.

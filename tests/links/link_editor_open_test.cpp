@@ -237,12 +237,11 @@ TEST_F(LinkEditorOpening, ActivationGuards)
     EXPECT_EQ(Form8->Edit71->text(), "");
 }
 
-TEST_F(LinkEditorOpening, CutLengthFollowsTheAlbumType)
+TEST_F(LinkEditorOpening, TheAlbumTypeComesFromTheInterfaceFile)
 {
     startEditor("[sys]\r\nkeep=false\r\ncdrom=1\r\n");
     openLinkEditor("sbutton1");
     EXPECT_EQ(shared().CdAlbumFlag, 1);
-    EXPECT_EQ(shared().LinkCutLength, 0);
     EXPECT_EQ(shared().DialogIniPath, Form1->Edit4->text() + "\\sys.dat");
     ASSERT_TRUE(shared().DialogIni);
     EXPECT_EQ(shared().DialogIni->readString("sys", "cdrom", ""), "1");
@@ -251,7 +250,6 @@ TEST_F(LinkEditorOpening, CutLengthFollowsTheAlbumType)
     openedIni(shared().StartupSysIni).writeString("sys", "cdrom", "0");
     openLinkEditor("sbutton1");
     EXPECT_EQ(shared().CdAlbumFlag, 0);
-    EXPECT_EQ(shared().LinkCutLength, Form1->Edit4->text().size());
 }
 
 // The "文本" buttons show with the text box; an activation never hides them.

@@ -198,7 +198,6 @@ TEST_F(LoaderWindows, CdAlbumRereadsCdromOfEveryInterface)
     EXPECT_EQ(shared().CdAlbumFlag, 0);
     EXPECT_EQ(Form1->Edit1->text(), folder.path());
     EXPECT_EQ(shared().InterfaceCutLength, folder.path().size());
-    EXPECT_EQ(shared().RelativeCutLength, folder.path().size());
     EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "二");
     EXPECT_EQ(Form3->Images[8]->picture().size(), QSize(30, 20));
 }

@@ -160,7 +160,7 @@ TEST_F(InterfaceSwitch, ACdAlbumNamesItsInterfacesWholeAndFallsBackToItsOwnFileB
     click();
     EXPECT_EQ(shared().OpeningInterfacePath, skin);
     EXPECT_EQ(Form3->color(), 11);
-    EXPECT_EQ(shared().RelativeCutLength, 0);
+    EXPECT_TRUE(Form1->Edit1->text().isEmpty());
     click();
     EXPECT_EQ(shared().OpeningInterfacePath, folder.path() + "\\sys.dat");
     EXPECT_EQ(Form3->color(), 1);
@@ -181,7 +181,6 @@ TEST_F(InterfaceSwitch, TheBaseFolderFollowsEachInterfacesCdFlagAndTheAlbumsOwnF
     EXPECT_EQ(shared().OpeningInterfacePath, skin);
     EXPECT_EQ(shared().CdAlbumFlag, 0);
     EXPECT_EQ(Form1->Edit1->text(), folder.path());
-    EXPECT_EQ(shared().RelativeCutLength, folder.path().size());
     EXPECT_EQ(Form3->Images[1]->picture().size(), QSize(40, 30));
 
     click();
