@@ -12,6 +12,7 @@
 #include "platform/core/stored_path.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -125,6 +126,7 @@ void TForm33::Timer2Timer()
 
 void TForm33::Button1Click()
 {
+    ++copiesBegun;
     makeFoldersOnTheWay(*this);
     checkTargetFolder(Edit2->text());
     // A failing copy ends here with its message; no timer is enabled any more, so the run stops
@@ -174,6 +176,18 @@ bool TForm33::step()
             timer->fire();
             return true;
         }
+    }
+    return false;
+}
+
+bool TForm33::tick()
+{
+    const int copies = copiesBegun;
+    QElapsedTimer slice;
+    slice.start();
+    while (step()) {
+        if (copiesBegun != copies || slice.elapsed() >= StepPump::kSliceMs)
+            return !othersIdle(*this, nullptr);
     }
     return false;
 }
