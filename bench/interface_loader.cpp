@@ -1,7 +1,8 @@
 // The interface loader applying a fully populated interface: every element section of the main
 // window visible with its own picture or glyph, the album windows' controls, frames and borders.
-// Decoding the pictures is the heavy part: each file is decoded once per run, and in play mode a
-// stretched JPEG only at the size it is shown.
+// Decoding the pictures is the heavy part: each file is decoded once per run, on worker threads
+// ahead of the loader, and a stretched JPEG only at about the size it is shown. The CPU time is
+// the whole process's, the worker threads' included.
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
@@ -122,14 +123,15 @@ void BM_LoadPlayedAlbum(benchmark::State& state)
 {
     loadAlbum(state, QStringLiteral("true"));
 }
-BENCHMARK(BM_LoadPlayedAlbum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlayedAlbum)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// The designer keeps every picture whole, since its commands may show it at its natural size.
+// The designer decodes as the player does; a picture is decoded whole only when one of its
+// commands shows it at its natural size.
 void BM_LoadDesignedAlbum(benchmark::State& state)
 {
     loadAlbum(state, QStringLiteral("false"));
 }
-BENCHMARK(BM_LoadDesignedAlbum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesignedAlbum)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // windows and the sprite window. It only reads the file, and it only shows and adds: apart from
 // the three window borders it hides nothing, so a caller that applies a second interface hides
 // every element first.
+#include "app/loader_album_windows.h"
 #include "app/loader_run.h"
 #include "app/loader_templates.h"
 #include "forms/shared_variables.h"
@@ -92,6 +93,8 @@ void TForm1::Button1Click()
 {
     IniFile& ini = reopenInterfaceFile();
     LoaderRun run(ini, Edit1->text());
+    prefetchImageSections(run);
+    prefetchWindowPictures(run);
 
     setDoubleBuffered(Form3, ini.readBool(QStringLiteral("form25"), QStringLiteral("gif"), false));
     // In play mode clicks on the picture browser's shown picture reach its inner rectangle.
