@@ -28,7 +28,8 @@ bool namesFileInProgramFolder(const QString& relative)
 {
     if (!relative.startsWith(QLatin1Char('\\')) && !relative.startsWith(QLatin1Char('/')))
         return false;
-    const QStringList parts = relative.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QStringList parts = relative.split(separators, Qt::SkipEmptyParts);
     return !parts.contains(QStringLiteral(".."));
 }
 
@@ -47,15 +48,15 @@ void makeFoldersOnTheWay(const TForm33& w)
 }
 
 // The target's folder must be there and writable before the copy, so that its failure names
-// the file; the copy itself then checks that the whole file arrived.
+// the file; the copy itself then checks that the whole file arrived. The folder is resolved
+// rather than the file, which is mostly not there yet and would be looked for in a listing.
 void checkTargetFolder(const QString& target)
 {
-    const QString native = nativePath(target);
-    const QFileInfo folder(QFileInfo(native).absolutePath());
+    const QFileInfo folder(nativePath(target.left(qMax(target.lastIndexOf(u'\\'), target.lastIndexOf(u'/')))));
     if (!folder.isDir())
-        throw PlatformError(QStringLiteral("Cannot create file \"%1\": its folder does not exist.").arg(native));
+        throw PlatformError(QStringLiteral("Cannot create file \"%1\": its folder does not exist.").arg(nativePath(target)));
     if (!folder.isWritable())
-        throw PlatformError(QStringLiteral("Cannot create file \"%1\": the folder cannot be written.").arg(native));
+        throw PlatformError(QStringLiteral("Cannot create file \"%1\": the folder cannot be written.").arg(nativePath(target)));
 }
 
 void handBack(TForm33& w)
