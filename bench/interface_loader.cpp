@@ -25,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -103,6 +105,13 @@ void hideAllElements()
     }
 }
 
+double interfaceThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void loadAlbum(benchmark::State& state, const QString& keep)
 {
     const Album album(keep);
@@ -112,10 +121,15 @@ void loadAlbum(benchmark::State& state, const QString& keep)
     Form2->Button1Click();
     shared().ScreenWidth = Form2->Label1->caption().toInt();
     shared().ScreenHeight = Form2->Label2->caption().toInt();
+    double interfaceThreadMs = 0;
     for (auto _ : state) {
+        const double before = interfaceThreadCpuMs();
         hideAllElements();
         Form1->Button1Click();
+        interfaceThreadMs += interfaceThreadCpuMs() - before;
     }
+    // What a load costs the interface thread, waits for decoding threads left out.
+    state.counters["interface_thread_ms"] = benchmark::Counter(interfaceThreadMs, benchmark::Counter::kAvgIterations);
     destroyForms();
 }
 

@@ -63,28 +63,29 @@ bool HeldForWindowAdjust(const LoaderRun& run, int item)
     return (adjust.right && adjust.appear == item) || (adjust.down && adjust.appear2 == item);
 }
 
-void prefetchImageSections(LoaderRun& run)
+void prefetchImageSection(LoaderRun& run, const QString& name)
 {
-    for (const ImageElement& element : imageElementTable()) {
-        // Only the keys that choose the picture and its layout: every read looks at the file.
-        const SectionReader keys(run.ini(), element.entry->section);
-        if (keys.text(imagekeys::visible) != QLatin1String("true"))
-            continue;
-        ImageSection section;
-        section.picture = keys.text(imagekeys::picture);
-        if (element.variant == ImageVariant::ChangingPicture) {
-            section.time = keys.integer(imagekeys::time, 0);
-            section.page1 = keys.text(imagekeys::page(1));
-        }
-        section.height = keys.integer(imagekeys::height, element.loaderDefault.height);
-        section.width = keys.integer(imagekeys::width, element.loaderDefault.width);
-        section.autosize = keys.flag(imagekeys::autosize);
-        section.stretch = keys.flag(imagekeys::stretch);
-        section.proportional = keys.flag(imagekeys::proportional);
-        const auto* image = static_cast<const Image*>(Form3->component(element.entry->componentName));
-        const SectionPicture picture = sectionPicture(image, section, element.variant);
-        run.prefetch(picture.stored, picture.layout);
+    const ImageElement* element = imageElement(name);
+    if (!element)
+        return;
+    // Only the keys that choose the picture and its layout: every read looks at the file.
+    const SectionReader keys(run.ini(), name);
+    if (keys.text(imagekeys::visible) != QLatin1String("true"))
+        return;
+    ImageSection section;
+    section.picture = keys.text(imagekeys::picture);
+    if (element->variant == ImageVariant::ChangingPicture) {
+        section.time = keys.integer(imagekeys::time, 0);
+        section.page1 = keys.text(imagekeys::page(1));
     }
+    section.height = keys.integer(imagekeys::height, element->loaderDefault.height);
+    section.width = keys.integer(imagekeys::width, element->loaderDefault.width);
+    section.autosize = keys.flag(imagekeys::autosize);
+    section.stretch = keys.flag(imagekeys::stretch);
+    section.proportional = keys.flag(imagekeys::proportional);
+    const auto* image = static_cast<const Image*>(Form3->component(element->entry->componentName));
+    const SectionPicture picture = sectionPicture(image, section, element->variant);
+    run.prefetch(picture.stored, picture.layout);
 }
 
 void ApplyImageSection(LoaderRun& run, const QString& name, Image* element, int defaultHeight, int defaultWidth,
