@@ -1,6 +1,7 @@
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "forms/tform1.h"
+#include "viewer/start_picture.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     setProgramEnvironment({QApplication::applicationDirPath(), arguments});
+    // A viewer start's picture decodes while the windows are made.
+    beginStartPictureDecode();
 
     createForms();
     if (startupCreationFailed()) {
