@@ -100,7 +100,7 @@ TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-�
 
     Image1 = named(new Image(this), QStringLiteral("Image1"));
     Image1->setBounds(10, 34, 122, 246);
-    Image1->setPicture(Picture(wizardPicture(122, 246), Picture::Png));
+    Image1->setPicture(Picture::drawnWhenUsed(QSize(122, 246), Picture::Png, [] { return wizardPicture(122, 246); }));
 
     Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("1、Morphalux连接向导为您快捷的制作您的电子相册程序。"), kLeft, 48);
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("2、在制作过程序中，请准备好您的材料，以图片为主。"), kLeft, 80);

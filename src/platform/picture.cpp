@@ -88,6 +88,27 @@ Picture::Picture(const QImage& image, Kind kind)
         frames_.append(image);
 }
 
+Picture Picture::drawnWhenUsed(QSize size, Kind kind, std::function<QImage()> draw)
+{
+    Picture picture;
+    picture.kind_ = kind;
+    picture.drawing_ = std::make_shared<Drawing>(Drawing{size, std::move(draw), QImage()});
+    return picture;
+}
+
+const QList<QImage>& Picture::frames() const
+{
+    if (drawing_) {
+        if (drawing_->draw) {
+            drawing_->drawn = drawing_->draw();
+            drawing_->draw = nullptr;
+        }
+        frames_ = {drawing_->drawn};
+        drawing_.reset();
+    }
+    return frames_;
+}
+
 Picture::Kind Picture::kindOfFile(const QString& path)
 {
     const QString extension = extensionOf(path);
@@ -134,12 +155,12 @@ Picture Picture::load(const QString& path)
 
 QSize Picture::size() const
 {
-    return image().size();
+    return drawing_ ? drawing_->size : image().size();
 }
 
 QImage Picture::image() const
 {
-    return frames_.value(0);
+    return frames().value(0);
 }
 
 QImage loadPictureScaled(const QString& path, QSize target)
