@@ -2,6 +2,7 @@
 
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
+#include "platform/large_image.h"
 #include "platform/picture_file_error.h"
 
 #include <csetjmp>
@@ -152,12 +153,11 @@ public:
         if (!cropped)
             fail();
         const QRect decoded(int(left), area.top(), int(width), area.height());
-        const QImage image = readRows(area.height());
-        area = decoded.adjusted(decoded.left() > 0 ? 1 : 0, 0, decoded.right() < whole.right() ? -1 : 0, 0);
-        QImage part = area == decoded ? image : image.copy(area.translated(-decoded.topLeft()));
+        QImage image = readRows(area.height());
         if (cmyk())
-            cmykToRgb(part, info_.saw_Adobe_marker);
-        return part;
+            cmykToRgb(image, info_.saw_Adobe_marker);
+        area = decoded.adjusted(decoded.left() > 0 ? 1 : 0, 0, decoded.right() < whole.right() ? -1 : 0, 0);
+        return area == decoded ? image : sharedPart(image, area.translated(-decoded.topLeft()));
     }
 
     [[noreturn]] void fail()
@@ -185,7 +185,7 @@ private:
     // Reads the next rows of the output into a new image as wide as the output.
     QImage readRows(int count)
     {
-        QImage image(int(info_.output_width), count, QImage::Format_RGB32);
+        QImage image = newLargeImage(QSize(int(info_.output_width), count), QImage::Format_RGB32);
         if (image.isNull())
             throw PlatformError(QStringLiteral("内存不足，无法处理 JPEG 图片"));
         std::vector<JSAMPROW> rows(count);
