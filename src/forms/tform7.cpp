@@ -19,11 +19,11 @@ FontDef paletteFont(int color = vclcolors::WindowText)
     return font;
 }
 
-Image* pictureItem(QWidget* parent, const QString& name, const QRect& bounds, const QImage& picture)
+Image* pictureItem(QWidget* parent, const QString& name, const QRect& bounds, const Picture& picture)
 {
     auto* image = named(new Image(parent), name);
     image->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    image->setPicture(Picture(picture, Picture::Png));
+    image->setPicture(picture);
     return image;
 }
 
@@ -36,14 +36,14 @@ Label* captionItem(QWidget* parent, const QString& name, int left, int top, cons
     return label;
 }
 
-Image* hiddenGlyph(QWidget* parent, const QString& name, int left, int top, const QImage& picture)
+Image* hiddenGlyph(QWidget* parent, const QString& name, int left, int top, const Picture& picture)
 {
     auto* image = named(new Image(parent), name);
     image->move(left, top);
     image->setAutoSize(true);
     image->setCenter(true);
     image->setTransparent(true);
-    image->setPicture(Picture(picture, Picture::Bitmap));
+    image->setPicture(picture);
     image->hide();
     return image;
 }

@@ -69,9 +69,7 @@ void drawCaption(QPainter& p, const QRect& r, const QString& text, int pixelHeig
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-}  // namespace
-
-QImage paletteMainImagePicture()
+QImage drawPaletteMainImagePicture()
 {
     QImage image = clearImage(58, 58);
     QPainter p(&image);
@@ -81,7 +79,7 @@ QImage paletteMainImagePicture()
     return image;
 }
 
-QImage paletteSubImagePicture()
+QImage drawPaletteSubImagePicture()
 {
     QImage image = clearImage(58, 58);
     QPainter p(&image);
@@ -94,7 +92,7 @@ QImage paletteSubImagePicture()
     return image;
 }
 
-QImage paletteDecorationPicture()
+QImage drawPaletteDecorationPicture()
 {
     QImage image = clearImage(48, 48);
     QPainter p(&image);
@@ -121,7 +119,7 @@ QImage paletteDecorationPicture()
     return image;
 }
 
-QImage paletteFramePicture()
+QImage drawPaletteFramePicture()
 {
     QImage image = clearImage(65, 41);
     QPainter p(&image);
@@ -137,7 +135,7 @@ QImage paletteFramePicture()
     return image;
 }
 
-QImage paletteFootPicture()
+QImage drawPaletteFootPicture()
 {
     QImage image = clearImage(80, 69);
     QPainter p(&image);
@@ -174,7 +172,7 @@ QImage paletteFootPicture()
     return image;
 }
 
-QImage palettePinLyingPicture()
+QImage drawPalettePinLyingPicture()
 {
     QImage image(20, 13, QImage::Format_RGB32);
     image.fill(pinGround);
@@ -189,7 +187,7 @@ QImage palettePinLyingPicture()
     return image;
 }
 
-QImage palettePinUprightPicture()
+QImage drawPalettePinUprightPicture()
 {
     QImage image(13, 13, QImage::Format_RGB32);
     image.fill(pinGround);
@@ -200,4 +198,41 @@ QImage palettePinUprightPicture()
     p.setBrush(QColor(250, 200, 200));
     p.drawEllipse(QRect(4, 4, 4, 4));
     return image;
+}
+
+}  // namespace
+
+Picture paletteMainImagePicture()
+{
+    return Picture::drawnWhenUsed(QSize(58, 58), Picture::Png, drawPaletteMainImagePicture);
+}
+
+Picture paletteSubImagePicture()
+{
+    return Picture::drawnWhenUsed(QSize(58, 58), Picture::Png, drawPaletteSubImagePicture);
+}
+
+Picture paletteDecorationPicture()
+{
+    return Picture::drawnWhenUsed(QSize(48, 48), Picture::Png, drawPaletteDecorationPicture);
+}
+
+Picture paletteFramePicture()
+{
+    return Picture::drawnWhenUsed(QSize(65, 41), Picture::Png, drawPaletteFramePicture);
+}
+
+Picture paletteFootPicture()
+{
+    return Picture::drawnWhenUsed(QSize(80, 69), Picture::Png, drawPaletteFootPicture);
+}
+
+Picture palettePinLyingPicture()
+{
+    return Picture::drawnWhenUsed(QSize(20, 13), Picture::Bitmap, drawPalettePinLyingPicture);
+}
+
+Picture palettePinUprightPicture()
+{
+    return Picture::drawnWhenUsed(QSize(13, 13), Picture::Bitmap, drawPalettePinUprightPicture);
 }
