@@ -69,7 +69,9 @@ void drawCaption(QPainter& p, const QRect& r, const QString& text, int pixelHeig
     p.drawText(r, Qt::AlignCenter, text);
 }
 
-QImage drawPaletteMainImagePicture()
+}  // namespace
+
+QImage paletteMainImagePicture()
 {
     QImage image = clearImage(58, 58);
     QPainter p(&image);
@@ -79,7 +81,7 @@ QImage drawPaletteMainImagePicture()
     return image;
 }
 
-QImage drawPaletteSubImagePicture()
+QImage paletteSubImagePicture()
 {
     QImage image = clearImage(58, 58);
     QPainter p(&image);
@@ -92,7 +94,7 @@ QImage drawPaletteSubImagePicture()
     return image;
 }
 
-QImage drawPaletteDecorationPicture()
+QImage paletteDecorationPicture()
 {
     QImage image = clearImage(48, 48);
     QPainter p(&image);
@@ -119,7 +121,7 @@ QImage drawPaletteDecorationPicture()
     return image;
 }
 
-QImage drawPaletteFramePicture()
+QImage paletteFramePicture()
 {
     QImage image = clearImage(65, 41);
     QPainter p(&image);
@@ -135,7 +137,7 @@ QImage drawPaletteFramePicture()
     return image;
 }
 
-QImage drawPaletteFootPicture()
+QImage paletteFootPicture()
 {
     QImage image = clearImage(80, 69);
     QPainter p(&image);
@@ -172,7 +174,7 @@ QImage drawPaletteFootPicture()
     return image;
 }
 
-QImage drawPalettePinLyingPicture()
+QImage palettePinLyingPicture()
 {
     QImage image(20, 13, QImage::Format_RGB32);
     image.fill(pinGround);
@@ -187,7 +189,7 @@ QImage drawPalettePinLyingPicture()
     return image;
 }
 
-QImage drawPalettePinUprightPicture()
+QImage palettePinUprightPicture()
 {
     QImage image(13, 13, QImage::Format_RGB32);
     image.fill(pinGround);
@@ -198,41 +200,4 @@ QImage drawPalettePinUprightPicture()
     p.setBrush(QColor(250, 200, 200));
     p.drawEllipse(QRect(4, 4, 4, 4));
     return image;
-}
-
-}  // namespace
-
-Picture paletteMainImagePicture()
-{
-    return Picture::drawnWhenUsed(QSize(58, 58), Picture::Png, drawPaletteMainImagePicture);
-}
-
-Picture paletteSubImagePicture()
-{
-    return Picture::drawnWhenUsed(QSize(58, 58), Picture::Png, drawPaletteSubImagePicture);
-}
-
-Picture paletteDecorationPicture()
-{
-    return Picture::drawnWhenUsed(QSize(48, 48), Picture::Png, drawPaletteDecorationPicture);
-}
-
-Picture paletteFramePicture()
-{
-    return Picture::drawnWhenUsed(QSize(65, 41), Picture::Png, drawPaletteFramePicture);
-}
-
-Picture paletteFootPicture()
-{
-    return Picture::drawnWhenUsed(QSize(80, 69), Picture::Png, drawPaletteFootPicture);
-}
-
-Picture palettePinLyingPicture()
-{
-    return Picture::drawnWhenUsed(QSize(20, 13), Picture::Bitmap, drawPalettePinLyingPicture);
-}
-
-Picture palettePinUprightPicture()
-{
-    return Picture::drawnWhenUsed(QSize(13, 13), Picture::Bitmap, drawPalettePinUprightPicture);
 }
