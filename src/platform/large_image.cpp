@@ -42,7 +42,8 @@ QImage newLargeImage(QSize size, QImage::Format format)
     void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (base == MAP_FAILED)
         return QImage();
-    auto* pixels = reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(base) + kHugePage - 1) & ~(kHugePage - 1));
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(base) + kHugePage - 1) & ~(kHugePage - 1);
+    auto* pixels = reinterpret_cast<uchar*>(start);
     madvise(pixels, size_t(bytes), MADV_HUGEPAGE);
     return QImage(pixels, size.width(), size.height(), bytesPerLine, format, unmap, new Mapping{base, length});
 }

@@ -131,15 +131,15 @@ std::optional<ScaledPicture> PicturePrefetch::resultOf(const Entry& entry)
     return std::nullopt;
 }
 
-std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize cover)
+std::optional<ScaledPicture> PicturePrefetch::firstResult(const QString& path,
+                                                          const std::function<bool(const Entry&)>& matches) const
 {
     const QString native = nativePath(path);
     const std::optional<FileStamp> stamp = stampOf(native);
     if (!stamp)
         return std::nullopt;
     for (const Entry& entry : entries_) {
-        if (entry.nativePath != native || entry.stamp != *stamp || !entry.window.isEmpty()
-            || !covers(entry.cover, cover))
+        if (entry.nativePath != native || entry.stamp != *stamp || !matches(entry))
             continue;
         if (std::optional<ScaledPicture> picture = resultOf(entry))
             return picture;
@@ -147,17 +147,19 @@ std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize co
     return std::nullopt;
 }
 
+std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize cover)
+{
+    return firstResult(path, [cover](const Entry& entry) {
+        return entry.window.isEmpty() && covers(entry.cover, cover);
+    });
+}
+
 std::optional<ScaledPicture> PicturePrefetch::takeShown(const QString& path, QSize window)
 {
-    const QString native = nativePath(path);
-    const std::optional<FileStamp> stamp = stampOf(native);
-    if (!stamp)
-        return std::nullopt;
-    for (const Entry& entry : entries_) {
-        if (entry.nativePath == native && entry.stamp == *stamp && !window.isEmpty() && entry.window == window) {
-            if (std::optional<ScaledPicture> picture = resultOf(entry))
-                return picture;
-        }
+    if (!window.isEmpty()) {
+        const auto forWindow = [window](const Entry& entry) { return entry.window == window; };
+        if (std::optional<ScaledPicture> part = firstResult(path, forWindow))
+            return part;
     }
     return take(path, QSize());
 }

@@ -71,6 +71,9 @@ private:
     void start(Entry entry, Decode decode);
     // The result of an entry while its file has not changed; waits for a decode still running.
     static std::optional<ScaledPicture> resultOf(const Entry& entry);
+    // The first good result among the entries of the file, as it is now, that match.
+    std::optional<ScaledPicture> firstResult(const QString& path,
+                                             const std::function<bool(const Entry&)>& matches) const;
 
     std::list<Entry> entries_;  // newest first
     int capacity_;
