@@ -109,8 +109,7 @@ TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-�
     Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("但所有的连接文件必须在本软件目录内。"), kLeft + 18, 164);
 
     Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("请选择介面："), kLeft, 44);
-    ComboBox1 = named(new ComboBox(this), QStringLiteral("ComboBox1"));
-    ComboBox1->setStyle(ComboBox::DropDownList);
+    ComboBox1 = named(new ComboBox(this, ComboBox::DropDownList), QStringLiteral("ComboBox1"));
     ComboBox1->setPlaceholderText(QStringLiteral("请选择介面"));
     ComboBox1->setHint(QStringLiteral("选择相册的介面"));
     ComboBox1->setBounds(kLeft, 64, 230, 22);
