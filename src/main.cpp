@@ -3,6 +3,7 @@
 #include "forms/tform1.h"
 #include "platform/core/desktop_session.h"
 #include "platform/services.h"
+#include "viewer/start_picture.h"
 
 #include <QApplication>
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     setProgramEnvironment({QApplication::applicationDirPath(), arguments});
+    // A viewer start's picture decodes while the windows are made.
+    beginStartPictureDecode();
 
     // Said before any window exists, so nothing runs while the box waits and no window of the
     // program can cover it. The full-screen viewer needs no window places; the designer and the

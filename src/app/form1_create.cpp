@@ -49,8 +49,12 @@ void TForm1::FormCreate()
     }
     Edit1->setText(folderWithoutTrailingSeparator(env.programFolder));
     Edit4->setText(Edit1->text());
-    if (!Edit5->text().isEmpty())
+    if (!Edit5->text().isEmpty()) {
+        // The viewer never shows the start-up window: it stays off the screen, as small as a
+        // window can be, so that a window manager that brings it nearer draws next to nothing.
+        resize(1, 1);
         return;
+    }
 
     const QString sysDat = Edit4->text() + QStringLiteral("\\sys.dat");
     if (!fileExists(sysDat)) {

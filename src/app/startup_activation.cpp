@@ -264,8 +264,14 @@ void TForm1::placeSplash()
     const SharedVariables& v = shared();
     // Image7 stands in the middle of the screen and every other picture keeps its place on it.
     for (const SplashPlace& place : splashPlaces()) {
-        Images[place.number]->move(roundHalfEven((v.ScreenWidth - 640) / 2.0 + place.left),
-                                   roundHalfEven((v.ScreenHeight - 480) / 2.0 + place.top));
+        Image* image = Images[place.number];
+        if (image->picture().isNull()) {
+            const QImage picture = splashPicture(place.number);
+            image->setPicture(Picture(picture, Picture::Bitmap));
+            image->resize(picture.size());
+        }
+        image->move(roundHalfEven((v.ScreenWidth - 640) / 2.0 + place.left),
+                    roundHalfEven((v.ScreenHeight - 480) / 2.0 + place.top));
     }
 }
 

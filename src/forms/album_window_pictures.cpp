@@ -31,12 +31,16 @@ QImage titledGround(int width, int height, const QString& title, const QString& 
 
 }  // namespace
 
-QImage defaultEndPicture()
+Picture defaultEndPicture()
 {
-    return titledGround(536, 348, QStringLiteral("谢谢使用"), QStringLiteral("MorphaluxXP"), 40);
+    return Picture::drawnWhenUsed(QSize(536, 348), Picture::Jpeg, [] {
+        return titledGround(536, 348, QStringLiteral("谢谢使用"), QStringLiteral("MorphaluxXP"), 40);
+    });
 }
 
-QImage defaultAboutPicture()
+Picture defaultAboutPicture()
 {
-    return titledGround(183, 280, QStringLiteral("关于"), QStringLiteral("MorphaluxXP"), 28);
+    return Picture::drawnWhenUsed(QSize(183, 280), Picture::Jpeg, [] {
+        return titledGround(183, 280, QStringLiteral("关于"), QStringLiteral("MorphaluxXP"), 28);
+    });
 }

@@ -49,9 +49,12 @@
 #include "forms/tform48.h"
 #include "forms/tform49.h"
 #include "forms/shared_variables.h"
+#include "platform/deferred_icons.h"
 
 void createForms()
 {
+    // A window's standard icons are read when they show.
+    deferStandardIcons();
     // The fixed order of creation; the first window is the program's main window, and its
     // creation handler runs before any other window exists.
     Form1 = new TForm1();

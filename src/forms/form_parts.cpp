@@ -37,9 +37,7 @@ T* captioned(QWidget* parent, const QString& name, const QString& caption, const
 ComboBox* list(QWidget* parent, const QString& name, std::optional<ComboBox::Style> style, const QStringList& items,
                const QString& hint, const QRect& bounds)
 {
-    ComboBox* box = named(new ComboBox(parent), name);
-    if (style)
-        box->setStyle(*style);
+    ComboBox* box = named(new ComboBox(parent, style.value_or(ComboBox::DropDown)), name);
     box->setItems(items);
     box->setHint(hint);
     box->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());

@@ -39,12 +39,12 @@ TForm1::TForm1() : Form(QStringLiteral("Form1"), QStringLiteral("启动窗体"))
     Image1->setCenter(true);
     Image1->hide();
     Images[1] = Image1;
+    // The splash's pictures are drawn when the splash is placed (placeSplash): a viewer start
+    // never shows them.
     for (const SplashPlace& place : splashPlaces()) {
         auto* image = new Image(this);
         image->setObjectName(QStringLiteral("Image%1").arg(place.number));
-        const QImage picture = splashPicture(place.number);
-        image->setPicture(Picture(picture, Picture::Bitmap));
-        image->setGeometry(place.left, place.top, picture.width(), picture.height());
+        image->move(place.left, place.top);
         image->setTransparent(place.transparent);
         image->hide();
         Images[place.number] = image;

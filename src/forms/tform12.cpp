@@ -20,7 +20,7 @@ TForm12::TForm12() : Form(QStringLiteral("Form12"), QStringLiteral("关于..."))
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setBounds(3, 29, 465, 349);
     Image3->setAutoSize(true);
-    Image3->setPicture(Picture(aboutBoxPicture(), Picture::Bitmap));
+    Image3->setPicture(aboutBoxPicture());
     Label1 = new Label(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTransparent(true);

@@ -21,9 +21,7 @@ void drawTurned(QPainter& painter, const QImage& image, const QPointF& centre, q
     painter.restore();
 }
 
-}  // namespace
-
-QImage aboutBoxPicture()
+QImage drawAboutBoxPicture()
 {
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
@@ -59,4 +57,11 @@ QImage aboutBoxPicture()
     p.drawImage(QPoint(7, 295), splashart::makerPlate());
     p.end();
     return image;
+}
+
+}  // namespace
+
+Picture aboutBoxPicture()
+{
+    return Picture::drawnWhenUsed(QSize(kWidth, kHeight), Picture::Bitmap, drawAboutBoxPicture);
 }

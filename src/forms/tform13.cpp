@@ -13,7 +13,7 @@ TForm13::TForm13() : Form(QStringLiteral("Form13"), QStringLiteral("结束窗体
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlign(Align::Client);
     Image1->setCenter(true);
-    Image1->setPicture(Picture(defaultEndPicture(), Picture::Jpeg));
+    Image1->setPicture(defaultEndPicture());
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

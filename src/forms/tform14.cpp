@@ -41,7 +41,7 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
 
     const AlbumWindowBackground background = describeAlbumWindowBackground(this);
     Image1 = background.picture;
-    Image1->setPicture(Picture(defaultAboutPicture(), Picture::Jpeg));
+    Image1->setPicture(defaultAboutPicture());
     Shape1 = background.border;
     Image2 = background.surface;
 

@@ -11,6 +11,7 @@
 #include "platform/controls/transition_picture.h"
 #include "platform/services.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -126,6 +127,10 @@ public:
     // before it is zoomed, rotated or saved.
     QString ShownPicturePath;
     QSize ShownPictureSize;
+    // The part of the picture Image1 holds, at the picture's own scale, when a large JPEG shown
+    // at its own size was decoded only where the window shows it; null otherwise. It is decoded
+    // whole before another part of it shows, or it is used otherwise.
+    QRect ShownPicturePart;
     // The file the picture of Image1 was read from in viewer mode; empty when it came from
     // elsewhere. Save and delete act on this file, the one the user sees, also when the list's
     // current entry moved on without it (a picture refused or unreadable, a slideshow ended by
@@ -264,8 +269,10 @@ private:
     // Loads the list entry at ViewerIndex; a list without that entry fails the handler.
     void loadViewerEntry();
     void loadBrowserPicture(const QString& path, QSize cover, PictureTargets targets = PictureTargets::Both);
-    // Image1 takes a decoded picture of the file at path, whose own size may be larger.
-    void setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path);
+    // Image1 takes a decoded picture of the file at path, whose own size may be larger, or a
+    // part of it.
+    void setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path,
+                         const QRect& part = QRect());
     // The next picture of a timed step: the list's next entry in viewer mode, the album's next
     // item in play mode, starting again at its first item after the last.
     void loadNextTimedPicture(PictureTargets targets);

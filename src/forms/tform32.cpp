@@ -100,7 +100,7 @@ TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-�
 
     Image1 = named(new Image(this), QStringLiteral("Image1"));
     Image1->setBounds(10, 34, 122, 246);
-    Image1->setPicture(Picture(wizardPicture(122, 246), Picture::Png));
+    Image1->setPicture(Picture::drawnWhenUsed(QSize(122, 246), Picture::Png, [] { return wizardPicture(122, 246); }));
 
     Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("1、Morphalux连接向导为您快捷的制作您的电子相册程序。"), kLeft, 48);
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("2、在制作过程序中，请准备好您的材料，以图片为主。"), kLeft, 80);
@@ -109,8 +109,7 @@ TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-�
     Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("但所有的连接文件必须在本软件目录内。"), kLeft + 18, 164);
 
     Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("请选择介面："), kLeft, 44);
-    ComboBox1 = named(new ComboBox(this), QStringLiteral("ComboBox1"));
-    ComboBox1->setStyle(ComboBox::DropDownList);
+    ComboBox1 = named(new ComboBox(this, ComboBox::DropDownList), QStringLiteral("ComboBox1"));
     ComboBox1->setPlaceholderText(QStringLiteral("请选择介面"));
     ComboBox1->setHint(QStringLiteral("选择相册的介面"));
     ComboBox1->setBounds(kLeft, 64, 230, 22);

@@ -24,8 +24,7 @@ TForm47::TForm47() : Form(QStringLiteral("Form47"), QStringLiteral("图片格式
     XP_Button3->setEnabled(false);
 
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("保存类型："), 440, 186);
-    FlatComboBox1 = named(new ComboBox(this), QStringLiteral("FlatComboBox1"));
-    FlatComboBox1->setStyle(ComboBox::DropDownList);
+    FlatComboBox1 = named(new ComboBox(this, ComboBox::DropDownList), QStringLiteral("FlatComboBox1"));
     FlatComboBox1->setItems({QStringLiteral("Jpg"), QStringLiteral("Bmp"), QStringLiteral("Ptt"), QStringLiteral("Pst")});
     // "Jpg" shows while no type is chosen yet.
     FlatComboBox1->setPlaceholderText(QStringLiteral("Jpg"));

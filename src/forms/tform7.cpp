@@ -19,11 +19,12 @@ FontDef paletteFont(int color = vclcolors::WindowText)
     return font;
 }
 
-Image* pictureItem(QWidget* parent, const QString& name, const QRect& bounds, const QImage& picture)
+// The palette's pictures are drawn when the palette first shows; each is as large as its item.
+Image* pictureItem(QWidget* parent, const QString& name, const QRect& bounds, QImage (*draw)())
 {
     auto* image = named(new Image(parent), name);
     image->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    image->setPicture(Picture(picture, Picture::Png));
+    image->setPicture(Picture::drawnWhenUsed(bounds.size(), Picture::Png, draw));
     return image;
 }
 
@@ -36,14 +37,14 @@ Label* captionItem(QWidget* parent, const QString& name, int left, int top, cons
     return label;
 }
 
-Image* hiddenGlyph(QWidget* parent, const QString& name, int left, int top, const QImage& picture)
+Image* hiddenGlyph(QWidget* parent, const QString& name, int left, int top, QSize size, QImage (*draw)())
 {
     auto* image = named(new Image(parent), name);
     image->move(left, top);
     image->setAutoSize(true);
     image->setCenter(true);
     image->setTransparent(true);
-    image->setPicture(Picture(picture, Picture::Bitmap));
+    image->setPicture(Picture::drawnWhenUsed(size, Picture::Bitmap, draw));
     image->hide();
     return image;
 }
@@ -94,11 +95,11 @@ void TForm7::createItems()
     SpeedButton2->setHint(QStringLiteral("副按钮控件"));
     bindItem(SpeedButton2, ElementFamily::SubButton, &TForm7::SpeedButton2Click);
 
-    Image2 = pictureItem(GroupBox1, QStringLiteral("Image2"), {18, 128, 58, 58}, paletteMainImagePicture());
+    Image2 = pictureItem(GroupBox1, QStringLiteral("Image2"), {18, 128, 58, 58}, paletteMainImagePicture);
     Image2->setAutoSize(true);
     Image2->setHint(QStringLiteral("主图像控件"));
     bindItem(Image2, ElementFamily::MainImage, &TForm7::Image2Click);
-    Image3 = pictureItem(GroupBox1, QStringLiteral("Image3"), {18, 192, 58, 58}, paletteSubImagePicture());
+    Image3 = pictureItem(GroupBox1, QStringLiteral("Image3"), {18, 192, 58, 58}, paletteSubImagePicture);
     Image3->setHint(QStringLiteral("副图像控件"));
     bindItem(Image3, ElementFamily::SubImage, &TForm7::Image3Click);
 
@@ -109,8 +110,8 @@ void TForm7::createItems()
     Label3->setHint(QStringLiteral("副标题控件"));
     bindItem(Label3, ElementFamily::SubTitle, &TForm7::Label3Click);
 
-    Image6 = hiddenGlyph(GroupBox1, QStringLiteral("Image6"), 24, 16, palettePinLyingPicture());
-    Image7 = hiddenGlyph(GroupBox1, QStringLiteral("Image7"), 48, 16, palettePinUprightPicture());
+    Image6 = hiddenGlyph(GroupBox1, QStringLiteral("Image6"), 24, 16, QSize(20, 13), palettePinLyingPicture);
+    Image7 = hiddenGlyph(GroupBox1, QStringLiteral("Image7"), 48, 16, QSize(13, 13), palettePinUprightPicture);
 
     // The window description has no caption: a first start is pinned.
     SpeedButton3 = named(new SpeedButton(GroupBox1), QStringLiteral("SpeedButton3"));
@@ -128,11 +129,11 @@ void TForm7::createDecorationItems()
     GroupBox2->setCaptionFont(paletteFont(vclcolors::Blue));
     GroupBox2->events.onMouseMove = [this](ShiftState, int, int) { Shape1MouseMove(); };
 
-    Image1 = pictureItem(GroupBox2, QStringLiteral("Image1"), {22, 33, 48, 48}, paletteDecorationPicture());
+    Image1 = pictureItem(GroupBox2, QStringLiteral("Image1"), {22, 33, 48, 48}, paletteDecorationPicture);
     Image1->setAutoSize(true);
     Image1->setHint(QStringLiteral("图像装饰控件"));
     bindItem(Image1, ElementFamily::DecorationImage, &TForm7::Image1Click);
-    Image5 = pictureItem(GroupBox2, QStringLiteral("Image5"), {13, 96, 65, 41}, paletteFramePicture());
+    Image5 = pictureItem(GroupBox2, QStringLiteral("Image5"), {13, 96, 65, 41}, paletteFramePicture);
     Image5->setAutoSize(true);
     Image5->setHint(QStringLiteral("框架装饰控件"));
     bindItem(Image5, ElementFamily::Frame, &TForm7::Image5Click);
@@ -142,7 +143,7 @@ void TForm7::createDecorationItems()
     Label1->hide();
 
     // Placed again at each activation, by the window's height.
-    Image4 = pictureItem(this, QStringLiteral("Image4"), {16, 488, 80, 69}, paletteFootPicture());
+    Image4 = pictureItem(this, QStringLiteral("Image4"), {16, 488, 80, 69}, paletteFootPicture);
     Image4->setAutoSize(true);
     Image4->events.onMouseMove = [this](ShiftState, int, int) { Image4MouseMove(); };
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
+#include "platform/large_image.h"
 #include "platform/picture_file_error.h"
 
 #include <csetjmp>
@@ -124,35 +125,39 @@ public:
 
     QImage decode(int denominator)
     {
-        if (qint64(info_.image_width) * info_.image_height > kMaxPixels) {
-            throw PlatformError(QStringLiteral("JPEG 图片太大（%1×%2）")
-                                    .arg(info_.image_width)
-                                    .arg(info_.image_height));
-        }
-        const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
-        info_.out_color_space = cmyk ? JCS_CMYK : kRgb32Out;
-        info_.scale_num = 1;
-        info_.scale_denom = unsigned(denominator);
-        if (!runJpeg(errors_, [&] { jpeg_start_decompress(&info_); }))
-            fail();
-
-        QImage image(int(info_.output_width), int(info_.output_height), QImage::Format_RGB32);
-        if (image.isNull())
-            throw PlatformError(QStringLiteral("内存不足，无法处理 JPEG 图片"));
-        std::vector<JSAMPROW> rows(info_.output_height);
-        for (int y = 0; y < image.height(); ++y)
-            rows[y] = image.scanLine(y);
-        const bool read = runJpeg(errors_, [&] {
-            while (info_.output_scanline < info_.output_height) {
-                jpeg_read_scanlines(&info_, rows.data() + info_.output_scanline,
-                                    info_.output_height - info_.output_scanline);
-            }
-        });
-        if (!read)
-            fail();
-        if (cmyk)
+        start(denominator);
+        QImage image = readRows(int(info_.output_height));
+        if (cmyk())
             cmykToRgb(image, info_.saw_Adobe_marker);
         return image;
+    }
+
+    // Decodes the rows and columns of an area of the full-size picture only; area becomes what
+    // was decoded. libjpeg starts a cut at its block boundary, and smooths the colour of a 4:2:0
+    // picture at the cut's edges as at the picture's own: the column beside each edge is decoded
+    // too and left out, so that every pixel is the one of the whole picture.
+    QImage decodeArea(QRect& area)
+    {
+        const QRect whole(QPoint(0, 0), fullSize());
+        area &= whole;
+        if (area.isEmpty())
+            throw PlatformError(QStringLiteral("JPEG 图片中没有要解码的部分"));
+        start(1);
+        const QRect wider = area.adjusted(-1, 0, 1, 0) & whole;
+        auto left = JDIMENSION(wider.left());
+        auto width = JDIMENSION(wider.width());
+        const bool cropped = runJpeg(errors_, [&] {
+            jpeg_crop_scanline(&info_, &left, &width);
+            jpeg_skip_scanlines(&info_, JDIMENSION(area.top()));
+        });
+        if (!cropped)
+            fail();
+        const QRect decoded(int(left), area.top(), int(width), area.height());
+        QImage image = readRows(area.height());
+        if (cmyk())
+            cmykToRgb(image, info_.saw_Adobe_marker);
+        area = decoded.adjusted(decoded.left() > 0 ? 1 : 0, 0, decoded.right() < whole.right() ? -1 : 0, 0);
+        return area == decoded ? image : sharedPart(image, area.translated(-decoded.topLeft()));
     }
 
     [[noreturn]] void fail()
@@ -161,6 +166,42 @@ public:
     }
 
 private:
+    bool cmyk() const { return info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK; }
+
+    void start(int denominator)
+    {
+        if (qint64(info_.image_width) * info_.image_height > kMaxPixels) {
+            throw PlatformError(QStringLiteral("JPEG 图片太大（%1×%2）")
+                                    .arg(info_.image_width)
+                                    .arg(info_.image_height));
+        }
+        info_.out_color_space = cmyk() ? JCS_CMYK : kRgb32Out;
+        info_.scale_num = 1;
+        info_.scale_denom = unsigned(denominator);
+        if (!runJpeg(errors_, [&] { jpeg_start_decompress(&info_); }))
+            fail();
+    }
+
+    // Reads the next rows of the output into a new image as wide as the output.
+    QImage readRows(int count)
+    {
+        QImage image = newLargeImage(QSize(int(info_.output_width), count), QImage::Format_RGB32);
+        if (image.isNull())
+            throw PlatformError(QStringLiteral("内存不足，无法处理 JPEG 图片"));
+        std::vector<JSAMPROW> rows(count);
+        for (int y = 0; y < count; ++y)
+            rows[y] = image.scanLine(y);
+        const JDIMENSION first = info_.output_scanline;
+        const bool read = runJpeg(errors_, [&] {
+            while (info_.output_scanline - first < JDIMENSION(count))
+                jpeg_read_scanlines(&info_, rows.data() + (info_.output_scanline - first),
+                                    JDIMENSION(count) - (info_.output_scanline - first));
+        });
+        if (!read)
+            fail();
+        return image;
+    }
+
     // Adobe's programs write CMYK inverted (255 is no ink) and mark the file with their APP14
     // marker; other writers store ink amounts.
     static void cmykToRgb(QImage& image, bool adobeInverted)
@@ -320,6 +361,19 @@ QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scal
     } catch (const PlatformError& error) {
         throw PlatformError(pictureFileError(path, error.message()));
     }
+}
+
+JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted)
+{
+    if (!startsLikeJpeg(data))
+        throw PlatformError(QStringLiteral("不是 JPEG 图片"));
+    JpegReader reader;
+    if (!reader.readHeader(data))
+        reader.fail();
+    JpegArea part;
+    part.area = wanted;
+    part.image = reader.decodeArea(part.area);
+    return part;
 }
 
 QImage decodeJpegFile(const QString& path, int scaleDenominator)

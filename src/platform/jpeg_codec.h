@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,6 +18,15 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
 QImage decodeJpegFile(const QString& path, int scaleDenominator = 1);
 // Decodes the bytes read from a file; failures name the file as decodeJpegFile's do.
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator = 1);
+
+// A part of a picture at full size, for a first look at a large picture of which only that part
+// shows: the decoder reads only the rows it needs and converts only the columns of the part
+// (widened to its block boundaries).
+struct JpegArea {
+    QImage image;
+    QRect area;  // the part of the picture the image holds
+};
+JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted);
 
 // Decodes a file at the largest reduction that still covers target (see jpegScaleToCover), for
 // pictures shown smaller than their size; an empty target decodes at full size.

@@ -119,6 +119,27 @@ Picture::Picture(const QImage& image, Kind kind)
         frames_.append(image);
 }
 
+Picture Picture::drawnWhenUsed(QSize size, Kind kind, std::function<QImage()> draw)
+{
+    Picture picture;
+    picture.kind_ = kind;
+    picture.drawing_ = std::make_shared<Drawing>(Drawing{size, std::move(draw), QImage()});
+    return picture;
+}
+
+const QList<QImage>& Picture::frames() const
+{
+    if (drawing_) {
+        if (drawing_->draw) {
+            drawing_->drawn = drawing_->draw();
+            drawing_->draw = nullptr;
+        }
+        frames_ = {drawing_->drawn};
+        drawing_.reset();
+    }
+    return frames_;
+}
+
 Picture::Kind Picture::kindOfFile(const QString& path)
 {
     const QString extension = extensionOf(path);
@@ -193,13 +214,15 @@ Picture Picture::loadToShow(const QString& path, const PictureLayout& layout)
 
 QSize Picture::size() const
 {
+    if (drawing_)
+        return drawing_->size;
     return whole_ ? natural_ : frames_.value(0).size();
 }
 
 QImage Picture::image() const
 {
     if (!whole_)
-        return frames_.value(0);
+        return frames().value(0);
     if (whole_->image.isNull()) {
         try {
             whole_->image = decodeJpeg(whole_->data, 1);
@@ -215,7 +238,7 @@ QImage Picture::image() const
 
 QImage Picture::frame(int index) const
 {
-    return index == 0 ? image() : frames_.value(index);
+    return index == 0 ? image() : frames().value(index);
 }
 
 QImage Picture::frameToDraw(int index, QSize size) const

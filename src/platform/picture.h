@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // How a picture control lays its picture out: the control's size and its switches. The default
@@ -41,18 +42,24 @@ public:
     // on any thread; the picture then belongs to the thread it is handed to.
     static Picture loadToShow(const QString& path, const PictureLayout& layout);
 
+    // A picture the program draws itself, of a size known beforehand, drawn when it is first
+    // asked for its pixels (when it shows, mostly): a window's built-in pictures cost nothing
+    // until the window shows them. Its copies share the drawing.
+    static Picture drawnWhenUsed(QSize size, Kind kind, std::function<QImage()> draw);
+
     // The kind a file name's extension gives, None for any other.
     static Kind kindOfFile(const QString& path);
 
-    bool isNull() const { return frames_.isEmpty(); }
+    bool isNull() const { return !drawing_ && frames_.isEmpty(); }
     Kind kind() const { return kind_; }
     QSize size() const;  // the natural size
     int width() const { return size().width(); }
     int height() const { return size().height(); }
 
     QImage image() const;  // the first frame, whole
-    bool isAnimated() const { return frames_.size() > 1; }
-    int frameCount() const { return int(frames_.size()); }
+    // A drawn picture has one frame.
+    bool isAnimated() const { return !drawing_ && frames_.size() > 1; }
+    int frameCount() const { return drawing_ ? 1 : int(frames_.size()); }
     QImage frame(int index) const;
     int frameDelay(int index) const { return delays_.value(index, 100); }  // milliseconds
     // A frame with enough pixels to be drawn at size: the rendition made for the control it was
@@ -61,13 +68,21 @@ public:
 
 private:
     struct WholeJpeg;
+    struct Drawing {
+        QSize size;
+        std::function<QImage()> draw;
+        QImage drawn;
+    };
+    const QList<QImage>& frames() const;
 
     Kind kind_ = None;
-    QList<QImage> frames_;  // a JPEG loaded to show: its rendition
+    mutable QList<QImage> frames_;  // a JPEG loaded to show: its rendition
     QList<int> delays_;
     // A JPEG loaded to show: its natural size and its bytes, decoded whole on first need.
     QSize natural_;
     std::shared_ptr<WholeJpeg> whole_;
+    // A picture not drawn yet.
+    mutable std::shared_ptr<Drawing> drawing_;
 };
 
 // The picture of a file for a place of the given size: a JPEG is decoded at the largest reduced

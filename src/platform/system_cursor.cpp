@@ -44,6 +44,8 @@ std::optional<QCursor> loadCursorFile(const QString& path)
     const std::optional<QPoint> hotSpot = cursorHotSpot(bytes);
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, hotSpot ? "cur" : "ico");
+    // The cursor reader alone: guessing would load every picture reader Qt has.
+    reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;

@@ -147,20 +147,24 @@ void Tform27::loadBrowserPicture(const QString& path, QSize cover, PictureTarget
     }
     const bool toImage = targets != PictureTargets::SurfaceOnly;
     const bool toSurface = targets != PictureTargets::ReloadSet || ownFormat;
-    // Puts the picture where the targets say.
-    const auto take = [&](const QImage& image, const QSize& naturalSize) {
+    // Puts the picture where the targets say. The transition surface, which may show a picture
+    // whole, never takes a part of one.
+    const auto take = [&](const ScaledPicture& picture) {
         if (toImage) {
-            setImagePicture(image, naturalSize, path);
+            setImagePicture(picture.image, picture.naturalSize, path, picture.part);
             DisplayedFile = path;
         }
-        if (toSurface)
-            PicShow1->setPicture(Picture(image));
+        if (toSurface && picture.part.isNull())
+            PicShow1->setPicture(Picture(picture.image));
     };
 
-    if (const std::optional<ScaledPicture> ready = Prefetch->take(path, cover)) {
+    // At its own size the window may show the part of a large picture it covers first.
+    const std::optional<ScaledPicture> ready = cover.isEmpty() ? Prefetch->takeShown(path, size())
+                                                               : Prefetch->take(path, cover);
+    if (ready) {
         if (kind == PictureKind::Jpg)
             v.JpegBitmap = ready->image;
-        take(ready->image, ready->naturalSize);
+        take(*ready);
         return;
     }
     PictureLoadOptions options;
@@ -173,7 +177,7 @@ void Tform27::loadBrowserPicture(const QString& path, QSize cover, PictureTarget
         v.PttBitmap = result.image;
     else if (result.kind != PictureKind::Bmp)
         v.JpegBitmap = result.image;
-    take(result.image, result.naturalSize);
+    take(ScaledPicture{result.image, result.naturalSize, QRect()});
 }
 
 void Tform27::SetBrowserPicture(const QImage& image, const QSize& naturalSize, const QString& path)
@@ -182,10 +186,11 @@ void Tform27::SetBrowserPicture(const QImage& image, const QSize& naturalSize, c
     PicShow1->setPicture(Image1->picture());
 }
 
-void Tform27::setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path)
+void Tform27::setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path, const QRect& part)
 {
     Image1->setPicture(Picture(image));
     ShownPictureSize = naturalSize.isValid() ? naturalSize : image.size();
+    ShownPicturePart = part;
     ShownPicturePath = image.size() == ShownPictureSize ? QString() : path;
 }
 
@@ -201,15 +206,18 @@ void Tform27::DecodeWholePicture()
         if (whole->naturalSize == ShownPictureSize && !whole->reduced())
             SetBrowserPicture(whole->image, whole->naturalSize);
     } catch (const PlatformError&) {
-        // The file went away since it was shown: the picture shown stays, drawn enlarged.
+        // The file went away since it was shown: the picture shown stays, drawn enlarged, or
+        // only in its part.
     }
     ShownPicturePath.clear();
 }
 
 void Tform27::SizeImageToPicture()
 {
-    // A picture decoded for best fit is decoded whole before it is shown at its own size.
-    DecodeWholePicture();
+    // A picture decoded for best fit is decoded whole before it is shown at its own size; one
+    // decoded in the part the window shows at its own size only when another part shows.
+    if (ShownPicturePart.isNull())
+        DecodeWholePicture();
     Image1->setAutoSize(true);
     Image1->resize(ShownPictureSize.isValid() ? ShownPictureSize : Image1->picture().size());
 }

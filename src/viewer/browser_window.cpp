@@ -24,6 +24,7 @@
 #include "viewer/browser_steps.h"
 #include "viewer/picture_file_loader.h"
 #include "viewer/picture_prefetch.h"
+#include "viewer/start_picture.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -103,7 +104,11 @@ void Tform27::ShowBrowser()
 void Tform27::FormCreate()
 {
     shared().BrowserScreenWidth = services().screenSize().width();
-    Prefetch = new PicturePrefetch(this);
+    // A viewer start began decoding its picture before the windows were made.
+    Prefetch = takeStartPictureDecode();
+    if (!Prefetch)
+        Prefetch = new PicturePrefetch;
+    Prefetch->setParent(this);
     // Made full-screen before its first showing, so that it never shows at another size.
     coverScreen(this);
 }
@@ -379,11 +384,22 @@ void Tform27::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(shared().PictureRect, Image1->picture().image());
+    QRect target = shared().PictureRect;
+    if (!ShownPicturePart.isNull())
+        target = QRect(target.topLeft() + ShownPicturePart.topLeft(), ShownPicturePart.size());
+    painter.drawImage(target, Image1->picture().image());
 }
 
 void Tform27::DrawBrowserPicture()
 {
+    // A picture of which only a part is decoded shows at its own size as long as nothing else
+    // of it is on the window; before anything else shows it is decoded whole.
+    if (!ShownPicturePart.isNull()) {
+        const QRect at = Image1->geometry();
+        const QRect onWindow = QRect(-at.topLeft(), size()) & QRect(QPoint(0, 0), ShownPictureSize);
+        if (at.size() != ShownPictureSize || !ShownPicturePart.contains(onWindow))
+            DecodeWholePicture();
+    }
     const QRect rect = Image1->geometry();
     const qint64 key = Image1->picture().image().cacheKey();
     if (pictureDrawn_ && rect == shared().PictureRect && key == drawnPicture_)
@@ -402,6 +418,9 @@ void Tform27::ClearBrowserBackground()
 
 void Tform27::ShowBestFit()
 {
+    // Fitted into the window, all of the picture shows.
+    if (!ShownPicturePart.isNull())
+        DecodeWholePicture();
     Timer2->setEnabled(false);
     Image1->setAlign(Align::Client);
     Image1->setProportional(true);

@@ -8,23 +8,33 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-std::optional<ScaledPicture> decode(const QString& nativePath, PictureKind kind, QSize cover)
+// Runs a decode on a worker thread.
+template <class Read>
+std::optional<ScaledPicture> decodeGuarded(Read&& read)
 {
     try {
+        return read();
+    } catch (...) {
+        // The user's own step decodes the file again and reports what went wrong.
+        return std::nullopt;
+    }
+}
+
+std::optional<ScaledPicture> decode(const QString& nativePath, PictureKind kind, QSize cover)
+{
+    return decodeGuarded([&] {
         if (kind == PictureKind::Jpg)
             return readJpegToCover(nativePath, cover);
         ScaledPicture picture;
         picture.image = Picture::load(nativePath).image();
         picture.naturalSize = picture.image.size();
         return picture;
-    } catch (...) {
-        // The user's own step decodes the file again and reports what went wrong.
-        return std::nullopt;
-    }
+    });
 }
 
 }  // namespace
@@ -74,35 +84,84 @@ void PicturePrefetch::prefetch(const QString& path, QSize cover)
     if (!stamp)
         return;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->nativePath == native && it->stamp == *stamp && covers(it->cover, cover)) {
+        if (it->nativePath == native && it->stamp == *stamp && it->window.isEmpty() && covers(it->cover, cover)) {
             entries_.splice(entries_.begin(), entries_, it);
             return;
         }
     }
 
+    start(Entry{native, *stamp, kind == PictureKind::Bmp ? QSize() : cover, QSize(), {}},
+          [native, kind, cover] { return decode(native, kind, cover); });
+}
+
+void PicturePrefetch::prefetchShown(const QString& path, QSize window)
+{
+    if (pictureKindOf(path) == PictureKind::Jpg && !window.isEmpty()) {
+        const QString native = nativePath(path);
+        const std::optional<FileStamp> stamp = stampOf(native);
+        if (!stamp)
+            return;
+        const bool started = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+            return entry.nativePath == native && entry.stamp == *stamp && entry.window == window;
+        });
+        if (!started) {
+            start(Entry{native, *stamp, QSize(), window, {}},
+                  [native, window] { return decodeGuarded([&] { return readJpegShownPart(native, window); }); });
+        }
+    }
+    prefetch(path, QSize());
+}
+
+void PicturePrefetch::start(Entry entry, Decode decode)
+{
     auto promise = std::make_shared<std::promise<std::optional<ScaledPicture>>>();
-    Entry entry{native, *stamp, kind == PictureKind::Bmp ? QSize() : cover, promise->get_future().share()};
-    pool_.start([promise, native, kind, cover] { promise->set_value(decode(native, kind, cover)); });
+    entry.result = promise->get_future().share();
+    pool_.start([promise, decode = std::move(decode)] { promise->set_value(decode()); });
     entries_.push_front(std::move(entry));
     while (int(entries_.size()) > capacity_)
         entries_.pop_back();
 }
 
-std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize cover)
+std::optional<ScaledPicture> PicturePrefetch::resultOf(const Entry& entry)
+{
+    const std::optional<ScaledPicture> picture = entry.result.get();
+    // The file may have changed while it was read.
+    if (picture && stampOf(entry.nativePath) == entry.stamp)
+        return picture;
+    return std::nullopt;
+}
+
+std::optional<ScaledPicture> PicturePrefetch::firstResult(const QString& path,
+                                                          const std::function<bool(const Entry&)>& matches) const
 {
     const QString native = nativePath(path);
     const std::optional<FileStamp> stamp = stampOf(native);
     if (!stamp)
         return std::nullopt;
     for (const Entry& entry : entries_) {
-        if (entry.nativePath != native || entry.stamp != *stamp || !covers(entry.cover, cover))
+        if (entry.nativePath != native || entry.stamp != *stamp || !matches(entry))
             continue;
-        const std::optional<ScaledPicture> picture = entry.result.get();
-        // The file may have changed while it was read.
-        if (picture && stampOf(native) == stamp)
+        if (std::optional<ScaledPicture> picture = resultOf(entry))
             return picture;
     }
     return std::nullopt;
+}
+
+std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize cover)
+{
+    return firstResult(path, [cover](const Entry& entry) {
+        return entry.window.isEmpty() && covers(entry.cover, cover);
+    });
+}
+
+std::optional<ScaledPicture> PicturePrefetch::takeShown(const QString& path, QSize window)
+{
+    if (!window.isEmpty()) {
+        const auto forWindow = [window](const Entry& entry) { return entry.window == window; };
+        if (std::optional<ScaledPicture> part = firstResult(path, forWindow))
+            return part;
+    }
+    return take(path, QSize());
 }
 
 void PicturePrefetch::waitForDone()

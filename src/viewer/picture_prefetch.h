@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <functional>
 #include <future>
 #include <list>
 #include <optional>
@@ -28,12 +29,19 @@ public:
     // already decoded or decoding for that size. Files of other kinds, and files that do not
     // exist, are left alone.
     void prefetch(const QString& path, QSize cover);
+    // Starts decoding what a window of the given size shows of a JPEG file at its own size,
+    // centred (see readJpegShownPart), and beside it the whole picture, which every other use
+    // of the picture needs. A bitmap is decoded whole.
+    void prefetchShown(const QString& path, QSize window);
 
     // The picture of the file when a prefetch of it, for this size or a larger one, succeeded
     // and the file has not changed since. Waits for a decode still running (it would take as
     // long to start again). nullopt when there is none; the caller then decodes the file itself,
     // and reports its failures.
     std::optional<ScaledPicture> take(const QString& path, QSize cover);
+    // What a window of the given size shows of the file at its own size: the part decoded for a
+    // window of that size, else the whole picture. Waits as take does; nullopt as for take.
+    std::optional<ScaledPicture> takeShown(const QString& path, QSize window);
 
     // Waits until no decode runs.
     void waitForDone();
@@ -50,11 +58,22 @@ private:
         QString nativePath;
         FileStamp stamp;
         QSize cover;
+        // The window whose part of the picture this is; empty for a picture decoded whole or
+        // for a cover.
+        QSize window;
         std::shared_future<std::optional<ScaledPicture>> result;
     };
+    using Decode = std::function<std::optional<ScaledPicture>()>;
 
     static std::optional<FileStamp> stampOf(const QString& nativePath);
     static bool covers(QSize decodedFor, QSize wanted);
+    // Starts a decode and keeps its entry first.
+    void start(Entry entry, Decode decode);
+    // The result of an entry while its file has not changed; waits for a decode still running.
+    static std::optional<ScaledPicture> resultOf(const Entry& entry);
+    // The first good result among the entries of the file, as it is now, that match.
+    std::optional<ScaledPicture> firstResult(const QString& path,
+                                             const std::function<bool(const Entry&)>& matches) const;
 
     std::list<Entry> entries_;  // newest first
     int capacity_;

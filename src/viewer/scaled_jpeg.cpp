@@ -5,8 +5,14 @@
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
 #include "platform/picture_file_error.h"
+#include "viewer/browser_steps.h"
 
-ScaledPicture readJpegToCover(const QString& path, QSize cover)
+namespace {
+
+// Reads a JPEG file and decodes it as decode says, from its bytes and its header's size;
+// failures name the file.
+template <class Decode>
+ScaledPicture readJpeg(const QString& path, Decode&& decode)
 {
     if (!fileExists(path))
         throw PlatformError(QStringLiteral("找不到图片“%1”").arg(path));
@@ -14,12 +20,43 @@ ScaledPicture readJpegToCover(const QString& path, QSize cover)
     try {
         ScaledPicture picture;
         picture.naturalSize = jpegImageSize(data);
-        const int denominator = cover.isEmpty() ? 1 : jpegScaleToCover(picture.naturalSize, cover);
-        picture.image = decodeJpeg(data, denominator);
+        decode(data, picture);
         if (!picture.naturalSize.isValid())
             picture.naturalSize = picture.image.size();
         return picture;
     } catch (const PlatformError& error) {
         throw PlatformError(pictureFileError(path, error.message()));
     }
+}
+
+}  // namespace
+
+ScaledPicture readJpegToCover(const QString& path, QSize cover)
+{
+    return readJpeg(path, [cover](const QByteArray& data, ScaledPicture& picture) {
+        const int denominator = cover.isEmpty() ? 1 : jpegScaleToCover(picture.naturalSize, cover);
+        picture.image = decodeJpeg(data, denominator);
+    });
+}
+
+QRect centredPart(QSize picture, QSize window)
+{
+    const QPoint place(centredIn(window.width(), picture.width()), centredIn(window.height(), picture.height()));
+    return QRect(-place, window) & QRect(QPoint(0, 0), picture);
+}
+
+ScaledPicture readJpegShownPart(const QString& path, QSize window)
+{
+    return readJpeg(path, [window](const QByteArray& data, ScaledPicture& picture) {
+        const QRect whole(QPoint(0, 0), picture.naturalSize);
+        const QRect shown = centredPart(picture.naturalSize, window);
+        if (shown.isEmpty() || shown == whole) {
+            picture.image = decodeJpeg(data);
+            return;
+        }
+        const JpegArea area = decodeJpegArea(data, shown);
+        picture.image = area.image;
+        if (area.area != whole)
+            picture.part = area.area;
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -8,8 +9,11 @@
 struct ScaledPicture {
     QImage image;
     QSize naturalSize;
+    // The part of the picture the image holds at the picture's own scale, when only the part a
+    // window shows was decoded; null when the image holds the whole picture.
+    QRect part;
 
-    // True when the image is smaller than the picture it stands for.
+    // True when the image is not the whole picture at its own size: smaller, or a part of it.
     bool reduced() const { return image.size() != naturalSize; }
 };
 
@@ -17,3 +21,11 @@ struct ScaledPicture {
 // that a large photo shown on a screen decodes in a fraction of the time; an empty cover decodes
 // at full size. A missing, unreadable or broken file throws PlatformError naming the file.
 ScaledPicture readJpegToCover(const QString& path, QSize cover);
+
+// The part of a picture that a window shows of it at its own size, centred.
+QRect centredPart(QSize picture, QSize window);
+
+// A JPEG file at its own size, decoded only in the part a window of the given size shows of it
+// centred (the part is whole blocks of the decoder, so it may be a little larger); the whole
+// picture when the window shows all of it. Fails as readJpegToCover does.
+ScaledPicture readJpegShownPart(const QString& path, QSize window);

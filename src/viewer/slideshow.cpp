@@ -48,8 +48,8 @@ void Tform27::StartSlideshow()
     Form40->hide();
     N3->setChecked(true);
     // The first transition leads to the picture the browser shows; at its own size when the
-    // surface shows pictures at their own size.
-    if (!PicShow1->stretch())
+    // surface shows pictures at their own size, and whole.
+    if (!PicShow1->stretch() || !ShownPicturePart.isNull())
         DecodeWholePicture();
     // Effect 0 here changes the picture at once.
     PicShow1->setStyle(randomStyle());

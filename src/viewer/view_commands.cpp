@@ -107,6 +107,7 @@ void Tform27::RotatePicture(int degrees)
     ClearBrowserBackground();
     Image1->setAlign(Align::None);
     Image1->hide();
+    DecodeWholePicture();
     SizeImageToPicture();
     Image1->move(centredIn(width(), Image1->width()), centredIn(height(), Image1->height()));
 

@@ -270,3 +270,46 @@ TEST(JpegCodec, ScaleToCoverPicksTheLargestReductionThatStillCovers)
         EXPECT_EQ(jpegScaleToCover(c.full, c.target), c.denominator);
     }
 }
+
+TEST(JpegCodec, AnAreaDecodesToTheSamePixelsAsTheWholePicture)
+{
+    // Noise over gradients, so that every block differs, in 4:2:0 (whose colour is smoothed
+    // across blocks) and as written by a grey and a CMYK writer.
+    QImage noisy = gradientImage(203, 141);
+    QRandomGenerator generator(11);
+    for (int y = 0; y < noisy.height(); ++y) {
+        for (int x = 0; x < noisy.width(); ++x) {
+            const QRgb p = noisy.pixel(x, y);
+            const int n = int(generator.bounded(40)) - 20;
+            noisy.setPixel(x, y, qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) - n, 255), qBlue(p)));
+        }
+    }
+    const QByteArray colour = encodeJpeg(noisy);
+    const QImage whole = decodeJpeg(colour);
+    const struct {
+        QRect wanted;
+        QRect decoded;  // from the 16-pixel block boundary before the area, less one column
+    } cases[] = {
+        {{37, 21, 100, 50}, {33, 21, 104, 50}},
+        {{32, 21, 100, 50}, {17, 21, 115, 50}},
+        {{0, 0, 16, 1}, {0, 0, 16, 1}},
+        {{200, 140, 10, 10}, {193, 140, 10, 1}},  // cut at the picture's edges
+        {{-5, -5, 300, 300}, {0, 0, 203, 141}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wanted.x() << "," << c.wanted.y());
+        const JpegArea part = decodeJpegArea(colour, c.wanted);
+        EXPECT_EQ(part.area, c.decoded);
+        ASSERT_EQ(part.image.size(), part.area.size());
+        EXPECT_EQ(part.image, whole.copy(part.area)) << "the same pixels as the whole decode";
+    }
+
+    const QByteArray cmyk = flatJpeg(JCS_CMYK, {55, 155, 205, 51}, false);
+    const JpegArea inked = decodeJpegArea(cmyk, QRect(4, 4, 4, 4));
+    EXPECT_EQ(inked.image, decodeJpeg(cmyk).copy(inked.area));
+
+    EXPECT_THROW(decodeJpegArea(colour, QRect(300, 300, 10, 10)), PlatformError) << "outside the picture";
+    EXPECT_THROW(decodeJpegArea(colour.left(colour.size() / 2), QRect(0, 100, 50, 20)), PlatformError)
+        << "rows beyond the end of a cut file";
+    EXPECT_THROW(decodeJpegArea(QByteArray("GIF89a...."), QRect(0, 0, 1, 1)), PlatformError);
+}

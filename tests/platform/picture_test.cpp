@@ -1,6 +1,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
+#include "platform/controls/image.h"
 #include "platform/picture.h"
 
 #include <QBuffer>
@@ -354,3 +355,37 @@ TEST_F(PictureTest, ScaledLoadDecodesJpegAtTheReductionThatCovers)
         expectColour(image.pixel(image.width() / 2, image.height() / 2), qRgb(10, 120, 240));
     }
 }
+
+namespace {
+
+TEST(DrawnPicture, IsDrawnOnceWhenItsPixelsAreFirstAskedFor)
+{
+    int drawn = 0;
+    const Picture picture = Picture::drawnWhenUsed(QSize(30, 20), Picture::Jpeg, [&drawn] {
+        ++drawn;
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(qRgb(1, 2, 3));
+        return image;
+    });
+    const Picture copy = picture;
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(30, 20));
+    EXPECT_EQ(picture.kind(), Picture::Jpeg);
+    EXPECT_FALSE(picture.isAnimated());
+    EXPECT_EQ(drawn, 0) << "its size, kind and frames are known without drawing";
+
+    // An image control takes its size from it, and draws it when it shows.
+    Image control;
+    control.setAutoSize(true);
+    control.setPicture(copy);
+    EXPECT_EQ(control.size(), QSize(30, 20));
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(control.grab().toImage().pixel(5, 5), qRgb(1, 2, 3));
+    EXPECT_EQ(drawn, 1);
+
+    EXPECT_EQ(picture.image().pixel(29, 19), qRgb(1, 2, 3));
+    EXPECT_EQ(picture.frame(0).size(), QSize(30, 20));
+    EXPECT_EQ(drawn, 1) << "the copies share the drawing";
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "viewer/picture_prefetch.h"
+#include "viewer/scaled_jpeg.h"
 #include "viewer_pictures.h"
 
 #include <QFile>
@@ -44,6 +45,27 @@ TEST_F(PicturePrefetchTest, HandsBackWhatCoversTheRequestOfAnUnchangedFile)
     // The same name with other content is decoded again by the caller.
     write("a.jpg", pictureFileBytes("jpg", photoLikePicture(320, 240)));
     EXPECT_FALSE(prefetch.take(jpg, QSize()).has_value());
+}
+
+TEST_F(PicturePrefetchTest, HandsBackThePartAWindowShowsOnlyForThatWindow)
+{
+    const QString jpg = write("a.jpg", pictureFileBytes("jpg", photo));
+    const QImage whole = readJpegToCover(jpg, QSize()).image;
+    prefetch.prefetchShown(jpg, QSize(200, 100));
+    prefetch.waitForDone();
+
+    const auto part = prefetch.takeShown(jpg, QSize(200, 100));
+    ASSERT_TRUE(part.has_value());
+    EXPECT_EQ(part->naturalSize, QSize(640, 480));
+    EXPECT_TRUE(part->part.contains(QRect(220, 190, 200, 100))) << "the middle of the picture";
+    EXPECT_EQ(part->image, whole.copy(part->part));
+
+    // Every other use gets the whole picture, decoded beside the part; another window never gets
+    // the part of the first, nor does a file changed since.
+    EXPECT_EQ(prefetch.take(jpg, QSize())->image, whole);
+    EXPECT_EQ(prefetch.takeShown(jpg, QSize(300, 100))->image, whole);
+    write("a.jpg", pictureFileBytes("jpg", photoLikePicture(320, 240)));
+    EXPECT_FALSE(prefetch.takeShown(jpg, QSize(200, 100)).has_value());
 }
 
 TEST_F(PicturePrefetchTest, LeavesAlonePicturesItMustNotOrCannotDecode)

@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-ComboBox::ComboBox(QWidget* parent) : VclControl<QComboBox>(parent)
+ComboBox::ComboBox(QWidget* parent, Style style) : VclControl<QComboBox>(parent)
 {
     resize(145, 21);
-    setStyle(DropDown);
+    setStyle(style);
     QObject::connect(this, &QComboBox::activated, this, [this] { changed(); });
 }
 

@@ -12,7 +12,8 @@ class ComboBox : public VclControl<QComboBox> {
 public:
     enum Style { DropDown, DropDownList };
 
-    explicit ComboBox(QWidget* parent = nullptr);
+    // Made in its style, so that a drop-down list never makes the editor it has no use for.
+    explicit ComboBox(QWidget* parent = nullptr, Style style = DropDown);
 
     Style style() const { return style_; }
     void setStyle(Style style);

@@ -60,7 +60,9 @@ bool DirectoryListBox::setDirectory(const QString& folder)
     const QString path = QDir::cleanPath(info.absoluteFilePath());
     const bool changed = path != directory_;
     directory_ = path;
-    readFolder();
+    linesRead_ = false;
+    if (isVisible())
+        readFolder();
     if (driveBox_)
         driveBox_->setDrive(directory_);
     if (changed && onChange)
@@ -70,6 +72,7 @@ bool DirectoryListBox::setDirectory(const QString& folder)
 
 void DirectoryListBox::readFolder()
 {
+    linesRead_ = true;
     clear();
     if (directory_.isEmpty())
         return;
@@ -98,8 +101,17 @@ void DirectoryListBox::readFolder()
         addLine(closed, int(parts.size()) + 1, name, base + QLatin1Char('/') + name);
 }
 
-QString DirectoryListBox::pathOfLine(int row) const
+void DirectoryListBox::showEvent(QShowEvent* event)
 {
+    if (!linesRead_)
+        readFolder();
+    VclControl<QListWidget>::showEvent(event);
+}
+
+QString DirectoryListBox::pathOfLine(int row)
+{
+    if (!linesRead_)
+        readFolder();
     const QListWidgetItem* line = item(row);
     return line ? line->data(Qt::UserRole).toString() : QString();
 }
@@ -107,7 +119,6 @@ QString DirectoryListBox::pathOfLine(int row) const
 DriveComboBox::DriveComboBox(QWidget* parent) : VclControl<QComboBox>(parent)
 {
     resize(145, 22);
-    addItems(driveRoots());
     QObject::connect(this, &QComboBox::activated, this, [this](int index) {
         if (dirList_)
             runGuarded([&] { dirList_->setDirectory(itemText(index)); });
@@ -132,7 +143,35 @@ QStringList DriveComboBox::driveRoots()
     return roots + volumes;
 }
 
+QString DriveComboBox::drive()
+{
+    fill();
+    return currentText();
+}
+
 void DriveComboBox::setDrive(const QString& folder)
+{
+    folder_ = folder;
+    if (filled_)
+        showDriveOf(folder);
+}
+
+void DriveComboBox::showEvent(QShowEvent* event)
+{
+    fill();
+    VclControl<QComboBox>::showEvent(event);
+}
+
+void DriveComboBox::fill()
+{
+    if (filled_)
+        return;
+    filled_ = true;
+    addItems(driveRoots());
+    showDriveOf(folder_);
+}
+
+void DriveComboBox::showDriveOf(const QString& folder)
 {
     int best = -1;
     for (int i = 0; i < count(); ++i) {

@@ -13,6 +13,9 @@ class DriveComboBox;
 // system down to the current folder, each one step further in, then the folders inside the
 // current one (hidden ones left out), sorted without regard to case. A double click or Enter on
 // a line opens that folder. onChange runs whenever the current folder changes.
+//
+// Setting the folder reads nothing: the lines are read when the list is first shown or asked for
+// a line.
 class DirectoryListBox : public VclControl<QListWidget> {
 public:
     explicit DirectoryListBox(QWidget* parent = nullptr);
@@ -25,21 +28,25 @@ public:
     // Reads the current folder again, as after a folder was made in it.
     void readFolder();
     // The folder a line stands for.
-    QString pathOfLine(int row) const;
+    QString pathOfLine(int row);
 
     std::function<void()> onChange;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class DriveComboBox;
 
     QString directory_;
+    bool linesRead_ = true;
     DriveComboBox* driveBox_ = nullptr;
 };
 
 // The drive box of a folder list. Here the places that stand for drives are the top of the file
 // system, the user's home folder and the volumes mounted under /media, /mnt and /run/media;
 // choosing one moves the folder list there, and the box follows the list to the place that holds
-// its folder.
+// its folder. The places are looked up when the box is first shown or asked for its place.
 class DriveComboBox : public VclControl<QComboBox> {
 public:
     explicit DriveComboBox(QWidget* parent = nullptr);
@@ -47,10 +54,19 @@ public:
     static QStringList driveRoots();
 
     // The place shown; setDrive shows the place that holds a folder.
-    QString drive() const { return currentText(); }
+    QString drive();
     void setDrive(const QString& folder);
     void setDirList(DirectoryListBox* list);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Looks up the places, once, and shows the one that holds the folder last given.
+    void fill();
+    void showDriveOf(const QString& folder);
+
     DirectoryListBox* dirList_ = nullptr;
+    bool filled_ = false;
+    QString folder_;
 };

@@ -33,11 +33,31 @@ void ShellTreeView::setRoot(const QString& folder)
 {
     root_ = QDir::cleanPath(nativePath(folder));
     clear();
+    filled_ = false;
     const QString name = QFileInfo(root_).fileName();
-    QTreeWidgetItem* top = makeNode(root_, name.isEmpty() ? root_ : name);
+    auto* top = new QTreeWidgetItem(QStringList(name.isEmpty() ? root_ : name));
+    top->setData(0, kPathRole, root_);
     addTopLevelItem(top);
-    top->setExpanded(true);
     setCurrentItem(top);
+    if (isVisible())
+        fill();
+}
+
+void ShellTreeView::fill()
+{
+    if (filled_)
+        return;
+    filled_ = true;
+    if (QTreeWidgetItem* top = topLevelItem(0)) {
+        decorate(top);
+        top->setExpanded(true);
+    }
+}
+
+void ShellTreeView::showEvent(QShowEvent* event)
+{
+    fill();
+    VclControl<QTreeWidget>::showEvent(event);
 }
 
 QString ShellTreeView::selectedPath() const
@@ -48,6 +68,7 @@ QString ShellTreeView::selectedPath() const
 
 bool ShellTreeView::selectPath(const QString& folder)
 {
+    fill();
     const QString target = QDir::cleanPath(nativePath(folder));
     QTreeWidgetItem* node = topLevelItem(0);
     while (node) {
@@ -76,11 +97,20 @@ QTreeWidgetItem* ShellTreeView::makeNode(const QString& path, const QString& tex
 {
     auto* node = new QTreeWidgetItem(QStringList(text));
     node->setData(0, kPathRole, path);
-    node->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
-    // The expander shows before the folders are read only where there are folders to read.
-    node->setChildIndicatorPolicy(subfolders(path).isEmpty() ? QTreeWidgetItem::DontShowIndicator
-                                                             : QTreeWidgetItem::ShowIndicator);
+    decorate(node);
     return node;
+}
+
+void ShellTreeView::decorate(QTreeWidgetItem* node)
+{
+    // One icon for every node, loaded once.
+    if (folderIcon_.isNull())
+        folderIcon_ = style()->standardIcon(QStyle::SP_DirIcon);
+    node->setIcon(0, folderIcon_);
+    // The expander shows before the folders are read only where there are folders to read.
+    node->setChildIndicatorPolicy(subfolders(node->data(0, kPathRole).toString()).isEmpty()
+                                      ? QTreeWidgetItem::DontShowIndicator
+                                      : QTreeWidgetItem::ShowIndicator);
 }
 
 void ShellTreeView::fillNode(QTreeWidgetItem* node)

@@ -2,11 +2,15 @@
 
 #include "platform/controls/vcl_control.h"
 
+#include <QIcon>
 #include <QTreeWidget>
 
 // The folder tree of the desktop's file system: one top node for its root folder, the folders
 // below it (hidden ones left out) read when a node is first opened, sorted without regard to
 // case. Until the program roots it elsewhere it starts at the top of the file system.
+//
+// Creating the tree and rooting it make the top node only; the folders below it, and the icons,
+// are read when the tree is first shown or asked for a folder.
 class ShellTreeView : public VclControl<QTreeWidget> {
 public:
     explicit ShellTreeView(QWidget* parent = nullptr);
@@ -22,9 +26,17 @@ public:
     // folder is not in the tree.
     bool selectPath(const QString& folder);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Opens the top node: reads the root's folders and gives the nodes their icons.
+    void fill();
     QTreeWidgetItem* makeNode(const QString& path, const QString& text);
+    void decorate(QTreeWidgetItem* node);
     void fillNode(QTreeWidgetItem* node);
 
     QString root_;
+    bool filled_ = false;
+    QIcon folderIcon_;
 };

@@ -87,7 +87,7 @@ void TransitionPicture::stop()
     renderer_.reset();
     shown_ = target_;
     target_ = Picture();
-    frame_ = laidOut(shown_);
+    frame_ = QImage();
     update();
 }
 
@@ -95,7 +95,7 @@ void TransitionPicture::clear()
 {
     shown_ = Picture();
     if (!busy()) {
-        frame_ = laidOut(shown_);
+        frame_ = QImage();
         update();
     }
 }
@@ -135,7 +135,7 @@ void TransitionPicture::refit()
                                                          seed_);
         frame_ = renderer_->frame(progress_ / 100.0);
     } else {
-        frame_ = laidOut(shown_);
+        frame_ = QImage();
     }
     update();
 }
@@ -149,12 +149,10 @@ void TransitionPicture::resizeEvent(QResizeEvent* event)
 
 void TransitionPicture::paintEvent(QPaintEvent*)
 {
+    // Between transitions the surface lays its picture out when it is drawn, so that a surface
+    // never shown costs nothing.
+    if (frame_.size() != size())
+        frame_ = laidOut(shown_);
     QPainter p(this);
-    if (frame_.size() != size()) {
-        p.fillRect(rect(), Qt::black);
-        if (!shown_.isNull())
-            p.drawImage(destRect(shown_.size()), shown_.image());
-        return;
-    }
     p.drawImage(0, 0, frame_);
 }

@@ -1,0 +1,90 @@
+#include "platform/controls/directory_list_box.h"
+#include "platform/controls/form.h"
+#include "platform/controls/shell_tree_view.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A folder "top" holding the folders "b", "A" (with "A/inner"), ".hidden" and a file.
+class FolderControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* folder : {"top/b", "top/A/inner", "top/.hidden"})
+            ASSERT_TRUE(QDir().mkpath(dir.filePath(folder)));
+        QFile file(dir.filePath("top/file.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QString top() const { return dir.filePath("top"); }
+
+    static QStringList childTexts(const QTreeWidgetItem* node)
+    {
+        QStringList texts;
+        for (int i = 0; i < node->childCount(); ++i)
+            texts << node->child(i)->text(0);
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    Form window{QStringLiteral("Form1"), QStringLiteral("窗体")};
+};
+
+TEST_F(FolderControlsTest, AFolderTreeReadsItsFoldersWhenFirstShownOrAskedForOne)
+{
+    // Used before it ever shows: the folder asked for is found, the tree opened down to it.
+    auto* used = new ShellTreeView(&window);
+    used->setRoot(top());
+    EXPECT_EQ(used->selectedPath(), top()) << "rooting selects the top";
+    ASSERT_TRUE(used->selectPath(top() + "/A/inner"));
+    EXPECT_EQ(used->selectedPath(), top() + "/A/inner");
+    EXPECT_EQ(childTexts(used->topLevelItem(0)), QStringList({"A", "b"}));
+    EXPECT_FALSE(used->selectPath(dir.path())) << "outside the root";
+
+    // Shown: the top's folders are listed, sorted without regard to case, hidden ones left out,
+    // each with the folder icon; the top stays selected.
+    auto* shown = new ShellTreeView(&window);
+    shown->setRoot(top());
+    window.show();
+    const QTreeWidgetItem* node = shown->topLevelItem(0);
+    EXPECT_TRUE(node->isExpanded());
+    EXPECT_EQ(childTexts(node), QStringList({"A", "b"}));
+    EXPECT_FALSE(node->child(0)->icon(0).isNull());
+    EXPECT_EQ(shown->selectedPath(), top());
+
+    // Rooted again while on screen, it lists the new root at once.
+    shown->setRoot(top() + "/A");
+    EXPECT_EQ(childTexts(shown->topLevelItem(0)), QStringList({"inner"}));
+}
+
+TEST_F(FolderControlsTest, AFolderListAndItsDriveBoxFillWhenFirstShownOrAskedForALine)
+{
+    auto* drives = new DriveComboBox(&window);
+    auto* list = new DirectoryListBox(&window);
+    drives->setDirList(list);
+    QStringList changes;
+    list->onChange = [&] { changes << list->directory(); };
+
+    ASSERT_TRUE(list->setDirectory(top()));
+    EXPECT_EQ(changes, QStringList({top()})) << "the change is told at once";
+    const int depth = int(top().split('/', Qt::SkipEmptyParts).size());
+    EXPECT_EQ(list->pathOfLine(0), "/");
+    EXPECT_EQ(list->pathOfLine(depth), top());
+    EXPECT_EQ(list->pathOfLine(depth + 1), top() + "/A");
+    EXPECT_EQ(list->pathOfLine(depth + 2), top() + "/b");
+    EXPECT_EQ(list->count(), depth + 3);
+    EXPECT_EQ(drives->drive(), "/");
+
+    ASSERT_TRUE(list->setDirectory(top() + "/A"));
+    window.show();
+    EXPECT_EQ(list->count(), depth + 3) << "the folders down to A, then inner";
+    EXPECT_EQ(list->item(list->count() - 1)->text(), "inner");
+    EXPECT_GE(drives->count(), 1);
+    EXPECT_FALSE(drives->currentText().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "browser_fixture.h"
+
+#include "forms/all_forms.h"
+#include "forms/program_environment.h"
+#include "support/screenshot.h"
+#include "viewer/picture_prefetch.h"
+#include "viewer/scaled_jpeg.h"
+#include "viewer/start_picture.h"
+
+#include <functional>
+
+namespace {
+
+// The viewer started as the entry starts it: the picture's decode begun before the windows are
+// made, here for a screen of 400 x 300 and a picture larger than that.
+class StartPictureTest : public BrowserTest {
+protected:
+    void SetUp() override
+    {
+        BrowserTest::SetUp();
+        services->setScreenSize(QSize(400, 300));
+        path = picture("large.jpg", large);
+        picture("next.jpg", filled(qRgb(0, 0, 200)));
+    }
+
+    // Whatever happens between the start of the decode and the windows is done by between.
+    void startFromEntry(const std::function<void()>& between = {})
+    {
+        setProgramEnvironment({folder.path(), {path}});
+        beginStartPictureDecode();
+        if (between)
+            between();
+        startViewer(path);
+        settle();
+    }
+
+    QImage wholeOf(const QString& file) const { return readJpegToCover(file, QSize()).image; }
+    QImage frame() const { return Form27->grab().toImage(); }
+
+    const QImage large = photoLikePicture(1000, 700);
+    QString path;
+};
+
+TEST_F(StartPictureTest, TheBrowserShowsThePartDecodedAtTheStartAsTheWholePictureWouldShow)
+{
+    startFromEntry();
+    ASSERT_EQ(Form27->size(), QSize(400, 300));
+    EXPECT_FALSE(Form27->ShownPicturePart.isNull()) << "the part decoded at the start was taken";
+    EXPECT_EQ(shown().size(), Form27->ShownPicturePart.size());
+    EXPECT_TRUE(Form27->ShownPicturePart.contains(QRect(300, 200, 400, 300)));
+    EXPECT_EQ(Form27->Image1->geometry(), QRect(-300, -200, 1000, 700)) << "at its own size, centred";
+    const QImage first = frame();
+
+    // The same frame from the whole picture: the part is as sharp as the finished view.
+    Form27->DecodeWholePicture();
+    Form27->DrawBrowserPicture();
+    EXPECT_TRUE(Form27->ShownPicturePart.isNull());
+    EXPECT_EQ(shown(), wholeOf(path));
+    EXPECT_EQ(frame(), first);
+    saveScreenshot(Form27, "viewer_start_part");
+
+    // The next picture was still decoded ahead.
+    Form27->Prefetch->waitForDone();
+    EXPECT_TRUE(Form27->Prefetch->take(folder.filePath("pics/next.jpg"), QSize()).has_value());
+}
+
+TEST_F(StartPictureTest, OnlyThePictureOfTheArgumentAsItIsOnThisScreenIsTaken)
+{
+    const struct {
+        const char* name;
+        std::function<void()> between;
+        QSize shownSize;
+    } cases[] = {
+        {"another screen size", [this] { services->setScreenSize(QSize(600, 500)); }, QSize(1000, 700)},
+        {"the file replaced", [this] { picture("large.jpg", photoLikePicture(900, 650)); }, QSize(900, 650)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFromEntry(c.between);
+        EXPECT_TRUE(Form27->ShownPicturePart.isNull());
+        EXPECT_EQ(shown().size(), c.shownSize);
+        EXPECT_EQ(shown(), wholeOf(path));
+        destroyForms();
+        services->setScreenSize(QSize(400, 300));
+        picture("large.jpg", large);
+    }
+}
+
+TEST_F(StartPictureTest, ThePictureIsDecodedWholeBeforeAnyOtherPartOfItShowsOrItIsUsed)
+{
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        QSize shownSize;
+    } cases[] = {
+        {"dragged", [] {
+             Form27->FormMouseDown(MouseButton::Left, 0, 100, 100);
+             Form27->FormMouseMove(0, 150, 120);
+         }, QSize(1000, 700)},
+        {"scrolled by a key past the part", [] {
+             int left = Qt::Key_Left;
+             Form27->FormKeyDown(left, 0);
+             for (int tick = 0; tick < 5; ++tick)
+                 Form27->Timer5->fire();
+         }, QSize(1000, 700)},
+        {"zoomed out", [] { press('-'); Form27->Timer2->fire(); }, QSize(1000, 700)},
+        {"fitted into the window", [] { press('0'); }, QSize(1000, 700)},
+        {"turned", [] { Form27->N902Click(); }, QSize(700, 1000)},
+        {"shown in a slideshow", [] { press('\r'); }, QSize(1000, 700)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startFromEntry();
+        ASSERT_FALSE(Form27->ShownPicturePart.isNull());
+        c.command();
+        EXPECT_TRUE(Form27->ShownPicturePart.isNull());
+        EXPECT_EQ(shown().size(), c.shownSize);
+        EXPECT_EQ(Form27->PicShow1->picture().size(), c.shownSize) << "the slideshow's surface is whole too";
+        destroyForms();
+    }
+}
+
+TEST(ShownPart, IsWhatAWindowShowsOfAPictureAtItsOwnSizeCentred)
+{
+    const struct {
+        QSize picture;
+        QSize window;
+        QRect part;
+    } cases[] = {
+        {{1000, 700}, {400, 300}, {300, 200, 400, 300}},
+        {{641, 480}, {200, 100}, {220, 190, 200, 100}},  // -220.5 goes to the even -220
+        {{1000, 200}, {400, 300}, {300, 0, 400, 200}},   // all of its height shows
+        {{300, 200}, {400, 300}, {0, 0, 300, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+        EXPECT_EQ(centredPart(c.picture, c.window), c.part);
+    }
+}
+
+}  // namespace
