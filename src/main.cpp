@@ -5,17 +5,28 @@
 #include "platform/services.h"
 #include "viewer/start_picture.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
-    const PlatformChoice platform = choosePlatform(currentSessionVariables(argc, argv));
+    const SessionVariables session = currentSessionVariables(argc, argv);
+    const PlatformChoice platform = choosePlatform(session);
     if (!platform.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.platform.toLocal8Bit());
+    const SessionBus bus = currentSessionBus();
+    const QString busAddress = startSessionBusAddress(bus, QFileInfo::exists(standardSessionBusPath(bus)));
+    if (!busAddress.isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress.toLocal8Bit());
     QApplication app(argc, argv);
-    // Programs the album opens choose their own platform.
+    // The accessibility bridge asks for the session bus now, while the address above holds.
+    QAccessible::isActive();
+    // Programs the album opens choose their own platform and find their own bus.
     if (!platform.platform.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
+    if (!busAddress.isEmpty())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication::setApplicationName(QStringLiteral("Morphalux"));
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -30,9 +41,12 @@ int main(int argc, char* argv[])
     // albums do.
     if (platform.windowControlLost && arguments.isEmpty())
         services().showMessage(windowControlLostMessage());
+    else
+        showStartFrame();
 
     createForms();
     if (startupCreationFailed()) {
+        endStartFrame();
         destroyForms();
         return 1;
     }
@@ -41,6 +55,7 @@ int main(int argc, char* argv[])
     // start does not wait on the desktop granting it the focus.
     Form1->activateForm();
     const int result = QApplication::exec();
+    endStartFrame();
     destroyForms();
     return result;
 }

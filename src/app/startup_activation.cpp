@@ -25,6 +25,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
 #include "platform/core/stored_path.h"
+#include "viewer/start_picture.h"
 
 #include <optional>
 
@@ -112,9 +113,13 @@ void TForm1::FormActivate()
     try {
         prepareStart();
     } catch (...) {
+        endStartFrame();
         startupReports().tell();
         throw;
     }
+    // A viewer start whose browser did not open leaves nothing over the screen.
+    if (Form27->isHidden())
+        endStartFrame();
     startupReports().tell();
 }
 

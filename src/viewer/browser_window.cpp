@@ -28,6 +28,7 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -177,10 +178,15 @@ void Tform27::FormActivate()
     ShowBrowserBars();
     Edit4->setText(QStringLiteral("vask"));
     prefetchNeighbour(true);
+    // The start frame covers the screen until this window has drawn the picture: its first
+    // paint draws it, instead of a bare background a tick before.
+    if (startFrameShown())
+        Timer1Timer();
 }
 
 void Tform27::FormClose(CloseAction&)
 {
+    endStartFrame();
     StopAutoPlay();
     RestoreSystemCursors();
     Form3->Button10->setCaption(QStringLiteral("注释"));
@@ -388,6 +394,9 @@ void Tform27::paintEvent(QPaintEvent* event)
     if (!ShownPicturePart.isNull())
         target = QRect(target.topLeft() + ShownPicturePart.topLeft(), ShownPicturePart.size());
     painter.drawImage(target, Image1->picture().image());
+    // Once this paint is on the screen, the start frame beneath has nothing left to show.
+    if (startFrameShown())
+        QTimer::singleShot(0, this, [] { endStartFrame(); });
 }
 
 void Tform27::DrawBrowserPicture()

@@ -1,5 +1,7 @@
 #pragma once
 
+class QByteArray;
+
 class PicturePrefetch;
 
 // A viewer start decodes its picture from the program's first moments, on worker threads, while
@@ -13,3 +15,15 @@ void beginStartPictureDecode();
 // The decodes begun at the start, handed over once, to the browser when it is made; null when
 // none began.
 PicturePrefetch* takeStartPictureDecode();
+
+// Shows the start's picture at once, as the browser will show it at its own size, in a window
+// that covers the screen while the program's windows are made; waits for the part the screen
+// shows to be decoded. Nothing when no decode began, the picture shows fitted, it could not be
+// decoded (the browser then reports it), or the program is no X client.
+void showStartFrame();
+// The same on the X server of the display.
+void showStartFrameOn(const QByteArray& display);
+// Whether the start frame is on the screen.
+bool startFrameShown();
+// Takes the start frame away: the browser has drawn the picture over it, closed, or never opened.
+void endStartFrame();

@@ -70,3 +70,23 @@ TEST(DesktopSession, TheSessionIsReadFromTheEnvironmentAndTheCommandLine)
     EXPECT_EQ(session.sessionType, "wayland");
     EXPECT_EQ(session.arguments, QStringList({"-platform", "xcb"}));
 }
+
+TEST(DesktopSession, AStartWithoutASessionBusLaunchesNone)
+{
+    const struct {
+        const char* name;
+        QString address;
+        QString runtimeFolder;
+        bool socketThere;
+        QString startAddress;
+    } cases[] = {
+        {"no bus anywhere", "", "/run/user/1000", false, "unix:path=/run/user/1000/bus"},
+        {"the bus at its standard place", "", "/run/user/1000", true, ""},
+        {"an address the session gives", "unix:path=/tmp/dbus-x", "/run/user/1000", false, ""},
+        {"no runtime folder", "", "", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(startSessionBusAddress({c.address, c.runtimeFolder}, c.socketThere), c.startAddress);
+    }
+}

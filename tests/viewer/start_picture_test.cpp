@@ -3,9 +3,12 @@
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "support/screenshot.h"
+#include "support/x_server.h"
 #include "viewer/picture_prefetch.h"
 #include "viewer/scaled_jpeg.h"
 #include "viewer/start_picture.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -118,6 +121,76 @@ TEST_F(StartPictureTest, ThePictureIsDecodedWholeBeforeAnyOtherPartOfItShowsOrIt
         EXPECT_EQ(Form27->PicShow1->picture().size(), c.shownSize) << "the slideshow's surface is whole too";
         destroyForms();
     }
+}
+
+TEST_F(StartPictureTest, TheStartFrameShowsTheBrowsersFirstFrameUntilTheBrowserHasDrawnIt)
+{
+    XServer x;
+    if (!x.start(QSize(400, 300)))
+        GTEST_SKIP() << "no Xvfb";
+    const QImage small = filled(qRgb(200, 0, 200), 120, 80);
+    for (const QString& file : {path, picture("small.jpg", small)}) {
+        SCOPED_TRACE(file.toStdString());
+        setProgramEnvironment({folder.path(), {file}});
+        beginStartPictureDecode();
+        showStartFrameOn(x.display());
+        ASSERT_TRUE(startFrameShown());
+        const QImage onScreen = x.screen();
+
+        startViewer(file);
+        settle();
+        EXPECT_EQ(onScreen, frame().convertToFormat(QImage::Format_RGB32)) << "the browser's first frame";
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(startFrameShown()) << "the browser drew over it";
+        EXPECT_EQ(x.screen().pixel(200, 150), qRgb(0, 0, 0)) << "nothing of it is left on the screen";
+        destroyForms();
+    }
+}
+
+TEST_F(StartPictureTest, NoStartFrameShowsWhereTheBrowserWouldNotShowThePictureAsItIs)
+{
+    XServer x;
+    if (!x.start(QSize(400, 300)))
+        GTEST_SKIP() << "no Xvfb";
+    const struct {
+        const char* name;
+        std::function<QString()> prepare;
+        QByteArray display;
+    } cases[] = {
+        {"fitted into the screen", [this] {
+             SettingsKey().writeInteger(settingsvalue::Picshowpic, 1);
+             return path;
+         }, x.display()},
+        {"a picture that cannot be read", [this] {
+             folder.writeBytes("pics/broken.jpg", "not a picture");
+             return folder.filePath("pics/broken.jpg");
+         }, x.display()},
+        {"no X server", [this] { return path; }, ":399"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setProgramEnvironment({folder.path(), {c.prepare()}});
+        beginStartPictureDecode();
+        showStartFrameOn(c.display);
+        EXPECT_FALSE(startFrameShown());
+        SettingsKey().writeInteger(settingsvalue::Picshowpic, 0);
+        delete takeStartPictureDecode();
+    }
+}
+
+TEST_F(StartPictureTest, ClosingTheBrowserTakesTheStartFrameAway)
+{
+    XServer x;
+    if (!x.start(QSize(400, 300)))
+        GTEST_SKIP() << "no Xvfb";
+    setProgramEnvironment({folder.path(), {path}});
+    beginStartPictureDecode();
+    showStartFrameOn(x.display());
+    ASSERT_TRUE(startFrameShown());
+    startViewer(path);
+    Form27->closeForm();
+    EXPECT_FALSE(startFrameShown());
+    EXPECT_EQ(x.screen().pixel(200, 150), qRgb(0, 0, 0));
 }
 
 TEST(ShownPart, IsWhatAWindowShowsOfAPictureAtItsOwnSizeCentred)

@@ -53,6 +53,26 @@ PlatformChoice choosePlatform(const SessionVariables& session)
     return {QString(), true};
 }
 
+SessionBus currentSessionBus()
+{
+    return {environmentText("DBUS_SESSION_BUS_ADDRESS"), environmentText("XDG_RUNTIME_DIR")};
+}
+
+QString standardSessionBusPath(const SessionBus& bus)
+{
+    if (bus.runtimeFolder.isEmpty())
+        return {};
+    return bus.runtimeFolder + QStringLiteral("/bus");
+}
+
+QString startSessionBusAddress(const SessionBus& bus, bool busSocketExists)
+{
+    const QString standard = standardSessionBusPath(bus);
+    if (!bus.address.isEmpty() || standard.isEmpty() || busSocketExists)
+        return {};
+    return QStringLiteral("unix:path=") + standard;
+}
+
 QString windowControlLostMessage()
 {
     return QStringLiteral("这个桌面（Wayland，没有 X）不允许程序控制窗体的位置、窗体的形状和鼠标指针："

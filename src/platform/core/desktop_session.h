@@ -24,5 +24,22 @@ struct PlatformChoice {
 SessionVariables currentSessionVariables(int argc, char* argv[]);
 PlatformChoice choosePlatform(const SessionVariables& session);
 
+// Where the session's message bus is said to be.
+struct SessionBus {
+    QString address;        // DBUS_SESSION_BUS_ADDRESS
+    QString runtimeFolder;  // XDG_RUNTIME_DIR
+};
+SessionBus currentSessionBus();
+
+// The session bus address the toolkit is to use while the program starts, empty for the
+// session's own. The toolkit's accessibility bridge asks for the session bus when the first
+// window shows; without a bus, the bus library starts a bus daemon of its own and waits for it,
+// which costs a start tens of milliseconds and leaves a daemon behind for nothing (no
+// accessibility bus can be on it). The bus's standard place, which is known to be empty, makes
+// that ask fail at once. busSocketExists: whether the standard place holds a socket.
+QString startSessionBusAddress(const SessionBus& bus, bool busSocketExists);
+// The standard place of the session bus: the runtime folder's "bus".
+QString standardSessionBusPath(const SessionBus& bus);
+
 // Said once at start when windowControlLost is set.
 QString windowControlLostMessage();

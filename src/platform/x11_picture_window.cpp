@@ -1,0 +1,164 @@
+#include "platform/x11_picture_window.h"
+
+#include <QElapsedTimer>
+#include <QRect>
+
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kExposeWaitMs = 1000;
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t result = reply->atom;
+    std::free(reply);
+    return result;
+}
+
+xcb_screen_t* screenOf(xcb_connection_t* connection, int number)
+{
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; it.rem && i < number; ++i)
+        xcb_screen_next(&it);
+    return it.rem ? it.data : nullptr;
+}
+
+// The picture's pixels go to the server as they are: 32 bits each, blue first, on a screen of
+// 24-bit true colour whose pixmaps keep 32 bits a pixel, least significant byte first.
+bool takesPicturePixels(xcb_connection_t* connection, const xcb_screen_t* screen)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if (screen->root_depth != 24 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+        return false;
+    bool thirtyTwoBits = false;
+    for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
+        if (f.data->depth == 24)
+            thirtyTwoBits = f.data->bits_per_pixel == 32;
+    }
+    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
+        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id == screen->root_visual)
+                return thirtyTwoBits && v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR
+                    && v.data->red_mask == 0xff0000 && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
+        }
+    }
+    return false;
+}
+
+// Waits for the server to expose the window (a window manager maps it first); false when it
+// does not within the wait.
+bool awaitExpose(xcb_connection_t* connection)
+{
+    QElapsedTimer waited;
+    waited.start();
+    pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (waited.elapsed() < kExposeWaitMs) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            const bool exposed = (event->response_type & 0x7f) == XCB_EXPOSE;
+            std::free(event);
+            if (exposed)
+                return true;
+        }
+        if (xcb_connection_has_error(connection))
+            return false;
+        fd.revents = 0;
+        ::poll(&fd, 1, int(kExposeWaitMs - waited.elapsed()) + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+X11PictureWindow::X11PictureWindow(xcb_connection_t* connection, unsigned window)
+    : connection_(connection)
+    , window_(window)
+{
+}
+
+X11PictureWindow::~X11PictureWindow()
+{
+    xcb_destroy_window(connection_, window_);
+    xcb_flush(connection_);
+    xcb_disconnect(connection_);
+}
+
+std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& display, const QImage& picture,
+                                                         QPoint at)
+{
+    if (display.isEmpty() || picture.isNull())
+        return nullptr;
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(display.constData(), &screenNumber);
+    xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : screenOf(connection, screenNumber);
+    if (!screen || !takesPicturePixels(connection, screen)) {
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+
+    const xcb_window_t id = xcb_generate_id(connection);
+    const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_EXPOSURE};
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    std::unique_ptr<X11PictureWindow> window(new X11PictureWindow(connection, id));
+    // A full-screen window without a frame, as the browser that replaces it.
+    const xcb_atom_t fullScreen = atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                        1, &fullScreen);
+    static const char name[] = "Morphalux";
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        sizeof name - 1, name);
+    xcb_map_window(connection, id);
+    xcb_flush(connection);
+    if (!awaitExpose(connection))
+        return nullptr;
+    window->draw(picture, at, screen->width_in_pixels, screen->height_in_pixels);
+    return window;
+}
+
+void X11PictureWindow::draw(const QImage& picture, QPoint at, int screenWidth, int screenHeight)
+{
+    const QRect placed(at, picture.size());
+    const QRect shown = placed & QRect(0, 0, screenWidth, screenHeight);
+    if (shown.isEmpty())
+        return;
+    QImage pixels = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+        ? picture
+        : picture.convertToFormat(QImage::Format_RGB32);
+    if (shown != placed)
+        pixels = pixels.copy(shown.translated(-at));
+
+    const xcb_gcontext_t gc = xcb_generate_id(connection_);
+    xcb_create_gc(connection_, gc, window_, 0, nullptr);
+    // A request carries as many whole rows as the server takes at once.
+    const qsizetype rowBytes = qsizetype(shown.width()) * 4;
+    const qsizetype maxBytes = qsizetype(xcb_get_maximum_request_length(connection_)) * 4 - 64;
+    const int rowsAtOnce = int(qMax<qsizetype>(1, maxBytes / rowBytes));
+    for (int row = 0; row < shown.height(); row += rowsAtOnce) {
+        const int rows = qMin(rowsAtOnce, shown.height() - row);
+        // Rows are sent without the padding a stride may add.
+        QByteArray packed;
+        const uchar* data = pixels.constScanLine(row);
+        if (pixels.bytesPerLine() != rowBytes) {
+            packed.resize(rowBytes * rows);
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(packed.data() + r * rowBytes, pixels.constScanLine(row + r), size_t(rowBytes));
+            data = reinterpret_cast<const uchar*>(packed.constData());
+        }
+        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc, uint16_t(shown.width()), uint16_t(rows),
+                      int16_t(shown.x()), int16_t(shown.y() + row), 0, 24, uint32_t(rowBytes * rows), data);
+    }
+    xcb_free_gc(connection_, gc);
+    // The picture is on the screen when the server has answered a request sent after it.
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}

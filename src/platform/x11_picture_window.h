@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+
+#include <memory>
+
+struct xcb_connection_t;
+
+// A window that covers the X screen and shows one picture on black, made and drawn on a
+// connection of its own: the server draws it from the picture's pixels at once, without the
+// toolkit's window machinery (its first window costs a start tens of milliseconds). The
+// viewer's start shows its picture so while the program's windows are made.
+class X11PictureWindow {
+public:
+    // Shows the picture with its top left at `at` and waits, a second at most, until the server
+    // has drawn it. Null when there is no X server on the display or its screen is not 24-bit
+    // true colour of 32-bit pixels (the picture's own layout).
+    static std::unique_ptr<X11PictureWindow> show(const QByteArray& display, const QImage& picture, QPoint at);
+    ~X11PictureWindow();  // takes the window away
+
+    X11PictureWindow(const X11PictureWindow&) = delete;
+    X11PictureWindow& operator=(const X11PictureWindow&) = delete;
+
+private:
+    X11PictureWindow(xcb_connection_t* connection, unsigned window);
+    void draw(const QImage& picture, QPoint at, int screenWidth, int screenHeight);
+
+    xcb_connection_t* connection_;
+    unsigned window_;
+};
