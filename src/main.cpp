@@ -3,6 +3,7 @@
 #include "forms/tform1.h"
 #include "platform/core/desktop_session.h"
 #include "platform/services.h"
+#include "platform/x11_picture_window.h"
 #include "viewer/start_picture.h"
 
 #include <QAccessible>
@@ -15,6 +16,10 @@ int main(int argc, char* argv[])
     const PlatformChoice platform = choosePlatform(session);
     if (!platform.platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.platform.toLocal8Bit());
+    // A viewer start's picture decodes from the first moment, while the toolkit starts and the
+    // windows are made; the picture shows as an X client only.
+    if (!platform.windowControlLost && !session.arguments.isEmpty())
+        beginEarlyStartPictureDecode(session.arguments, X11PictureWindow::screenSize(qgetenv("DISPLAY")));
     const SessionBus bus = currentSessionBus();
     const QString busAddress = startSessionBusAddress(bus, QFileInfo::exists(standardSessionBusPath(bus)));
     if (!busAddress.isEmpty())
@@ -33,7 +38,6 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     setProgramEnvironment({QApplication::applicationDirPath(), arguments});
-    // A viewer start's picture decodes while the windows are made.
     beginStartPictureDecode();
 
     // Said before any window exists, so nothing runs while the box waits and no window of the

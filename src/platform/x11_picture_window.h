@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 
 #include <memory>
 
@@ -19,6 +20,9 @@ public:
     // true colour of 32-bit pixels (the picture's own layout).
     static std::unique_ptr<X11PictureWindow> show(const QByteArray& display, const QImage& picture, QPoint at);
     ~X11PictureWindow();  // takes the window away
+
+    // The size of the display's screen; invalid without an X server.
+    static QSize screenSize(const QByteArray& display);
 
     X11PictureWindow(const X11PictureWindow&) = delete;
     X11PictureWindow& operator=(const X11PictureWindow&) = delete;

@@ -13,10 +13,18 @@
 
 namespace {
 
-std::unique_ptr<PicturePrefetch>& startDecodes()
+// The decodes of the start's picture, with what they were begun for.
+struct StartDecode {
+    std::unique_ptr<PicturePrefetch> decodes;
+    QString picture;
+    QSize screen;
+    bool ownSize = true;
+};
+
+StartDecode& startDecode()
 {
-    static std::unique_ptr<PicturePrefetch> decodes;
-    return decodes;
+    static StartDecode decode;
+    return decode;
 }
 
 std::unique_ptr<X11PictureWindow>& startFrame()
@@ -30,25 +38,50 @@ bool shownAtOwnSize()
     return SettingsKey().integer(settingsvalue::Picshowpic).value_or(0) == 0;
 }
 
+// Begins decoding the picture for the screen, unless that decode runs already.
+void beginDecode(const QString& picture, QSize screen)
+{
+    // The display mode the browser starts in, as its activation reads it.
+    const bool ownSize = shownAtOwnSize();
+    StartDecode& current = startDecode();
+    if (current.decodes && current.picture == picture && current.screen == screen && current.ownSize == ownSize)
+        return;
+    auto decodes = std::make_unique<PicturePrefetch>();
+    if (ownSize)
+        decodes->prefetchShown(picture, screen);
+    else
+        decodes->prefetch(picture, screen);
+    current = StartDecode{std::move(decodes), picture, screen, ownSize};
+}
+
 }  // namespace
+
+void beginEarlyStartPictureDecode(const QStringList& commandLine, QSize screen)
+{
+    // The toolkit takes its own options out of the command line later; a guess that is not the
+    // picture the program is started with costs a decode that nothing takes.
+    for (const QString& argument : commandLine) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;
+        if (screen.isValid())
+            beginDecode(argument, screen);
+        return;
+    }
+}
 
 void beginStartPictureDecode()
 {
     const QStringList& arguments = programEnvironment().arguments;
-    if (arguments.isEmpty())
+    if (arguments.isEmpty()) {
+        startDecode() = StartDecode();
         return;
-    // The display mode the browser starts in, as its activation reads it.
-    auto decodes = std::make_unique<PicturePrefetch>();
-    if (shownAtOwnSize())
-        decodes->prefetchShown(arguments.first(), services().screenSize());
-    else
-        decodes->prefetch(arguments.first(), decodeCover(true));
-    startDecodes() = std::move(decodes);
+    }
+    beginDecode(arguments.first(), services().screenSize());
 }
 
 PicturePrefetch* takeStartPictureDecode()
 {
-    return startDecodes().release();
+    return startDecode().decodes.release();
 }
 
 void showStartFrame()
@@ -60,7 +93,7 @@ void showStartFrame()
 
 void showStartFrameOn(const QByteArray& display)
 {
-    PicturePrefetch* decodes = startDecodes().get();
+    PicturePrefetch* decodes = startDecode().decodes.get();
     if (!decodes || !shownAtOwnSize())
         return;
     const QSize screen = services().screenSize();

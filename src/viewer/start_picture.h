@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QSize>
+#include <QStringList>
+
 class QByteArray;
 
 class PicturePrefetch;
 
 // A viewer start decodes its picture from the program's first moments, on worker threads, while
 // the windows are made; the browser takes the result when it shows.
+
+// Begins the decode below before the toolkit has started: the picture is guessed from the
+// command line, the screen is the X screen's. beginStartPictureDecode keeps the decode when the
+// guess was right.
+void beginEarlyStartPictureDecode(const QStringList& commandLine, QSize screen);
 
 // Begins decoding the picture named on the command line as the browser will show it on this
 // screen: in best fit at the largest reduction that still covers the screen; at its own size

@@ -1,14 +1,11 @@
 #include "support/x_server.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 
 XServer::~XServer()
 {
@@ -23,28 +20,20 @@ bool XServer::start(QSize screen)
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         return false;
-    // The first display number that no server holds.
-    int number = 140;
-    while (number < 400 && (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
-                            || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))))
-        ++number;
-    display_ = ":" + QByteArray::number(number);
+    // The server picks a display number no other server holds and tells it when it is ready, so
+    // tests that run side by side each get a server of their own. It keeps its state when its
+    // last client leaves, as the screen is read after the program has left it.
+    process_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     size_ = screen;
-    process_.start(xvfb, {QString::fromLatin1(display_), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!process_.waitForStarted(5000))
-        return false;
     const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
-        xcb_connection_t* connection = xcb_connect(display_.constData(), nullptr);
-        const bool up = !xcb_connection_has_error(connection);
-        xcb_disconnect(connection);
-        if (up)
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
+    while (!deadline.hasExpired() && process_.state() != QProcess::NotRunning && !process_.canReadLine())
+        process_.waitForReadyRead(100);
+    if (!process_.canReadLine())
+        return false;
+    display_ = ":" + process_.readLine().trimmed();
+    return display_.size() > 1;
 }
 
 QImage XServer::screen() const

@@ -123,6 +123,28 @@ TEST_F(StartPictureTest, ThePictureIsDecodedWholeBeforeAnyOtherPartOfItShowsOrIt
     }
 }
 
+TEST_F(StartPictureTest, ADecodeBegunBeforeTheToolkitStartedServesOnlyThePictureAndScreenItGuessed)
+{
+    const struct {
+        const char* name;
+        QStringList commandLine;
+        QSize screen;
+    } cases[] = {
+        {"guessed right", {path}, QSize(400, 300)},
+        {"an option's value taken for the picture", {"-style", "fusion", path}, QSize(400, 300)},
+        {"another screen", {path}, QSize(600, 500)},
+        {"no X server", {path}, QSize()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        beginEarlyStartPictureDecode(c.commandLine, c.screen);
+        startFromEntry();
+        EXPECT_EQ(Form27->ShownPicturePart, readJpegShownPart(path, QSize(400, 300)).part) << "the part for this screen";
+        EXPECT_EQ(shown(), wholeOf(path).copy(Form27->ShownPicturePart));
+        destroyForms();
+    }
+}
+
 TEST_F(StartPictureTest, TheStartFrameShowsTheBrowsersFirstFrameUntilTheBrowserHasDrawnIt)
 {
     XServer x;
