@@ -130,9 +130,9 @@ std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked,
             sayOutsideProgramFolder();
         } else if (programOwnFile(target)) {
             services().beep();
-            services().showMessage(QStringLiteral("“%1”是本软件自己的文件，不能被覆盖，请换一个文件名！").arg(storedForm(belowBaseFolder(target))));
+            services().showMessage(QStringLiteral("“%1”是本软件自己的文件，不能被覆盖，请换一个文件名！").arg(nativePath(target)));
         } else if (!pathExists(target)
-                   || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(storedForm(belowBaseFolder(target))),
+                   || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(nativePath(target)),
                                             QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
                           == mb::IdYes) {
             return target;
