@@ -1,6 +1,7 @@
 // The designer's commands on whole interface files: save, load, undo and redo.
 #include "designer/interface_files.h"
 
+#include "canvas/save_file_helper.h"
 #include "designer/file_copy.h"
 #include "designer/window_alignment.h"
 #include "forms/shared_variables.h"
@@ -194,7 +195,15 @@ std::optional<QString> askInterfaceSaveTarget()
     request.filter = kInterfaceFilter;
     request.defaultExt = QStringLiteral("dat");
     request.initialDir = Form1->Edit4->text();
-    return services().saveFile(request);
+    // A saved interface never replaces one of the program's own files: over the undo copy it
+    // would hand the next undo a played interface, over "soft3.dat" it would end the albums'
+    // player. The dialog asks again.
+    for (;;) {
+        const std::optional<QString> target = services().saveFile(request);
+        if (!target || !programOwnFile(*target))
+            return target;
+        sayProgramOwnFile(*target);
+    }
 }
 
 void saveInterfaceCopy(const QString& target)
