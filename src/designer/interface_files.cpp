@@ -49,13 +49,20 @@ QStringList fileLines(const QString& path)
 
 // Validates a picked file and copies it over the working file. The design it replaces becomes
 // the undo copy first, and redo goes: undo brings that design back, and redo can never write an
-// older text over the loaded interface.
+// older text over the loaded interface. The undo copy itself may be picked: its design is read
+// before the undo copy takes the one it replaces, so the two change places and nothing is lost.
 bool bringInInterfaceFile(const QString& picked)
 {
     if (!isInterfaceFile(picked)) {
         services().beep();
         services().showMessage(kNotInterfaceFile);
         return false;
+    }
+    if (sameFile(picked, undoCopyPath())) {
+        const QByteArray undone = readFileBytes(picked);
+        TakeUndoCopy();
+        writeFileAtomic(workingInterfacePath(), undone);
+        return true;
     }
     TakeUndoCopy();
     CopyFileChecked(picked, workingInterfacePath());

@@ -329,6 +329,26 @@ TEST_F(InterfaceFiles, ALoadCanBeUndoneAndRedone)
 }
 
 // The album type comes back with an undone load: a CD album's empty base folder goes again.
+// The undo copy is an interface file the load dialog offers beside the others. Loading it brings
+// its design in, and the design it replaces becomes the undo copy: the two change places.
+TEST_F(InterfaceFiles, LoadingTheUndoCopySwapsItWithTheWorkingDesign)
+{
+    startDesigner(kDesign);
+    runGuarded([] { TakeUndoCopy(); });
+    const QString changed = "[sys]\r\nkeep=false\r\n[form3]\r\nalign=alnone\r\ncolor=7\r\n";
+    folder.writeText("\\sys.dat", changed);
+
+    loadFromMenu(services, native("\\bak.dat"));
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(folder.readText("\\bak.dat"), changed);
+    EXPECT_EQ(Form3->color(), 255);
+    EXPECT_TRUE(services->errors().isEmpty());
+
+    Form6->N17->click();
+    EXPECT_EQ(working(), changed);
+    EXPECT_EQ(Form3->color(), 7);
+}
+
 TEST_F(InterfaceFiles, UndoingTheLoadOfACdAlbumBringsBackTheBaseFolder)
 {
     startDesigner(kDesign);
