@@ -79,10 +79,11 @@ QString canonicalOf(const QString& path)
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file.fileName();
 }
 
-// The path below the canonical base folder, with a leading "/"; empty when the path is not below.
-QString belowBaseFolder(const QString& fullPath)
+// The path below the canonical form of folder, with a leading "/"; empty when the path is not
+// below.
+QString belowFolder(const QString& folder, const QString& fullPath)
 {
-    const QString base = canonicalOf(Form1->Edit1->text());
+    const QString base = canonicalOf(folder);
     const QString file = canonicalOf(fullPath);
     if (base.isEmpty() || file.isEmpty())
         return {};
@@ -92,26 +93,9 @@ QString belowBaseFolder(const QString& fullPath)
     return file.mid(prefix.size() - 1);
 }
 
-// Files of the program folder that a copy must never replace: the working interface file and its
-// undo copy, the program's executable, the album player "soft3.dat" and the hand cursors, and
-// the files the program ships in its folders of default pictures, tools, tutorial, wizard and
-// help (a new file may go there).
-bool programOwnFile(const QString& target)
+QString belowBaseFolder(const QString& fullPath)
 {
-    static const QStringList kFiles = {QStringLiteral("\\sys.dat"), QStringLiteral("\\bak.dat"), QStringLiteral("\\soft3.dat"),
-                                       QStringLiteral("\\hand1.cur"), QStringLiteral("\\hand2.cur")};
-    static const QStringList kFolders = {QStringLiteral("\\DATA\\pic\\"), QStringLiteral("\\DATA\\TOOLS\\"),
-                                         QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\Guide\\"),
-                                         QStringLiteral("\\DATA\\help\\")};
-    const QString stored = storedForm(belowBaseFolder(target));
-    if (kFiles.contains(stored, Qt::CaseInsensitive))
-        return true;
-    if (canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath()))
-        return true;
-    if (!pathExists(target))
-        return false;
-    return std::any_of(kFolders.begin(), kFolders.end(),
-                       [&stored](const QString& folder) { return stored.startsWith(folder, Qt::CaseInsensitive); });
+    return belowFolder(Form1->Edit1->text(), fullPath);
 }
 
 // Asks where the copy of picked goes, until the user names a place inside the program folder
@@ -129,10 +113,9 @@ std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked,
         if (belowBaseFolder(target).isEmpty()) {
             sayOutsideProgramFolder();
         } else if (programOwnFile(target)) {
-            services().beep();
-            services().showMessage(QStringLiteral("“%1”是本软件自己的文件，不能被覆盖，请换一个文件名！").arg(storedForm(belowBaseFolder(target))));
+            sayProgramOwnFile(target);
         } else if (!pathExists(target)
-                   || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(storedForm(belowBaseFolder(target))),
+                   || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(nativePath(target)),
                                             QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
                           == mb::IdYes) {
             return target;
@@ -210,6 +193,30 @@ void sayOutsideProgramFolder()
 {
     services().beep();
     services().showMessage(kOutsideProgramFolder);
+}
+
+bool programOwnFile(const QString& target)
+{
+    static const QStringList kFiles = {QStringLiteral("\\sys.dat"), QStringLiteral("\\bak.dat"), QStringLiteral("\\soft3.dat"),
+                                       QStringLiteral("\\hand1.cur"), QStringLiteral("\\hand2.cur")};
+    static const QStringList kFolders = {QStringLiteral("\\DATA\\pic\\"), QStringLiteral("\\DATA\\TOOLS\\"),
+                                         QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\Guide\\"),
+                                         QStringLiteral("\\DATA\\help\\")};
+    const QString stored = storedForm(belowFolder(Form1->Edit4->text(), target));
+    if (kFiles.contains(stored, Qt::CaseInsensitive))
+        return true;
+    if (canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath()))
+        return true;
+    if (!pathExists(target))
+        return false;
+    return std::any_of(kFolders.begin(), kFolders.end(),
+                       [&stored](const QString& folder) { return stored.startsWith(folder, Qt::CaseInsensitive); });
+}
+
+void sayProgramOwnFile(const QString& target)
+{
+    services().beep();
+    services().showMessage(QStringLiteral("“%1”是本软件自己的文件，不能被覆盖，请换一个文件名！").arg(nativePath(target)));
 }
 
 bool insideProgramFolder(const QString& fullPath)

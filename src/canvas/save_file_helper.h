@@ -15,6 +15,15 @@ bool insideProgramFolder(const QString& fullPath);
 // for a file outside it.
 void sayOutsideProgramFolder();
 
+// Files of the program folder that no copy may replace: the working interface file and its undo
+// copy, the program's executable, the album player "soft3.dat" and the hand cursors, and the
+// files the program ships in its folders of default pictures, tools, tutorial, wizard and help (a
+// new file may go there). Decided below the program folder, whatever the base folder.
+bool programOwnFile(const QString& fullPath);
+
+// Beeps and says that target is one of the program's own files and another name is needed.
+void sayProgramOwnFile(const QString& target);
+
 // A picked file's path as the design stores it: "\" and its path below the base folder
 // ("\pic\a.jpg"). A CD album keeps the whole path. A file outside the program folder has no
 // stored path: the result is empty, so that it never names some other file of the folder.

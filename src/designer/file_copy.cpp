@@ -17,13 +17,6 @@ namespace {
 
 const QString kCopyFailed = QStringLiteral("文件处理出错，请关闭软件再试一次。");
 
-bool sameFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a);
-    const QFileInfo fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 // A name beside the target that no other file has.
 QString scratchBeside(const QString& target)
 {
@@ -58,6 +51,13 @@ UndoCopyScope::UndoCopyScope()
 UndoCopyScope::~UndoCopyScope()
 {
     --undoScopes().open;
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(nativePath(a));
+    const QFileInfo fb(nativePath(b));
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
 QString workingInterfacePath()

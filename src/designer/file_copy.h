@@ -28,6 +28,9 @@ public:
     UndoCopyScope& operator=(const UndoCopyScope&) = delete;
 };
 
+// True when both paths (stored, Windows-style or native) name one existing file.
+bool sameFile(const QString& a, const QString& b);
+
 // The working interface file and the undo copy of the program folder.
 QString workingInterfacePath();
 QString undoCopyPath();

@@ -1,6 +1,7 @@
 // The designer's commands on whole interface files: save, load, undo and redo.
 #include "designer/interface_files.h"
 
+#include "canvas/save_file_helper.h"
 #include "designer/file_copy.h"
 #include "designer/window_alignment.h"
 #include "forms/shared_variables.h"
@@ -48,13 +49,20 @@ QStringList fileLines(const QString& path)
 
 // Validates a picked file and copies it over the working file. The design it replaces becomes
 // the undo copy first, and redo goes: undo brings that design back, and redo can never write an
-// older text over the loaded interface.
+// older text over the loaded interface. The undo copy itself may be picked: its design is read
+// before the undo copy takes the one it replaces, so the two change places and nothing is lost.
 bool bringInInterfaceFile(const QString& picked)
 {
     if (!isInterfaceFile(picked)) {
         services().beep();
         services().showMessage(kNotInterfaceFile);
         return false;
+    }
+    if (sameFile(picked, undoCopyPath())) {
+        const QByteArray undone = readFileBytes(picked);
+        TakeUndoCopy();
+        writeFileAtomic(workingInterfacePath(), undone);
+        return true;
     }
     TakeUndoCopy();
     CopyFileChecked(picked, workingInterfacePath());
@@ -194,7 +202,15 @@ std::optional<QString> askInterfaceSaveTarget()
     request.filter = kInterfaceFilter;
     request.defaultExt = QStringLiteral("dat");
     request.initialDir = Form1->Edit4->text();
-    return services().saveFile(request);
+    // A saved interface never replaces one of the program's own files: over the undo copy it
+    // would hand the next undo a played interface, over "soft3.dat" it would end the albums'
+    // player. The dialog asks again.
+    for (;;) {
+        const std::optional<QString> target = services().saveFile(request);
+        if (!target || !programOwnFile(*target))
+            return target;
+        sayProgramOwnFile(*target);
+    }
 }
 
 void saveInterfaceCopy(const QString& target)

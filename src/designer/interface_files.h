@@ -15,6 +15,7 @@ class IniFile;
 int askYesNoCancel(const QString& text);
 
 // The designer's save dialog for interface files, in the program folder; nullopt when cancelled.
+// A place that is one of the program's own files is refused with a message and asked again.
 std::optional<QString> askInterfaceSaveTarget();
 
 // Saves the working interface file as target: a byte copy holding [sys] "keep" "true", so that

@@ -30,13 +30,6 @@ QString& lastPickFolder()
     return folder;
 }
 
-bool sameFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(nativePath(a));
-    const QFileInfo fb(nativePath(b));
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 void refuse(const QString& message)
 {
     services().beep();

@@ -90,7 +90,7 @@ QString chooseInterfaceFile()
             return file;
         services().beep();
         services().showMessage(
-            QStringLiteral("“%1”不是播放用的介面文件，已跳过，转到下一个介面。").arg(Form1->Edit2->text()));
+            QStringLiteral("“%1”不是播放用的介面文件，已跳过，转到下一个介面。").arg(nativePath(file)));
         v.SkinIndex = QString(QChar(digit.unicode() + 1));
     }
 }

@@ -90,8 +90,9 @@ TEST_F(SaveFileHelper, AFileOutsideIsCopiedWhereTheUserSaysAndTheCopyRecorded)
     EXPECT_EQ(args[3], Form1->Edit1->text());
     EXPECT_EQ(args[4], "sea.JPG");
     EXPECT_EQ(args[5], "jpg");
-    // An existing file is replaced only when the user says so.
-    EXPECT_EQ(services->messages(), (QStringList{kOutside, "文件“\\pic\\sea.jpg”已经存在，是否覆盖？"}));
+    // An existing file is replaced only when the user says so; the question names it as the
+    // desktop does.
+    EXPECT_EQ(services->messages(), (QStringList{kOutside, "文件“" + folder.path() + "/pic/sea.jpg”已经存在，是否覆盖？"}));
     EXPECT_EQ(folder.readBytes("\\pic\\sea.jpg"), "bytes of the picked file");
     EXPECT_EQ(key("spicture3", "picture2"), "\\pic\\sea.jpg");
     EXPECT_EQ(shared().ScratchRelativePath, "\\pic\\sea.jpg");
@@ -194,16 +195,20 @@ TEST_F(SaveFileHelper, ACopyIsNeverSavedOntoTheProgramsOwnFilesNorOutside)
     folder.writeText("\\DATA\\pic\\s1.jpg", "default picture");
     folder.writeText("\\DATA\\tutorial\\tutorial.ini", "[tutorial]");
     const QString sysDat = folder.readText("\\sys.dat");
+    // The refusal names the file as the desktop does, as it exists (BAK.DAT is bak.dat).
+    const auto ownFile = [this](const QString& name) {
+        return "“" + folder.path() + name + "”是本软件自己的文件，不能被覆盖，请换一个文件名！";
+    };
     const struct {
         QString target;
         QString refusal;
     } cases[] = {
-        {folder.path() + "/sys.dat", "“\\sys.dat”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
-        {folder.path() + "/BAK.DAT", "“\\bak.dat”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
-        {folder.path() + "/soft3.dat", "“\\soft3.dat”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
-        {folder.path() + "/hand1.cur", "“\\hand1.cur”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
-        {folder.path() + "/DATA/pic/s1.jpg", "“\\DATA\\pic\\s1.jpg”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
-        {folder.path() + "/DATA/tutorial/tutorial.ini", "“\\DATA\\tutorial\\tutorial.ini”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
+        {folder.path() + "/sys.dat", ownFile("/sys.dat")},
+        {folder.path() + "/BAK.DAT", ownFile("/bak.dat")},
+        {folder.path() + "/soft3.dat", ownFile("/soft3.dat")},
+        {folder.path() + "/hand1.cur", ownFile("/hand1.cur")},
+        {folder.path() + "/DATA/pic/s1.jpg", ownFile("/DATA/pic/s1.jpg")},
+        {folder.path() + "/DATA/tutorial/tutorial.ini", ownFile("/DATA/tutorial/tutorial.ini")},
         {elsewhere.filePath("copy.jpg"), kOutside},
     };
     const QString picked = outsideFile("pic.jpg");

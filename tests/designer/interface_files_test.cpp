@@ -67,15 +67,40 @@ TEST_F(InterfaceFiles, SaveOverAnExistingFileAsksFirst)
     EXPECT_EQ(working(), kDesign);
 }
 
-// Saved over the working file itself, the design would turn into a played album.
-TEST_F(InterfaceFiles, SaveOntoTheWorkingFileIsRefused)
+// Saved over the working file or the undo copy, the design would come back as a played album
+// (after the next undo, or the next start, no designer shows); saved over "soft3.dat", no album
+// could be finished any more. Such a place is refused and the dialog asks again.
+TEST_F(InterfaceFiles, SaveOntoTheProgramsOwnFilesIsRefusedAndAskedAgain)
 {
     startDesigner(kDesign);
-    services->queueSaveFile(native("\\sys.dat"));
-    services->queueMessageBoxAnswer(mb::IdYes);
-    Form6->N6->click();
+    runGuarded([] { TakeUndoCopy(); });
+    const QString changed = QString(kDesign).replace("color=255", "color=65280");
+    folder.writeText("\\sys.dat", changed);
+    folder.writeText("\\soft3.dat", "player");
+    // The refusal names the file as the desktop does, as it exists (BAK.DAT is bak.dat).
+    const struct {
+        QString place;
+        QString named;
+    } cases[] = {{"\\sys.dat", "/sys.dat"}, {"\\BAK.DAT", "/bak.dat"}, {"\\soft3.dat", "/soft3.dat"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place.toStdString());
+        services->clear();
+        services->queueSaveFile(native(c.place));
+        services->queueSaveFile(native("\\album.dat"));
+        Form6->N6->click();
+
+        EXPECT_EQ(services->callsOf("saveFile").size(), 2);
+        EXPECT_EQ(services->messages().value(0), "“" + folder.path() + c.named + "”是本软件自己的文件，不能被覆盖，请换一个文件名！");
+        EXPECT_TRUE(services->errors().isEmpty());
+        EXPECT_EQ(folder.readText("\\album.dat"), withKeep(changed, "true"));
+    }
+    EXPECT_EQ(working(), changed);
+    EXPECT_EQ(folder.readText("\\bak.dat"), kDesign);
+    EXPECT_EQ(folder.readText("\\soft3.dat"), "player");
+
+    // The undo copy still holds the design before the change.
+    Form6->N17->click();
     EXPECT_EQ(working(), kDesign);
-    EXPECT_EQ(services->errors().size(), 1);
 }
 
 TEST_F(InterfaceFiles, CancelledSaveLeavesTheWorkingFileInDesignMode)
@@ -304,6 +329,26 @@ TEST_F(InterfaceFiles, ALoadCanBeUndoneAndRedone)
 }
 
 // The album type comes back with an undone load: a CD album's empty base folder goes again.
+// The undo copy is an interface file the load dialog offers beside the others. Loading it brings
+// its design in, and the design it replaces becomes the undo copy: the two change places.
+TEST_F(InterfaceFiles, LoadingTheUndoCopySwapsItWithTheWorkingDesign)
+{
+    startDesigner(kDesign);
+    runGuarded([] { TakeUndoCopy(); });
+    const QString changed = "[sys]\r\nkeep=false\r\n[form3]\r\nalign=alnone\r\ncolor=7\r\n";
+    folder.writeText("\\sys.dat", changed);
+
+    loadFromMenu(services, native("\\bak.dat"));
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(folder.readText("\\bak.dat"), changed);
+    EXPECT_EQ(Form3->color(), 255);
+    EXPECT_TRUE(services->errors().isEmpty());
+
+    Form6->N17->click();
+    EXPECT_EQ(working(), changed);
+    EXPECT_EQ(Form3->color(), 7);
+}
+
 TEST_F(InterfaceFiles, UndoingTheLoadOfACdAlbumBringsBackTheBaseFolder)
 {
     startDesigner(kDesign);

@@ -213,7 +213,8 @@ TEST_P(UnplayedSkin, IsPassedOverWithAMessage)
     EXPECT_EQ(Form3->color(), 12);
     EXPECT_EQ(skinsValue(), 2);
     ASSERT_EQ(services->messages().size(), 1);
-    EXPECT_TRUE(services->messages().first().contains("\\skins\\1.dat")) << services->messages().first().toStdString();
+    // The message names the file as the desktop does.
+    EXPECT_TRUE(services->messages().first().contains("“" + folder.path() + "/skins/1.dat”")) << services->messages().first().toStdString();
 
     // The last skin passed over gives way to the album's own file.
     services->clear();
@@ -222,7 +223,7 @@ TEST_P(UnplayedSkin, IsPassedOverWithAMessage)
     EXPECT_EQ(Form3->color(), 1);
     EXPECT_EQ(skinsValue(), 0);
     ASSERT_EQ(services->messages().size(), 1);
-    EXPECT_TRUE(services->messages().first().contains("\\skins\\3.dat"));
+    EXPECT_TRUE(services->messages().first().contains("“" + folder.path() + "/skins/3.dat”"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnplayedSkin,
