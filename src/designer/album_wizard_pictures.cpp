@@ -52,11 +52,14 @@ void TForm32::SpeedButton1Click()
 
 void TForm32::SpeedButton2Click()
 {
+    // A picture elsewhere is passed over, and said once for the whole adding, not per picture.
     if (Memo2->lines().size() < 2) {
-        AddPickedPicture(OpenPictureDialog1.fileName());
+        if (!AddPickedPicture(OpenPictureDialog1.fileName()))
+            sayOutsideProgramFolder();
         return;
     }
     WizardAddIndex = 0;
+    WizardPassedOver = false;
     Timer1->setEnabled(true);
 }
 
@@ -65,13 +68,16 @@ void TForm32::Timer1Timer()
     const QStringList pictures = Memo2->lines();
     if (WizardAddIndex >= pictures.size()) {
         Timer1->setEnabled(false);
+        if (WizardPassedOver)
+            sayOutsideProgramFolder();
+        WizardPassedOver = false;
         return;
     }
     // A failing picture ends the adding; ticking on would report it again every tick.
     try {
         const QString picked = pictures.at(WizardAddIndex);
-        if (fileExists(picked))
-            AddPickedPicture(picked);
+        if (fileExists(picked) && !AddPickedPicture(picked))
+            WizardPassedOver = true;
     } catch (const PlatformError&) {
         Timer1->setEnabled(false);
         throw;
@@ -79,13 +85,16 @@ void TForm32::Timer1Timer()
     WizardAddIndex += 1;
 }
 
-void TForm32::AddPickedPicture(const QString& picked)
+bool TForm32::AddPickedPicture(const QString& picked)
 {
     SharedVariables& v = shared();
     Form5->Edit31->setText(picked);
     v.PickedRelativePath = cutToStoredPath(Form5->Edit31->text());
-    if (!picked.isEmpty() && namesPickedFile(v.PickedRelativePath, picked))
+    if (!picked.isEmpty() && namesPickedFile(v.PickedRelativePath, picked)) {
         AddPicture(v.PickedRelativePath);
+        return true;
+    }
+    return picked.isEmpty() || !fileExists(picked);
 }
 
 void TForm32::AddPicture(const QString& storedPath)

@@ -89,6 +89,7 @@ public:
     int WizardPage = 1;              // the page the pictures go to
     int WizardPagePictures = 0;      // the pictures on that page so far
     int WizardAddIndex = 0;          // the line of Memo2 the next tick adds
+    bool WizardPassedOver = false;   // this adding passed over a picture outside the program folder
 
     // The controls each stage shows; the frame and the bar of stage 2 are shown and hidden
     // apart from them, and so are the two prompts of stage 3.
@@ -116,7 +117,9 @@ private:
 
     void ShowSample(int k);
     // Adds the picture whose full path is picked, when it lies in the program folder.
-    void AddPickedPicture(const QString& picked);
+    // Adds a picture of the program folder; false for an existing picture elsewhere, which is
+    // passed over.
+    bool AddPickedPicture(const QString& picked);
     void AddPicture(const QString& storedPath);
     void PickWindowPicture(Edit* field);
 };

@@ -344,9 +344,9 @@ TEST_F(AlbumWizard, AddedPicturesFillPagesOfTheSamplesSize)
     }
 }
 
-// Only pictures of the program folder are added, without a message: one elsewhere is passed
-// over, also when its path ends like that of a picture of the program folder; so is one that
-// went missing after it was picked.
+// Only pictures of the program folder are added: one elsewhere is passed over, also when its
+// path ends like that of a picture of the program folder, and the pickers' message says so once
+// for the whole adding; one that went missing after it was picked is passed over.
 TEST_F(AlbumWizard, PicturesOutsideTheProgramFolderArePassedOver)
 {
     QTemporaryDir elsewhere;
@@ -364,12 +364,19 @@ TEST_F(AlbumWizard, PicturesOutsideTheProgramFolderArePassedOver)
     EXPECT_EQ(Form32->Label15->caption(), "1");
     EXPECT_EQ(pageKey("picture1", "pic1"), "\\pic\\p1.jpg");
     EXPECT_EQ(pageKey("picture2", "pic1"), "");
+    const QStringList outside{"文件不在本软件目录内，请把文件复制到本软件目录内！"};
+    EXPECT_EQ(services->messages(), outside);
 
     services->queueOpenFiles(QStringList{lookalike});
     Form32->SpeedButton1->click();
     Form32->SpeedButton2->click();
     EXPECT_EQ(Form32->Label15->caption(), "1");
-    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_EQ(services->messages(), outside + outside);
+
+    services->queueOpenFiles(QStringList{inside[2]});
+    Form32->SpeedButton1->click();
+    Form32->SpeedButton2->click();
+    EXPECT_EQ(services->messages().size(), 2) << "a picture gone missing is passed over";
 }
 
 // A page file that cannot be written ends the adding with one report, not one per tick.
