@@ -1,5 +1,7 @@
 #include "support/screenshot.h"
 
+#include "support/test_paths.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
@@ -13,7 +15,7 @@ QString screenshotFolder()
     if (!chosen.isEmpty())
         return chosen;
     // The program folder lies in the build folder.
-    return QDir::cleanPath(QStringLiteral(MORPHALUX_PROGRAM_DIR "/../screenshots"));
+    return QDir::cleanPath(builtProgramFolder() + QStringLiteral("/../screenshots"));
 }
 
 }  // namespace
