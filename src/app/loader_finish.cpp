@@ -19,8 +19,7 @@
 #include "platform/core/rounding.h"
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
-
-#include <QRegularExpression>
+#include "platform/core/text_lines.h"
 
 namespace {
 
@@ -92,10 +91,7 @@ void loadSharedText(LoaderRun& run)
     if (!fileExists(path))
         return;
     try {
-        QString text = decodeLocalText(readFileBytes(path));
-        if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
-            text.chop(text.endsWith(QLatin1String("\r\n")) ? 2 : 1);
-        Form3->Memo1->setLines(text.isEmpty() ? QStringList() : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))));
+        Form3->Memo1->setLines(splitTextLines(decodeLocalText(readFileBytes(path))));
     } catch (const PlatformError& error) {
         run.skip(error.message());
     }

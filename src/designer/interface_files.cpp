@@ -19,10 +19,10 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
+#include "platform/core/text_lines.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <exception>
 
@@ -44,13 +44,7 @@ QString& lastLoadFolder()
 // or CR, and a break at the very end starts no further line.
 QStringList fileLines(const QString& path)
 {
-    QString text = decodeLocalText(readFileBytes(path));
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return splitTextLines(decodeLocalText(readFileBytes(path)));
 }
 
 // Validates a picked file and copies it over the working file.

@@ -2,8 +2,7 @@
 
 #include "platform/core/file_ops.h"
 #include "platform/core/text_codec.h"
-
-#include <QRegularExpression>
+#include "platform/core/text_lines.h"
 
 bool isTextPagePrefix(const QString& prefix)
 {
@@ -46,13 +45,7 @@ QByteArray textBytes(const QStringList& lines)
 
 QStringList editorTextLines(const QString& text)
 {
-    if (text.isEmpty())
-        return {};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return splitTextLines(text);
 }
 
 QStringList readTextFile(const QString& path)

@@ -1,8 +1,7 @@
 #include "viewer/lyrics_file.h"
 
 #include "platform/core/text_codec.h"
-
-#include <QRegularExpression>
+#include "platform/core/text_lines.h"
 
 qint64 LyricsTick(qint64 position)
 {
@@ -38,11 +37,7 @@ QString NormaliseLyrics(QString text)
 
 QStringList LyricsLines(const QString& text)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = text.split(lineEnd);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return splitTextLines(text);
 }
 
 QString WithoutFirstTag(const QString& line)
