@@ -4,6 +4,7 @@
 #include "platform/core/platform_error.h"
 
 #include "file_helpers.h"
+#include "support/test_paths.h"
 
 #include <QTemporaryDir>
 
@@ -260,6 +261,49 @@ TEST_F(IniFileTest, AValueWithALineBreakCannotBreakTheFile)
     ini.writeString("memo", "text", "first line\r\n[sys]\nkeep=true");
     EXPECT_EQ(get(at("a.ini")), "[memo]\r\ntext=first line\r\n");
     EXPECT_FALSE(ini.sectionExists("sys"));
+}
+
+// A write whose line would read back as something else (a section header, another key, a
+// comment) is refused and leaves the file as it was: a key that begins with "[" turns into a
+// header once its value holds a "]", and the keys after it would move into that section.
+TEST_F(IniFileTest, AWriteThatTheFileCannotHoldIsRefusedAndChangesNothing)
+{
+    const QByteArray file = "[form3]\r\n[note=hand made\r\nleft=5\r\n";
+    struct Refused {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Refused cases[] = {
+        {"form3", "[note", "a]b"},
+        {"form3", "[new]", "x"},
+        {"form3", "a=b", "c"},
+        {"form3", ";c", "d"},
+        {"form3", "", "e"},
+        {"new\r\n[form3", "left", "6"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.key);
+        put(at("sys.dat"), file);
+        IniFile ini(at("sys.dat"));
+        EXPECT_THROW(ini.writeString(c.section, c.key, c.value), PlatformError);
+        EXPECT_EQ(get(at("sys.dat")), file);
+        EXPECT_EQ(ini.readInteger("form3", "left", 0), 5);
+    }
+
+    // Found by fuzzing: a hand-made line "[f..forp=true"" is a key of [Sys], not a header.
+    const QByteArray found = get(testFixturesFolder() + "/ini_file/key_opening_a_bracket.dat");
+    put(at("found.dat"), found);
+    IniFile foundFile(at("found.dat"));
+    const QString key = foundFile.readSection("Sys").value(0);
+    ASSERT_TRUE(key.startsWith("[f")) << key.toStdString();
+    EXPECT_THROW(foundFile.writeString("Sys", key, "[图]"), PlatformError);
+    EXPECT_EQ(get(at("found.dat")), found);
+
+    IniFile ini(at("sys.dat"));
+    ini.writeString("form3", "[note", "kept, no bracket");
+    EXPECT_EQ(ini.readString("form3", "[note", ""), "kept, no bracket");
+    EXPECT_EQ(ini.readInteger("form3", "left", 0), 5);
 }
 
 TEST_F(IniFileTest, SectionAndKeyListsAndDeletes)
