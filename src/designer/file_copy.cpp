@@ -3,15 +3,10 @@
 #include "forms/tform1.h"
 #include "forms/tform6.h"
 
-#include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <cstdio>
 
 namespace {
 
@@ -22,16 +17,6 @@ bool sameFile(const QString& a, const QString& b)
     const QFileInfo fa(a);
     const QFileInfo fb(b);
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
-// A name beside the target that no other file has.
-QString scratchBeside(const QString& target)
-{
-    for (;;) {
-        const QString name = QStringLiteral("%1.%2.part").arg(target).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        if (!QFileInfo::exists(name))
-            return name;
-    }
 }
 
 }  // namespace
@@ -46,7 +31,7 @@ QString undoCopyPath()
     return Form1->Edit4->text() + QStringLiteral("\\bak.dat");
 }
 
-void CopyFileChecked(const QString& source, const QString& target)
+void CopyFileChecked(const QString& source, const QString& target, Durability durability)
 {
     Form6->Edit1->setText(source);
     Form6->Edit2->setText(target);
@@ -55,20 +40,11 @@ void CopyFileChecked(const QString& source, const QString& target)
     if (sameFile(from, to))
         throw PlatformError(QStringLiteral("源文件与目标文件是同一个文件，文件没有改变。\n%1").arg(from));
 
-    const QString scratch = scratchBeside(to);
-    const CopyOutcome outcome = copyFileAtomic(from, scratch);
+    const CopyOutcome outcome = copyFileAtomic(from, to, durability);
     if (outcome.result == CopyOutcome::SourceMissing)
         throw PlatformError(outcome.error);
-    // The source is measured again after the copy: a copy that came out shorter or longer than
-    // the file it was taken from never replaces the target.
-    if (!outcome.ok() || outcome.copiedSize != fileSize(from) || fileSize(scratch) != outcome.copiedSize) {
-        removeFile(scratch);
+    if (!outcome.ok())
         throw PlatformError(kCopyFailed);
-    }
-    if (std::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(to).constData()) != 0) {
-        removeFile(scratch);
-        throw PlatformError(kCopyFailed);
-    }
 }
 
 void TakeUndoCopy()
