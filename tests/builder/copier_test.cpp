@@ -6,10 +6,12 @@
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
+#include "platform/core/file_ops.h"
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 namespace {
 
@@ -164,6 +166,38 @@ TEST_F(Copier, KeepsAPlayerAlreadyInTheAlbumFolder)
     autorun.close();
     build(album, "我的相册", false);
     EXPECT_EQ(bytesOf(album + "/Autorun.inf"), "[autorun]\r\nopen=other.exe\r\n");
+}
+
+// The album reaches the disk whole before the run says it is done: its copies wait for one flush
+// of the album's file system when the run stops, not for two flushes each. Only the files that
+// change again afterwards flush on their own: the interface file set to play, and the player's
+// copy, which is then renamed.
+TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
+{
+    startWith("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\npicture=\\pic\\a.bmp\r\nsound=\\snd\\c.wav\r\n"
+              "[sbutton2]\r\nvisible=true\r\npicture=\\pic\\b.bmp\r\n");
+    writeDesignFiles({"\\pic\\a.bmp", "\\pic\\b.bmp", "\\snd\\c.wav"});
+    const QString album = newAlbumFolder();
+    QStringList written;  // the files flushed on their own, by their temporary files
+    QStringList folders;  // the folders flushed, the last one being the album's file system
+    setFlushObserver([&](const QString& flushed) {
+        const QString name = QFileInfo(flushed).fileName();
+        if (name.endsWith(".tmp"))
+            written.append(name.section('.', 1, -3));
+        else
+            folders.append(flushed + (services->messages().isEmpty() ? "" : " after the end was told"));
+    });
+    build(album);
+    setFlushObserver({});
+
+    EXPECT_EQ(written, (QStringList{"sys.dat", "soft3.dat"}));
+    ASSERT_EQ(folders.size(), 3) << folders.join('\n').toStdString();
+    EXPECT_EQ(folders[0], album);
+    EXPECT_EQ(folders[1], album);
+    EXPECT_TRUE(folders[2] == album || folders[2].startsWith(album + '/') || folders[2] == QFileInfo(album).path())
+        << folders[2].toStdString();
+    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_EQ(filesUnder(album), (QStringList{"hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp", "snd/c.wav", "sys.dat", "我的相册.exe"}));
 }
 
 TEST_F(Copier, YesEndsTheDesignerAndStartsTheAlbum)
