@@ -1,5 +1,6 @@
 #include "platform/bitmap_file.h"
 
+#include "platform/bitmap_size.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/picture_file_error.h"
@@ -20,7 +21,7 @@ Picture loadBitmapFile(const QString& path)
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image;
-    if (!reader.read(&image))
+    if (!bitmapClaimFits(reader.size(), bytes.size()) || !reader.read(&image))
         throw PlatformError(pictureFileError(path, QStringLiteral("BMP 图片已损坏")));
     return Picture(image, Picture::Bitmap);
 }

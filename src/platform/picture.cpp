@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include "platform/bitmap_size.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
@@ -37,14 +38,18 @@ QByteArray qtFormatOf(Picture::Kind kind)
     }
 }
 
-// Checks that the path names a picture kind and an existing file; returns the native path.
+// Checks that the path names a picture kind and an existing file, and that a bitmap's header
+// claims no more than the file can hold; returns the native path.
 QString existingPictureFile(const QString& path, Picture::Kind kind)
 {
     if (kind == Picture::None)
         throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(path));
     const QString native = nativePath(path);
-    if (!QFileInfo(native).isFile())
+    const QFileInfo file(native);
+    if (!file.isFile())
         throw PlatformError(QStringLiteral("找不到图片“%1”").arg(path));
+    if (kind == Picture::Bitmap && !bitmapClaimFits(QImageReader(native, "bmp").size(), file.size()))
+        throw PlatformError(pictureFileError(path, QStringLiteral("BMP 图片已损坏")));
     return native;
 }
 

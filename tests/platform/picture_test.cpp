@@ -1,6 +1,8 @@
+#include "platform/bitmap_file.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
 #include "platform/picture.h"
+#include "support/test_paths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -111,6 +113,12 @@ protected:
         file.write(bytes);
     }
 
+    static QByteArray fixture(const QString& name)
+    {
+        QFile file(testFixturesFolder() + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void writeQt(const QString& name, const QImage& image, const char* format) const
     {
         QImageWriter writer(path(name), format);
@@ -198,6 +206,9 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
     write("empty.bmp", QByteArray());
     write("garbage.gif", QByteArray("GIF89a\x10\x00\x10\x00", 10));
     write("picture.tif", png);
+    // Found by fuzzing: 27 bytes whose header claims 1536 x 12712 pixels, which the toolkit's
+    // reader took seconds to turn into a black picture.
+    write("claims-more.bmp", fixture("bmp_picture/claims_more_than_it_holds.bmp"));
     write("noextension", png);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
 
@@ -212,6 +223,7 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
         {"cut.jpg", QStringLiteral("JPEG 图片不完整")},
         {"empty.bmp", QStringLiteral("文件内容不是 BMP 图片")},
         {"garbage.gif", QStringLiteral("GIF 图片已损坏")},
+        {"claims-more.bmp", QStringLiteral("BMP 图片已损坏")},
         {"picture.tif", QStringLiteral("不支持的图片格式")},
         {"noextension", QStringLiteral("不支持的图片格式")},
         {"missing.png", QStringLiteral("找不到图片")},
@@ -224,6 +236,8 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
         EXPECT_TRUE(message.contains(path(c.name))) << message.toStdString();
         EXPECT_THROW(loadPictureScaled(path(c.name), {4, 4}), PlatformError);
     }
+    // The button glyphs' loader refuses it too.
+    EXPECT_THROW(loadBitmapFile(path("claims-more.bmp")), PlatformError);
 }
 
 TEST_F(PictureTest, AnimatedGifKeepsEveryFrameWithItsDelay)
