@@ -5,6 +5,7 @@
 #include "platform/picture.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 
 // Feeds any bytes to the picture loader as a file of one kind (FUZZ_PICTURE_KIND, its extension):
 // it must give a picture with at least one frame, each of the picture's size with a positive
@@ -15,6 +16,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The GIF and ICO readers are plug-ins, found through the application.
     static QCoreApplication app(*argc, *argv);
+    // A GIF's header may claim a canvas of any size, which the reader allocates whole (up to the
+    // toolkit's limit of 256 MB) before it reads a frame: small canvases keep each run fast. The
+    // other readers keep the limit the program has.
+    if (QByteArrayLiteral(FUZZ_PICTURE_KIND) == "gif")
+        QImageReader::setAllocationLimit(16);
     return 0;
 }
 
