@@ -1,8 +1,8 @@
 // Finish writing a large album: 2000 linked files named by ten button page files, a hundred text
 // pages and the design's own pictures and sounds. The system paced its step machine with a
-// 1 ms timer, one step per tick; most steps copy nothing and every copy takes a tick per folder
-// level of its path, so that pace spends its time waiting. The window's pump runs the same
-// steps back to back for short slices between turns of the event loop.
+// 1 ms timer; most of its steps copy nothing and every copy counts a step per folder level of
+// its path, so a tick of the machine runs its steps up to the next copy: one file per tick. The
+// window's pump runs ticks back to back for short slices between turns of the event loop.
 #include "builder/album_builder.h"
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
@@ -127,8 +127,8 @@ void BM_BuildAlbumPumped(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAlbumPumped)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The system's pace: one step per tick of a 1 ms timer.
-void BM_BuildAlbumOneStepPerMillisecond(benchmark::State& state)
+// The system's pace: one tick of the machine per tick of a 1 ms timer.
+void BM_BuildAlbumOneTickPerMillisecond(benchmark::State& state)
 {
     buildAlbums(state, [] {
         Form33->pump->stop();
@@ -136,14 +136,14 @@ void BM_BuildAlbumOneStepPerMillisecond(benchmark::State& state)
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
         QObject::connect(&tick, &QTimer::timeout, &loop, [&loop] {
-            if (!Form33->step())
+            if (!Form33->tick())
                 loop.quit();
         });
         tick.start(1);
         loop.exec();
     });
 }
-BENCHMARK(BM_BuildAlbumOneStepPerMillisecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BuildAlbumOneTickPerMillisecond)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The interface loader applying a fully populated interface: every element section of the main
 // window visible with its own picture or glyph, the album windows' controls, frames and borders.
-// Decoding the pictures is the heavy part: each file is decoded once per run, and in play mode a
-// stretched JPEG only at the size it is shown.
+// Decoding the pictures is the heavy part: each file is decoded once per run, on worker threads
+// ahead of the loader, and a stretched JPEG only at about the size it is shown. The CPU time is
+// the whole process's, the worker threads' included.
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -102,6 +105,13 @@ void hideAllElements()
     }
 }
 
+double interfaceThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void loadAlbum(benchmark::State& state, const QString& keep)
 {
     const Album album(keep);
@@ -111,10 +121,15 @@ void loadAlbum(benchmark::State& state, const QString& keep)
     Form2->Button1Click();
     shared().ScreenWidth = Form2->Label1->caption().toInt();
     shared().ScreenHeight = Form2->Label2->caption().toInt();
+    double interfaceThreadMs = 0;
     for (auto _ : state) {
+        const double before = interfaceThreadCpuMs();
         hideAllElements();
         Form1->Button1Click();
+        interfaceThreadMs += interfaceThreadCpuMs() - before;
     }
+    // What a load costs the interface thread, waits for decoding threads left out.
+    state.counters["interface_thread_ms"] = benchmark::Counter(interfaceThreadMs, benchmark::Counter::kAvgIterations);
     destroyForms();
 }
 
@@ -122,14 +137,15 @@ void BM_LoadPlayedAlbum(benchmark::State& state)
 {
     loadAlbum(state, QStringLiteral("true"));
 }
-BENCHMARK(BM_LoadPlayedAlbum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPlayedAlbum)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// The designer keeps every picture whole, since its commands may show it at its natural size.
+// The designer decodes as the player does; a picture is decoded whole only when one of its
+// commands shows it at its natural size.
 void BM_LoadDesignedAlbum(benchmark::State& state)
 {
     loadAlbum(state, QStringLiteral("false"));
 }
-BENCHMARK(BM_LoadDesignedAlbum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesignedAlbum)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -14,6 +14,8 @@
 
 #include "model/title_section.h"
 
+#include "player/desktop_open.h"
+
 #include "platform/services.h"
 
 namespace {
@@ -57,14 +59,22 @@ void TForm14::SpeedButton1Click()
     albumWindowOk(this, QStringLiteral("ok2"), QStringLiteral("form14"));
 }
 
+void TForm14::FormClose()
+{
+    albumWindowClosed(QStringLiteral("form14"));
+}
+
 void TForm14::Label38Click()
 {
     const QString section = QStringLiteral("htmii");
     playAlbumClickSound(section);
     if (!albumPlayMode())
         return;
-    // The address goes to the desktop as it is stored; the desktop decides what it opens.
-    services().shellOpen(albumWindowIni().readString(section, titlekeys::line, QString()));
+    // The address goes to the desktop as it is stored; the desktop decides what it opens. A
+    // label without an address opens nothing.
+    const QString address = desktopAddress(QString(), albumWindowIni().readString(section, titlekeys::line, QString()));
+    if (!address.isEmpty())
+        services().shellOpen(address);
 }
 
 void TForm14::Label39Click()
@@ -73,7 +83,9 @@ void TForm14::Label39Click()
     playAlbumClickSound(section);
     if (!albumPlayMode())
         return;
-    services().shellOpen(QStringLiteral("mailto:") + albumWindowIni().readString(section, titlekeys::line, QString()));
+    const QString address = desktopAddress(QStringLiteral("mailto:"), albumWindowIni().readString(section, titlekeys::line, QString()));
+    if (!address.isEmpty())
+        services().shellOpen(address);
 }
 
 void TForm14::Image2MouseDown(MouseButton button, ShiftState, int x, int y)

@@ -24,17 +24,17 @@ Label* currentTitle(QString& section)
 
 
 // The font dialog on the title's font; the chosen font shows at once and goes to the normal
-// keys or, with the suffix "2", to the hover keys.
+// keys or, with the suffix "2", to the hover keys. A cancelled dialog changes nothing.
 void pickTitleFont(const QString& suffix)
 {
     QString section;
     Label* title = currentTitle(section);
     if (!title)
         return;
-    TakeUndoCopy();
     const std::optional<FontDef> chosen = services().pickFont(title->font());
     if (!chosen)
         return;
+    TakeUndoCopy();
     title->setFont(*chosen);
     SectionWriter keys(albumWindowIni(), section);
     writeFontKeys(keys, fontKeysOf(*chosen), suffix);
@@ -50,11 +50,14 @@ void TForm14::N31Click()
     IniFile& ini = albumWindowIni();
     const bool home = section == QLatin1String("htmii");
     const QString stored = ini.readString(section, titlekeys::line, QString());
-    const QString answer = home
-        ? services().inputBox(QStringLiteral("主页连接"), QStringLiteral("请输入你要连接的网页地址："), stored).value_or(stored)
-        : services().inputBox(QStringLiteral("连接邮箱"), QStringLiteral("请输入你的电邮地址："), stored).value_or(stored);
-    if (!answer.isEmpty())
-        ini.writeString(section, titlekeys::line, answer);
+    const std::optional<QString> answer = home
+        ? services().inputBox(QStringLiteral("主页连接"), QStringLiteral("请输入你要连接的网页地址："), stored)
+        : services().inputBox(QStringLiteral("连接邮箱"), QStringLiteral("请输入你的电邮地址："), stored);
+    // Cancel keeps the address as it is.
+    if (!answer)
+        return;
+    if (!answer->isEmpty())
+        ini.writeString(section, titlekeys::line, *answer);
     else
         ini.writeString(section, titlekeys::line, home ? defaultHomePage() : defaultMailAddress());
 }
@@ -79,10 +82,8 @@ void TForm14::N34Click()
 void TForm14::N36Click()
 {
     QString section;
-    if (!currentTitle(section))
-        return;
-    TakeUndoCopy();
-    pickAlbumSound(section, N36);
+    if (currentTitle(section))
+        pickAlbumSound(section, N36);
 }
 
 void TForm14::N41Click()
@@ -121,11 +122,11 @@ void TForm14::N38Click()
 void TForm14::N40Click()
 {
     repaint();
-    TakeUndoCopy();
     QString section;
     Label* title = currentTitle(section);
     if (!title)
         return;
+    TakeUndoCopy();
     title->hide();
     title->setCursorId(cursors::Default);
     // The reset keys of the title; its link and hover font stay for the next placement.

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kOutsideBaseFolder = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
-
 // The button of CurrentElement when it is one of the window's buttons.
 SpeedButton* currentButton(const AlbumWindowView& view, QString& section)
 {
@@ -57,13 +55,8 @@ int layoutIndex(SpeedButton::Layout layout)
 
 bool storedPathOfPick(const QString& picked, QString& stored)
 {
-    const QString base = Form1->Edit1->text();
-    const bool inside = shared().RelativeCutLength <= 0
-        || (picked.size() > base.size() && picked.startsWith(base, Qt::CaseInsensitive)
-            && (picked[base.size()] == QLatin1Char('/') || picked[base.size()] == QLatin1Char('\\')));
-    if (!inside) {
-        services().beep();
-        services().showMessage(kOutsideBaseFolder);
+    if (!insideProgramFolder(picked)) {
+        sayOutsideProgramFolder();
         return false;
     }
     stored = cutToStoredPath(picked);
@@ -122,10 +115,10 @@ void albumButtonFont(const AlbumWindowView& view)
     SpeedButton* button = currentButton(view, section);
     if (!button)
         return;
-    TakeUndoCopy();
     const std::optional<FontDef> chosen = services().pickFont(button->font());
     if (!chosen)
         return;
+    TakeUndoCopy();
     button->setFont(*chosen);
     SectionWriter keys(albumWindowIni(), section);
     writeFontKeys(keys, fontKeysOf(*chosen));
@@ -137,7 +130,6 @@ void albumButtonPicture(const AlbumWindowView& view)
     SpeedButton* button = currentButton(view, section);
     if (!button)
         return;
-    TakeUndoCopy();
     FileDialog& dialog = Form3->OpenPictureDialog1;
     dialog.setFileName(QString());
     IniFile& ini = albumWindowIni();
@@ -145,13 +137,14 @@ void albumButtonPicture(const AlbumWindowView& view)
         dialog.request.filter = QStringLiteral("Bmp files(*.bmp)|*.bmp");
         QString stored;
         if (dialog.execute() && storedPathOfPick(dialog.fileName(), stored)) {
-            button->setGlyph(Picture::load(dialog.fileName()));
+            const Picture glyph = Picture::load(dialog.fileName());
+            TakeUndoCopy();
+            button->setGlyph(glyph);
             shared().PickedRelativePath = stored;
             ini.writeString(section, buttonkeys::picture, stored);
         }
-        if (ini.readString(section, buttonkeys::picture, QString()).isEmpty())
-            ini.writeString(section, buttonkeys::picture, QStringLiteral("false"));
     } else {
+        TakeUndoCopy();
         dialog.setFileName(QString());
         ini.writeString(section, buttonkeys::picture, QStringLiteral("false"));
         button->setGlyph(Picture());
@@ -167,9 +160,12 @@ void pickAlbumSound(const QString& section, const MenuItem* item)
     if (item->checked()) {
         dialog.request.filter = QStringLiteral("Sound files(*.wav *.mp3)|*.wav;*.mp3|all files(*.*)|*.*");
         QString stored;
-        if (dialog.execute() && storedPathOfPick(dialog.fileName(), stored))
+        if (dialog.execute() && storedPathOfPick(dialog.fileName(), stored)) {
+            TakeUndoCopy();
             ini.writeString(section, buttonkeys::sound, stored);
+        }
     } else {
+        TakeUndoCopy();
         ini.writeString(section, buttonkeys::sound, QString());
     }
 }
@@ -177,10 +173,8 @@ void pickAlbumSound(const QString& section, const MenuItem* item)
 void albumButtonSound(const AlbumWindowView& view)
 {
     QString section;
-    if (!currentButton(view, section))
-        return;
-    TakeUndoCopy();
-    pickAlbumSound(section, view.soundItem);
+    if (currentButton(view, section))
+        pickAlbumSound(section, view.soundItem);
 }
 
 void albumButtonHand(const AlbumWindowView& view)
@@ -208,11 +202,11 @@ void albumButtonFlat(const AlbumWindowView& view)
 void albumButtonDelete(const AlbumWindowView& view)
 {
     view.window->repaint();
-    TakeUndoCopy();
     QString section;
     SpeedButton* button = currentButton(view, section);
     if (!button)
         return;
+    TakeUndoCopy();
     button->hide();
     button->setGlyph(Picture());
     button->setCursorId(cursors::Default);

@@ -25,13 +25,14 @@ void albumWindowSettings(const AlbumWindowView& view);  // "系统窗体设置",
 void tickAlbumButtonItems(const AlbumWindowView& view, const QString& section);
 
 // The sound picker of a button or a title: the picked file's stored path becomes [section]
-// "sound" (no copy is made); unticked, the sound is taken away.
+// "sound" (no copy is made); unticked, the sound is taken away. The undo copy is taken only
+// when the key is written: a cancelled pick, or a file refused, changes nothing.
 void pickAlbumSound(const QString& section, const MenuItem* item);
 // The general settings dialog filled for a title of the about window.
 void openGeneralSettingsForTitle(Label* title, const QString& section);
 // The dialogs the commands open take the window's place: it is disabled and the designer hidden.
 void handOverToDialog(QWidget* window, QWidget* dialog);
 
-// The stored form of a picked file: inside the base folder, its path from there; in a CD album,
-// the whole path. A file outside the base folder is refused with a message and false.
+// The stored form of a picked file: inside the program folder, its path from there; in a CD
+// album, the whole path. A file outside the program folder is refused with a message and false.
 bool storedPathOfPick(const QString& picked, QString& stored);

@@ -1,8 +1,11 @@
 #include "albumwindows/album_window_ini.h"
 
+#include "app/current_interface.h"
+
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform6.h"
+#include "model/interface_mode.h"
 
 #include "platform/core/stored_path.h"
 
@@ -16,14 +19,11 @@ QString albumWindowIniPath()
 {
     if (Form6->visible())
         return Form1->Edit4->text() + kSysDat;
-    if (shared().CdAlbumFlag == 1) {
-        // A CD album names its interface files by whole paths; the working file is the program
-        // folder's.
-        if (Form1->Edit2->text() == kSysDat)
-            Form1->Edit2->setText(Form1->Edit4->text() + kSysDat);
-        return Form1->Edit2->text();
-    }
-    return Form1->Edit1->text() + Form1->Edit2->text();
+    // A CD album names its interface files by whole paths; the working file is the program
+    // folder's.
+    if (shared().CdAlbumFlag == 1 && Form1->Edit2->text() == kSysDat)
+        Form1->Edit2->setText(Form1->Edit4->text() + kSysDat);
+    return interfaceFilePath(Form1->Edit2->text());
 }
 
 void openAlbumWindowIni()
@@ -50,14 +50,12 @@ IniFile& settingsDialogIni()
 
 bool albumPlayMode()
 {
-    return albumWindowIni().readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false"))
-        == QLatin1String("true");
+    return playsInterface(albumWindowIni());
 }
 
 bool albumDesignMode()
 {
-    return albumWindowIni().readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false"))
-        == QLatin1String("false");
+    return !albumPlayMode();
 }
 
 QString albumFile(const QString& stored)

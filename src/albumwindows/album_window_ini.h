@@ -5,8 +5,8 @@
 #include <QString>
 
 // The interface file the album windows and the window settings read and write through
-// DialogIni: the program folder's "\sys.dat" while the designer is shown, the current interface
-// file (a whole path) in a CD album, else the base folder plus the current interface file.
+// DialogIni: the program folder's "\sys.dat" while the designer is shown, else the current
+// interface file (a CD album names it by its whole path).
 QString albumWindowIniPath();
 // Opens DialogIni afresh on that file, as the album windows' activations do.
 void openAlbumWindowIni();
@@ -17,8 +17,7 @@ IniFile& albumWindowIni();
 // opener left: opened on the program folder's "\sys.dat" when no window has opened one yet.
 IniFile& settingsDialogIni();
 
-// [sys] "keep" read through DialogIni: exactly "true" plays the album; "false" or a missing key
-// designs it.
+// [sys] "keep" read through DialogIni: exactly "true" plays the album; anything else designs it.
 bool albumPlayMode();
 bool albumDesignMode();
 

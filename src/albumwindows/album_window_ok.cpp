@@ -3,6 +3,7 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/album_window_view.h"
 
+#include "forms/shared_variables.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 
@@ -11,14 +12,23 @@
 
 #include "platform/services.h"
 
+namespace {
+
+void enableAlbumUnlessTogether(const IniFile& ini, const QString& formSection)
+{
+    if (ini.readBool(formSection, windowkeys::checked, false))
+        return;
+    Form3->setEnabled(true);
+    Form29->setEnabled(true);
+}
+
+}  // namespace
+
 void albumWindowOk(Form* window, const QString& section, const QString& formSection)
 {
     playAlbumClickSound(section);
     IniFile& ini = albumWindowIni();
-    if (!ini.readBool(formSection, windowkeys::checked, false)) {
-        Form3->setEnabled(true);
-        Form29->setEnabled(true);
-    }
+    enableAlbumUnlessTogether(ini, formSection);
     if (!albumPlayMode())
         return;
     const QString line = ini.readString(section, buttonkeys::line, QString());
@@ -26,4 +36,9 @@ void albumWindowOk(Form* window, const QString& section, const QString& formSect
     if (!line.isEmpty() && albumFileExists(line))
         services().shellOpen(albumFile(line));
     window->hideForm();
+}
+
+void albumWindowClosed(const QString& formSection)
+{
+    enableAlbumUnlessTogether(openedIni(shared().CanvasIni), formSection);
 }

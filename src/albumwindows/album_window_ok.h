@@ -9,3 +9,8 @@ class Form;
 // ([form14]/[form15] "checked"); in a played album the file of its "line", when there is one,
 // opened with the desktop, and the window hidden. In design mode the window stays.
 void albumWindowOk(Form* window, const QString& section, const QString& formSection);
+
+// The close of the about or system-settings window, however the user closes it: the main window
+// and the sprite window, which its opener disabled, usable again unless the window is active
+// together with the main window. The key is read from the interface file the opener read it from.
+void albumWindowClosed(const QString& formSection);

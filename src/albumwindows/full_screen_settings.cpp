@@ -12,7 +12,6 @@
 #include "model/settings_key.h"
 #include "model/window_sections.h"
 
-#include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
 #include "platform/services.h"
 
@@ -60,13 +59,14 @@ void TForm26::BitBtn1Click()
     SettingsKey key;
     if (key.isOpen()) {
         if (part == 0) {
+            // "无变化" puts back the size kept before a change; with none kept there is nothing to
+            // put back.
             const std::optional<int> width = key.integer(settingsvalue::PartWidth);
             const std::optional<int> height = key.integer(settingsvalue::PartHeight);
-            if (!width || !height)
-                throw PlatformError(QStringLiteral("没有记录启动时的屏幕分辨率，无法恢复。"));
-            if (QString::number(*width) != Label2->caption())
+            if (width && height && QString::number(*width) != Label2->caption())
                 changeDisplay(QSize(*width, *height));
         } else if (part > 0 && part < int(std::size(kResolutions))) {
+            keepSizeToRestore();
             changeDisplay(kResolutions[part]);
         }
     }

@@ -57,17 +57,19 @@ void TForm15::N7Click()
     const QString section = shared().CurrentElement;
     if (!QStringList{QStringLiteral("lines"), QStringLiteral("ende"), QStringLiteral("music"), QStringLiteral("wav")}.contains(section))
         return;
-    TakeUndoCopy();
     IniFile& ini = albumWindowIni();
     const QString offText = ini.readString(section, buttonkeys::caption2, QString());
-    // A cancelled box gives the preset back, which is then stored unchanged.
-    const QString answer = services().inputBox(QStringLiteral("名称转换"), QStringLiteral("名称必须与前一名称不同："), offText).value_or(offText);
-    if (answer == ini.readString(section, buttonkeys::caption, QString())) {
+    // A cancelled box changes nothing.
+    const std::optional<QString> answer = services().inputBox(QStringLiteral("名称转换"), QStringLiteral("名称必须与前一名称不同："), offText);
+    if (!answer)
+        return;
+    if (*answer == ini.readString(section, buttonkeys::caption, QString())) {
         services().beep();
         services().showMessage(QStringLiteral("名称相同，请重新输入。"));
         return;
     }
-    ini.writeString(section, buttonkeys::caption2, answer);
+    TakeUndoCopy();
+    ini.writeString(section, buttonkeys::caption2, *answer);
 }
 
 void TForm15::N16Click()

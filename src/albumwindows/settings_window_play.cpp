@@ -73,9 +73,10 @@ void TForm15::SpeedButton38Click()
     playAlbumClickSound(section);
     if (!albumPlayMode())
         return;
-    // The player's Enabled is the switch's own memory; the sound gate goes by the caption.
+    // The switch goes by its caption, as the sound gate does, so one click always turns it: on
+    // while it shows [wav] "caption". The player follows it.
     MediaPlayer* sounds = Form3->MediaPlayer1;
-    if (sounds->enabled()) {
+    if (SpeedButton38->caption() == albumWindowIni().readString(section, buttonkeys::caption, QString())) {
         showCaption(SpeedButton38, section, buttonkeys::caption2, SoundSlot, 2);
         sounds->setEnabled(false);
     } else {
@@ -110,4 +111,9 @@ void TForm15::SpeedButton41Click()
 void TForm15::SpeedButton1Click()
 {
     albumWindowOk(this, QStringLiteral("ok"), QStringLiteral("form15"));
+}
+
+void TForm15::FormClose()
+{
+    albumWindowClosed(QStringLiteral("form15"));
 }

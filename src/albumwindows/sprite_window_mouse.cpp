@@ -5,10 +5,10 @@
 
 #include "canvas/canvas_mode.h"
 
+#include "designer/default_pictures.h"
 #include "designer/file_copy.h"
 
 #include "forms/shared_variables.h"
-#include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
@@ -85,13 +85,16 @@ void TForm29::FormMouseUp(MouseButton, ShiftState, int, int)
     switchMover(true);
 }
 
+// The default picture is loaded before anything changes: one that cannot be loaded leaves the
+// sprite window, its records and the undo copy as they were.
 void TForm29::N6Click()
 {
+    const Picture picture = defaultPicture(spritekeys::defaultPicture);
     TakeUndoCopy();
     closeForm();
     IniFile& ini = settingsDialogIni();
     ini.writeString(spritekeys::move, spritekeys::picture(0), spritekeys::defaultPicture);
-    Image1->loadPicture(Form1->Edit4->text() + spritekeys::defaultPicture);
+    Image1->setPicture(picture);
     fitSpriteToPicture();
     ini.writeString(spritekeys::rimform, windowkeys::visible, QStringLiteral("false"));
     Timer5->setEnabled(true);

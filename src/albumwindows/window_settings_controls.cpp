@@ -1,5 +1,6 @@
 // The controls of the window settings pages: placement choices, "显示窗体", picture choices and
 // start options, pickers and colour swatches.
+#include "albumwindows/album_button_commands.h"
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/window_settings_tabs.h"
 
@@ -39,7 +40,7 @@ struct Picker {
     Button* button;
     bool pictureDialog;
     const char* filter;
-    const char* purpose;  // empty: the path is only cut, nothing is copied
+    const char* purpose;  // empty: nothing is copied, a file outside the program folder is refused
     Edit* path;
 };
 
@@ -123,7 +124,9 @@ void TForm5::pickerClicked(Button* button)
             return;
         SharedVariables& v = shared();
         if (purpose.isEmpty()) {
-            p.path->setText(cutToStoredPath(dialog.fileName()));
+            QString stored;
+            if (storedPathOfPick(dialog.fileName(), stored))
+                p.path->setText(stored);
             return;
         }
         v.PickedRelativePath = cutToStoredPath(dialog.fileName());

@@ -72,18 +72,28 @@ void writePictureChoice(SectionWriter& s, const WindowSettingsTab& tab, bool wit
     }
 }
 
-// A display time of 0, or none, is stored as 0 after a warning; the window then has no end of
-// its own.
-void writeTime(SectionWriter& s, Edit* field)
+// The display time of a window in use must be one: nothing, 0 or less would keep the end window
+// up for good. Such a time is refused with the warning, the end page first, and the OK writes
+// nothing, so that the dialog stays open for it to be put right. A time that is no number ends
+// the OK with the conversion error, also before anything is written.
+bool timeRefused(const QString& section)
 {
-    if (field->text().isEmpty())
-        field->setText(QStringLiteral("0"));
-    const int ms = strToInt(field->text());
-    if (ms == 0) {
-        services().beep();
-        services().showMessage(QStringLiteral("注意：时间项不能为\"0\"！"));
-    }
-    s.integer(timer1, ms);
+    const WindowSettingsTab tab = windowSettingsTab(section);
+    if (!tab.show->checked())
+        return false;
+    if (!tab.time->text().isEmpty() && strToInt(tab.time->text()) > 0)
+        return false;
+    services().beep();
+    services().showMessage(QStringLiteral("注意：时间项不能为\"0\"！"));
+    return true;
+}
+
+// A window not in use keeps the time its section holds while its field gives none.
+void writeTime(SectionWriter& s, const Edit* field)
+{
+    const std::optional<int> ms = parseInt(field->text());
+    if (ms && *ms > 0)
+        s.integer(timer1, *ms);
 }
 
 void writeAlbumWindowPlacement(SectionWriter& s, const WindowSettingsTab& tab)
@@ -213,6 +223,8 @@ bool asksForFullScreen()
 
 void TForm5::BitBtn1Click()
 {
+    if (timeRefused(QStringLiteral("form5")) || timeRefused(QStringLiteral("form1")))
+        return;
     IniFile& ini = settingsDialogIni();
     if (!readFullScreenSection(ini).hint && asksForFullScreen()) {
         services().beep();

@@ -83,7 +83,6 @@ void TForm5::FormActivate()
     // The pages show and write the main window's designed size, not the enlarged one.
     if (shared().WindowAdjustState == 1)
         Form3->SpeedButton46Click();
-    shared().RelativeCutLength = int(Form1->Edit1->text().size());
     const int tab = tabIndex();
     if (tab == 0 || tab == 1)
         setTabIndex(tab);

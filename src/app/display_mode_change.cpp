@@ -1,5 +1,8 @@
 #include "app/display_mode_change.h"
 
+#include "forms/shared_variables.h"
+#include "model/settings_key.h"
+
 #include "platform/services.h"
 
 #include <QSize>
@@ -8,7 +11,20 @@ bool ChangeDisplayMode(int width, int height)
 {
     if (services().screenSize() == QSize(width, height))
         return true;
-    return services().changeDisplayMode(width, height);
+    if (!services().changeDisplayMode(width, height))
+        return false;
+    shared().DisplayModeChanged = true;
+    return true;
+}
+
+void keepSizeToRestore()
+{
+    if (shared().DisplayModeChanged)
+        return;
+    const QSize size = services().screenSize();
+    SettingsKey key;
+    key.writeInteger(settingsvalue::PartWidth, size.width());
+    key.writeInteger(settingsvalue::PartHeight, size.height());
 }
 
 QString displayModeFailure(int width, int height)

@@ -3,6 +3,7 @@
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
+#include "model/interface_mode.h"
 
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
@@ -79,9 +80,8 @@ void TForm1::FormCreate()
         v.CdAlbumFlag = 0;
     }
     v.InterfaceCutLength = v.CdAlbumFlag == 1 ? 0 : int(Edit4->text().size());
-    v.RelativeCutLength = v.InterfaceCutLength;
 
-    if (v.StartupSysIni->readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false")) == QLatin1String("true")
+    if (playsInterface(*v.StartupSysIni)
         && v.StartupSysIni->readBool(QStringLiteral("form25"), QStringLiteral("checkbox2"), false)) {
         // On a desktop without a notification area the taskbar buttons stay: without either,
         // a minimised album could never be brought back.

@@ -52,6 +52,18 @@ void loadWindowPicture(LoaderRun& run, Image* picture, const QString& stored)
 
 }  // namespace
 
+void prefetchWindowPictures(LoaderRun& run)
+{
+    const SpriteSection sprite = readSpriteSection(run.ini());
+    if (sprite.visible == QLatin1String("true"))
+        run.prefetch(sprite.pic0, {});
+    run.prefetch(readEndWindowSection(run.ini()).picline, {});
+    const AlbumWindowSection settings = readAlbumWindowSection(run.ini(), QStringLiteral("form15"));
+    if (settings.picture == QLatin1String("true"))
+        run.prefetch(settings.picline, {});
+    run.prefetch(readAlbumWindowSection(run.ini(), QStringLiteral("form14")).picline, {});
+}
+
 void applyMagnifierSize(LoaderRun& run)
 {
     const MagnifierSection section = readMagnifierSection(run.ini());

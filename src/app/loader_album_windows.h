@@ -8,3 +8,6 @@ void placeSpriteWindow(LoaderRun& run);
 void applyEndWindowSection(LoaderRun& run);
 void applySettingsWindowSection(LoaderRun& run);
 void applyAboutWindowSection(LoaderRun& run);
+
+// Starts decoding the pictures these steps will load, so that they find them decoded.
+void prefetchWindowPictures(LoaderRun& run);

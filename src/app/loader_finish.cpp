@@ -13,13 +13,13 @@
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "model/settings_key.h"
+#include "model/text_page.h"
 #include "model/window_sections.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
 #include "platform/core/stored_path.h"
-#include "platform/core/text_codec.h"
-#include "platform/core/text_lines.h"
+
 
 namespace {
 
@@ -71,9 +71,7 @@ void placeAutoMainWindow(LoaderRun& run)
     const SharedVariables& v = shared();
     const int left = centredOnScreen(v.ScreenWidth, Form3->width());
     const int top = centredOnScreen(v.ScreenHeight, Form3->height());
-    const bool play = run.ini().readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"))
-        == QLatin1String("true");
-    if (!play || !readOtherSettingsSection(run.ini()).rememberPlace) {
+    if (run.designMode() || !readOtherSettingsSection(run.ini()).rememberPlace) {
         Form3->moveTo(left, top);
         return;
     }
@@ -91,7 +89,7 @@ void loadSharedText(LoaderRun& run)
     if (!fileExists(path))
         return;
     try {
-        Form3->Memo1->setLines(splitTextLines(decodeLocalText(readFileBytes(path))));
+        Form3->Memo1->setLines(readTextFile(path));
     } catch (const PlatformError& error) {
         run.skip(error.message());
     }
@@ -123,9 +121,11 @@ void applyFinishingSteps(LoaderRun& run)
     if (run.playMode()) {
         applyOpacity(run);
         // The start-up window lasts "timer1"; without a start-up window the interval of 1 that
-        // the start-up set stays. Whether the timer runs is not changed.
+        // the start-up set stays. A duration that is no time at all ends the start-up window at
+        // the first tick, as one without a start-up window does: a timer of 0 would never end it.
+        // Whether the timer runs is not changed.
         const StartupWindowSection startup = readStartupWindowSection(run.ini());
         if (startup.visible)
-            Form1->Timer1->setInterval(startup.timer1);
+            Form1->Timer1->setInterval(startup.timer1 > 0 ? startup.timer1 : 1);
     }
 }

@@ -8,16 +8,37 @@
 
 namespace {
 
-// In play mode a JPEG that the element scales to its own size is decoded at that size: nothing
-// can later show it at its natural size. In design mode the popup commands may turn scaling or
-// auto-size on later, which needs the whole picture.
-QSize shownSize(const LoaderRun& run, const Image* element, const ImageSection& section, ImageVariant variant)
+// An image section as the routine applies it: a section without "height" and "width" takes the
+// element's default size.
+ImageSection appliedSection(const LoaderRun& run, const QString& name, int defaultHeight, int defaultWidth)
 {
-    if (!run.playMode() || variant == ImageVariant::TitleBar || element->autoSize() || section.autosize)
-        return {};
-    if (!section.stretch && !section.proportional)
-        return {};
-    return {section.width, section.height};
+    ImageSection section = readImageSection(run.ini(), name);
+    const SectionReader keys(run.ini(), name);
+    section.height = keys.integer(imagekeys::height, defaultHeight);
+    section.width = keys.integer(imagekeys::width, defaultWidth);
+    return section;
+}
+
+// The picture file a section loads into its element, and how the element lays it out once the
+// section is applied: the section sets the size and switches after the picture, and auto-size
+// left on by an earlier run gives the element its picture's size all the same. The title bar may
+// dock across the window and keeps a stretch of its own, so its picture is taken whole.
+struct SectionPicture {
+    QString stored;
+    PictureLayout layout;
+};
+
+SectionPicture sectionPicture(const Image* element, const ImageSection& section, ImageVariant variant)
+{
+    SectionPicture picture;
+    picture.stored = variant == ImageVariant::ChangingPicture && section.time >= 1 ? section.page1 : section.picture;
+    if (variant == ImageVariant::TitleBar)
+        return picture;
+    picture.layout.box = QSize(section.width, section.height);
+    picture.layout.autoSize = element->autoSize() || section.autosize;
+    picture.layout.stretch = section.stretch;
+    picture.layout.proportional = section.proportional;
+    return picture;
 }
 
 bool shown(const LoaderRun& run, ImageVariant variant, int windowAdjustItem)
@@ -42,15 +63,37 @@ bool HeldForWindowAdjust(const LoaderRun& run, int item)
     return (adjust.right && adjust.appear == item) || (adjust.down && adjust.appear2 == item);
 }
 
+void prefetchImageSection(LoaderRun& run, const QString& name)
+{
+    const ImageElement* element = imageElement(name);
+    if (!element)
+        return;
+    // Only the keys that choose the picture and its layout: every read looks at the file.
+    const SectionReader keys(run.ini(), name);
+    if (keys.text(imagekeys::visible) != QLatin1String("true"))
+        return;
+    ImageSection section;
+    section.picture = keys.text(imagekeys::picture);
+    if (element->variant == ImageVariant::ChangingPicture) {
+        section.time = keys.integer(imagekeys::time, 0);
+        section.page1 = keys.text(imagekeys::page(1));
+    }
+    section.height = keys.integer(imagekeys::height, element->loaderDefault.height);
+    section.width = keys.integer(imagekeys::width, element->loaderDefault.width);
+    section.autosize = keys.flag(imagekeys::autosize);
+    section.stretch = keys.flag(imagekeys::stretch);
+    section.proportional = keys.flag(imagekeys::proportional);
+    const auto* image = static_cast<const Image*>(Form3->component(element->entry->componentName));
+    const SectionPicture picture = sectionPicture(image, section, element->variant);
+    run.prefetch(picture.stored, picture.layout);
+}
+
 void ApplyImageSection(LoaderRun& run, const QString& name, Image* element, int defaultHeight, int defaultWidth,
                        ImageVariant variant, int windowAdjustItem)
 {
-    ImageSection section = readImageSection(run.ini(), name);
+    const ImageSection section = appliedSection(run, name, defaultHeight, defaultWidth);
     if (section.visible != QLatin1String("true"))
         return;
-    const SectionReader keys(run.ini(), name);
-    section.height = keys.integer(imagekeys::height, defaultHeight);
-    section.width = keys.integer(imagekeys::width, defaultWidth);
 
     const bool changing = variant == ImageVariant::ChangingPicture;
     if (changing)
@@ -58,9 +101,9 @@ void ApplyImageSection(LoaderRun& run, const QString& name, Image* element, int 
     element->setBounds(section.left, section.top, section.width, section.height);
     if (variant != ImageVariant::DecorationImage)
         element->setCursorId(qint16(section.cursor));
-    const QString& stored = changing && section.time >= 1 ? section.page1 : section.picture;
-    if (const std::optional<Picture> picture = run.picture(stored, shownSize(run, element, section, variant)))
-        element->setPicture(*picture);
+    const SectionPicture picture = sectionPicture(element, section, variant);
+    if (const std::optional<Picture> loaded = run.picture(picture.stored, picture.layout))
+        element->setPicture(*loaded);
     if (variant == ImageVariant::TitleBar && section.align == QLatin1String("altop"))
         element->setAlign(Align::Top);
     element->setAutoSize(section.autosize);

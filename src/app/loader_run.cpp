@@ -1,20 +1,91 @@
 #include "app/loader_run.h"
 
+#include "model/interface_mode.h"
+
 #include "platform/bitmap_file.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
+#include <QRunnable>
+#include <QThreadPool>
+
+#include <exception>
+#include <future>
+
+namespace {
+
+// The threads that decode the loader's pictures ahead of it, one per core.
+QThreadPool& decodingThreads()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+}  // namespace
+
+// One picture decoded on a worker thread. It touches nothing but its file and its result: the
+// outcome, a failure included, is handed to the interface thread as it is.
+class LoaderRun::PictureJob : public QRunnable {
+public:
+    PictureJob(QString path, const PictureLayout& layout)
+        : path_(std::move(path)), layout_(layout), promise_(std::make_shared<std::promise<Picture>>())
+    {
+        setAutoDelete(false);
+        result_ = promise_->get_future();
+    }
+
+    void run() override
+    {
+        // The interface thread may drop the job as soon as the outcome is set: the promise stays
+        // alive until it has been.
+        const std::shared_ptr<std::promise<Picture>> promise = promise_;
+        try {
+            promise->set_value(Picture::loadToShow(path_, layout_));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    }
+
+    // The picture, or the failure of its decode thrown again. A job that no thread has started
+    // yet is decoded here rather than waited for.
+    Picture take()
+    {
+        if (decodingThreads().tryTake(this))
+            run();
+        return result_.get();
+    }
+
+    // Leaves the pool: a job not started is dropped, one running is waited for.
+    void withdraw()
+    {
+        if (!decodingThreads().tryTake(this))
+            result_.wait();
+    }
+
+private:
+    QString path_;
+    PictureLayout layout_;
+    std::shared_ptr<std::promise<Picture>> promise_;
+    std::future<Picture> result_;
+};
+
 LoaderRun::LoaderRun(IniFile& ini, QString baseFolder)
     : ini_(ini), baseFolder_(std::move(baseFolder))
 {
-    keep_ = ini_.readString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false"));
+    play_ = playsInterface(ini_);
     down_ = ini_.readInteger(QStringLiteral("form25"), QStringLiteral("down"), 0);
+}
+
+LoaderRun::~LoaderRun()
+{
+    for (const std::shared_ptr<PictureJob>& job : std::as_const(pending_))
+        job->withdraw();
 }
 
 bool LoaderRun::subElementsShown() const
 {
-    return keep_ == QLatin1String("false") || down_ != 0;
+    return !play_ || down_ != 0;
 }
 
 bool LoaderRun::exists(const QString& stored) const
@@ -41,16 +112,39 @@ std::optional<Picture> LoaderRun::decoded(const QString& key, const QString& sto
     }
 }
 
-std::optional<Picture> LoaderRun::picture(const QString& stored, QSize shownSize)
+QString LoaderRun::pictureKey(const QString& path, const PictureLayout& layout) const
+{
+    const QString native = nativePath(path);
+    if (Picture::kindOfFile(path) != Picture::Jpeg)
+        return native;
+    return QStringLiteral("%1|%2x%3|%4%5%6")
+        .arg(native)
+        .arg(layout.box.width())
+        .arg(layout.box.height())
+        .arg(int(layout.autoSize))
+        .arg(int(layout.stretch))
+        .arg(int(layout.proportional));
+}
+
+void LoaderRun::prefetch(const QString& stored, const PictureLayout& layout)
 {
     const QString path = baseFolder_ + stored;
-    const bool reduced = !shownSize.isEmpty() && Picture::kindOfFile(path) == Picture::Jpeg;
-    const QString key = reduced ? QStringLiteral("%1|%2x%3").arg(nativePath(path)).arg(shownSize.width()).arg(shownSize.height())
-                                : nativePath(path);
+    const QString key = pictureKey(path, layout);
+    if (pending_.contains(key) || pictures_.contains(key) || failed_.contains(key) || !exists(stored))
+        return;
+    auto job = std::make_shared<PictureJob>(path, layout);
+    pending_.insert(key, job);
+    decodingThreads().start(job.get());
+}
+
+std::optional<Picture> LoaderRun::picture(const QString& stored, const PictureLayout& layout)
+{
+    const QString path = baseFolder_ + stored;
+    const QString key = pictureKey(path, layout);
     return decoded(key, stored, [&] {
-        if (reduced)
-            return Picture(loadPictureScaled(path, shownSize), Picture::Jpeg);
-        return Picture::load(path);
+        if (const std::shared_ptr<PictureJob> job = pending_.take(key))
+            return job->take();
+        return Picture::loadToShow(path, layout);
     });
 }
 

@@ -44,6 +44,9 @@ void applyTitleSection(LoaderRun& run, const QString& section, Label* label, Sho
 // The image routine: one image section on its picture element, by the element's variant.
 void ApplyImageSection(LoaderRun& run, const QString& section, Image* element, int defaultHeight, int defaultWidth,
                        ImageVariant variant, int windowAdjustItem = 0);
+// Starts decoding the picture an image section will load, so that the image routine finds it
+// decoded. Nothing for a section that is no image section or that the run will not apply.
+void prefetchImageSection(LoaderRun& run, const QString& section);
 // True when the window-adjust settings [form20] hold the element of that item (1-5 the
 // decoration images, 6-10 the frames) back for the enlarged window.
 bool HeldForWindowAdjust(const LoaderRun& run, int item);

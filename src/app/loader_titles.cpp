@@ -1,5 +1,5 @@
-// The title template: one title section on one label. Its "color" is not applied: a loaded
-// title keeps the background colour its label has.
+// The title template: one title section on one label. Its "color", which the general settings
+// write, is applied when the section holds one; without it the label keeps the colour it has.
 #include "app/loader_fonts.h"
 #include "app/loader_run.h"
 #include "app/loader_templates.h"
@@ -15,6 +15,8 @@ void applyTitleSection(LoaderRun& run, const QString& name, Label* label, ShowRu
     label->setCursorId(qint16(section.cursor));
     label->setAutoSize(section.autosize);
     label->setTransparent(section.transparent);
+    if (run.ini().valueExists(name, titlekeys::color))
+        label->setColor(section.color);
     label->setCaption(section.caption);
     label->setBounds(section.left, section.top, section.width, section.height);
     label->setFont(withFontKeys(label->font(), section.font));

@@ -11,6 +11,7 @@
 #include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
 #include "model/settings_key.h"
 
 #include "platform/handler_guard.h"
@@ -42,9 +43,11 @@ void storeTutorial()
     tutorial.writeInteger(section, QStringLiteral("top"), Form49->top());
 }
 
-void restoreDisplayMode(const IniFile& current)
+// The display this run changed, at the start or from the full-screen settings, gets back the size
+// kept before the change.
+void restoreDisplayMode()
 {
-    if (current.readInteger(QStringLiteral("forms"), QStringLiteral("part"), 0) == 0)
+    if (!shared().DisplayModeChanged)
         return;
     SettingsKey key;
     const auto width = key.integer(settingsvalue::PartWidth);
@@ -94,8 +97,9 @@ void endPreviewRun()
 // registry that cannot be written never keeps a preview run from giving the designer back.
 void TForm1::FormClose(CloseAction&)
 {
-    runGuarded(storeDesignerAndPalette);
     const SharedVariables& v = shared();
+    // A viewer start places neither the designer nor the palette: what they show then is no
+    // place of the user's, and storing it would lose the one the designer had.
     if (!Edit5->text().isEmpty()) {
         if (Form37->XP_CheckBox1->checked()) {
             runGuarded([&] {
@@ -106,16 +110,16 @@ void TForm1::FormClose(CloseAction&)
         return;
     }
 
+    runGuarded(storeDesignerAndPalette);
     // The tutorial's state is a convenience: a failure to write it is passed over in silence.
     try {
         storeTutorial();
     } catch (...) {
     }
-    // Without an interface opened (the start-up never ran) there is neither a display mode to
-    // restore nor a played album.
+    runGuarded(restoreDisplayMode);
+    // Without an interface opened (the start-up never ran) there is no played album.
     if (const IniFile* current = v.CurrentInterfaceIni.get()) {
-        runGuarded([current] { restoreDisplayMode(*current); });
-        if (current->readString(kSys, QStringLiteral("keep"), kFalse) == QLatin1String("true"))
+        if (playsInterface(*current))
             runGuarded([current] { storeAlbumSettings(*current); });
     }
     runGuarded(endPreviewRun);

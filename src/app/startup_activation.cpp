@@ -19,6 +19,7 @@
 #include "forms/tform39.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
 #include "model/settings_key.h"
 
 #include "platform/core/platform_error.h"
@@ -30,7 +31,6 @@
 namespace {
 
 const QString kSys = QStringLiteral("sys");
-const QString kKeep = QStringLiteral("keep");
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
 
@@ -52,12 +52,10 @@ QSize displayModeOfPart(int part)
 // Keeps the display size to restore at the close. A settings store that opens but cannot be
 // written does not stop the start: the failure is told once the start is prepared, and once
 // however many writes of the start fail.
-void keepSizeToRestore(SettingsKey& key)
+void keepSizeToRestoreTold()
 {
-    const SharedVariables& v = shared();
     try {
-        key.writeInteger(settingsvalue::PartWidth, v.ScreenWidth);
-        key.writeInteger(settingsvalue::PartHeight, v.ScreenHeight);
+        keepSizeToRestore();
     } catch (const PlatformError& error) {
         startupReports().errorOnce(error.message());
     }
@@ -136,24 +134,21 @@ void TForm1::prepareStart()
     Edit3->setText(WindowsVersionText());
     v.SkinIndex = QStringLiteral("0");
     measureScreen();
-    {
-        // The size to restore at the close, never taken from a display this run has changed.
-        SettingsKey key;
-        if (key.exists(settingsvalue::Skins) && !v.DisplayModeChangedAtStart)
-            keepSizeToRestore(key);
-    }
+    if (SettingsKey().exists(settingsvalue::Skins))
+        keepSizeToRestoreTold();
 
     chooseSkin();
     openCurrentInterface();
     IniFile& ini = *v.CurrentInterfaceIni;
-    if (ini.readString(kSys, kKeep, kFalse) == kFalse)
+    const bool play = playsInterface(ini);
+    if (!play)
         prepareDesign();
     applyDisplayMode();
     measureScreen();
     placeSplash();
     placePaletteAndDesigner();
     prepareMainWindow();
-    if (ini.readString(kSys, kKeep, kFalse) == kTrue) {
+    if (play) {
         preparePlay();
         Form14->setFormStyle(StayOnTop);
         Form15->setFormStyle(StayOnTop);
@@ -191,7 +186,7 @@ void TForm1::chooseSkin()
 {
     SharedVariables& v = shared();
     IniFile& sys = openedIni(v.StartupSysIni);
-    if (sys.readString(kSys, kKeep, kFalse) != kTrue
+    if (!playsInterface(sys)
         || sys.readString(kSys, QStringLiteral("tryrun"), kFalse) != kFalse
         || sys.readString(kSys, QStringLiteral("newtryrun"), kFalse) != kFalse)
         return;
@@ -246,7 +241,7 @@ void TForm1::prepareDesign()
 
     Timer1->setInterval(18000);
     Image1->show();
-    if (openedIni(v.StartupSysIni).readString(kSys, kKeep, kFalse) == kFalse) {
+    if (!playsInterface(openedIni(v.StartupSysIni))) {
         Image7->show();
         Image1->hide();
     }
@@ -259,15 +254,8 @@ void TForm1::applyDisplayMode()
     const QSize mode = displayModeOfPart(v.CurrentInterfaceIni->readInteger(QStringLiteral("forms"), QStringLiteral("part"), 0));
     if (mode.isEmpty())
         return;
-    // The size to restore at the close is kept before every change, but only from the display
-    // as it was before this run changed it.
-    if (!v.DisplayModeChangedAtStart) {
-        SettingsKey key;
-        keepSizeToRestore(key);
-    }
-    if (ChangeDisplayMode(mode.width(), mode.height()))
-        v.DisplayModeChangedAtStart = true;
-    else
+    keepSizeToRestoreTold();
+    if (!ChangeDisplayMode(mode.width(), mode.height()))
         startupReports().message(displayModeFailure(mode.width(), mode.height()));
 }
 
@@ -319,9 +307,7 @@ void TForm1::prepareMainWindow()
     if (align == QLatin1String("alclient")) {
         setClientAligned(Form3, true);
     } else if (align == QLatin1String("alnone")) {
-        // This step reads a file without "keep" as a played one.
-        const bool play = ini.readString(kSys, kKeep, kTrue) == kTrue;
-        if (play && ini.readBool(QStringLiteral("form25"), QStringLiteral("checkbox4"), false)) {
+        if (playsInterface(ini) && ini.readBool(QStringLiteral("form25"), QStringLiteral("checkbox4"), false)) {
             Form3->setHeight(ini.readInteger(form3, QStringLiteral("height"), 480));
             Form3->setWidth(ini.readInteger(form3, QStringLiteral("width"), 640));
             SettingsKey key;

@@ -7,13 +7,7 @@
 #include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
-
-namespace {
-
-const QString kSys = QStringLiteral("sys");
-const QString kKeep = QStringLiteral("keep");
-
-}  // namespace
+#include "model/interface_mode.h"
 
 void TForm1::SplashTimerTimer(int timer)
 {
@@ -31,7 +25,7 @@ void TForm1::SplashTimerTimer(int timer)
 
 void TForm1::ImageMouseUp()
 {
-    if (openedIni(shared().CurrentInterfaceIni).readString(kSys, kKeep, QStringLiteral("false")) == QLatin1String("false"))
+    if (!playsInterface(openedIni(shared().CurrentInterfaceIni)))
         Timer1->setInterval(1);
 }
 
@@ -48,17 +42,14 @@ void TForm1::Timer1Timer()
         return;
 
     SharedVariables& v = shared();
-    const QString keep = openedIni(v.CurrentInterfaceIni).readString(kSys, kKeep, QStringLiteral("false"));
-    if (keep == QLatin1String("false")) {
+    if (!playsInterface(openedIni(v.CurrentInterfaceIni))) {
         Form2->setEnabled(false);
         Form2->showForm();
         Form7->showForm();
         Form6->showForm();
-    } else if (keep == QLatin1String("true")) {
-        if (v.CurrentInterfaceIni->readBool(QStringLiteral("form2"), QStringLiteral("visible"), false)) {
-            Form2->setEnabled(false);
-            Form2->showForm();
-        }
+    } else if (v.CurrentInterfaceIni->readBool(QStringLiteral("form2"), QStringLiteral("visible"), false)) {
+        Form2->setEnabled(false);
+        Form2->showForm();
     }
 
     hide();
@@ -68,9 +59,14 @@ void TForm1::Timer1Timer()
     Form3->showForm();
 
     prepareTutorial();
-    if (openedIni(v.StartupSysIni).readString(kSys, kKeep, QStringLiteral("false")) == QLatin1String("false")
+    if (!playsInterface(openedIni(v.StartupSysIni))
         && openedIni(v.TutorialIni).readInteger(QStringLiteral("tutorial"), QStringLiteral("execute"), 0) == 1)
         Form49->showForm();
+
+    // The main window's first activation prepares it for its elements' clicks. The desktop may
+    // report the activation only after the first click, or never: the work is done now, once,
+    // and the activation then finds it done.
+    Form3->FormActivate();
 }
 
 void TForm1::prepareTutorial()

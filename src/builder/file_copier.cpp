@@ -18,6 +18,7 @@
 #include "platform/services.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -47,7 +48,8 @@ bool namesFileInProgramFolder(const QString& relative)
 {
     if (!relative.startsWith(QLatin1Char('\\')) && !relative.startsWith(QLatin1Char('/')))
         return false;
-    const QStringList parts = relative.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    const QStringList parts = relative.split(separators, Qt::SkipEmptyParts);
     return !parts.contains(QStringLiteral(".."));
 }
 
@@ -66,15 +68,15 @@ void makeFoldersOnTheWay(const TForm33& w)
 }
 
 // The target's folder must be there and writable before the copy, so that its failure names
-// the file; the copy itself then checks that the whole file arrived.
+// the file; the copy itself then checks that the whole file arrived. The folder is resolved
+// rather than the file, which is mostly not there yet and would be looked for in a listing.
 void checkTargetFolder(const QString& target)
 {
-    const QString native = nativePath(target);
-    const QFileInfo folder(QFileInfo(native).absolutePath());
+    const QFileInfo folder(nativePath(target.left(qMax(target.lastIndexOf(u'\\'), target.lastIndexOf(u'/')))));
     if (!folder.isDir())
-        throw PlatformError(QStringLiteral("Cannot create file \"%1\": its folder does not exist.").arg(native));
+        throw PlatformError(QStringLiteral("Cannot create file \"%1\": its folder does not exist.").arg(nativePath(target)));
     if (!folder.isWritable())
-        throw PlatformError(QStringLiteral("Cannot create file \"%1\": the folder cannot be written.").arg(native));
+        throw PlatformError(QStringLiteral("Cannot create file \"%1\": the folder cannot be written.").arg(nativePath(target)));
 }
 
 void handBack(TForm33& w)
@@ -107,6 +109,7 @@ void resetRunState(TForm33& w)
     w.PageWalkPass = 0;
     w.PageWalkNumber = 1;
     w.PageWalkKind = QStringLiteral("button");
+    w.PlayerNamingError.clear();
 }
 
 }  // namespace
@@ -145,6 +148,7 @@ void TForm33::Timer2Timer()
 
 void TForm33::Button1Click()
 {
+    ++copiesBegun;
     makeFoldersOnTheWay(*this);
     checkTargetFolder(Edit2->text());
     // A failing copy ends here with its message; no timer is enabled any more, so the run stops
@@ -200,6 +204,18 @@ bool TForm33::step()
             timer->fire();
             return true;
         }
+    }
+    return false;
+}
+
+bool TForm33::tick()
+{
+    const int copies = copiesBegun;
+    QElapsedTimer slice;
+    slice.start();
+    while (step()) {
+        if (copiesBegun != copies || slice.elapsed() >= StepPump::kSliceMs)
+            return !othersIdle(*this, nullptr);
     }
     return false;
 }

@@ -100,26 +100,37 @@ void runSkinSteps(TForm33& w)
 
 QString playerName()
 {
-    return Form34->Edit1->text() + QStringLiteral(".exe");
+    return playerFileName(Form34->Edit1->text());
+}
+
+// The player is started as a program: whatever can read it can run it.
+void makeRunnable(const QString& player)
+{
+    QFile file(player);
+    QFileDevice::Permissions permissions = file.permissions();
+    if (permissions & QFileDevice::ReadOwner)
+        permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+    if (permissions & QFileDevice::ReadGroup)
+        permissions |= QFileDevice::ExeGroup;
+    if (permissions & QFileDevice::ReadOther)
+        permissions |= QFileDevice::ExeOther;
+    file.setPermissions(permissions);
 }
 
 // The copied "soft3.dat" becomes the album's player. An album folder that already holds a
-// player of that name keeps it: the new copy then stays "soft3.dat".
+// player of that name keeps it: the new copy then stays "soft3.dat". A name the copy cannot take
+// is kept with its reason, for the end of the run to tell.
 void namePlayer(TForm33& w)
 {
     const QString copy = nativePath(w.Edit3->text() + QStringLiteral("\\soft3.dat"));
     const QString player = nativePath(w.Edit3->text() + QLatin1Char('\\') + playerName());
-    if (QFileInfo::exists(copy) && !QFileInfo::exists(player) && QFile::rename(copy, player)) {
-        // The player is started as a program: whatever can read it can run it.
-        QFile file(player);
-        QFileDevice::Permissions permissions = file.permissions();
-        if (permissions & QFileDevice::ReadOwner)
-            permissions |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
-        if (permissions & QFileDevice::ReadGroup)
-            permissions |= QFileDevice::ExeGroup;
-        if (permissions & QFileDevice::ReadOther)
-            permissions |= QFileDevice::ExeOther;
-        file.setPermissions(permissions);
+    w.PlayerNamingError.clear();
+    if (QFileInfo::exists(copy) && !QFileInfo(player).isFile()) {
+        QFile named(copy);
+        if (named.rename(player))
+            makeRunnable(player);
+        else
+            w.PlayerNamingError = named.errorString();
     }
     if (Form34->CheckBox1->checked()) {
         IniFile autorun(w.Edit3->text() + QStringLiteral("\\Autorun.inf"));
@@ -167,13 +178,17 @@ void endOfRun(TForm33& w)
 {
     w.Timer1->setEnabled(false);
     w.Timer2->setEnabled(false);
+    const QString namingError = w.PlayerNamingError;
     w.closeForm();
     services().beep();
     services().showMessage(QStringLiteral("文件处理完毕！"));
     const QString player = nativePath(w.Edit3->text() + QLatin1Char('\\') + playerName());
     if (!QFileInfo(player).isFile()) {
         services().showMessage(
-            QStringLiteral("相册的播放程序“%1”没有生成：本软件目录内缺少“soft3.dat”。").arg(playerName()));
+            namingError.isEmpty()
+                ? QStringLiteral("相册的播放程序“%1”没有生成：本软件目录内缺少“soft3.dat”。").arg(playerName())
+                : QStringLiteral("相册的播放程序没有改名为“%1”（%2），它以“soft3.dat”的名字留在相册目录中。")
+                      .arg(playerName(), namingError));
         return;
     }
     const int answer = services().messageBox(QStringLiteral("是否关闭本软件运行刚完成的电子相册？"), QStringLiteral("提示"),

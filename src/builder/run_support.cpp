@@ -41,3 +41,8 @@ int workingCdFlag()
 {
     return IniFile(workingInterfacePath()).readBool(QStringLiteral("sys"), QStringLiteral("cdrom"), false) ? 1 : 0;
 }
+
+QString playerFileName(const QString& albumName)
+{
+    return albumName + QStringLiteral(".exe");
+}

@@ -26,5 +26,8 @@ void runPageFileSteps(TForm33& window);
 // progress window's.
 void giveDesignerItsWindowsBack();
 
+// The file name of the album's player: the album's name with ".exe".
+QString playerFileName(const QString& albumName);
+
 // Whether the album's own interface file asks for a CD album.
 int workingCdFlag();

@@ -8,6 +8,7 @@
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
+#include "model/interface_mode.h"
 
 #include "platform/core/stored_path.h"
 
@@ -51,10 +52,10 @@ void TForm3::FormActivate()
         } else {
             v.CdAlbumFlag = 0;
         }
-        v.RelativeCutLength = v.CdAlbumFlag == 1 ? 0 : int(Form1->Edit4->text().size());
 
-        const QString keep = canvas.readString(kSys, kKeep, QStringLiteral("false"));
-        if (keep == QLatin1String("err") && canvas.readBool(QStringLiteral("form3"), QStringLiteral("visible"), false)) {
+        // A file whose "keep" is "err" shows only the window's visible elements.
+        if (canvas.readString(kSys, kKeep, QString()) == QLatin1String("err")
+            && canvas.readBool(QStringLiteral("form3"), QStringLiteral("visible"), false)) {
             Images[2]->hide();
             Images[1]->hide();
             CutWindowRegion();
@@ -63,11 +64,12 @@ void TForm3::FormActivate()
         v.OpenedIniPath = Form1->Edit4->text() + QStringLiteral("\\data\\sbutton1.ini");
         v.ButtonPageIni = std::make_unique<IniFile>(v.OpenedIniPath);
 
-        if (keep == QLatin1String("false"))
+        const bool play = playsInterface(canvas);
+        if (!play)
             Form13->PopupMenu1->setAutoPopup(true);
         if (Images[58]->visible())
             Timer2->setEnabled(true);
-        if (keep == QLatin1String("true"))
+        if (play)
             Button11Click();
         if (canvas.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false")) == QLatin1String("true"))
             Form29->showForm();
@@ -81,7 +83,7 @@ void TForm3::FormActivate()
         if (Form15->SpeedButton37->caption() == canvas.readString(QStringLiteral("music"), QStringLiteral("caption"), QString())) {
             v.AlbumSongIndex = 0;
             const QString song = Form1->Edit1->text() + canvas.readString(QStringLiteral("song"), QStringLiteral("song0"), QString());
-            if (canvas.readString(kSys, kKeep, QStringLiteral("false")) == QLatin1String("true")
+            if (playsInterface(canvas)
                 && canvas.readString(QStringLiteral("song"), QStringLiteral("play"), QStringLiteral("no")) == QLatin1String("yes")
                 && fileExists(song)) {
                 MediaPlayer2->setFileName(song);

@@ -7,11 +7,9 @@
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
 
 namespace {
-
-const QString kSys = QStringLiteral("sys");
-const QString kKeep = QStringLiteral("keep");
 
 struct FollowerKey {
     const char* section;
@@ -50,19 +48,14 @@ Form* followerWindow(DragFollower follower)
 
 }  // namespace
 
-QString canvasKeep()
-{
-    return openedIni(shared().CanvasIni).readString(kSys, kKeep, QStringLiteral("false"));
-}
-
 bool canvasPlayMode()
 {
-    return canvasKeep() == QLatin1String("true");
+    return playsInterface(openedIni(shared().CanvasIni));
 }
 
 bool canvasDesignMode()
 {
-    return canvasKeep() == QLatin1String("false");
+    return !canvasPlayMode();
 }
 
 bool designerShown()
@@ -82,12 +75,19 @@ void dragWindowStep(Form* window, int x, int y)
     window->setTop(window->top() + y - origin.y());
 }
 
-void dragFollowers(std::initializer_list<DragFollower> order, ShiftState shift, int x, int y)
+void dragFollowers(std::initializer_list<DragFollower> order, ShiftState shift, int x, int y, MainWindowDrag main)
 {
+    if (!leftButtonHeld(shift))
+        return;
     const IniFile& ini = openedIni(shared().CanvasIni);
-    for (DragFollower follower : order) {
+    const auto keyOn = [&](DragFollower follower) {
         const FollowerKey key = followerKey(follower);
-        if (leftButtonHeld(shift) && ini.readBool(QLatin1String(key.section), QLatin1String(key.key), false))
+        return ini.readBool(QLatin1String(key.section), QLatin1String(key.key), false);
+    };
+    if (main == MainWindowDrag::ByItsKey && !keyOn(DragFollower::MainWindow))
+        return;
+    for (DragFollower follower : order) {
+        if (follower == DragFollower::MainWindow || keyOn(follower))
             dragWindowStep(followerWindow(follower), x, y);
     }
 }

@@ -41,10 +41,10 @@ void TForm3::ElementMouseMove(const QString& section, ShiftState shift, int x, i
         return;
 
     if (isDecoration(entry->family)) {
-        if (canvasPlayMode())
-            dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow}, shift, x, y);
-        // The system-settings window follows a decoration image in design mode too.
-        dragFollowers({DragFollower::SystemWindow}, shift, x, y);
+        if (canvasPlayMode()) {
+            dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
+                          shift, x, y);
+        }
         shared().HoverSoundArmed = 1;
         Button2Click();
     }

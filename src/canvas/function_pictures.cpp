@@ -3,6 +3,7 @@
 // dragged and stored like every element.
 #include "canvas/canvas_mode.h"
 #include "canvas/popup_ticks.h"
+#include "canvas/report_once.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -10,8 +11,6 @@
 
 #include "model/element_catalogue.h"
 #include "model/image_section.h"
-
-#include "platform/core/stored_path.h"
 
 namespace {
 
@@ -69,11 +68,9 @@ void TForm3::PictureMouseMove(int image, ShiftState shift, int x, int y)
     if (armed.value(entry.section) != 1)
         return;
     const IniFile& ini = openedIni(shared().CanvasIni);
-    // A hover picture that exists but cannot be shown ends the handler here; the flag stays
-    // armed, so the next move tries again.
-    const QString hover = Form1->Edit1->text() + ini.readString(entry.section, imagekeys::picture2, QString());
-    if (fileExists(hover))
-        picture->loadPicture(hover);
+    // A hover picture that cannot be shown is reported once in the run, and the hover look goes
+    // on without it.
+    loadPictureReportingOnce(picture, Form1->Edit1->text() + ini.readString(entry.section, imagekeys::picture2, QString()));
     // This picture's flag is still armed, so the restore leaves its hover picture alone.
     Button2Click();
     playElementSound(entry.section, imagekeys::sound2);

@@ -1,6 +1,7 @@
 // The hover restore: every element that may show its hover look gets its normal look back and
 // is armed for the next hover.
 #include "canvas/hover_fonts.h"
+#include "canvas/report_once.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
@@ -65,11 +66,12 @@ void restoreFont(Label* title, const IniFile& ini, const QString& section)
 
 void restorePicture(Image* image, const IniFile& ini, const QString& section)
 {
-    // Only an element with a hover picture has anything to put back; the normal picture is
-    // loaded without a test, so a missing one ends the pass.
+    // Only an element with a hover picture has anything to put back. A normal picture that is
+    // missing or cannot be shown leaves the element as it is (the latter reported once in the
+    // run), and the pass goes on with the elements after it.
     if (ini.readString(section, imagekeys::picture2, QString()).isEmpty())
         return;
-    image->loadPicture(Form1->Edit1->text() + ini.readString(section, imagekeys::picture, QString()));
+    loadPictureReportingOnce(image, Form1->Edit1->text() + ini.readString(section, imagekeys::picture, QString()));
 }
 
 }  // namespace
@@ -92,8 +94,8 @@ void TForm3::Button2Click()
             armed[section] = 1;
         }
     } catch (...) {
-        // A picture that cannot be put back ends the pass without a word; every element is
-        // armed, and those after it keep their look until they are hovered and restored again.
+        // Without an interface file there is no normal look to read: the pass ends without a
+        // word and every element is armed.
         for (const QString& section : sections)
             armed[section] = 1;
     }

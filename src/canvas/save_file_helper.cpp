@@ -1,5 +1,6 @@
-// The save-file helper: a file the user has just picked is tested against the base folder, and
-// one that lies outside it is copied in where the user says.
+// The save-file helper: a file the user has just picked is tested against the program folder,
+// and one that lies outside it is copied in where the user says, to a place inside the folder
+// that is none of the program's own files.
 #include "canvas/save_file_helper.h"
 
 #include "designer/file_copy.h"
@@ -11,10 +12,17 @@
 #include "forms/tform3.h"
 #include "forms/tform5.h"
 
+#include "platform/controls/file_dialog_component.h"
+#include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -60,35 +68,99 @@ void prepareSaveDialog(FileDialog& dialog, const SaveKind& kind, const QString& 
     dialog.setFileName(QFileInfo(nativePath(picked)).fileName());
 }
 
-void sayOutsideProgramFolder()
+// The canonical form of a path; a file that does not exist yet (a copy about to be made) takes
+// its folder's canonical form. Empty when not even the folder exists.
+QString canonicalOf(const QString& path)
 {
-    services().beep();
-    services().showMessage(kOutsideProgramFolder);
+    const QFileInfo file(QDir::cleanPath(nativePath(path)));
+    if (file.exists())
+        return file.canonicalFilePath();
+    const QString folder = file.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file.fileName();
 }
 
-// The element purposes: the key Edit10 of the section Edit9, whose picked path the caller has
-// put into ScratchRelativePath.
-void saveForElementKey(FileDialog& picker, const SaveKind& kind)
+// The path below the canonical base folder, with a leading "/"; empty when the path is not below.
+QString belowBaseFolder(const QString& fullPath)
 {
-    SharedVariables& v = shared();
-    IniFile& ini = openedIni(v.CanvasIni);
-    const QString section = Form3->Edit9->text();
-    const QString key = Form3->Edit10->text();
-    ini.writeString(section, key, v.ScratchRelativePath);
-    if (fileExists(Form1->Edit1->text() + ini.readString(section, key, QString())))
-        return;
+    const QString base = canonicalOf(Form1->Edit1->text());
+    const QString file = canonicalOf(fullPath);
+    if (base.isEmpty() || file.isEmpty())
+        return {};
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    if (!file.startsWith(prefix) || file.size() == prefix.size())
+        return {};
+    return file.mid(prefix.size() - 1);
+}
 
-    sayOutsideProgramFolder();
-    const QString picked = picker.fileName();
+// Files of the program folder that a copy must never replace: the working interface file and its
+// undo copy, the program's executable, the album player "soft3.dat" and the hand cursors, and
+// the files the program ships in its folders of default pictures, tools, tutorial, wizard and
+// help (a new file may go there).
+bool programOwnFile(const QString& target)
+{
+    static const QStringList kFiles = {QStringLiteral("\\sys.dat"), QStringLiteral("\\bak.dat"), QStringLiteral("\\soft3.dat"),
+                                       QStringLiteral("\\hand1.cur"), QStringLiteral("\\hand2.cur")};
+    static const QStringList kFolders = {QStringLiteral("\\DATA\\pic\\"), QStringLiteral("\\DATA\\TOOLS\\"),
+                                         QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\Guide\\"),
+                                         QStringLiteral("\\DATA\\help\\")};
+    const QString stored = storedForm(belowBaseFolder(target));
+    if (kFiles.contains(stored, Qt::CaseInsensitive))
+        return true;
+    if (canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath()))
+        return true;
+    if (!pathExists(target))
+        return false;
+    return std::any_of(kFolders.begin(), kFolders.end(),
+                       [&stored](const QString& folder) { return stored.startsWith(folder, Qt::CaseInsensitive); });
+}
+
+// Asks where the copy of picked goes, until the user names a place inside the program folder
+// that may take it, or cancels (nothing). A place outside is refused with the helper's message,
+// the program's own files are refused, and any other existing file is replaced only when the
+// user says so.
+std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked, bool alwaysBitmap)
+{
     FileDialog& save = Form3->SaveDialog1;
     prepareSaveDialog(save, kind, picked);
-    if (!save.execute())
-        return;
-    // A copy that fails leaves the chosen file as it was and says so; the key keeps the picked
-    // path, which the caller's existence test then replaces with its default.
-    CopyFileChecked(picked, save.fileName());
-    v.ScratchRelativePath = cutToStoredPath(save.fileName());
-    ini.writeString(section, key, v.ScratchRelativePath);
+    if (alwaysBitmap)
+        save.request.defaultExt = QStringLiteral("bmp");
+    while (save.execute()) {
+        const QString target = save.fileName();
+        if (belowBaseFolder(target).isEmpty()) {
+            sayOutsideProgramFolder();
+        } else if (programOwnFile(target)) {
+            services().beep();
+            services().showMessage(QStringLiteral("“%1”是本软件自己的文件，不能被覆盖，请换一个文件名！").arg(storedForm(belowBaseFolder(target))));
+        } else if (!pathExists(target)
+                   || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(storedForm(belowBaseFolder(target))),
+                                            QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
+                          == mb::IdYes) {
+            return target;
+        }
+    }
+    return std::nullopt;
+}
+
+// The element purposes: the key Edit10 of the section Edit9 gets the picked file's stored path,
+// or the path of the copy the user places in the program folder. Nothing is written when the
+// user declines the copy. The undo copy comes just before the key is written.
+bool saveForElementKey(FileDialog& picker, const SaveKind& kind)
+{
+    SharedVariables& v = shared();
+    const QString picked = picker.fileName();
+    QString stored = cutToStoredPath(picked);
+    if (stored.isEmpty()) {
+        sayOutsideProgramFolder();
+        const std::optional<QString> place = askCopyPlace(kind, picked, false);
+        if (!place)
+            return false;
+        CopyFileChecked(picked, *place);
+        stored = cutToStoredPath(*place);
+    }
+    TakeUndoCopy();
+    v.ScratchRelativePath = stored;
+    openedIni(v.CanvasIni).writeString(Form3->Edit9->text(), Form3->Edit10->text(), stored);
+    return true;
 }
 
 // The list and window purposes: the picked full path is in the purpose's edit, which gets the
@@ -98,40 +170,28 @@ void saveForEdit(Edit* edit, const SaveKind& kind, bool alwaysBitmap)
     SharedVariables& v = shared();
     const QString picked = edit->text();
     v.ScratchRelativePath = cutToStoredPath(picked);
-    if (fileExists(Form1->Edit1->text() + v.ScratchRelativePath))
+    if (!v.ScratchRelativePath.isEmpty())
         return;
 
     sayOutsideProgramFolder();
-    FileDialog& save = Form3->SaveDialog1;
-    prepareSaveDialog(save, kind, picked);
-    if (alwaysBitmap)
-        save.request.defaultExt = QStringLiteral("bmp");
-    if (!save.execute()) {
+    const std::optional<QString> place = askCopyPlace(kind, picked, alwaysBitmap);
+    if (!place) {
         edit->clear();
         return;
     }
-    CopyFileChecked(picked, save.fileName());
-    edit->setText(save.fileName());
+    CopyFileChecked(picked, *place);
+    edit->setText(*place);
 }
 
-}  // namespace
-
-QString cutToStoredPath(const QString& fullPath)
+// Runs the helper for the purpose in Edit10; true when it stored an element key.
+bool runSaveFileHelper()
 {
-    const int cut = shared().RelativeCutLength;
-    if (cut <= 0)
-        return fullPath;
-    return storedForm(fullPath.mid(cut));
-}
-
-void TForm3::Button9Click()
-{
-    const QString purpose = Edit10->text();
+    const QString purpose = Form3->Edit10->text();
     if (purpose == QLatin1String("picture") || purpose == QLatin1String("picture2"))
-        saveForElementKey(OpenPictureDialog1, kPictures);
-    else if (purpose == QLatin1String("sound") || purpose == QLatin1String("sound2"))
-        saveForElementKey(OpenDialog1, kSounds);
-    else if (purpose == QLatin1String("music"))
+        return saveForElementKey(Form3->OpenPictureDialog1, kPictures);
+    if (purpose == QLatin1String("sound") || purpose == QLatin1String("sound2"))
+        return saveForElementKey(Form3->OpenDialog1, kSounds);
+    if (purpose == QLatin1String("music"))
         saveForEdit(Form18->Edit1, kSounds, false);
     else if (purpose == QLatin1String("page"))
         saveForEdit(Form21->Edit3, kPictures, false);
@@ -141,4 +201,44 @@ void TForm3::Button9Click()
         saveForEdit(Form5->Edit31, kBitmaps, true);
     else if (purpose == QLatin1String("avi"))
         saveForEdit(Form5->Edit31, kVideos, false);
+    return false;
+}
+
+}  // namespace
+
+void sayOutsideProgramFolder()
+{
+    services().beep();
+    services().showMessage(kOutsideProgramFolder);
+}
+
+bool insideProgramFolder(const QString& fullPath)
+{
+    return Form1->Edit1->text().isEmpty() || !belowBaseFolder(fullPath).isEmpty();
+}
+
+QString cutToStoredPath(const QString& fullPath)
+{
+    if (Form1->Edit1->text().isEmpty())
+        return QDir::cleanPath(nativePath(fullPath));
+    return storedForm(belowBaseFolder(fullPath));
+}
+
+bool storePickedFile(const FileDialog& dialog, const QString& section)
+{
+    shared().ScratchRelativePath = cutToStoredPath(dialog.fileName());
+    Form3->Edit9->setText(section);
+    if (dialog.fileName().isEmpty())
+        return false;
+    try {
+        return runSaveFileHelper();
+    } catch (const PlatformError& error) {
+        services().reportError(error.message());
+        return false;
+    }
+}
+
+void TForm3::Button9Click()
+{
+    runSaveFileHelper();
 }

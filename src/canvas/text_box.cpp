@@ -137,12 +137,13 @@ void TForm3::N63Click()
 
 void TForm3::N64Click()
 {
-    TakeUndoCopy();
     if (!textBoxIsCurrent())
         return;
+    // A cancelled dialog writes nothing and takes no undo copy.
     const std::optional<FontDef> picked = services().pickFont(Memo1->font());
     if (!picked)
         return;
+    TakeUndoCopy();
     Memo1->setFont(*picked);
     SectionWriter section(canvasIni(), kTextBox);
     writeFontKeys(section, fontKeysOf(*picked));
@@ -171,9 +172,9 @@ void TForm3::N67Click()
 void TForm3::N70Click()
 {
     update();
-    TakeUndoCopy();
     if (!textBoxIsCurrent())
         return;
+    TakeUndoCopy();
     Memo1->hide();
     writeTextBoxResetSection(canvasIni(), true);
     resetTextBox(Memo1);

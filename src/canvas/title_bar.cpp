@@ -4,6 +4,7 @@
 #include "canvas/canvas_mode.h"
 #include "canvas/save_file_helper.h"
 
+#include "designer/default_pictures.h"
 #include "designer/file_copy.h"
 
 #include "forms/shared_variables.h"
@@ -60,9 +61,8 @@ void TForm3::Image38MouseMove(ShiftState shift, int x, int y)
     Image* bar = Images[38];
     if (canvasPlayMode()) {
         // The caption bar of a played album drags its window whatever [form3] "cango" says.
-        if (leftButtonHeld(shift))
-            dragWindowStep(this, x, y);
-        dragFollowers({DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow}, shift, x, y);
+        dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
+                      shift, x, y, MainWindowDrag::Always);
         return;
     }
     DragElement(bar, N44->checked(), shift, x, y);
@@ -168,26 +168,25 @@ void TForm3::N47Click()
 void TForm3::N55Click()
 {
     Edit10->setText(imagekeys::picture);
-    TakeUndoCopy();
     if (titleBarIsCurrent()) {
         IniFile& ini = canvasIni();
         Image* bar = Images[38];
         if (N55->checked()) {
+            // A cancelled pick, or a file from outside that the user does not copy in, changes
+            // nothing and takes no undo copy.
             OpenPictureDialog1.request.filter = kPictureFilter;
-            if (OpenPictureDialog1.execute())
-                shared().ScratchRelativePath = cutToStoredPath(OpenPictureDialog1.fileName());
-            Edit9->setText(kTitleBar);
-            if (!OpenPictureDialog1.fileName().isEmpty())
-                Button9Click();
-            // A picture that is not there after all keeps the one shown and stores the default.
-            const QString picked = Form1->Edit1->text() + ini.readString(kTitleBar, imagekeys::picture, QString());
-            if (fileExists(picked))
-                bar->loadPicture(picked);
-            else
-                ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
-            if (ini.readString(kTitleBar, imagekeys::picture, QString()).isEmpty())
-                ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
+            if (OpenPictureDialog1.execute() && storePickedFile(OpenPictureDialog1, kTitleBar)) {
+                // A picture that is not there after all keeps the one shown and stores the default.
+                const QString picked = Form1->Edit1->text() + ini.readString(kTitleBar, imagekeys::picture, QString());
+                if (fileExists(picked))
+                    bar->loadPicture(picked);
+                else
+                    ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
+                if (ini.readString(kTitleBar, imagekeys::picture, QString()).isEmpty())
+                    ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
+            }
         } else {
+            TakeUndoCopy();
             OpenPictureDialog1.setFileName(QString());
             ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
             loadDefaultPicture(*bar);
@@ -196,12 +195,15 @@ void TForm3::N55Click()
     OpenPictureDialog1.setFileName(QString());
 }
 
+// The default picture is loaded before anything changes: one that cannot be loaded leaves the
+// title bar, its section and the undo copy as they were.
 void TForm3::N53Click()
 {
     update();
-    TakeUndoCopy();
     if (!titleBarIsCurrent())
         return;
+    const Picture picture = defaultPicture(kDefaultPicture);
+    TakeUndoCopy();
     Image* bar = Images[38];
     bar->hide();
     IniFile& ini = canvasIni();
@@ -210,7 +212,7 @@ void TForm3::N53Click()
     ini.writeInteger(kTitleBar, imagekeys::height, 30);
     ini.writeInteger(kTitleBar, imagekeys::width, 573);
     ini.writeString(kTitleBar, imagekeys::picture, kDefaultPicture);
-    loadDefaultPicture(*bar);
+    bar->setPicture(picture);
     ini.writeString(kTitleBar, imagekeys::visible, QStringLiteral("false"));
     ini.writeBool(kTitleBar, imagekeys::autosize, false);
     ini.writeBool(kTitleBar, imagekeys::transparent, false);

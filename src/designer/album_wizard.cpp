@@ -171,6 +171,10 @@ void TForm32::LoadChosenSample()
     // interface that was designed before.
     if (!isInterfaceFile(sample))
         return;
+    // The picture page file of main image 1 starts empty for the album now made on the sample.
+    WizardPagePath = programFolder() + QStringLiteral("\\data\\spicture1.ini");
+    writeFileLines(WizardPagePath, Memo1->lines());
+    WizardPageIni = std::make_unique<IniFile>(WizardPagePath);
     Shape1->show();
     Shape2->show();
     setShown(SampleControls(), false);
@@ -179,13 +183,10 @@ void TForm32::LoadChosenSample()
         Button1->setCaption(kFinish);
 }
 
-// A page file that cannot be written keeps the wizard at its introduction: the pictures would
-// have nowhere to go.
+// Leaving the introduction writes nothing: the picture page file is started only when the user
+// goes on with a sample.
 void TForm32::LeaveIntroduction()
 {
-    WizardPagePath = programFolder() + QStringLiteral("\\data\\spicture1.ini");
-    writeFileLines(WizardPagePath, Memo1->lines());
-    WizardPageIni = std::make_unique<IniFile>(WizardPagePath);
     WizardPicturesPerPage = openedIni(WizardListIni).readInteger(sampleSection(1), QStringLiteral("num"), 0);
     setShown(IntroductionControls(), false);
     setShown(SampleControls(), true);

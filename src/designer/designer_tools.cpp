@@ -12,9 +12,6 @@
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include <initializer_list>
 
 namespace {
@@ -133,11 +130,11 @@ void TForm6::N125Click()
     startUserTool(5);
 }
 
-// The help pages come up in front: the program steps aside as "最小化" does.
+// The help pages come up in front: the program steps aside as "最小化" does. The user's
+// clipboard is left as it is.
 void TForm6::N21Click()
 {
     N29Click();
-    QGuiApplication::clipboard()->setText(QString());
     const QString help = Form1->Edit4->text() + QStringLiteral("\\data\\help\\help.html");
     if (!services().shellOpen(nativePath(help)))
         services().showMessage(QStringLiteral("无法打开帮助文件：") + nativePath(help));

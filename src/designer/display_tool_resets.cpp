@@ -4,6 +4,7 @@
 
 #include "albumwindows/sprite_window_place.h"
 #include "canvas/text_box.h"
+#include "designer/default_pictures.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -18,6 +19,8 @@
 #include "platform/core/stored_path.h"
 #include "platform/vcl_color.h"
 
+#include <optional>
+
 namespace {
 
 IniFile& canvasIni()
@@ -31,12 +34,13 @@ void resetTitleBarTool(const QString& section)
 {
     Image* titleBar = Form3->Images[38];
     const ImageSection reset = imageResetSection(section);
+    const Picture picture = defaultPicture(reset.picture);
     SectionWriter keys(canvasIni(), section);
 
     keys.integer(imagekeys::height, reset.height);
     keys.integer(imagekeys::width, reset.width);
     keys.text(imagekeys::picture, reset.picture);
-    titleBar->loadPicture(Form1->Edit4->text() + reset.picture);
+    titleBar->setPicture(picture);
     keys.flag(imagekeys::autosize, reset.autosize);
     keys.flag(imagekeys::transparent, reset.transparent);
     keys.integer(imagekeys::cursor, reset.cursor);
@@ -58,12 +62,15 @@ void resetTextBoxTool(const QString&)
     resetTextBox(Form3->Memo1);
 }
 
-// The browser's background picture is loaded only when its file is there; the panel then takes
-// its place, size, frames and colour from the section, where an earlier place stays.
+// The browser's background picture is loaded only when its file is there, and before anything is
+// written, so that one that cannot be read changes nothing; the panel then takes its place, size,
+// frames and colour from the section, where an earlier place stays.
 void resetPictureBrowserTool(const QString& section)
 {
     IniFile& ini = canvasIni();
     const QString picture = catalogueEntryForSection(section)->defaultPicture;
+    const QString file = Form1->Edit1->text() + picture;
+    const std::optional<Picture> background = fileExists(file) ? std::optional(Picture::load(file)) : std::nullopt;
     SectionWriter keys(ini, section);
     keys.integer(QStringLiteral("height"), 280);
     keys.integer(QStringLiteral("width"), 280);
@@ -73,9 +80,8 @@ void resetPictureBrowserTool(const QString& section)
     keys.integer(QStringLiteral("pen1"), 1);
     keys.integer(QStringLiteral("pen2"), 1);
     keys.text(QStringLiteral("picture"), picture);
-    const QString file = Form1->Edit1->text() + picture;
-    if (fileExists(file))
-        Form3->Images[64]->loadPicture(file);
+    if (background)
+        Form3->Images[64]->setPicture(*background);
     keys.text(QStringLiteral("small"), QStringLiteral("false"));
 
     const PictureBrowserSection browser = readPictureBrowserSection(ini);
@@ -91,7 +97,8 @@ void resetPictureBrowserTool(const QString& section)
 
 void resetSpriteWindowTool(const QString&)
 {
+    const Picture picture = defaultPicture(spritekeys::defaultPicture);
     canvasIni().writeString(spritekeys::move, spritekeys::picture(0), spritekeys::defaultPicture);
-    Form29->Image1->loadPicture(Form1->Edit4->text() + spritekeys::defaultPicture);
+    Form29->Image1->setPicture(picture);
     fitSpriteToPicture();
 }

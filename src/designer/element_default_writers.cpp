@@ -1,7 +1,7 @@
 #include "designer/element_default_writers.h"
 
 #include "app/loader_fonts.h"
-#include "forms/tform1.h"
+#include "designer/default_pictures.h"
 #include "model/section_reader.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
@@ -66,6 +66,7 @@ void writeTitleDefaults(IniFile& ini, const QString& section, Label* title, cons
 void writePictureDefaults(IniFile& ini, const QString& section, Image* image, const ImageSection& defaults)
 {
     const bool adjust2 = section == QLatin1String("seepic");
+    const Picture picture = defaultPicture(defaults.picture);
     SectionWriter keys(ini, section);
     if (adjust2) {
         keys.integer(imagekeys::top, 0);
@@ -78,7 +79,7 @@ void writePictureDefaults(IniFile& ini, const QString& section, Image* image, co
     keys.text(imagekeys::picture, defaults.picture);
     if (!defaults.picture2.isEmpty())
         keys.text(imagekeys::picture2, defaults.picture2);
-    loadDefaultPicture(image, defaults.picture);
+    image->setPicture(picture);
     if (adjust2)
         keys.text(imagekeys::visible, QStringLiteral("false"));
     keys.flag(imagekeys::autosize, defaults.autosize);
@@ -95,9 +96,4 @@ void writePictureDefaults(IniFile& ini, const QString& section, Image* image, co
     image->setTransparent(false);
     image->setHeight(defaults.height);
     image->setWidth(defaults.width);
-}
-
-void loadDefaultPicture(Image* image, const QString& storedPath)
-{
-    image->loadPicture(Form1->Edit4->text() + storedPath);
 }

@@ -27,13 +27,10 @@ void writeButtonDefaults(IniFile& ini, const QString& section, SpeedButton* butt
 void writeTitleDefaults(IniFile& ini, const QString& section, Label* title, const TitleSection& defaults,
                         bool withHoverFont);
 
-// The size, "line", "picture", "picture2", the default picture loaded, the flags, "cursor",
+// The default picture loaded first (a missing one ends the command before anything is written);
+// then the size, "line", "picture", "picture2", the picture shown, the flags, "cursor",
 // the sounds and "proportional"; then the image is neither proportional, auto-sized nor
 // transparent, has the default cursor and the default size. The adjust-2 picture "seepic" alone
 // starts with top and left 0 and writes "visible" "false" after the load, so that it is
 // unplaced again.
 void writePictureDefaults(IniFile& ini, const QString& section, Image* image, const ImageSection& defaults);
-
-// Loads a default picture from the program folder without an existence test: a missing one
-// ends the command with the loader's error, after the keys written so far.
-void loadDefaultPicture(Image* image, const QString& storedPath);

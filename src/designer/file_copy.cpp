@@ -19,7 +19,31 @@ bool sameFile(const QString& a, const QString& b)
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
+// The undo-copy scopes open now, and whether one of their commands has taken its copy.
+struct UndoScopes {
+    int open = 0;
+    bool copied = false;
+};
+
+UndoScopes& undoScopes()
+{
+    static UndoScopes scopes;
+    return scopes;
+}
+
 }  // namespace
+
+UndoCopyScope::UndoCopyScope()
+{
+    UndoScopes& scopes = undoScopes();
+    if (scopes.open++ == 0)
+        scopes.copied = false;
+}
+
+UndoCopyScope::~UndoCopyScope()
+{
+    --undoScopes().open;
+}
 
 QString workingInterfacePath()
 {
@@ -49,9 +73,14 @@ void CopyFileChecked(const QString& source, const QString& target, Durability du
 
 void TakeUndoCopy()
 {
+    UndoScopes& scopes = undoScopes();
+    if (scopes.open > 0 && scopes.copied)
+        return;
     // Undo is armed only once the copy is there: armed over a failed copy, it would bring back
     // an older state.
     CopyFileChecked(workingInterfacePath(), undoCopyPath());
     Form6->N17->setEnabled(true);
     Form6->N18->setEnabled(false);
+    if (scopes.open > 0)
+        scopes.copied = true;
 }

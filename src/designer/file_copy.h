@@ -19,6 +19,18 @@ void CopyFileChecked(const QString& source, const QString& target, Durability du
 // failing copy ends the calling command before it changes anything, the undo state included.
 void TakeUndoCopy();
 
+// A command that changes several elements one after another (a delete of every form of a
+// function element, the palette's delete) takes a single undo copy: while a scope is open only the
+// first TakeUndoCopy copies, so that one undo brings back the design as it was before the whole
+// command. Scopes nest; the outermost one counts.
+class UndoCopyScope {
+public:
+    UndoCopyScope();
+    ~UndoCopyScope();
+    UndoCopyScope(const UndoCopyScope&) = delete;
+    UndoCopyScope& operator=(const UndoCopyScope&) = delete;
+};
+
 // The working interface file and the undo copy of the program folder.
 QString workingInterfacePath();
 QString undoCopyPath();

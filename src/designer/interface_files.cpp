@@ -19,7 +19,6 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
-#include "platform/core/text_lines.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
@@ -40,14 +39,16 @@ QString& lastLoadFolder()
     return folder;
 }
 
-// The lines of a text file as the system's string lists read them: a line ends with CR LF, LF
-// or CR, and a break at the very end starts no further line.
+// The lines of an interface file as the system's string lists read them: a line ends with CR LF,
+// LF or CR, and a break at the very end starts no further line.
 QStringList fileLines(const QString& path)
 {
-    return splitTextLines(decodeLocalText(readFileBytes(path)));
+    return decodeLocalTextLines(readFileBytes(path));
 }
 
-// Validates a picked file and copies it over the working file.
+// Validates a picked file and copies it over the working file. The design it replaces becomes
+// the undo copy first, and redo goes: undo brings that design back, and redo can never write an
+// older text over the loaded interface.
 bool bringInInterfaceFile(const QString& picked)
 {
     if (!isInterfaceFile(picked)) {
@@ -55,8 +56,28 @@ bool bringInInterfaceFile(const QString& picked)
         services().showMessage(kNotInterfaceFile);
         return false;
     }
+    TakeUndoCopy();
     CopyFileChecked(picked, workingInterfacePath());
     return true;
+}
+
+// The base folder of stored paths follows the album type of the working file: a CD album
+// ([sys] "cdrom" not 0) stores whole paths, a hard-disk album paths from the program folder.
+// CanvasIni is opened again on the working file.
+void adoptAlbumTypeOfWorkingFile()
+{
+    SharedVariables& v = shared();
+    Form1->Edit2->setText(QStringLiteral("\\sys.dat"));
+    const bool cdAlbum = IniFile(workingInterfacePath()).readInteger(kSys, QStringLiteral("cdrom"), 0) != 0;
+    v.CdAlbumFlag = cdAlbum ? 1 : 0;
+    if (cdAlbum) {
+        Form1->Edit1->setText(QString());
+        Form1->Edit2->setText(workingInterfacePath());
+        reopenCanvasIni(Form1->Edit2->text());
+    } else {
+        Form1->Edit1->setText(Form1->Edit4->text());
+        reopenCanvasIni(Form1->Edit1->text() + Form1->Edit2->text());
+    }
 }
 
 // The end of a load: the working copy goes to design mode, the canvas is emptied and the
@@ -118,20 +139,7 @@ void loadFromMenu()
     lastLoadFolder() = QFileInfo(nativePath(*picked)).absolutePath();
     if (!bringInInterfaceFile(*picked))
         return;
-
-    Form1->Edit2->setText(QStringLiteral("\\sys.dat"));
-    const bool cdAlbum = IniFile(workingInterfacePath()).readInteger(kSys, QStringLiteral("cdrom"), 0) != 0;
-    v.CdAlbumFlag = cdAlbum ? 1 : 0;
-    if (cdAlbum) {
-        v.RelativeCutLength = 0;
-        Form1->Edit1->setText(QString());
-        Form1->Edit2->setText(workingInterfacePath());
-        reopenCanvasIni(Form1->Edit2->text());
-    } else {
-        Form1->Edit1->setText(Form1->Edit4->text());
-        v.RelativeCutLength = int(Form1->Edit1->text().size());
-        reopenCanvasIni(Form1->Edit1->text() + Form1->Edit2->text());
-    }
+    adoptAlbumTypeOfWorkingFile();
     applyLoadedInterface(true);
 }
 
@@ -142,16 +150,16 @@ void loadForWizard()
     SharedVariables& v = shared();
     v.CdAlbumFlag = 0;
     Form1->Edit1->setText(Form1->Edit4->text());
-    v.RelativeCutLength = int(Form1->Edit1->text().size());
     Form1->Edit2->setText(QStringLiteral("\\sys.dat"));
     reopenCanvasIni(workingInterfacePath());
     applyLoadedInterface(false);
 }
 
-// Undo and redo apply the working file again after it was exchanged.
+// Undo and redo apply the working file again after it was exchanged; since a load can be undone,
+// the album type comes back with the design.
 void reapplyWorkingInterface()
 {
-    reopenCanvasIni(workingInterfacePath());
+    adoptAlbumTypeOfWorkingFile();
     IniFile& canvas = openedIni(shared().CanvasIni);
     Form6->Button2Click();
     applySpriteWindowFromSection(canvas);

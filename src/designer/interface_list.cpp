@@ -1,6 +1,7 @@
 // The interface list: names the further interface files ("skins") a finished album switches
 // between. A picked file must be an interface file of the same album type; it is set to play
-// mode, since a skin is loaded as a finished interface.
+// mode, since a skin is loaded as a finished interface, when the list is confirmed with OK.
+#include "canvas/save_file_helper.h"
 #include "designer/file_copy.h"
 #include "designer/interface_files.h"
 #include "forms/shared_variables.h"
@@ -18,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -35,19 +37,33 @@ bool sameFile(const QString& a, const QString& b)
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-// A hard-disk album stores a skin relative to its base folder, so the file must lie inside it.
-bool insideBaseFolder(const QString& picked)
-{
-    const QString base = QDir::cleanPath(nativePath(Form1->Edit1->text()));
-    return QDir::cleanPath(nativePath(picked)).startsWith(base + QLatin1Char('/'));
-}
-
 void refuse(const QString& message)
 {
     services().beep();
     services().showMessage(message);
 }
 
+// The file picked for a row, by its full path, and the text the row got for it.
+struct PickedSkin {
+    QString file;
+    QString stored;
+};
+
+// The picks of the list while it is open: set to play mode at OK when the row still names
+// them; leaving the list any other way changes no file.
+QHash<int, PickedSkin>& pickedSkins()
+{
+    static QHash<int, PickedSkin> picks;
+    return picks;
+}
+
+void setPickedSkinsToPlay()
+{
+    for (auto pick = pickedSkins().cbegin(); pick != pickedSkins().cend(); ++pick) {
+        if (Form11->Edits[pick.key()]->text() == pick.value().stored && fileExists(pick.value().file))
+            IniFile(pick.value().file).writeString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"));
+    }
+}
 
 }  // namespace
 
@@ -85,21 +101,23 @@ void TForm11::SpeedButtonClick(int row)
         refuse(QStringLiteral("不能选择正在设计的介面文件（sys.dat），请选择另存的介面文件！"));
         return;
     }
-    if (v.InterfaceCutLength > 0 && !insideBaseFolder(*picked)) {
+    // A hard-disk album stores a skin relative to its base folder, so the file must lie inside it.
+    if (v.InterfaceCutLength > 0 && !insideProgramFolder(*picked)) {
         refuse(QStringLiteral("介面文件必须在本软件目录内！"));
         return;
     }
 
     // A hard-disk album stores the path from its base folder as the system stores paths; a CD
     // album the whole path.
-    const QString native = QDir::cleanPath(nativePath(*picked));
-    v.ScratchRelativePath = v.InterfaceCutLength > 0 ? storedForm(native.mid(QDir::cleanPath(nativePath(Form1->Edit1->text())).size())) : native;
+    v.ScratchRelativePath = cutToStoredPath(*picked);
     Edits[row]->setText(v.ScratchRelativePath);
-    ini.writeString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"));
+    pickedSkins().insert(row, {*picked, v.ScratchRelativePath});
 }
 
 void TForm11::BitBtn1Click()
 {
+    setPickedSkinsToPlay();
+    pickedSkins().clear();
     TakeUndoCopy();
     SharedVariables& v = shared();
     v.OpeningInterfacePath = workingInterfacePath();
@@ -128,6 +146,7 @@ void TForm11::BitBtn2Click()
 
 void TForm11::FormClose()
 {
+    pickedSkins().clear();
     Form3->setEnabled(true);
     Form29->setEnabled(true);
     Form6->showForm();

@@ -96,24 +96,18 @@ void TForm36::BitBtn1Click()
             }
             if (!confirmOverwrite())
                 return;
+            // Saved over a file: the design is safe there, and New goes on as asked.
             saveInterfaceCopy(*target);
-            IniFile(workingInterfacePath()).writeString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("false"));
-            if (clearing) {
-                startClearing();
-            } else {
-                advanceTutorial();
-                closeStartupWindow();
-                startOwnExecutable();
-            }
-        } else if (answer == mb::IdNo) {
-            writeTemplate();
-            if (clearing) {
-                startClearing();
-            } else {
-                startOwnExecutable();
-                advanceTutorial();
-                closeStartupWindow();
-            }
+        } else if (answer != mb::IdNo) {
+            return;
+        }
+        writeTemplate();
+        if (clearing) {
+            startClearing();
+        } else {
+            startOwnExecutable();
+            advanceTutorial();
+            closeStartupWindow();
         }
     });
 }

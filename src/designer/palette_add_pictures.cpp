@@ -1,5 +1,6 @@
 // The palette's add commands of the picture families: main and sub images, decoration images
 // and frames.
+#include "designer/default_pictures.h"
 #include "designer/element_default_writers.h"
 #include "designer/palette_add.h"
 #include "forms/tform3.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-// Main and sub images, all with a hover picture and no "line". A missing default picture ends
-// the command before the element is armed; stretch stays as it was.
+// Main and sub images, all with a hover picture and no "line". A default picture that cannot be
+// loaded ends the command before anything is written; stretch stays as it was.
 void writeImage(IniFile& ini, const CatalogueEntry& element)
 {
     auto* image = static_cast<Image*>(Form3->component(element.componentName));
@@ -23,12 +24,13 @@ void writeDecoration(IniFile& ini, const CatalogueEntry& element)
 {
     auto* image = static_cast<Image*>(Form3->component(element.componentName));
     const ImageSection defaults = imageResetSection(element.section);
+    const Picture picture = defaultPicture(defaults.picture);
     SectionWriter keys(ini, element.section);
 
     keys.integer(imagekeys::height, defaults.height);
     keys.integer(imagekeys::width, defaults.width);
     keys.text(imagekeys::picture, defaults.picture);
-    loadDefaultPicture(image, defaults.picture);
+    image->setPicture(picture);
     keys.flag(imagekeys::autosize, defaults.autosize);
     keys.flag(imagekeys::transparent, defaults.transparent);
     keys.flag(imagekeys::stretch, defaults.stretch);

@@ -3,6 +3,8 @@
 // window, so "删除" takes the last one of the family.
 #include "designer/palette_delete.h"
 
+#include "designer/file_copy.h"
+
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
@@ -43,9 +45,10 @@ void TForm7::N1Click()
 }
 
 // Each family's delete acts only on a section of its own, so all four run in turn: buttons,
-// images, titles, then frames.
+// images, titles, then frames. One undo copy, taken by the one that deletes, brings it back.
 void runFamilyDeleteCommands()
 {
+    const UndoCopyScope oneUndoCopy;
     Form3->N15Click();
     Form3->N23Click();
     Form3->N40Click();

@@ -6,13 +6,20 @@ namespace {
 
 const QString kVisible = QStringLiteral("visible");
 
+QString slotState(const IniFile& ini, const QString& section)
+{
+    if (!ini.valueExists(section, kVisible))
+        return QStringLiteral("false");
+    return ini.readString(section, kVisible, QString());
+}
+
 }  // namespace
 
 FreeSlot findFreeSlot(const IniFile& ini, const QStringList& sections)
 {
     QStringList states;
     for (const QString& section : sections)
-        states.append(ini.readString(section, kVisible, QString()));
+        states.append(slotState(ini, section));
 
     FreeSlot result;
     int inUse = 0;
@@ -23,8 +30,11 @@ FreeSlot findFreeSlot(const IniFile& ini, const QStringList& sections)
         return result;
     }
     for (int k = inUse; k < states.size(); ++k) {
-        if (!SectionReader::isWordFalse(states[k]))
+        if (!SectionReader::isWordFalse(states[k])) {
+            result.blocking = k + 1;
+            result.blockingValue = states[k];
             return result;
+        }
     }
     result.slot = inUse + 1;
     return result;

@@ -3,6 +3,9 @@
 // element.
 #include "designer/tool_adds.h"
 
+#include "canvas/placement.h"
+#include "designer/default_pictures.h"
+
 #include "forms/shared_variables.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
@@ -42,9 +45,10 @@ void bringSurfaceForward()
     Form3->Images[2]->bringToFront();
 }
 
+// The palette's button items are disarmed too: one click on the canvas places one element.
 void armForPlacement(const QString& kind)
 {
-    Form7->Label1->setCaption(kind);
+    disarmPalette(kind);
 }
 
 void addSingleElement(const QString& section, ToolReset reset, Presence presence)
@@ -60,11 +64,17 @@ void addSingleElement(const QString& section, ToolReset reset, Presence presence
 
 void addElementPair(const QStringList& members, const QString& groupKind, ToolReset reset)
 {
-    if (std::all_of(members.begin(), members.end(), elementShown)) {
+    QStringList missing;
+    for (const QString& member : members) {
+        if (!elementShown(member))
+            missing.append(member);
+    }
+    if (missing.isEmpty()) {
         armForPlacement(QString());
         return;
     }
-    for (const QString& member : members)
+    checkDefaultPictures(missing);
+    for (const QString& member : missing)
         reset(member);
     bringSurfaceForward();
     armForPlacement(groupKind);
@@ -73,9 +83,13 @@ void addElementPair(const QStringList& members, const QString& groupKind, ToolRe
 // The keys decide, not the live components.
 void addPageGroup(const QStringList& members, const QString& groupKind, ToolReset reset)
 {
+    QStringList free;
     for (const QString& member : members) {
-        if (visibleKey(member) != QLatin1String("false"))
-            continue;
+        if (visibleKey(member) == QLatin1String("false"))
+            free.append(member);
+    }
+    checkDefaultPictures(free);
+    for (const QString& member : free) {
         reset(member);
         bringSurfaceForward();
         armForPlacement(groupKind);
@@ -90,8 +104,10 @@ void addWindowAdjust(const QString& first, const QString& second, ToolReset rese
         armForPlacement(QString());
         return;
     }
+    const bool withSecond = !elementShown(second);
+    checkDefaultPictures(withSecond ? QStringList{first, second} : QStringList{first});
     reset(first);
-    if (!elementShown(second))
+    if (withSecond)
         reset(second);
     bringSurfaceForward();
     armForPlacement(first);

@@ -7,8 +7,10 @@
 // its window has only once: unless it is there already, its default section is written (one of
 // the resets of tool_resets.h), the main window's design surface comes to the front so that the
 // next click lands on it, and the element's kind is armed in the palette's TForm7.Label1 for the
-// canvas to place. An element already there arms nothing and clears what was armed. No undo
-// copy: the placing click takes it.
+// canvas to place. Arming, or an element already there that arms nothing, disarms the palette's
+// button items as well, so that one click places one element. The default pictures of every
+// element a tool resets are loaded before the first key is written: one that cannot be loaded
+// ends the add with its message and writes nothing. No undo copy: the placing click takes it.
 
 using ToolReset = void (*)(const QString& section);
 
@@ -18,14 +20,14 @@ using ToolReset = void (*)(const QString& section);
 enum class Presence { Shown, VisibleKey };
 
 bool elementShown(const QString& section);
-// TForm3.Image2 to the front, and the kind in TForm7.Label1.
+// TForm3.Image2 to the front; the kind in TForm7.Label1, with the palette's button items idle.
 void bringSurfaceForward();
 void armForPlacement(const QString& kind);
 
 // One element, armed by its section name.
 void addSingleElement(const QString& section, ToolReset reset, Presence presence = Presence::Shown);
-// A pair placed together ("next", "htmmail"): while either member is missing both are reset, in
-// the order given, also one that is shown (its place and visibility stay).
+// A pair placed together ("next", "htmmail"): the members not shown are reset, in the order
+// given, and the pair armed; a shown member keeps its picture, font and "line".
 void addElementPair(const QStringList& members, const QString& groupKind, ToolReset reset);
 // The four page elements: each member whose "visible" key reads exactly "false" is reset and
 // arms the group; once all four read exactly "true" nothing stays armed. A key that reads

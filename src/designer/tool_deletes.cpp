@@ -1,7 +1,10 @@
 // "删除" of the tools' popup menus: the element under the mouse goes in every form it has. The
 // commands delete nothing themselves; they run the delete commands of the element families and
 // of the display elements in turn, each on CurrentElement, and rename CurrentElement between
-// them so that each finds its form. Each of those takes its own undo copy.
+// them so that each finds its form. Each command takes one undo copy, before its first change.
+#include "designer/default_pictures.h"
+#include "designer/file_copy.h"
+
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
@@ -42,49 +45,64 @@ QString nextForm(const QString& element, const char* FunctionForms::*from, const
     return element;
 }
 
-void deleteEveryForm(const QString& button, const QString& image, const QString& title)
+struct ElementForms {
+    QString button;
+    QString image;
+    QString title;
+};
+
+// The forms "删除" takes, in order: the element's own, then the other members of a pair or of
+// the page group, and the adjust-2 element with the window adjustment.
+QList<ElementForms> formsToDelete(const QString& element, const QString& toolKind)
 {
-    SharedVariables& v = shared();
-    v.CurrentElement = button;
-    Form3->N15Click();
-    v.CurrentElement = image;
-    Form3->N23Click();
-    v.CurrentElement = title;
-    Form3->N40Click();
+    const QString image = nextForm(element, &FunctionForms::button, &FunctionForms::image);
+    const QString title = nextForm(image, &FunctionForms::image, &FunctionForms::title);
+    QList<ElementForms> forms = {{element, image, title}};
+    if (title == QLatin1String("htmforlabel"))
+        forms.append({QStringLiteral("mail"), QStringLiteral("mailforpic"), QStringLiteral("mailforlabel")});
+    if (title == QLatin1String("next1forlabel"))
+        forms.append({QStringLiteral("next2"), QStringLiteral("next2forpic"), QStringLiteral("next2forlabel")});
+    if (title == QLatin1String("pagelabel1")) {
+        for (int k = 2; k <= 4; ++k) {
+            const QString n = QString::number(k);
+            forms.append({QStringLiteral("pagebutton") + n, QStringLiteral("pagepic") + n, QStringLiteral("pagelabel") + n});
+        }
+    }
+    if (toolKind == QLatin1String("form"))
+        forms.append({QStringLiteral("seebutton"), QStringLiteral("seepic"), QStringLiteral("seelabel")});
+    return forms;
 }
 
 }  // namespace
 
+// The whole element goes as one change: every default picture is loaded before the first form
+// is deleted, and one undo copy, taken before that, brings every form back.
 void TForm6::N147Click()
 {
     SharedVariables& v = shared();
-    Form3->N15Click();
-    v.CurrentElement = nextForm(v.CurrentElement, &FunctionForms::button, &FunctionForms::image);
-    Form3->N23Click();
-    v.CurrentElement = nextForm(v.CurrentElement, &FunctionForms::image, &FunctionForms::title);
-    Form3->N40Click();
+    const QList<ElementForms> forms = formsToDelete(v.CurrentElement, v.CurrentToolKind);
+    QStringList images;
+    for (const ElementForms& element : forms)
+        images.append(element.image);
+    checkDefaultPictures(images);
 
-    // The other members of the pairs and of the page group go with the first.
-    if (v.CurrentElement == QLatin1String("htmforlabel"))
-        deleteEveryForm(QStringLiteral("mail"), QStringLiteral("mailforpic"), QStringLiteral("mailforlabel"));
-    if (v.CurrentElement == QLatin1String("next1forlabel"))
-        deleteEveryForm(QStringLiteral("next2"), QStringLiteral("next2forpic"), QStringLiteral("next2forlabel"));
-    if (v.CurrentElement == QLatin1String("pagelabel1")) {
-        for (int k = 2; k <= 4; ++k) {
-            const QString n = QString::number(k);
-            deleteEveryForm(QStringLiteral("pagebutton") + n, QStringLiteral("pagepic") + n, QStringLiteral("pagelabel") + n);
-        }
+    const UndoCopyScope oneUndoCopy;
+    for (const ElementForms& element : forms) {
+        v.CurrentElement = element.button;
+        Form3->N15Click();
+        v.CurrentElement = element.image;
+        Form3->N23Click();
+        v.CurrentElement = element.title;
+        Form3->N40Click();
     }
-    if (v.CurrentToolKind == QLatin1String("form"))
-        deleteEveryForm(QStringLiteral("seebutton"), QStringLiteral("seepic"), QStringLiteral("seelabel"));
 }
 
 // The image delete serves the picture tools; the display elements with deletes of their own
-// go only while they are there.
+// go only while they are there. One undo copy brings back what went.
 void TForm6::N146Click()
 {
-    const SharedVariables& v = shared();
-    if (Form3->visible()) {
+    const UndoCopyScope oneUndoCopy;
+    const SharedVariables& v = shared();    if (Form3->visible()) {
         Form3->N23Click();
         if (Form3->Memo1->visible() && v.CurrentElement == QLatin1String("memo"))
             Form3->N70Click();
@@ -105,6 +123,7 @@ void TForm6::N146Click()
 
 void TForm6::N148Click()
 {
+    const UndoCopyScope oneUndoCopy;
     SharedVariables& v = shared();
     if (v.CurrentElement == QLatin1String("pageforpic")) {
         Form3->N23Click();

@@ -12,15 +12,11 @@
 
 #include "model/font_keys.h"
 
-#include "platform/core/stored_path.h"
 #include "platform/services.h"
-
-#include <QDir>
 
 namespace {
 
 const QString kSoundFilter = QStringLiteral("Wav files(*.wav)|*.wav|Mp3 files(*.mp3)|*.mp3|all files(*.*)|*.*");
-const QString kOutsideProgramFolder = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
 
 FontKeys fontKeysOf(const FontDef& font)
 {
@@ -35,16 +31,6 @@ FontKeys fontKeysOf(const FontDef& font)
     keys.underline = font.underline;
     keys.strikeOut = font.strikeOut;
     return keys;
-}
-
-// A stored path is the base folder's tail of the picked path; for a CD album, whose paths are
-// whole, any file will do.
-bool belowBaseFolder(const QString& picked)
-{
-    if (shared().RelativeCutLength <= 0)
-        return true;
-    const QString base = QDir::cleanPath(nativePath(Form1->Edit1->text()));
-    return QDir::cleanPath(nativePath(picked)).startsWith(base + QLatin1Char('/'));
 }
 
 class PropertyCommand {
@@ -166,9 +152,8 @@ private:
                 return;
             const QString picked = dialog.fileName();
             dialog.setFileName(QString());
-            if (!belowBaseFolder(picked)) {
-                services().beep();
-                services().showMessage(kOutsideProgramFolder);
+            if (!insideProgramFolder(picked)) {
+                sayOutsideProgramFolder();
                 return;
             }
             value = cutToStoredPath(picked);

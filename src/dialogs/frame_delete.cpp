@@ -46,9 +46,9 @@ void resetLook(Shape* shape, Shape::BrushStyle fill, int penWidth)
 }  // namespace
 
 // The caption names a border only while the dialog is open on it: a caption left from an earlier
-// opening must not delete a border when the palette deletes another element. A call that names
-// no target takes no undo copy, so that the copy a family's delete took just before stays the
-// one that Undo brings back.
+// opening must not delete a border when the palette deletes another element. The undo copy is
+// taken only when the delete goes on, before its first change: a call that names no target or is
+// refused keeps the undo copy of the change before.
 void TForm9::BitBtn1Click()
 {
     Form3->update();
@@ -57,9 +57,9 @@ void TForm9::BitBtn1Click()
     if (!border.shape && frame == 0)
         return;
 
-    TakeUndoCopy();
     IniFile& ini = openedIni(shared().CurrentInterfaceIni);
     if (border.shape) {
+        TakeUndoCopy();
         writeReset(ini, border.deleteSection);
         resetLook(border.shape, Shape::Clear, 3);
         closeForm();
@@ -71,6 +71,7 @@ void TForm9::BitBtn1Click()
         services().showMessage(kDeleteInOrder);
         return;
     }
+    TakeUndoCopy();
     writeReset(ini, frameSection(frame));
     Shape* shape = frameShape(frame);
     resetLook(shape, Shape::Solid, 1);

@@ -6,7 +6,7 @@
 // and title forms ("htm", "htmforpic", "htmforlabel"; "mail", "mailforpic", "mailforlabel").
 enum class LinkAddress { HomePage, Mail };
 
-// Shows the input box, empty, and keeps the answer in LinkInputText (a cancelled box gives the
-// empty text). The answer goes to the section's "line" as typed, without a scheme; nothing typed
-// stores the default address instead. No undo copy is taken.
+// Shows the input box, empty, and keeps the answer in LinkInputText. The answer goes to the
+// section's "line" as typed, without a scheme; nothing typed stores the default address instead.
+// A cancelled box changes nothing. No undo copy is taken.
 void askLinkAddress(const QString& section, LinkAddress address);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -47,9 +48,8 @@ struct SharedVariables {
 
     // 1 for a CD album, whose stored paths are whole paths.
     int CdAlbumFlag = 0;
-    // How many characters of a picked file's full path are cut off to store it.
+    // The length of the base folder; 0 for a CD album, which stores whole paths.
     int InterfaceCutLength = 0;
-    int RelativeCutLength = 0;
 
     // The scratch pictures of the viewer and the converters.
     QImage PttBitmap;
@@ -82,9 +82,10 @@ struct SharedVariables {
     std::unique_ptr<IniFile> PicturePageIni;
     std::unique_ptr<IniFile> TitlePageIni;
     std::unique_ptr<IniFile> ToolsIni;
-    // True once the start-up changed the display mode in this run: the screen size it measures
-    // afterwards is the changed one and must not replace the size to restore.
-    bool DisplayModeChangedAtStart = false;
+    // True once this run changed the display mode (at the start or from the full-screen
+    // settings): the size to restore at the close is kept, and the screen size measured afterwards
+    // is a changed one that must not replace it.
+    bool DisplayModeChanged = false;
 
     // The viewer's current song in its song list; -1 before the first.
     int SongIndex = -1;
@@ -200,6 +201,9 @@ struct SharedVariables {
     // A section not yet in the table reads 0, as every flag does at start; only the hover restore
     // sets flags to 1.
     QHash<QString, int> HoverArmed;
+    // The files whose failure this run has reported already (native paths): a picture that
+    // cannot be shown is said once, not at every mouse move, page turn or timer tick.
+    QSet<QString> ReportedFiles;
 
     // The text-page prefix of the last selection ("c30000") and the main element clicked last
     // ("spicture3"). LinkInputText is the address typed into a link command's input box.
@@ -207,13 +211,10 @@ struct SharedVariables {
     QString SelectedMain;
     QString LinkInputText;
 
-    // The link editor's tools. LinkCutLength: how many characters of a picked file's full path
-    // the link editor and the quick link cut off to store it (0 for a CD album, else the length
-    // of the program folder); PickedRelativePath: the stored path of the file placed last. The
+    // The link editor's tools. PickedRelativePath: the stored path of the file placed last. The
     // quick link's file count and the 0-based list position of its next file. The picture list
     // editor's key index of the next entry to load or save (from 1), and its number of entries
     // plus one.
-    int LinkCutLength = 0;
     QString PickedRelativePath;
     int QuickLinkFileCount = 0;
     int QuickLinkFileIndex = 0;

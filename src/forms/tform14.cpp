@@ -73,6 +73,7 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
     Label39->setPopupMenu(PopupMenu4);
 
     onActivate = [this] { FormActivate(); };
+    onClose = [this](CloseAction&) { FormClose(); };
     SpeedButton1->events.onClick = [this] { SpeedButton1Click(); };
     Label38->events.onClick = [this] { Label38Click(); };
     Label39->events.onClick = [this] { Label39Click(); };

@@ -49,6 +49,10 @@ public:
     MenuItem* N1;  // "关于窗体设置"
 
     void FormActivate();
+    // The window closed by the desktop (its close, Alt+F4) or by close(): as its OK does, it gives
+    // the main window and the sprite window back to the user unless it is active together with
+    // them ([form14] "checked").
+    void FormClose();
     void SpeedButton1Click();
     // The titles' clicks open the home page and write the e-mail.
     void Label38Click();

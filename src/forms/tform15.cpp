@@ -35,6 +35,7 @@ TForm15::TForm15() : Form(QStringLiteral("Form15"), QStringLiteral("系统设置
     Image2->setPopupMenu(PopupMenu2);
 
     onActivate = [this] { FormActivate(); };
+    onClose = [this](CloseAction&) { FormClose(); };
     SpeedButton37->events.onClick = [this] { SpeedButton37Click(); };
     SpeedButton38->events.onClick = [this] { SpeedButton38Click(); };
     SpeedButton39->events.onClick = [this] { SpeedButton39Click(); };

@@ -44,6 +44,10 @@ public:
 
     // The window: activation chooses the interface file behind DialogIni.
     void FormActivate();
+    // The window closed by the desktop (its close, Alt+F4) or by close(): as its OK does, it gives
+    // the main window and the sprite window back to the user unless it is active together with
+    // them ([form15] "checked").
+    void FormClose();
     // The buttons' clicks: the four switches, the attachment and OK.
     void SpeedButton37Click();
     void SpeedButton38Click();

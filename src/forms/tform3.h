@@ -297,6 +297,12 @@ public:
     // ends them with a PlatformError, which the caller's own guard reports.
     void MainButtonClick(int n);
     void SubButtonClick(int k);
+    // The one road of every sub element's click (sub buttons, sub images, sub titles): the link
+    // becomes Edit6; the shared image, when shown, shows it if it is a picture it can show and
+    // otherwise keeps its picture; the text box, when shown, takes the text page if it exists; a
+    // played album opens an existing link with the desktop or in the picture browser as the
+    // system-settings window's switches say; the click sound of soundSection plays last.
+    void FollowSubElementLink(const QString& link, const QString& textPage, const QString& soundSection);
     // The commands of PopupMenu1 on the button named by CurrentElement: N15 "删除", N1 "连接设置",
     // N14 "一般设置", N16 "字体设置", N43 "点击字体", N18 "加入图片", N22 "点击音效", N21 "手形鼠标",
     // N17 "透明". The check items have flipped their tick before their command runs.

@@ -90,7 +90,7 @@ TForm33::TForm33() : Form(QStringLiteral("Form33"), QStringLiteral("文件处理
     Timer5 = timers[4];
     Timer6 = timers[5];
     Timer7 = timers[6];
-    pump = new StepPump([this] { return step(); }, this);
+    pump = new StepPump([this] { return tick(); }, this);
 
     onShow = [this] { runPending = true; };
     onActivate = [this] { FormActivate(); };

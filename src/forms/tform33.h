@@ -17,8 +17,8 @@
 // Seven timers make up the machine: Timer1 the master, which names the fixed files step by
 // step, Timer2 the count of a path's folders before its copy, Timer3 the picture and song lists,
 // Timer4 a skin, Timer5 the button and image page files, Timer6 the title page files and Timer7
-// the data files. Between two ticks at most one of them is enabled; the window's pump runs the
-// enabled one (step()), as fast as the work allows while the window keeps painting.
+// the data files. Between two steps at most one of them is enabled; the window's pump runs the
+// machine tick by tick (tick()), as fast as the work allows while the window keeps painting.
 class TForm33 : public Form {
 public:
     TForm33();
@@ -67,6 +67,7 @@ public:
     int DataListCount = 0;
     QString CopyPathRest;
     int CopyDepth = 0;
+    QString PlayerNamingError;  // why the copied player could not take the album's name
 
     void FormActivate();
     void FormClose();
@@ -81,8 +82,17 @@ public:
     // Copies the file Edit4 names when it exists, else gives the tick back to owner.
     void DispatchCopy(Timer* owner);
 
-    // One tick of the enabled timer; false when none is enabled (the run ended or stopped).
+    // One step: the enabled timer's handler; false when none is enabled (the run ended or
+    // stopped).
     bool step();
+    // One tick: the steps up to and including the next file's copy, so that a tick copies one
+    // file. The steps that copy nothing (a step with no file to name, a backslash of the folder
+    // count) only move the machine on and wait for no tick of their own. A tick without a copy
+    // still ends after a short time slice, so that the window paints. False when the machine has
+    // nothing more to do.
+    bool tick();
+    // Copies begun since the window was made.
+    int copiesBegun = 0;
 
     // Set when the window is shown: the activation that follows starts a run.
     bool runPending = false;

@@ -7,13 +7,16 @@
 #include "forms/tform8.h"
 #include "links/link_editor.h"
 #include "model/page_file.h"
-#include "model/text_page.h"
 
 #include "platform/core/file_ops.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
 #include "platform/services.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,27 @@ void dropPictures(const QString& targetPath, PageKind target)
     ini.writeInteger(counts, pagefilekeys::fontpic, 0);
 }
 
+// The page file's text with the count and row sections of the source kind ([button] and
+// [button1] .. [button20], headers matched without regard to case) named as the target kind's.
+// Every other line stays as it is: a caption or a path that holds "[button" is no header.
+QString withSectionsRenamed(const QString& text, PageKind from, PageKind to)
+{
+    static const QRegularExpression header(QStringLiteral("^(\\s*)\\[\\s*([^\\]]*?)\\s*\\](.*)$"));
+    const QString fromName = countSection(from);
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    for (QString& line : lines) {
+        const QRegularExpressionMatch m = header.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QString name = m.captured(2);
+        const QString number = name.mid(fromName.size());
+        const bool digits = std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+        if (name.startsWith(fromName, Qt::CaseInsensitive) && digits)
+            line = m.captured(1) + QLatin1Char('[') + countSection(to) + number + QLatin1Char(']') + m.captured(3);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 }  // namespace
 
 void openLinkConversion()
@@ -62,12 +86,12 @@ void TForm31::Button1Click()
     // A source without a page file has no data; it never passes on an earlier conversion's text.
     QString text;
     if (source && fileExists(pageFilePath(programFolder, *source))) {
-        for (const QString& line : readTextFile(pageFilePath(programFolder, *source)))
+        for (const QString& line : decodeLocalTextLines(readFileBytes(pageFilePath(programFolder, *source))))
             text += line + QStringLiteral("\r\n");
     }
     QString result;
     if (source && target && source->kind != target->kind)
-        result = text.replace(QLatin1Char('[') + countSection(source->kind), QLatin1Char('[') + countSection(target->kind));
+        result = withSectionsRenamed(text, source->kind, target->kind);
     Memo1->setText(result);
 
     if (result.isEmpty()) {
@@ -75,6 +99,7 @@ void TForm31::Button1Click()
         return;
     }
     const QString targetPath = pageFilePath(programFolder, *target);
+    makeDataFolder(programFolder);
     writeFileAtomic(targetPath, encodeLocalText(result));
     if (source->kind == PageKind::Picture)
         dropPictures(targetPath, target->kind);

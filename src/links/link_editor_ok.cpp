@@ -7,14 +7,15 @@
 
 #include "platform/core/ini_file.h"
 #include "platform/core/int_text.h"
+#include "platform/services.h"
 
 namespace {
 
-// Raises the tab's count when its page is the new page after the last one; the labels must both
-// hold numbers, or the command ends here before anything is written.
+// Raises the tab's count when its page is the new page after the last one; the page label must
+// hold a number, or the command ends here before anything is written.
 void countNewPage(EditorTab tab)
 {
-    const int count = strToInt(countLabel(tab)->caption());
+    const int count = pageCount(tab);
     const int page = strToInt(pageLabel(tab)->caption());
     if (page == count + 1)
         countLabel(tab)->setCaption(QString::number(count + 1));
@@ -42,7 +43,7 @@ void saveTab(EditorTab tab)
         if (kindHasPictures(*kind))
             writeRows(ini, *kind, pagefilekeys::pic, page, &TForm8::pictureBox);
     }
-    ini.writeInteger(countSection(*kind), countKey(tab), strToInt(countLabel(tab)->caption()));
+    ini.writeInteger(countSection(*kind), countKey(tab), pageCount(tab));
 }
 
 }  // namespace
@@ -54,9 +55,18 @@ void TForm8::BitBtn2Click()
 
 void TForm8::BitBtn4Click()
 {
-    // A link page is saved only with a link in its first row.
-    if (Edit41->text().isEmpty())
+    // A link page is saved only with a link in its first row; links typed into other rows are
+    // not dropped without a word.
+    if (Edit41->text().isEmpty()) {
+        for (int row = 2; row <= kPageRows; ++row) {
+            if (!linkBox(row)->text().isEmpty()) {
+                services().beep();
+                services().showMessage(QStringLiteral("第1行没有连接，本页的连接没有保存！请先填写第1行的连接。"));
+                break;
+            }
+        }
         return;
+    }
     saveTab(EditorTab::Links);
 }
 

@@ -83,13 +83,14 @@ void TForm8::FormActivate()
         for (int row = 1; row <= kPageRows; ++row)
             textButton(row)->show();
     }
-    v.LinkCutLength = v.CdAlbumFlag == 1 ? 0 : int(programFolder.size());
     v.ButtonPage = 1;
     if (const std::optional<MainElement> element = mainElementOfTargetName(caption())) {
         v.EditorPageFilePath = pageFilePath(programFolder, *element);
         v.EditorPageFileIni = std::make_unique<IniFile>(v.EditorPageFilePath);
-        if (!fileExists(v.EditorPageFilePath))
+        if (!fileExists(v.EditorPageFilePath)) {
+            makeDataFolder(programFolder);
             Button43Click();
+        }
     }
     Button44Click();
 }
@@ -112,7 +113,7 @@ void TForm8::Button44Click()
     const QString counts = countSection(*kind);
     for (const EditorTab tab : {EditorTab::Captions, EditorTab::Links}) {
         pageLabel(tab)->setCaption(QStringLiteral("1"));
-        countLabel(tab)->setCaption(ini.readString(counts, countKey(tab), QString()));
+        countLabel(tab)->setCaption(QString::number(pageCountOf(ini.readString(counts, countKey(tab), QString()))));
         loadTabPage(tab, *kind, QStringLiteral("1"));
     }
 }

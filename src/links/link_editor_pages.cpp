@@ -13,14 +13,14 @@ namespace {
 void addPage(EditorTab tab)
 {
     clearTabBoxes(tab);
-    pageLabel(tab)->setCaption(QString::number(strToInt(countLabel(tab)->caption()) + 1));
+    pageLabel(tab)->setCaption(QString::number(pageCount(tab) + 1));
 }
 
 // Deletes the keys of the tab's last page from the twenty rows at once, writes the count one
 // less and shows the new last page (page 1 with empty boxes when none is left).
 void deleteLastPage(EditorTab tab)
 {
-    int count = strToInt(countLabel(tab)->caption());
+    int count = pageCount(tab);
     const std::optional<PageKind> kind = editedKind();
     if (count > 0 && kind) {
         IniFile& ini = editorPageFile();
@@ -61,7 +61,7 @@ void previousPage(EditorTab tab)
 void nextPage(EditorTab tab)
 {
     const int page = strToInt(pageLabel(tab)->caption());
-    const int count = strToInt(countLabel(tab)->caption());
+    const int count = pageCount(tab);
     const std::optional<PageKind> kind = editedKind();
     if (!kind || page >= count)
         return;

@@ -1,6 +1,7 @@
 // The link editor's "打 开" pickers: a picked file must lie inside the program folder (a CD album
 // takes any existing file); it fills the row's picture or link box in the stored form, and is
 // written by the tab's OK.
+#include "canvas/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform5.h"
@@ -10,29 +11,18 @@
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
-#include <QDir>
-
 namespace {
 
-// The stored form of a picked file, or nothing when the editor cannot link it. Outside a CD
-// album the path below the base folder, beginning with "\"; a CD album stores whole paths.
+// The stored form of a picked file, or nothing when the editor cannot link it: a file outside
+// the program folder (a CD album stores whole paths and takes any existing file).
 std::optional<QString> linkStoredPath(const QString& picked)
 {
-    SharedVariables& v = shared();
-    const QString native = QDir::cleanPath(nativePath(picked));
-    if (v.LinkCutLength == 0) {
-        v.PickedRelativePath = native;
-    } else {
-        // Cutting the folder's length off the path of a file beside the folder ("albumres/b.jpg"
-        // beside "album") would store a path that leads outside it.
-        const QString base = QDir::cleanPath(nativePath(Form1->Edit1->text()));
-        if (!native.startsWith(base + QLatin1Char('/')))
-            return std::nullopt;
-        v.PickedRelativePath = storedForm(native.mid(base.size()));
-    }
-    if (!fileExists(Form1->Edit1->text() + v.PickedRelativePath))
+    if (!insideProgramFolder(picked))
         return std::nullopt;
-    return v.PickedRelativePath;
+    shared().PickedRelativePath = cutToStoredPath(picked);
+    if (!fileExists(Form1->Edit1->text() + shared().PickedRelativePath))
+        return std::nullopt;
+    return shared().PickedRelativePath;
 }
 
 void pickInto(FileDialog& dialog, Edit* box)

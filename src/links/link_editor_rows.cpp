@@ -4,7 +4,10 @@
 #include "forms/tform8.h"
 
 #include "platform/core/ini_file.h"
+#include "platform/core/int_text.h"
 #include "platform/core/platform_error.h"
+
+#include <algorithm>
 
 Label* pageLabel(EditorTab tab)
 {
@@ -19,6 +22,17 @@ Label* countLabel(EditorTab tab)
 QString countKey(EditorTab tab)
 {
     return tab == EditorTab::Captions ? pagefilekeys::fontpic : pagefilekeys::line;
+}
+
+int pageCountOf(const QString& text)
+{
+    constexpr int kMostPages = 9999;
+    return std::clamp(parseInt(text).value_or(0), 0, kMostPages);
+}
+
+int pageCount(EditorTab tab)
+{
+    return pageCountOf(countLabel(tab)->caption());
 }
 
 std::optional<PageKind> editedKind()

@@ -18,6 +18,13 @@ Label* countLabel(EditorTab tab);
 // The count key of the tab in the kind section: "fontpic" or "line".
 QString countKey(EditorTab tab);
 
+// A page count as the page file or a count label holds it: a text that is no number (a page file
+// without its count key) counts as 0, as does a negative one, and a count beyond 9999 as 9999,
+// so that the page commands and "全部删除" always work on a count that can be reached.
+int pageCountOf(const QString& text);
+// The tab's count as its label shows it.
+int pageCount(EditorTab tab);
+
 // The kind in the editor's Label63, or nothing for any other text (then the row commands do
 // nothing).
 std::optional<PageKind> editedKind();

@@ -6,14 +6,13 @@
 #include "links/quick_link.h"
 #include "links/text_pages.h"
 
-#include "platform/core/int_text.h"
 
 namespace {
 
 // One tick of "全部删除": while pages are left, the tab's "删除最后一页" with the editor
-// disabled; then the tab's "清  空", and the editor is enabled again. A count that is no number,
-// or a tick that fails, ends the run with the editor enabled, so that neither the deleting nor
-// the error box repeats on every tick. With no element edited (the editor's first opening in a
+// disabled; then the tab's "清  空", and the editor is enabled again. The count is a reachable
+// one (see pageCountOf); a tick that fails ends the run with the editor enabled, so that neither
+// the deleting nor the error box repeats on every tick. With no element edited (the editor's first opening in a
 // run from a sub or function button) "删除最后一页" deletes nothing and the count would never
 // fall, so the first tick ends the run as if no page were left.
 void deleteAllTick(EditorTab tab, Timer* timer, void (TForm8::*deleteLast)(), void (TForm8::*clear)())
@@ -23,7 +22,7 @@ void deleteAllTick(EditorTab tab, Timer* timer, void (TForm8::*deleteLast)(), vo
         Form8->setEnabled(true);
     };
     try {
-        const int count = strToInt(countLabel(tab)->caption());
+        const int count = pageCount(tab);
         if (count > 0 && editedKind()) {
             Form8->setEnabled(false);
             (Form8->*deleteLast)();

@@ -19,6 +19,8 @@
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kChangingPicture = QStringLiteral("changeforpic");
@@ -45,6 +47,17 @@ QString pageKey(int i)
 bool entryExists(const QString& entry)
 {
     return fileExists(Form1->Edit1->text() + entry);
+}
+
+// Deletes the list's "page" keys numbered above last; the element's other keys stay.
+void removePagesAbove(IniFile& ini, const QString& section, int last)
+{
+    static const QRegularExpression pageNumber(QStringLiteral("^page(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& key : ini.readSection(section)) {
+        const QRegularExpressionMatch m = pageNumber.match(key);
+        if (m.hasMatch() && m.captured(1).toLongLong() > last)
+            ini.deleteKey(section, key);
+    }
 }
 
 void showCount()
@@ -175,29 +188,38 @@ void TForm21::Button2Click()
     Button3->setEnabled(false);
 }
 
+// Saves the pictures of the list that exist as "page1" .. "pageN" with "time" N, one key per
+// tick; the last tick removes the keys above N, so that no picture of an older, longer list
+// comes back. An interval too small is refused before anything is written.
 void TForm21::BitBtn2Click()
 {
     SharedVariables& v = shared();
     const QString section = listSection();
-    TakeUndoCopy();
     if (section.isEmpty())
         return;
-    IniFile& ini = openedIni(v.DialogIni);
-    setEnabled(false);
-    v.PictureListIndex = 1;
-    ListBox2->setItems(ListBox1->items());
-    ini.writeInteger(section, QStringLiteral("time"), ListBox1->itemCount());
+    std::optional<int> interval;
     if (section == kChangingPicture) {
         // A text that is no number is refused like too short an interval.
-        const std::optional<int> interval = parseInt(Edit2->text());
+        interval = parseInt(Edit2->text());
         if (!interval || *interval < 10) {
             services().beep();
             services().showMessage(QStringLiteral("注意：时间间隔太小软件会有出错的可能！"));
-            setEnabled(true);
             return;
         }
-        ini.writeInteger(kChangingPicture, kInterval, *interval);
     }
+    QStringList entries;
+    for (const QString& entry : ListBox1->items()) {
+        if (entryExists(entry))
+            entries << entry;
+    }
+    TakeUndoCopy();
+    IniFile& ini = openedIni(v.DialogIni);
+    setEnabled(false);
+    v.PictureListIndex = 1;
+    ListBox2->setItems(entries);
+    ini.writeInteger(section, QStringLiteral("time"), int(entries.size()));
+    if (interval)
+        ini.writeInteger(kChangingPicture, kInterval, *interval);
     Timer1->setEnabled(true);
 }
 
@@ -205,14 +227,15 @@ void TForm21::Timer1Timer()
 {
     SharedVariables& v = shared();
     const int i = v.PictureListIndex;
+    IniFile& ini = openedIni(v.DialogIni);
+    const QString section = listSection();
     if (i > ListBox2->itemCount()) {
         Timer1->setEnabled(false);
+        removePagesAbove(ini, section, ListBox2->itemCount());
         closeForm();
         return;
     }
-    const QString entry = ListBox2->itemAt(i - 1);
-    if (entryExists(entry))
-        openedIni(v.DialogIni).writeString(listSection(), pageKey(i), entry);
+    ini.writeString(section, pageKey(i), ListBox2->itemAt(i - 1));
     v.PictureListIndex = i + 1;
 }
 

@@ -2,6 +2,7 @@
 // page per tick, every key written by the editor's own commands.
 #include "links/quick_link.h"
 
+#include "canvas/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform28.h"
@@ -22,18 +23,17 @@ bool editsMainImage()
     return element && element->kind == PageKind::Picture;
 }
 
-// The stored path of a file of the chosen folder: the path below the base folder as the system
-// stores it, or in a CD album the whole path. Nothing when the file is no file of the base
-// folder; a folder beside the program folder whose name only begins like it does not count.
+// The stored path of a file of the chosen folder: the path below the program folder as the
+// system stores it, or in a CD album the whole path. Nothing when the file lies outside the
+// program folder or does not exist.
 std::optional<QString> linkedPath(const QString& folder, const QString& name)
 {
     SharedVariables& v = shared();
     const QString fullPath = folder + QStringLiteral("\\") + name;
-    const QString relative = fullPath.mid(v.LinkCutLength);
-    if (v.LinkCutLength > 0 && !relative.startsWith(QLatin1Char('/')) && !relative.startsWith(QLatin1Char('\\')))
+    if (name.isEmpty() || !insideProgramFolder(fullPath))
         return std::nullopt;
-    v.PickedRelativePath = v.LinkCutLength > 0 ? storedForm(relative) : QDir::cleanPath(nativePath(fullPath));
-    if (name.isEmpty() || !fileExists(Form1->Edit1->text() + v.PickedRelativePath))
+    v.PickedRelativePath = cutToStoredPath(fullPath);
+    if (!fileExists(Form1->Edit1->text() + v.PickedRelativePath))
         return std::nullopt;
     return v.PickedRelativePath;
 }
@@ -79,7 +79,8 @@ void TForm28::BitBtn2Click()
 void TForm28::Timer1Timer()
 {
     SharedVariables& v = shared();
-    const bool withPictures = CheckBox1->checked();
+    // The option shows only for a main image; hidden, it is off whatever its tick says.
+    const bool withPictures = CheckBox1->checked() && editsMainImage();
     if (v.QuickLinkFileIndex < v.QuickLinkFileCount) {
         const QStringList names = Memo1->lines();
         const int pageSize = ComboBox1->itemIndex() + 1;

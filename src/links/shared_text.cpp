@@ -62,9 +62,12 @@ void TForm16::Shape1MouseDown()
 
 void TForm16::Button1Click()
 {
+    // The editor shows the shared text as it is on disk, never the text page it showed last.
     const QString path = sharedTextPath(Form1->Edit4->text());
     if (fileExists(path))
         Form17->Memo1->setLines(readTextFile(path));
+    else
+        Form17->Memo1->clear();
     Form17->setCaption(QString::fromUtf16(kSharedTextCaption));
     Form17->showForm();
     Form17->activateForm();

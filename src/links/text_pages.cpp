@@ -6,6 +6,7 @@
 #include "forms/tform17.h"
 #include "forms/tform3.h"
 #include "forms/tform8.h"
+#include "model/page_file.h"
 #include "model/text_page.h"
 
 #include "platform/core/stored_path.h"
@@ -49,6 +50,7 @@ void TForm17::FormActivate()
 void TForm17::Button3Click()
 {
     const QStringList lines = editorTextLines(Memo1->text());
+    makeDataFolder(programFolder());
     if (!editsSharedText()) {
         writeTextFile(textPagePath(programFolder(), Form8->Label65->caption()), lines);
     } else {

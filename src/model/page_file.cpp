@@ -1,6 +1,10 @@
 #include "model/page_file.h"
 
 #include "platform/core/ini_file.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+
+#include <QDir>
 
 namespace {
 
@@ -112,6 +116,13 @@ QString pageFileName(const MainElement& element)
 QString pageFilePath(const QString& programFolder, const MainElement& element)
 {
     return programFolder + pageFileName(element);
+}
+
+void makeDataFolder(const QString& programFolder)
+{
+    const QString folder = nativePath(programFolder + QStringLiteral("\\data"));
+    if (!QDir().mkpath(folder))
+        throw PlatformError(QStringLiteral("无法创建文件夹“%1”。").arg(folder));
 }
 
 std::optional<MainElement> mainElementOfSection(const QString& section)

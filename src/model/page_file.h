@@ -66,6 +66,10 @@ QString textPagePrefixOf(const MainElement& element);
 QString pageFileName(const MainElement& element);
 QString pageFilePath(const QString& programFolder, const MainElement& element);
 
+// Creates the "\data\" folder of the program folder, where the page files and the text pages
+// lie, unless a folder of that name (in any letter case) is there; a failure throws PlatformError.
+void makeDataFolder(const QString& programFolder);
+
 // The main element a section name ("sbutton3") or a link editor target name ("Sbutton3") names,
 // compared exactly, case included; nothing for any other text.
 std::optional<MainElement> mainElementOfSection(const QString& section);

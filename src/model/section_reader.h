@@ -9,7 +9,7 @@
 //   neither);
 // - a number flag is written 1 or 0 and read as an integer, any integer but 0 being on; a text
 //   that is no integer (the word "true" too) gives the read's default;
-// - an integer is decimal or "0x" hexadecimal; anything else gives the read's default;
+// - an integer is decimal, or hexadecimal after "$" or "0x"; anything else gives the read's default;
 // - a colour is an integer: 0x00BBGGRR, or 0x800000nn for the system colour nn.
 class SectionReader {
 public:

@@ -30,11 +30,6 @@ QString sharedTextPath(const QString& programFolder)
     return programFolder + QStringLiteral("\\data\\begin.txt");
 }
 
-QStringList textLines(const QByteArray& bytes)
-{
-    return editorTextLines(decodeLocalText(bytes));
-}
-
 QByteArray textBytes(const QStringList& lines)
 {
     QString text;
@@ -45,12 +40,15 @@ QByteArray textBytes(const QStringList& lines)
 
 QStringList editorTextLines(const QString& text)
 {
-    return splitTextLines(text);
+    QStringList lines;
+    for (const QStringView line : splitLines(QStringView(text)))
+        lines.append(line.toString());
+    return lines;
 }
 
 QStringList readTextFile(const QString& path)
 {
-    return textLines(readFileBytes(path));
+    return decodeTextLines(readFileBytes(path));
 }
 
 void writeTextFile(const QString& path, const QStringList& lines)

@@ -11,7 +11,8 @@
 // "\data\begin.txt" is what the text box shows when the album starts.
 //
 // Content: lines in the system's code page, each ended by CR LF, the last one too; an empty
-// list of lines is an empty file. Readers split at CR LF, and at a lone CR or LF.
+// list of lines is an empty file. Readers split at CR LF, and at a lone CR or LF, and take a
+// file made as UTF-8 as such (decodeTextLines).
 
 // True for the thirty text-page prefixes "b10000" .. "b100000", "c10000" .. "c100000" and
 // "l10000" .. "l100000", compared exactly.
@@ -24,8 +25,7 @@ QString textPageName(const QString& page, const QString& prefix, int row);
 QString textPagePath(const QString& programFolder, const QString& name);
 QString sharedTextPath(const QString& programFolder);
 
-// The lines of a file's bytes, and the bytes of lines.
-QStringList textLines(const QByteArray& bytes);
+// The bytes of lines, in GB18030.
 QByteArray textBytes(const QStringList& lines);
 
 // The lines of the text an editor shows: its text split at line breaks, where a break at the very

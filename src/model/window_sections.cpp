@@ -30,7 +30,8 @@ StartupWindowSection readStartupWindowSection(const IniFile& ini)
     w.picline = s.text(kPicline);
     w.radioline = s.text(QStringLiteral("radioline"));
     w.webline = s.text(QStringLiteral("webline"));
-    w.timer1 = s.integer(QStringLiteral("timer1"), 3000);
+    // A "timer1" that is there but holds no number is no duration: 0, not the default.
+    w.timer1 = ini.valueExists(s.section(), QStringLiteral("timer1")) ? s.integer(QStringLiteral("timer1"), 0) : 3000;
     w.picture = SectionReader::isWordTrue(s.text(kPicture, QStringLiteral("true")));
     w.video = s.wordTrue(QStringLiteral("radio"));
     w.webPage = SectionReader::isWordFalse(s.text(kPicture)) && SectionReader::isWordFalse(s.text(QStringLiteral("radio")));

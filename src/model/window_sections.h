@@ -49,7 +49,8 @@ struct StartupWindowSection {
     QString picline;
     QString radioline;
     QString webline;
-    int timer1 = 3000;       // milliseconds the start-up window lasts in play mode
+    // Milliseconds the start-up window lasts in play mode; 0 for a "timer1" that holds no number.
+    int timer1 = 3000;
     bool picture = true;     // "picture" "true" or missing: the start-up window shows a picture
     bool video = false;      // "radio" "true"
     bool webPage = false;    // "picture" and "radio" both present and "false"

@@ -2,9 +2,21 @@
 
 #include "platform/picture.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 
 // Loads a file as the system loads a button's glyph: as a Windows bitmap, whatever its name
 // says. An empty file gives an empty picture (the button then shows no glyph). A file that
-// cannot be read or does not hold a bitmap throws PlatformError with a clear message.
+// cannot be read or does not hold a whole bitmap throws PlatformError with a clear message.
 Picture loadBitmapFile(const QString& path);
+
+// The picture of a Windows bitmap file's bytes. Bytes that are no bitmap, that end before the
+// pixels their headers promise (a file cut short, which would otherwise show as garbage), or
+// that do not decode throw PlatformError naming the path.
+QImage decodeBitmapFile(const QString& path, QByteArray bytes);
+
+// The size in bytes a bitmap file must have by its headers: the offset of its pixels plus the
+// rows its width, height and bits per pixel make, or plus the compressed size the header states.
+// 0 when the headers do not tell; the size of the headers themselves when they are cut short.
+qint64 bitmapFileNeededSize(const QByteArray& bytes);

@@ -23,12 +23,19 @@ QWidget* ownerOf(QWidget* window)
     return window;
 }
 
+// A window kept below all others (the backdrop) would take its dialogs down with it, under the
+// windows it stands behind.
+bool keptAtBottom(const QWidget* window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnBottomHint);
+}
+
 }  // namespace
 
 QWidget* dialogParent()
 {
     static QPointer<QWidget> lastActive;
-    if (QWidget* active = QApplication::activeWindow())
+    if (QWidget* active = QApplication::activeWindow(); active && !keptAtBottom(active))
         lastActive = active;
     if (lastActive && lastActive->isVisible())
         return ownerOf(lastActive);

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <exception>
+#include <new>
 
 void runGuarded(const std::function<void()>& handler)
 {
@@ -21,8 +22,11 @@ void runGuarded(const std::function<void()>& handler)
         handler();
     } catch (const PlatformError& error) {
         report(error.message());
+    } catch (const std::bad_alloc&) {
+        report(QStringLiteral("操作失败：内存不足。"));
     } catch (const std::exception& error) {
-        report(QString::fromUtf8(error.what()));
+        // The library's own text is English; it stays in brackets for whoever looks into it.
+        report(QStringLiteral("操作失败：程序内部出错（%1）。").arg(QString::fromUtf8(error.what())));
     } catch (...) {
         report(QStringLiteral("操作失败：发生了未知的错误。"));
     }

@@ -286,11 +286,7 @@ template <class ChooseDenominator>
 QImage decodeFile(const QString& path, ChooseDenominator&& chooseDenominator)
 {
     const QByteArray data = readFileBytes(path);
-    try {
-        return decodeJpeg(data, chooseDenominator(data));
-    } catch (const PlatformError& error) {
-        throw PlatformError(pictureFileError(path, error.message()));
-    }
+    return decodeJpegFileBytes(path, data, chooseDenominator(data));
 }
 
 }  // namespace
@@ -315,6 +311,15 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
     if (!reader.readHeader(data))
         reader.fail();
     return reader.decode(scaleDenominator);
+}
+
+QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator)
+{
+    try {
+        return decodeJpeg(data, scaleDenominator);
+    } catch (const PlatformError& error) {
+        throw PlatformError(pictureFileError(path, error.message()));
+    }
 }
 
 QImage decodeJpegFile(const QString& path, int scaleDenominator)

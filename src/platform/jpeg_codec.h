@@ -15,6 +15,8 @@ QSize jpegImageSize(const QByteArray& data);
 // Decodes at 1/scaleDenominator of the full size; scaleDenominator is 1, 2, 4 or 8.
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
 QImage decodeJpegFile(const QString& path, int scaleDenominator = 1);
+// Decodes the bytes read from a file; failures name the file as decodeJpegFile's do.
+QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator = 1);
 
 // Decodes a file at the largest reduction that still covers target (see jpegScaleToCover), for
 // pictures shown smaller than their size; an empty target decodes at full size.

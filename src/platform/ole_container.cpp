@@ -86,7 +86,7 @@ void OleContainer::loadFromFile(const QString& path)
         throw PlatformError(QStringLiteral("附件“%1”是在 Windows 下制作的 OLE 对象，在这里无法运行。请用附件制作工具重新制作。")
                                 .arg(QFileInfo(nativePath(path)).fileName()));
     if (!decode(file, name, content, aspect))
-        throw PlatformError(QStringLiteral("Invalid stream format"));
+        throw PlatformError(QStringLiteral("附件“%1”不是有效的附件文件。").arg(QFileInfo(nativePath(path)).fileName()));
     name_ = name;
     content_ = content;
     aspect_ = aspect;
@@ -95,14 +95,14 @@ void OleContainer::loadFromFile(const QString& path)
 void OleContainer::saveToFile(const QString& path) const
 {
     if (isEmpty())
-        throw PlatformError(QStringLiteral("Operation not allowed on an empty OLE container"));
+        throw PlatformError(QStringLiteral("附件容器中没有对象，不能进行此操作。"));
     writeFileAtomic(path, encode(name_, content_, aspect_));
 }
 
 void OleContainer::doPrimaryVerb() const
 {
     if (isEmpty())
-        throw PlatformError(QStringLiteral("Operation not allowed on an empty OLE container"));
+        throw PlatformError(QStringLiteral("附件容器中没有对象，不能进行此操作。"));
     // A copy still open from an earlier run keeps its bytes: the new one replaces it by a rename.
     const QString target = QDir(privateTempDir()).filePath(name_);
     writeFileAtomic(target, content_);

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
-#include "platform/bitmap_size.h"
+#include "platform/bitmap_file.h"
+#include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
@@ -20,13 +21,12 @@ QString extensionOf(const QString& path)
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
-// The Qt reader of each kind that Qt decodes: BMP and PNG are built into QtGui, GIF and ICO come
-// with QtGui's own plugins. JPEG goes through our codec.
+// The Qt reader of each kind that Qt decodes from a file: PNG is built into QtGui, GIF and ICO
+// come with QtGui's own plugins. JPEG goes through our codec, BMP through the bitmap reader that
+// checks the file is whole.
 QByteArray qtFormatOf(Picture::Kind kind)
 {
     switch (kind) {
-    case Picture::Bitmap:
-        return "bmp";
     case Picture::Png:
         return "png";
     case Picture::Gif:
@@ -38,18 +38,14 @@ QByteArray qtFormatOf(Picture::Kind kind)
     }
 }
 
-// Checks that the path names a picture kind and an existing file, and that a bitmap's header
-// claims no more than the file can hold; returns the native path.
+// Checks that the path names a picture kind and an existing file; returns the native path.
 QString existingPictureFile(const QString& path, Picture::Kind kind)
 {
-    if (kind == Picture::None)
-        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(path));
     const QString native = nativePath(path);
-    const QFileInfo file(native);
-    if (!file.isFile())
-        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(path));
-    if (kind == Picture::Bitmap && !bitmapClaimFits(QImageReader(native, "bmp").size(), file.size()))
-        throw PlatformError(pictureFileError(path, QStringLiteral("BMP 图片已损坏")));
+    if (kind == Picture::None)
+        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(native));
+    if (!QFileInfo(native).isFile())
+        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(native));
     return native;
 }
 
@@ -84,7 +80,37 @@ void openReader(QImageReader& reader, const QString& native, Picture::Kind kind)
     throw PlatformError(pictureFileError(path, QStringLiteral("%1 图片已损坏").arg(name)));
 }
 
+bool covers(const QImage& image, QSize size)
+{
+    return image.width() >= size.width() && image.height() >= size.height();
+}
+
 }  // namespace
+
+QSize PictureLayout::drawnSize(QSize natural) const
+{
+    const QSize area = autoSize ? natural : box;
+    const qint64 pw = natural.width();
+    const qint64 ph = natural.height();
+    const qint64 cw = area.width();
+    const qint64 ch = area.height();
+    if (!stretch && !(proportional && (pw > cw || ph > ch)))
+        return natural;
+    if (!proportional || pw <= 0 || ph <= 0)
+        return area;
+    // A picture wider than high takes the area's width, any other its height; when its other
+    // side then overflows, it takes that side instead.
+    const QSize byWidth(int(cw), int(cw * ph / pw));
+    const QSize byHeight(int(ch * pw / ph), int(ch));
+    if (pw > ph)
+        return byWidth.height() > ch ? byHeight : byWidth;
+    return byHeight.width() > cw ? byWidth : byHeight;
+}
+
+struct Picture::WholeJpeg {
+    QByteArray data;  // released once decoded
+    QImage image;
+};
 
 Picture::Picture(const QImage& image, Kind kind)
     : kind_(kind)
@@ -119,6 +145,10 @@ Picture Picture::load(const QString& path)
         picture.frames_.append(decodeJpegFile(path));
         return picture;
     }
+    if (kind == Bitmap) {
+        picture.frames_.append(decodeBitmapFile(path, readFileBytes(native)));
+        return picture;
+    }
 
     QImageReader reader;
     openReader(reader, native, kind);
@@ -137,14 +167,62 @@ Picture Picture::load(const QString& path)
     return picture;
 }
 
+Picture Picture::loadToShow(const QString& path, const PictureLayout& layout)
+{
+    const Kind kind = kindOfFile(path);
+    if (kind != Jpeg)
+        return load(path);
+    existingPictureFile(path, kind);
+    const QByteArray data = readFileBytes(path);
+    // A header that cannot be read fails in the decode, with the message a whole decode gives.
+    const QSize natural = jpegImageSize(data);
+    const QSize drawn = layout.drawnSize(natural);
+    const int reduction = natural.isValid() && drawn != natural ? jpegScaleToCover(natural, drawn) : 1;
+    QImage decoded = decodeJpegFileBytes(path, data, reduction);
+    Picture picture;
+    picture.kind_ = Jpeg;
+    if (reduction > 1) {
+        if (!drawn.isEmpty())
+            decoded = decoded.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.natural_ = natural;
+        picture.whole_ = std::make_shared<WholeJpeg>(WholeJpeg{data, QImage()});
+    }
+    picture.frames_.append(decoded);
+    return picture;
+}
+
 QSize Picture::size() const
 {
-    return image().size();
+    return whole_ ? natural_ : frames_.value(0).size();
 }
 
 QImage Picture::image() const
 {
-    return frames_.value(0);
+    if (!whole_)
+        return frames_.value(0);
+    if (whole_->image.isNull()) {
+        try {
+            whole_->image = decodeJpeg(whole_->data, 1);
+        } catch (const PlatformError&) {
+            // The same bytes decoded at a reduction, so only a lack of memory gets here: the
+            // rendition stands in for the whole picture.
+            whole_->image = frames_.value(0).scaled(natural_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        whole_->data = QByteArray();
+    }
+    return whole_->image;
+}
+
+QImage Picture::frame(int index) const
+{
+    return index == 0 ? image() : frames_.value(index);
+}
+
+QImage Picture::frameToDraw(int index, QSize size) const
+{
+    if (whole_ && index == 0 && covers(frames_.value(0), size))
+        return frames_.value(0);
+    return frame(index);
 }
 
 QImage loadPictureScaled(const QString& path, QSize target)

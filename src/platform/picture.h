@@ -5,6 +5,21 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+// How a picture control lays its picture out: the control's size and its switches. The default
+// layout draws a picture at its natural size.
+struct PictureLayout {
+    QSize box;              // the control's size; with autoSize the picture's own
+    bool autoSize = false;
+    bool stretch = false;
+    bool proportional = false;
+
+    // The size a picture of that natural size is drawn at. Scaled sizes are truncated to whole
+    // pixels, computed from the exact ratio of the picture's sides.
+    QSize drawnSize(QSize natural) const;
+};
+
 // A picture as the system's picture objects hold one: a bitmap, a JPEG, a PNG, a GIF (possibly
 // animated) or an icon. The kind is chosen by the file's extension without regard to case, as
 // the system does: ".bmp", ".jpg" and ".jpeg", ".png", ".gif", ".ico"; another extension is
@@ -19,26 +34,40 @@ public:
     // Loads a file (stored, Windows-style or native path). A missing file, an unknown extension or
     // a file that cannot be decoded throws PlatformError with a clear message; never crashes.
     static Picture load(const QString& path);
+    // Loads a file for a control of that layout. A JPEG that the control draws smaller than its
+    // natural size is decoded at the smallest reduction that still covers the drawn size and
+    // scaled smoothly to it; the picture keeps the file's bytes and decodes them whole the first
+    // time its whole pixels are asked for. Other pictures load whole. Fails as load does. Safe
+    // on any thread; the picture then belongs to the thread it is handed to.
+    static Picture loadToShow(const QString& path, const PictureLayout& layout);
 
     // The kind a file name's extension gives, None for any other.
     static Kind kindOfFile(const QString& path);
 
     bool isNull() const { return frames_.isEmpty(); }
     Kind kind() const { return kind_; }
-    QSize size() const;
+    QSize size() const;  // the natural size
     int width() const { return size().width(); }
     int height() const { return size().height(); }
 
-    QImage image() const;  // the first frame
+    QImage image() const;  // the first frame, whole
     bool isAnimated() const { return frames_.size() > 1; }
     int frameCount() const { return int(frames_.size()); }
-    QImage frame(int index) const { return frames_.value(index); }
+    QImage frame(int index) const;
     int frameDelay(int index) const { return delays_.value(index, 100); }  // milliseconds
+    // A frame with enough pixels to be drawn at size: the rendition made for the control it was
+    // loaded for while that covers size, the whole frame otherwise.
+    QImage frameToDraw(int index, QSize size) const;
 
 private:
+    struct WholeJpeg;
+
     Kind kind_ = None;
-    QList<QImage> frames_;
+    QList<QImage> frames_;  // a JPEG loaded to show: its rendition
     QList<int> delays_;
+    // A JPEG loaded to show: its natural size and its bytes, decoded whole on first need.
+    QSize natural_;
+    std::shared_ptr<WholeJpeg> whole_;
 };
 
 // The picture of a file for a place of the given size: a JPEG is decoded at the largest reduced

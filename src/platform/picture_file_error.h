@@ -1,10 +1,19 @@
 #pragma once
 
+#include "platform/core/stored_path.h"
+
 #include <QString>
 
 // The one wording of "this picture file could not be shown", shared by every picture loader so
-// that the user sees the same message whatever the kind.
+// that the user sees the same message whatever the kind. The file is named as the desktop names
+// it, with "/" between folders, whatever form the caller holds it in.
 inline QString pictureFileError(const QString& path, const QString& reason)
 {
-    return QStringLiteral("无法打开图片“%1”：%2").arg(path, reason);
+    return QStringLiteral("无法打开图片“%1”：%2").arg(nativePath(path), reason);
+}
+
+// The reason of a picture file that ends before its picture does.
+inline QString incompletePictureReason(const QString& kind, const QString& detail)
+{
+    return QStringLiteral("%1 图片文件不完整（%2）").arg(kind, detail);
 }

@@ -72,6 +72,10 @@ QMessageBox::Icon boxIcon(int flags)
 int showBox(const QString& text, const QString& caption, int flags)
 {
     QMessageBox box(dialogParent());
+    // A box waits for its answer above every window of the program, also above those that stay
+    // on top and those that come up while it is open (the start-up window may end beneath a
+    // report of the start and bring the album's windows).
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);  // the system's texts are never markup
     box.setText(text);

@@ -6,29 +6,58 @@
 #include <QMouseEvent>
 #include <QObject>
 
+#include <utility>
+
 namespace {
 
 bool hiddenCursor = false;
 
-// Watches the pointer's moves over the program's windows while a rectangle holds it.
+// Watches the program's events while a rectangle holds the pointer: a move that leaves the
+// rectangle is put back on its edge, and whatever ends the press ends the hold.
 class CursorClipFilter : public QObject {
 public:
-    QRect rect;
+    std::optional<QRect> rect;
+    std::function<void()> onRelease;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseMove) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            const QPoint held(qBound(rect.left(), at.x(), rect.right()), qBound(rect.top(), at.y(), rect.bottom()));
-            if (held != at)
-                QCursor::setPos(held);
+        if (rect) {
+            switch (event->type()) {
+            case QEvent::MouseMove:
+                holdPointer(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+                break;
+            case QEvent::MouseButtonRelease:
+            case QEvent::WindowBlocked:
+            case QEvent::ApplicationDeactivate:
+                releaseCursorClip();
+                break;
+            case QEvent::ApplicationStateChange:
+                if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+                    releaseCursorClip();
+                break;
+            default:
+                break;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    void holdPointer(const QPoint& at) const
+    {
+        const QPoint held(qBound(rect->left(), at.x(), rect->right()), qBound(rect->top(), at.y(), rect->bottom()));
+        if (held != at)
+            QCursor::setPos(held);
+    }
 };
 
-CursorClipFilter* clipFilter = nullptr;
+// One watcher for the run; it stays in the program's event stream only while it holds.
+CursorClipFilter& clipFilter()
+{
+    static CursorClipFilter filter;
+    return filter;
+}
 
 }  // namespace
 
@@ -48,25 +77,33 @@ bool screenCursorHidden()
     return hiddenCursor;
 }
 
-void clipCursor(const QRect& rect)
+void clipCursor(const QRect& rect, std::function<void()> onRelease)
 {
     releaseCursorClip();
     if (rect.isEmpty())
         return;
-    clipFilter = new CursorClipFilter;
-    clipFilter->rect = rect;
-    QGuiApplication::instance()->installEventFilter(clipFilter);
+    CursorClipFilter& filter = clipFilter();
+    filter.rect = rect;
+    filter.onRelease = std::move(onRelease);
+    QGuiApplication::instance()->installEventFilter(&filter);
 }
 
 void releaseCursorClip()
 {
-    delete clipFilter;
-    clipFilter = nullptr;
+    CursorClipFilter& filter = clipFilter();
+    if (!filter.rect)
+        return;
+    // Taken out of the stream before the callback runs, so that what the callback does (closing
+    // a window, a release it causes) cannot end the hold a second time.
+    filter.rect.reset();
+    if (QCoreApplication* app = QGuiApplication::instance())
+        app->removeEventFilter(&filter);
+    const std::function<void()> onRelease = std::exchange(filter.onRelease, {});
+    if (onRelease)
+        onRelease();
 }
 
 std::optional<QRect> cursorClip()
 {
-    if (!clipFilter)
-        return std::nullopt;
-    return clipFilter->rect;
+    return clipFilter().rect;
 }

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <optional>
 
 // The screen's pointer as the picture browser's magnifier uses it: hidden while the magnifier
@@ -13,10 +14,15 @@
 void setScreenCursorHidden(bool hidden);
 bool screenCursorHidden();
 
-// Holds the pointer inside rect (screen coordinates), taking the place of any rectangle before.
-// An empty rectangle holds nothing.
-void clipCursor(const QRect& rect);
-// Lets the pointer move over the whole screen again.
+// Holds the pointer inside rect (screen coordinates) while a mouse button is down, taking the
+// place of any hold before. The hold never outlives the press: it ends by itself at the next
+// button release anywhere in the program (also one that reaches another window), when the
+// program loses activation and when a prompt or dialog opens over the program's windows, so the
+// pointer is never left trapped. onRelease runs once when the hold ends, however it ends, so
+// that whoever took the pointer gives back what goes with the hold. An empty rectangle holds
+// nothing.
+void clipCursor(const QRect& rect, std::function<void()> onRelease = {});
+// Ends the hold: the pointer moves over the whole screen again.
 void releaseCursorClip();
 // The rectangle the pointer is held in; nullopt while it is free.
 std::optional<QRect> cursorClip();

@@ -1,5 +1,6 @@
 // The changing picture, which shows the pictures of its list one after another, and the opener
 // of the picture list editor for it and for the page picture.
+#include "canvas/report_once.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
@@ -19,7 +20,8 @@ const QString kChanging = QStringLiteral("changeforpic");
 }  // namespace
 
 // Each picture stays one interval, the last one two (the tick after it only starts the list
-// again). A missing picture ends the list like its end does.
+// again). A missing picture ends the list like its end does; one that cannot be shown is passed
+// over (the picture before stays) and reported once in the run, not at every cycle.
 void TForm3::Timer2Timer()
 {
     SharedVariables& v = shared();
@@ -32,7 +34,7 @@ void TForm3::Timer2Timer()
     v.SlideIndex += 1;
     const QString path = Form1->Edit1->text() + ini.readString(kChanging, QStringLiteral("page%1").arg(v.SlideIndex), QString());
     if (fileExists(path))
-        Images[58]->loadPicture(path);
+        loadPictureReportingOnce(Images[58], path);
     else
         v.SlideIndex = 0;
 }

@@ -25,11 +25,13 @@ Action actionOf(const QString& section)
 }
 
 // The address is the album's own, whatever interface is shown: a skin brings its look, not its
-// addresses. It is used as stored, scheme and all.
+// addresses. An element without an address opens nothing.
 void openAddress(const QString& section, const QString& scheme)
 {
     const IniFile albumFile(Form1->Edit4->text() + QStringLiteral("\\sys.dat"));
-    openWithDesktop(scheme + albumFile.readString(section, QStringLiteral("line"), QString()));
+    const QString address = desktopAddress(scheme, albumFile.readString(section, QStringLiteral("line"), QString()));
+    if (!address.isEmpty())
+        openWithDesktop(address);
 }
 
 void runAttachment(const QString& file)

@@ -1,6 +1,7 @@
 // The interface switch: a played album carries up to six further interfaces ("skins", [shell]
 // "skins1" .. "skins6" of its own "\sys.dat") and each click moves it on to the next one, in
 // place of the one shown; the settings key's "Skins" remembers the interface in use.
+#include "app/current_interface.h"
 #include "canvas/canvas_mode.h"
 #include "designer/window_alignment.h"
 #include "forms/shared_variables.h"
@@ -11,9 +12,11 @@
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
 #include "model/settings_key.h"
 
 #include "platform/core/stored_path.h"
+#include "platform/services.h"
 
 #include <array>
 
@@ -29,6 +32,12 @@ const QChar kOwnInterface = QLatin1Char('6');
 QChar skinDigit(const QString& index)
 {
     return index.isEmpty() ? QChar() : index.at(0);
+}
+
+// "0" .. "5": one of the album's skins.
+bool isSkinDigit(QChar digit)
+{
+    return digit >= QLatin1Char('0') && digit <= QLatin1Char('5');
 }
 
 // "Skins" 0 .. 6 becomes SkinIndex; another number, or a key that cannot be opened, leaves it.
@@ -49,11 +58,11 @@ void readSkinIndex()
 
 // Names the interface that SkinIndex selects in the start-up window's Edit2. A skin entry that is
 // empty, names the album's own file or no existing file gives way to "\sys.dat".
-void chooseInterfaceFile()
+void nameSelectedInterface()
 {
     SharedVariables& v = shared();
     const QChar digit = skinDigit(v.SkinIndex);
-    if (digit >= QLatin1Char('0') && digit <= QLatin1Char('5')) {
+    if (isSkinDigit(digit)) {
         const QString key = QStringLiteral("skins%1").arg(digit.digitValue() + 1);
         Form1->Edit2->setText(openedIni(v.StartupSysIni).readString(kShell, key, QString()));
     } else if (digit == kOwnInterface) {
@@ -61,34 +70,41 @@ void chooseInterfaceFile()
     }
     if (digit != kOwnInterface && Form1->Edit2->text() == kSysDat)
         Form1->Edit2->clear();
-    if (!fileExists(Form1->Edit1->text() + Form1->Edit2->text())) {
+    if (!fileExists(interfaceFilePath(Form1->Edit2->text()))) {
         Form1->Edit2->setText(kSysDat);
         v.SkinIndex = QString(kOwnInterface);
     }
 }
 
-// Points CanvasIni at the chosen file. A CD album names its interfaces whole, and the file
-// chosen decides whether the album stays one.
-void openChosenInterface()
+// Chooses the interface the click moves to and returns its file. A skin that is no played
+// interface file would turn the album into a design: it is passed over with a message, and the
+// switch moves on to the next interface of the cycle, at the latest the album's own one.
+QString chooseInterfaceFile()
 {
     SharedVariables& v = shared();
-    if (v.CdAlbumFlag == 1) {
-        if (Form1->Edit2->text() == kSysDat)
-            Form1->Edit2->setText(Form1->Edit4->text() + kSysDat);
-        v.OpeningInterfacePath = Form1->Edit2->text();
-        v.CanvasIni = std::make_unique<IniFile>(v.OpeningInterfacePath);
-        if (v.CanvasIni->readBool(QStringLiteral("sys"), QStringLiteral("cdrom"), false)) {
-            v.CdAlbumFlag = 1;
-            Form1->Edit1->clear();
-            v.RelativeCutLength = 0;
-        } else {
-            v.CdAlbumFlag = 0;
-            v.RelativeCutLength = int(Form1->Edit4->text().size());
-        }
-    } else {
-        v.OpeningInterfacePath = Form1->Edit1->text() + Form1->Edit2->text();
-        v.CanvasIni = std::make_unique<IniFile>(v.OpeningInterfacePath);
+    for (;;) {
+        nameSelectedInterface();
+        const QString file = interfaceFilePath(Form1->Edit2->text());
+        const QChar digit = skinDigit(v.SkinIndex);
+        if (!isSkinDigit(digit) || playsInterface(IniFile(file)))
+            return file;
+        services().beep();
+        services().showMessage(
+            QStringLiteral("“%1”不是播放用的介面文件，已跳过，转到下一个介面。").arg(Form1->Edit2->text()));
+        v.SkinIndex = QString(QChar(digit.unicode() + 1));
     }
+}
+
+// Points CanvasIni at the chosen file. The file's "cdrom" decides whether the album is a CD album
+// from now on, and so whether its stored paths are whole or lie in the program folder.
+void openChosenInterface(const QString& file)
+{
+    SharedVariables& v = shared();
+    if (v.CdAlbumFlag == 1 && Form1->Edit2->text() == kSysDat)
+        Form1->Edit2->setText(file);
+    v.OpeningInterfacePath = file;
+    v.CanvasIni = std::make_unique<IniFile>(file);
+    setCdAlbum(v.CanvasIni->readBool(QStringLiteral("sys"), QStringLiteral("cdrom"), false));
 }
 
 // The main window's background, alignment, bounds and colour, which the loader leaves to the
@@ -164,7 +180,7 @@ void storeSkinIndex()
     SettingsKey key;
     if (!key.isOpen())
         return;
-    if (digit >= QLatin1Char('0') && digit <= QLatin1Char('5'))
+    if (isSkinDigit(digit))
         key.writeInteger(settingsvalue::Skins, digit.digitValue() + 1);
     else if (digit == kOwnInterface)
         key.writeInteger(settingsvalue::Skins, 0);
@@ -183,8 +199,7 @@ void TForm3::InterfaceSwitchClick(const QString& section)
         v.WindowAdjustState = 2;
 
     readSkinIndex();
-    chooseInterfaceFile();
-    openChosenInterface();
+    openChosenInterface(chooseInterfaceFile());
     const IniFile& ini = *v.CanvasIni;
 
     Form6->Button2Click();

@@ -1,5 +1,6 @@
 // The page application: the sub elements take the captions and pictures of the current page of
 // every page set they follow.
+#include "canvas/report_once.h"
 #include "forms/tform3.h"
 
 #include "player/page_families.h"
@@ -17,24 +18,22 @@ void applyTitles(TForm3& form, int page)
 
 void applyPictures(TForm3& form, int page)
 {
-    // A row without a picture file keeps the picture it showed; a file that cannot be shown
-    // ends the application at that row, with the rows after it and the sub buttons untouched.
-    for (int row = 1; row <= kPageRows; ++row) {
-        const QString stored = pageRowKey(PageKind::Picture, row, pagefilekeys::pic, page);
-        if (storedFileExists(stored))
-            form.Images[17 + row]->loadPicture(basePath(stored));
-    }
+    // A row without a picture file keeps the picture it showed, and so does one whose file
+    // cannot be shown (reported once in the run); the rows after it still get theirs.
+    for (int row = 1; row <= kPageRows; ++row)
+        loadPictureReportingOnce(form.Images[17 + row], basePath(pageRowKey(PageKind::Picture, row, pagefilekeys::pic, page)));
 }
 
 void applyButtons(TForm3& form, int page)
 {
-    // The glyph is a bitmap, whatever the file is called; the caption follows the page with or
-    // without a glyph.
+    // The glyph is a bitmap, whatever the file is called; one that cannot be read keeps the
+    // glyph before (reported once in the run). The caption follows the page with or without a
+    // glyph.
     for (int row = 1; row <= kPageRows; ++row) {
         SpeedButton* button = form.SpeedButtons[10 + row];
         const QString stored = pageRowKey(PageKind::Button, row, pagefilekeys::pic, page);
         if (storedFileExists(stored))
-            button->setGlyph(loadBitmapFile(basePath(stored)));
+            useFileReportingOnce(basePath(stored), [&] { button->setGlyph(loadBitmapFile(basePath(stored))); });
         button->setCaption(pageRowKey(PageKind::Button, row, pagefilekeys::font, page));
     }
 }

@@ -1,5 +1,6 @@
 // The page commands first, previous, next and last page, one implementation for their button,
 // picture and title forms.
+#include "canvas/report_once.h"
 #include "forms/shared_variables.h"
 #include "forms/tform27.h"
 #include "forms/tform3.h"
@@ -141,13 +142,12 @@ private:
         form_.Labels[45]->setCaption(QStringLiteral("第%1页").arg(page));
     }
 
-    // The page picture keeps its picture when the page has none; one that cannot be shown ends
-    // the command with the page already moved.
+    // The page picture keeps its picture when the page has none, or one that cannot be shown
+    // (reported once in the run); the command goes on to apply the page.
     void showPagePicture(int page)
     {
         const QString stored = openedIni(shared().CanvasIni).readString(QStringLiteral("pages"), pageKey(QStringLiteral("page"), page), QString());
-        if (storedFileExists(stored))
-            form_.Images[56]->loadPicture(basePath(stored));
+        loadPictureReportingOnce(form_.Images[56], basePath(stored));
     }
 
     // At the last picture page the sub images without a picture there disappear; the show step

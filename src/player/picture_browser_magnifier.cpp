@@ -50,25 +50,33 @@ void openLink(TForm3* form)
     form->Button8Click();
 }
 
+// The end of the magnifier, however the press ends: its window goes and the pointer shows again.
+void closeMagnifier()
+{
+    Form22->closeForm();
+    setScreenCursorHidden(false);
+}
+
 }  // namespace
 
+// With the small browser on, a left or middle press shows the magnifier and holds the pointer on
+// the picture until the press ends. Any other press opens the link at once; that may bring up the
+// password prompt, the full-screen browser or another program, so the pointer is not held for it.
 void TForm3::Shape7MouseDown(MouseButton button, ShiftState, int, int)
 {
     const QRect clip = clipRectangle(this);
     Images[65]->setGeometry(clip);
-    clipCursor(QRect(mapToGlobal(clip.topLeft()), clip.size()));
+    releaseCursorClip();
 
-    if (button == MouseButton::Right) {
+    if (button == MouseButton::Right)
         Form27->PopupMenu1AutoPopup = false;
-        releaseCursorClip();
+    const bool small = openedIni(shared().CanvasIni).readString(QStringLiteral("picshell"), QStringLiteral("small"), QStringLiteral("false"))
+        == QLatin1String("true");
+    if (button == MouseButton::Right || !small) {
         openLink(this);
         return;
     }
-    if (openedIni(shared().CanvasIni).readString(QStringLiteral("picshell"), QStringLiteral("small"), QStringLiteral("false"))
-        != QLatin1String("true")) {
-        openLink(this);
-        return;
-    }
+    clipCursor(QRect(mapToGlobal(clip.topLeft()), clip.size()), closeMagnifier);
     setScreenCursorHidden(true);
     Form22->showForm();
     Form22->update();
@@ -93,6 +101,5 @@ void TForm3::Shape7MouseMove(ShiftState, int x, int y)
 void TForm3::Shape7MouseUp(MouseButton, ShiftState, int, int)
 {
     releaseCursorClip();
-    Form22->closeForm();
-    setScreenCursorHidden(false);
+    closeMagnifier();
 }

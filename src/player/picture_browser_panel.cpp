@@ -16,6 +16,8 @@
 #include "platform/core/stored_path.h"
 #include "platform/vcl_color.h"
 
+#include <optional>
+
 namespace {
 
 const QString kBrowser = QStringLiteral("picshell");
@@ -161,23 +163,22 @@ void TForm3::N75Click()
 void TForm3::N77Click()
 {
     Edit10->setText(kPicture);
-    TakeUndoCopy();
     if (browserIsCurrent()) {
         IniFile& ini = canvasIni();
         if (N77->checked()) {
+            // A cancelled pick, or a file from outside that the user does not copy in, changes
+            // nothing and takes no undo copy.
             OpenPictureDialog1.request.filter = kPictureFilter;
-            if (OpenPictureDialog1.execute())
-                shared().ScratchRelativePath = cutToStoredPath(OpenPictureDialog1.fileName());
-            Edit9->setText(kBrowser);
-            if (!OpenPictureDialog1.fileName().isEmpty())
-                Button9Click();
-            // A stored picture that is not there is replaced by the default in the file; the
-            // panel keeps the background it shows.
-            if (!loadBackground(this))
-                ini.writeString(kBrowser, kPicture, kDefaultPicture);
-            if (ini.readString(kBrowser, kPicture, QString()).isEmpty())
-                ini.writeString(kBrowser, kPicture, kDefaultPicture);
+            if (OpenPictureDialog1.execute() && storePickedFile(OpenPictureDialog1, kBrowser)) {
+                // A stored picture that is not there is replaced by the default in the file; the
+                // panel keeps the background it shows.
+                if (!loadBackground(this))
+                    ini.writeString(kBrowser, kPicture, kDefaultPicture);
+                if (ini.readString(kBrowser, kPicture, QString()).isEmpty())
+                    ini.writeString(kBrowser, kPicture, kDefaultPicture);
+            }
         } else {
+            TakeUndoCopy();
             OpenPictureDialog1.setFileName(QString());
             ini.writeString(kBrowser, kPicture, kDefaultPicture);
         }
@@ -186,10 +187,13 @@ void TForm3::N77Click()
 }
 
 // The place stays in the file; the designer's add command writes its own defaults when the
-// panel comes back.
+// panel comes back. The background picture is loaded before anything changes, so that one that
+// cannot be read leaves the browser and its section as they were.
 void TForm3::N79Click()
 {
     update();
+    const QString background = Form1->Edit1->text() + kDefaultPicture;
+    const std::optional<Picture> picture = fileExists(background) ? std::optional(Picture::load(background)) : std::nullopt;
     TakeUndoCopy();
     IniFile& ini = canvasIni();
     ini.writeInteger(kBrowser, QStringLiteral("height"), 280);
@@ -201,7 +205,8 @@ void TForm3::N79Click()
     ini.writeInteger(kBrowser, QStringLiteral("pen2"), 1);
     ini.writeString(kBrowser, QStringLiteral("visible"), QStringLiteral("false"));
     ini.writeString(kBrowser, kPicture, kDefaultPicture);
-    loadBackground(this);
+    if (picture)
+        Images[64]->setPicture(*picture);
     ini.writeString(kBrowser, kSmall, QStringLiteral("false"));
     Panel1->hide();
     Images[62]->hide();

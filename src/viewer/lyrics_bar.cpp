@@ -6,9 +6,8 @@
 #include "forms/tform38.h"
 #include "forms/tform45.h"
 #include "forms/tform46.h"
-#include "platform/core/file_ops.h"
+#include "model/text_page.h"
 #include "platform/core/rounding.h"
-#include "platform/core/text_codec.h"
 #include "viewer/browser_steps.h"
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
@@ -39,9 +38,9 @@ void HideLyricsBar()
 void TForm46::Button1Click()
 {
     SharedVariables& v = shared();
-    const QString text = v.LyricsSource == QLatin1String("try") ? Form45->Memo1->text()
-                                                                 : decodeLocalText(readFileBytes(v.LyricsSource));
-    Memo1 = LyricsLines(NormaliseLyrics(text));
+    const QStringList lines = v.LyricsSource == QLatin1String("try") ? editorTextLines(Form45->Memo1->text())
+                                                                      : readTextFile(v.LyricsSource);
+    Memo1 = NormaliseLyrics(lines);
     v.LyricsLineCount = int(Memo1.size());
     lastTick_ = -1;
     if (v.LyricsLineCount > 0)

@@ -1,7 +1,64 @@
 #include "viewer/lyrics_file.h"
 
-#include "platform/core/text_codec.h"
-#include "platform/core/text_lines.h"
+namespace {
+
+// The number of decimal digits at from.
+qsizetype digitsAt(QStringView text, qsizetype from)
+{
+    qsizetype n = 0;
+    while (from + n < text.size() && text[from + n] >= u'0' && text[from + n] <= u'9')
+        ++n;
+    return n;
+}
+
+// The length of the time tag at the start of text, 0 when text does not begin with one.
+qsizetype leadingTagLength(QStringView text)
+{
+    if (!text.startsWith(u'['))
+        return 0;
+    qsizetype at = 1;
+    const qsizetype minutes = digitsAt(text, at);
+    if (minutes == 0 || at + minutes >= text.size() || text[at + minutes] != u':')
+        return 0;
+    at += minutes + 1;
+    const qsizetype seconds = digitsAt(text, at);
+    if (seconds == 0)
+        return 0;
+    at += seconds;
+    if (at < text.size() && (text[at] == u'.' || text[at] == u':')) {
+        const qsizetype fraction = digitsAt(text, at + 1);
+        if (fraction == 0)
+            return 0;
+        at += 1 + fraction;
+    }
+    return at < text.size() && text[at] == u']' ? at + 1 : 0;
+}
+
+// The length of all leading tags of a line.
+qsizetype leadingTagsLength(QStringView line)
+{
+    qsizetype at = 0;
+    while (const qsizetype tag = leadingTagLength(line.mid(at)))
+        at += tag;
+    return at;
+}
+
+// The replacements the bar has always made, in their order, on the tags alone.
+QString normaliseTags(QString tags)
+{
+    for (char d = '0'; d <= '9'; ++d) {
+        for (char e = '0'; e <= '5'; ++e) {
+            const QString from = QLatin1Char(d) + QStringLiteral(".") + QLatin1Char(e);
+            tags.replace(from, QLatin1Char(d) + QStringLiteral(":") + QLatin1Char(e));
+        }
+    }
+    for (int nn = 60; nn <= 99; ++nn)
+        tags.replace(QStringLiteral(".%1]").arg(nn), QStringLiteral(":59]"));
+    tags.replace(QStringLiteral("[00:00:00]"), QStringLiteral("[00:00:30]"));
+    return tags;
+}
+
+}  // namespace
 
 qint64 LyricsTick(qint64 position)
 {
@@ -21,36 +78,30 @@ QString LyricsTag(qint64 position)
     return LyricsTagOfTick(LyricsTick(position));
 }
 
-QString NormaliseLyrics(QString text)
+QStringList NormaliseLyrics(QStringList lines)
 {
-    for (char d = '0'; d <= '9'; ++d) {
-        for (char e = '0'; e <= '5'; ++e) {
-            const QString from = QLatin1Char(d) + QStringLiteral(".") + QLatin1Char(e);
-            text.replace(from, QLatin1Char(d) + QStringLiteral(":") + QLatin1Char(e));
-        }
+    for (QString& line : lines) {
+        const qsizetype tags = leadingTagsLength(line);
+        if (tags > 0)
+            line = normaliseTags(line.left(tags)) + line.mid(tags);
     }
-    for (int nn = 60; nn <= 99; ++nn)
-        text.replace(QStringLiteral(".%1]").arg(nn), QStringLiteral(":59]"));
-    text.replace(QStringLiteral("[00:00:00]"), QStringLiteral("[00:00:30]"));
-    return text;
-}
-
-QStringList LyricsLines(const QString& text)
-{
-    return splitTextLines(text);
+    return lines;
 }
 
 QString WithoutFirstTag(const QString& line)
 {
-    const qsizetype end = line.indexOf(u']');
-    return end < 0 ? line : line.mid(end + 1);
+    return line.mid(leadingTagLength(line));
 }
 
 QString LyricOfLine(const QString& line)
 {
     QString text = line;
-    for (int i = 0; i < 11 && text.contains(u']'); ++i)
-        text = WithoutFirstTag(text);
+    for (int i = 0; i < 11; ++i) {
+        const qsizetype tag = leadingTagLength(text);
+        if (tag == 0)
+            break;
+        text.remove(0, tag);
+    }
     return text;
 }
 
@@ -61,12 +112,4 @@ int LyricsLineWithTag(const QStringList& lines, const QString& tag)
             return i;
     }
     return -1;
-}
-
-QByteArray LyricsFileBytes(const QStringList& lines)
-{
-    QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
-    return encodeLocalText(text);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// Lyrics files: plain text in the system's code page with CR LF line ends, one lyric a line,
-// each line beginning with one or more time tags "[MM:SS:FF]" (minutes 00..23, seconds,
-// sixtieths of a second), the newest first.
+// Lyrics files: plain text with CR LF line ends (read and written as text pages are, see
+// model/text_page.h), one lyric a line, each line beginning with one or more time tags
+// "[MM:SS:FF]" (minutes 00..23, seconds, sixtieths of a second), the newest first.
 
 // A player position in milliseconds as sixtieths of a second, and the time tag of such a tick
 // (the minutes start again at 00 after 23).
@@ -15,24 +14,21 @@ QString LyricsTagOfTick(qint64 tick);
 // The time tag of a player position in milliseconds: [00:00:00] at 0, [01:01:30] at 61 500.
 QString LyricsTag(qint64 position);
 
-// The text as the lyrics bar reads it: tags written "[mm:ss.xx]" become "[mm:ss:xx]", with
-// hundredths of 60 and above read as 59, and a line tagged at the very start is shown half a
-// second in. The replacements act on the whole text, lyric words included.
-QString NormaliseLyrics(QString text);
+// A line's leading tags are the time tags one after another from its start: "[" minutes ":"
+// seconds "]", the seconds optionally followed by "." or ":" and a fraction. The lyric words
+// follow them, and a "]" or a "3.5" among the words is part of the words.
 
-// The lines of a text as a memo holds them: split at CR LF, LF or CR, with no line after a
-// final line end.
-QStringList LyricsLines(const QString& text);
+// The lines as the lyrics bar reads them: in each line's leading tags, "[mm:ss.xx]" becomes
+// "[mm:ss:xx]" with hundredths of 60 and above read as 59, and "[00:00:00]" becomes
+// "[00:00:30]", so a line tagged at the very start is shown half a second in. The words are
+// left as written.
+QStringList NormaliseLyrics(QStringList lines);
 
-// A line's lyric: the line less up to eleven leading tags (everything up to and including each
-// first "]").
+// A line's lyric: the line less up to eleven leading tags.
 QString LyricOfLine(const QString& line);
 
-// A line less everything up to and including its first "]"; the line itself without one.
+// A line less its first leading tag; the line itself when it does not begin with one.
 QString WithoutFirstTag(const QString& line);
 
 // The index of the first line that holds the tag anywhere, -1 when none does.
 int LyricsLineWithTag(const QStringList& lines, const QString& tag);
-
-// The bytes of a lyrics file holding the lines.
-QByteArray LyricsFileBytes(const QStringList& lines);

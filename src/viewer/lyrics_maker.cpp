@@ -4,7 +4,7 @@
 #include "forms/tform37.h"
 #include "forms/tform45.h"
 #include "forms/tform46.h"
-#include "platform/core/file_ops.h"
+#include "model/text_page.h"
 #include "platform/core/platform_error.h"
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
@@ -20,7 +20,7 @@ const QString stopCaption = QStringLiteral("停  止");
 
 QStringList textLines()
 {
-    return LyricsLines(Form45->Memo1->text());
+    return editorTextLines(Form45->Memo1->text());
 }
 
 // The buttons a test disables: all but the test button itself.
@@ -165,7 +165,7 @@ void TForm45::ListBox1Click()
 // The text replaces the song's lyrics file without asking.
 void TForm45::XP_Button3Click()
 {
-    writeFileAtomic(lyricsFileOf(Label3->caption()), LyricsFileBytes(textLines()));
+    writeTextFile(lyricsFileOf(Label3->caption()), textLines());
 }
 
 // Unsaved changes stay in the text until the maker opens again.

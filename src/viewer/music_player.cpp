@@ -6,10 +6,9 @@
 #include "forms/tform39.h"
 #include "forms/tform45.h"
 #include "forms/tform46.h"
-#include "platform/core/file_ops.h"
+#include "model/text_page.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
-#include "platform/core/text_codec.h"
 #include "viewer/browser_steps.h"
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
@@ -128,7 +127,7 @@ void TForm37::XP_Button4Click()
         Form45->Label3->setCaption(v.SongBaseName);
         const QString lyrics = lyricsFileOf(v.SongBaseName);
         if (fileExists(lyrics))
-            Form45->Memo1->setLines(LyricsLines(decodeLocalText(readFileBytes(lyrics))));
+            Form45->Memo1->setLines(readTextFile(lyrics));
         else
             Form45->Memo1->clear();
         setEnabled(false);

@@ -129,7 +129,7 @@ PictureLoadResult PictureFileLoader::loadPst(const QString& path, const PictureL
         throw PlatformError(pictureFileError(path, QStringLiteral("没有输入密码")));
 
     const std::optional<qint32> password = parsePictureNumber(PstPassword);
-    const QImage image = password ? decodePstPicture(bytes, *password) : QImage();
+    const QImage image = password ? decodePstFile(path, bytes, *password) : QImage();
     if (image.isNull()) {
         complain(wrongPassword, options);
         PstPassword.clear();
@@ -145,11 +145,12 @@ PictureLoadResult PictureFileLoader::loadPtt(const QString& path, const PictureL
 {
     PttReadOptions read;
     read.onRowLine = options.onPttRowLine;
-    read.acceptPassword = [&](const QString& password) {
-        if (password == PttPassword)
+    // The password is a number: "0123" opens a picture whose password is 123.
+    read.acceptPassword = [&](qint32 password) {
+        if (parsePictureNumber(PttPassword) == password)
             return true;
         PttPassword = ask(readCaption, readPrompt, options);
-        if (password == PttPassword)
+        if (parsePictureNumber(PttPassword) == password)
             return true;
         complain(wrongPassword, options);
         return false;

@@ -48,15 +48,17 @@ struct PictureLoadResult {
 // and PstPassword, in memory only. Prompts and messages go through the services object.
 //
 // Failures the user must hear of through the error box throw PlatformError: a missing or
-// unreadable file, a malformed PTT file, a PST file of 1000 bytes or less, a JPG or BMP that does
-// not decode, and an empty PST entry without the default password. The remembered passwords
+// unreadable file, a malformed PTT file, an incomplete picture (a BMP shorter than its header
+// says, a PTT file with fewer rows than its height, a PST file of 1000 bytes or less or whose
+// JPEG is cut short although the password fits), a JPG or BMP that does not decode, and an
+// empty PST entry without the default password. The remembered passwords
 // then stay as they were at the failure. A file is read before any prompt, so a file that
 // cannot be read is never asked a password for.
 class PictureFileLoader {
 public:
     // LoadPictureFile: the picture at path by its kind. A refused picture never comes back as an
     // image. A PST prompt answer that is not a decimal number counts as a wrong password, so it
-    // cannot stick for the rest of the run.
+    // cannot stick for the rest of the run. PTT passwords are compared as numbers.
     PictureLoadResult LoadPictureFile(const QString& path, const PictureLoadOptions& options = {});
 
     // The password of the browser's PST save in place: asks with the save prompt only while

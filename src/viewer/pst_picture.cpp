@@ -11,7 +11,7 @@ namespace {
 
 QString shortFileMessage(qsizetype size)
 {
-    return QStringLiteral("PST 图片文件不完整（只有 %1 字节）").arg(size);
+    return incompletePictureReason(QStringLiteral("PST"), QStringLiteral("只有 %1 字节").arg(size));
 }
 
 }  // namespace
@@ -30,11 +30,13 @@ QImage decodePstPicture(const QByteArray& bytes, qint32 password)
 {
     if (bytes.size() < pstMinimumSize)
         throw PlatformError(shortFileMessage(bytes.size()));
-    try {
-        return decodeJpeg(PstTransform(bytes, password));
-    } catch (const PlatformError&) {
+    const QByteArray jpeg = PstTransform(bytes, password);
+    // Byte 0 of a JPEG is stored as it is and byte 1 (0xD8) scrambled: only a password that fits
+    // brings the JPEG's start marker back. With it, a JPEG that fails to decode is a cut or
+    // damaged file, whose decoder error (PlatformError) says so; the password was right.
+    if (!jpeg.startsWith("\xFF\xD8"))
         return {};
-    }
+    return decodeJpeg(jpeg);
 }
 
 QByteArray readPstFile(const QString& path)
@@ -45,9 +47,18 @@ QByteArray readPstFile(const QString& path)
     return bytes;
 }
 
+QImage decodePstFile(const QString& path, const QByteArray& bytes, qint32 password)
+{
+    try {
+        return decodePstPicture(bytes, password);
+    } catch (const PlatformError& error) {
+        throw PlatformError(pictureFileError(path, error.message()));
+    }
+}
+
 QImage ReadPstPicture(const QString& path, qint32 password)
 {
-    return decodePstPicture(readPstFile(path), password);
+    return decodePstFile(path, readPstFile(path), password);
 }
 
 QByteArray encodePstPicture(const QImage& image, qint32 password)

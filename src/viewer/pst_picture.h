@@ -15,16 +15,19 @@ inline constexpr qsizetype pstMinimumSize = pstScrambledBytes + 1;
 // The byte transform; its own inverse. Works on data of any length.
 QByteArray PstTransform(QByteArray bytes, qint32 password);
 
-// Decodes PST file bytes with a password number, in memory. Data of 1000 bytes or less throws
-// PlatformError; data that does not decode as JPEG, which is how a wrong password shows, gives a
-// null image.
+// Decodes PST file bytes with a password number, in memory. A password that does not bring back
+// the JPEG's start marker is a wrong one and gives a null image. Data of 1000 bytes or less, and
+// a JPEG that is cut short or damaged although the password fits, throw PlatformError.
 QImage decodePstPicture(const QByteArray& bytes, qint32 password);
 
 // The bytes of a PST file (stored, Windows-style or native path). A missing or unreadable file,
 // or one of 1000 bytes or less, throws PlatformError naming the file.
 QByteArray readPstFile(const QString& path);
 
-// readPstFile, then decodePstPicture.
+// decodePstPicture on the bytes read from the file at path; its failures name the file.
+QImage decodePstFile(const QString& path, const QByteArray& bytes, qint32 password);
+
+// readPstFile, then decodePstFile.
 QImage ReadPstPicture(const QString& path, qint32 password);
 
 // The PST file bytes of a picture: JPEG at quality 90, then the transform. A picture whose JPEG

@@ -88,6 +88,13 @@ public:
     {
     }
 
+    // The picture rows whose every pixel the tokens so far gave.
+    qint64 completeRows() const
+    {
+        // Token W of a row lies beside the picture: a row is whole once its last pixel came.
+        return std::min<qint64>((index_ + 1) / (qint64(width_) + 1), height_);
+    }
+
     void feed(std::string_view line, qint64 lineNumber)
     {
         for (const char c : line) {
@@ -184,9 +191,8 @@ private:
     qint64 left_ = -1;
 };
 
-int decodeRows(std::string_view text, qsizetype start, QImage& image, const PttReadOptions& options)
+int decodeRows(std::string_view text, qsizetype start, RowDecoder& decoder, const PttReadOptions& options)
 {
-    RowDecoder decoder(image);
     int rowLines = 0;
     qsizetype pos = start;
     const qsizetype size = qsizetype(text.size());
@@ -230,8 +236,7 @@ PttReadResult decodePttPicture(const QByteArray& bytes, const PttReadOptions& op
         const auto checkValue = parsePictureNumber(QByteArrayView(check.data(), check.size()));
         if (!checkValue)
             throwMalformed(QStringLiteral("密码校验值不是整数"));
-        const QString password = QString::number(pttPasswordFromCheck(*checkValue));
-        if (!options.acceptPassword || !options.acceptPassword(password)) {
+        if (!options.acceptPassword || !options.acceptPassword(pttPasswordFromCheck(*checkValue))) {
             result.outcome = PttReadResult::WrongPassword;
             return result;
         }
@@ -243,7 +248,13 @@ PttReadResult decodePttPicture(const QByteArray& bytes, const PttReadOptions& op
                                 .arg(header.width)
                                 .arg(header.height));
     image.fill(Qt::black);
-    result.rowLines = decodeRows(text, header.bodyStart, image, options);
+    RowDecoder decoder(image);
+    result.rowLines = decodeRows(text, header.bodyStart, decoder, options);
+    // A file that ends before the picture does would show its missing rows black.
+    if (decoder.completeRows() < header.height)
+        throw PlatformError(incompletePictureReason(
+            QStringLiteral("PTT"),
+            QStringLiteral("只有 %1 行图像数据，应有 %2 行").arg(decoder.completeRows()).arg(header.height)));
 
     if (kind == '2') {
         const QByteArray expected = QByteArray::number(pttColourCheck(colourValue(image.pixel(0, 0))));

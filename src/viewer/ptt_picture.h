@@ -28,16 +28,17 @@
 // - the differences are taken in 64 bits, so nothing overflows, and a pixel keeps the low 24 bits
 //   of its value, as a 24-bit picture would: a file whose first token was changed then simply
 //   fails its colour check instead of turning into an error;
-// - pixels for which the file holds no token (a file that ends early) are black.
+// - a file that ends before every pixel of the picture has its token is an incomplete picture,
+//   a PlatformError, rather than a picture with black rows.
 
 inline constexpr int pttMaxSide = 20000;
 inline constexpr qint64 pttMaxPixels = 100'000'000;
 
 struct PttReadOptions {
-    // Called with the password recovered from a kind "1" picture's check, as decimal text;
-    // returns whether the picture may be opened (the loader compares it with the remembered
-    // password and may prompt). Without it, kind "1" pictures are refused.
-    std::function<bool(const QString& password)> acceptPassword;
+    // Called with the password number recovered from a kind "1" picture's check; returns whether
+    // the picture may be opened (the loader compares it with the remembered password as a
+    // number and may prompt). Without it, kind "1" pictures are refused.
+    std::function<bool(qint32 password)> acceptPassword;
     // Called after each line of rows with the number of row lines read so far.
     std::function<void(int rowLines)> onRowLine;
     // The largest picture accepted; a tighter limit keeps the fuzzing fast.

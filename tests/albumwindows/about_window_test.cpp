@@ -1,5 +1,6 @@
 #include "album_fixture.h"
 
+#include "albumwindows/album_window_ini.h"
 #include "model/button_section.h"
 
 namespace {
@@ -29,6 +30,15 @@ TEST_F(AboutWindow, TheTitlesOpenTheirAddressesAsStoredInAPlayedAlbumOnly)
     EXPECT_EQ(services->callsOf("shellOpen")[0].args[0], "www.example.org");
     EXPECT_EQ(services->callsOf("shellOpen")[1].args[0], "mailto:me@example.org");
     EXPECT_TRUE(Form14->visible());
+
+    // A title without an address sends nothing; an e-mail address with its scheme gets no second.
+    albumWindowIni().writeString("htmii", "line", "");
+    albumWindowIni().writeString("mailii", "line", "mailto:you@example.org");
+    services->clear();
+    Form14->Label38Click();
+    Form14->Label39Click();
+    EXPECT_EQ(services->callsOf("shellOpen").size(), 1);
+    EXPECT_EQ(services->callsOf("shellOpen").value(0).args.value(0), "mailto:you@example.org");
 }
 
 TEST_F(AboutWindow, LinkSettingsStoreTheAnswerOrTheMakersAddressForNone)

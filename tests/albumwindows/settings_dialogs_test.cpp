@@ -48,6 +48,16 @@ TEST_F(SettingsDialogs, FullScreenThatTheDisplayCannotShowIsSaidAndStillStored)
 TEST_F(SettingsDialogs, NoChangeGivesBackTheRecordedResolutionOnlyWhenTheWidthDiffers)
 {
     startDesign();
+    // Nothing recorded: nothing to give back, and nothing to complain about.
+    Form26->showForm();
+    Form26->ComboBox1->setItemIndex(0);
+    Form26->BitBtn1Click();
+    EXPECT_EQ(callsOf("changeDisplayMode"), 0);
+    EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_EQ(stored("forms", "part"), "0");
+    EXPECT_FALSE(Form26->visible());
+
     {
         SettingsKey key;
         key.writeInteger(settingsvalue::PartWidth, 1024);
@@ -65,6 +75,28 @@ TEST_F(SettingsDialogs, NoChangeGivesBackTheRecordedResolutionOnlyWhenTheWidthDi
     Form26->BitBtn1Click();
     ASSERT_EQ(callsOf("changeDisplayMode"), 1);
     EXPECT_EQ(services->callsOf("changeDisplayMode")[0].args, QStringList({"1280", "1024"}));
+}
+
+// A resolution chosen here is given back when the program closes: the size kept is the
+// display's own, taken before the first change and kept through the later ones.
+TEST_F(SettingsDialogs, AResolutionChosenHereIsGivenBackAtTheClose)
+{
+    startDesign();
+    for (int part : {2, 1}) {
+        Form26->ComboBox1->setItemIndex(part);
+        Form26->BitBtn1Click();
+    }
+    EXPECT_EQ(services->screenSize(), QSize(640, 480));
+    EXPECT_EQ(SettingsKey().integer(settingsvalue::PartWidth), 1024);
+    EXPECT_EQ(SettingsKey().integer(settingsvalue::PartHeight), 768);
+
+    services->clear();
+    Form::CloseAction action = Form::CloseFree;
+    Form1->FormClose(action);
+    const QList<ServicesCall> changes = services->callsOf("changeDisplayMode");
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0].args, QStringList({"1024", "768"}));
+    EXPECT_EQ(services->screenSize(), QSize(1024, 768));
 }
 
 TEST_F(SettingsDialogs, FullScreenCancelStoresOnlyTheHintAndCloseGivesTheWindowsBack)

@@ -117,11 +117,13 @@ TEST_F(SettingsWindowDesign, RenameStoresANewOffCaptionButNeverTheOnCaption)
     EXPECT_EQ(stored("music", "caption2"), "音乐已关");
     EXPECT_EQ(services->messages().last(), "名称相同，请重新输入。");
 
-    // A cancelled box stores its preset again; the shown caption never changes.
+    // A cancelled box changes nothing and takes no undo copy; the shown caption never changes.
+    QFile::remove(folder.filePath("\\bak.dat"));
     Form15->SpeedButton37->setCaption("启动音乐");
     Form15->N7Click();
     EXPECT_EQ(stored("music", "caption2"), "音乐已关");
     EXPECT_EQ(Form15->SpeedButton37->caption(), "启动音乐");
+    EXPECT_FALSE(folder.exists("\\bak.dat"));
 
     services->clear();
     shared().CurrentElement = "ok";

@@ -87,28 +87,30 @@ TEST_F(SettingsWindowPlay, TheMusicSwitchStopsAPlayingSongAndStartsTheSongTimerA
     EXPECT_TRUE(Form3->Timer3->enabled());
 }
 
-TEST_F(SettingsWindowPlay, ThePromptSoundSwitchGoesByThePlayersStateNotItsCaption)
+// The prompt-sound switch goes by its caption, as the sound gate does: an album that starts with
+// prompt sounds off turns them on with one click, and the next click turns them off.
+TEST_F(SettingsWindowPlay, ThePromptSoundSwitchGoesByItsCaptionSoOneClickTurnsIt)
 {
     touch("\\sound\\wav.wav");
     startPlay(playFile(kSwitches));
     open(Form15);
-    // An album that starts with prompt sounds off shows the second caption, yet the player is on.
+    // The album starts with prompt sounds off: the second caption, while the player is still on.
     Form15->SpeedButton38->setCaption("启动提示音");
     ASSERT_TRUE(Form3->MediaPlayer1->enabled());
 
+    Form15->SpeedButton38Click();
+    EXPECT_EQ(Form15->SpeedButton38->caption(), "关闭提示音");
+    EXPECT_TRUE(Form3->MediaPlayer1->enabled());
+    EXPECT_EQ(shared().SwitchCaptionState[1], 1);
+    // The click sound, and once more as the sounds come on.
+    EXPECT_EQ(playedFiles(*services).size(), 2);
+
+    services->clear();
     Form15->SpeedButton38Click();
     EXPECT_EQ(Form15->SpeedButton38->caption(), "启动提示音");
     EXPECT_FALSE(Form3->MediaPlayer1->enabled());
     EXPECT_EQ(shared().SwitchCaptionState[1], 2);
     EXPECT_EQ(playedFiles(*services).size(), 1);
-
-    services->clear();
-    Form15->SpeedButton38Click();
-    EXPECT_EQ(Form15->SpeedButton38->caption(), "关闭提示音");
-    EXPECT_TRUE(Form3->MediaPlayer1->enabled());
-    EXPECT_EQ(shared().SwitchCaptionState[1], 1);
-    // The click sound, and once more as the sounds come back on.
-    EXPECT_EQ(playedFiles(*services).size(), 2);
 }
 
 TEST_F(SettingsWindowPlay, InDesignModeTheButtonsOnlySoundAndOkLeavesTheWindowOpen)
@@ -207,7 +209,7 @@ TEST_F(SettingsWindowPlay, TheAttachmentButtonRunsTheSecondAttachmentInAPlayedAl
     services->clear();
     folder.writeBytes("\\soft2.dat", "MZ not an attachment");
     Form15->SpeedButton41->click();
-    EXPECT_EQ(services->errors(), QStringList{"Invalid stream format"});
+    EXPECT_EQ(services->errors(), QStringList{"附件“soft2.dat”不是有效的附件文件。"});
     QFile::remove(folder.filePath("soft2.dat"));
     Form15->SpeedButton41->click();
     EXPECT_EQ(callsOf("shellOpen"), 0);

@@ -156,16 +156,51 @@ TEST_F(WindowSettings, OkCentresOnAMainWindowAtAnOddPlaceByOneRounding)
     EXPECT_EQ(Form14->geometry(), QRect(180, 250, 641, 201));
 }
 
-TEST_F(WindowSettings, ATimeOfNothingOrZeroIsStoredAsZeroAfterAWarningEndPageFirst)
+// A window in use that would stay for no time at all is refused with the warning, the end page
+// first: nothing is written and the dialog stays open for the time to be put right. A window not
+// in use keeps the time its section holds.
+TEST_F(WindowSettings, ATimeOfNothingOrZeroOrLessIsRefusedWhileItsWindowIsUsed)
 {
-    startDesign();
-    Form6->Button1Click();
-    EXPECT_EQ(Form5->Edit28->text(), "0");
-    Form5->Edit28->clear();
-    Form5->BitBtn1Click();
-    EXPECT_EQ(services->messages(), QStringList({"注意：时间项不能为\"0\"！", "注意：时间项不能为\"0\"！"}));
-    EXPECT_EQ(stored("form5", "timer1"), "0");
-    EXPECT_EQ(stored("form1", "timer1"), "0");
+    struct Case {
+        const char* name;
+        bool endShown;
+        const char* endTime;
+        bool startShown;
+        const char* startTime;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"EndNothing", true, "", false, "0", true},
+        {"EndZero", true, "0", false, "0", true},
+        {"EndBelowZero", true, "-10", false, "0", true},
+        {"StartZero", false, "0", true, "0", true},
+        {"BothZero", true, "0", true, "0", true},
+        {"UnusedWindowsZero", false, "0", false, "", false},
+        {"BothTimes", true, "2000", true, "4000", false},
+    };
+    startDesign(designFile("[form5]\r\ntimer1=700\r\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->clear();
+        Form6->Button1Click();
+        Form5->CheckBox14->setChecked(c.endShown);
+        Form5->Edit28->setText(QString::fromLatin1(c.endTime));
+        Form5->CheckBox11->setChecked(c.startShown);
+        Form5->Edit7->setText(QString::fromLatin1(c.startTime));
+        Form5->BitBtn1Click();
+        if (c.refused) {
+            EXPECT_EQ(services->messages(), QStringList({"注意：时间项不能为\"0\"！"}));
+            EXPECT_TRUE(Form5->visible());
+            EXPECT_EQ(stored("form5", "visible"), "<none>");
+            EXPECT_FALSE(folder.exists("\\bak.dat"));
+            Form5->BitBtn2Click();
+        } else {
+            EXPECT_TRUE(services->messages().isEmpty());
+            EXPECT_FALSE(Form5->visible());
+            EXPECT_EQ(stored("form5", "timer1"), c.endShown ? QString::fromLatin1(c.endTime) : QStringLiteral("700"));
+            EXPECT_EQ(stored("form1", "timer1"), c.startShown ? QString::fromLatin1(c.startTime) : QStringLiteral("<none>"));
+        }
+    }
 }
 
 TEST_F(WindowSettings, AFieldThatIsNoNumberEndsTheOkThereWithTheKeysBeforeIt)

@@ -181,17 +181,20 @@ TEST_F(ProgramClose, SettingsThatCannotBeOpenedAreSkippedAndThePreviewStillEnds)
     EXPECT_EQ(services->callsOf("startProgram").size(), 1);
 }
 
-TEST_F(ProgramClose, ViewerStoresItsSongOnlyWithTheMusicOnAndNothingOfAnAlbum)
+TEST_F(ProgramClose, ViewerStoresItsSongOnlyWithTheMusicOnAndNothingOfTheDesignerOrAnAlbum)
 {
+    setValue(settingsvalue::Form6Top, 300);
+    setValue(settingsvalue::Form6Left, 400);
+    setText(settingsvalue::Form7SpeedButton3, " ");
     start({folder.filePath("holiday.jpg")});
     Form1->FormActivate();
     shared().SongIndex = 7;
     close();
     EXPECT_FALSE(value(settingsvalue::Svk2));
-    // A viewer start places neither window: their window descriptions are stored.
-    EXPECT_EQ(value(settingsvalue::Form6Top), Form6->top());
-    EXPECT_EQ(value(settingsvalue::Form6Left), Form6->left());
-    EXPECT_EQ(text(settingsvalue::Form7SpeedButton3), "");
+    // A viewer start places neither the designer nor the palette: their places stay stored.
+    EXPECT_EQ(value(settingsvalue::Form6Top), 300);
+    EXPECT_EQ(value(settingsvalue::Form6Left), 400);
+    EXPECT_EQ(text(settingsvalue::Form7SpeedButton3), " ");
     EXPECT_FALSE(folder.exists("\\DATA\\tutorial\\tutorial.ini"));
 
     Form37->XP_CheckBox1->setChecked(true);

@@ -99,7 +99,6 @@ TEST_F(ProgramEntry, CdAlbumHasAnEmptyBaseFolderButKeepsTheProgramFolder)
     EXPECT_EQ(Form1->Edit4->text(), folder.path());
     EXPECT_EQ(shared().CdAlbumFlag, 1);
     EXPECT_EQ(shared().InterfaceCutLength, 0);
-    EXPECT_EQ(shared().RelativeCutLength, 0);
 }
 
 TEST_F(ProgramEntry, PlayedAlbumAskingForTheTrayHasNoTaskbarButtonFromTheStart)

@@ -117,6 +117,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SkinCase{"PreviewChoosesNoSkin", previewWithSkins, 3, true, "\\sys.dat"}),
     [](const ::testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.name); });
 
+// Every "keep" but exactly "true" is design mode, for the whole start alike: the splash, the
+// designer's windows at its end, the main window's place from [form3] and no stay-on-top album
+// windows.
+class KeepOtherThanTrue : public StartupTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeepOtherThanTrue, StartsTheDesigner)
+{
+    const QString keep = GetParam() ? QStringLiteral("[sys]\r\nkeep=%1\r\n").arg(QLatin1String(GetParam())) : QString();
+    writeSysDat(keep + "[form1]\r\nvisible=0\r\n[form25]\r\ncheckbox4=1\r\n"
+                       "[form3]\r\nalign=alnone\r\ntop=70\r\nleft=90\r\nheight=300\r\nwidth=400\r\n");
+    setValue(settingsvalue::Form3Left, 500);
+    setValue(settingsvalue::Form3Top, 400);
+    start();
+    Form1->FormActivate();
+    EXPECT_TRUE(Form1->Image7->visible());
+    EXPECT_EQ(Form1->Timer1->interval(), 18000);
+    EXPECT_EQ(Form3->geometry(), QRect(90, 70, 400, 300));
+    EXPECT_NE(Form14->formStyle(), Form::StayOnTop);
+
+    Form1->Timer1->fire();
+    EXPECT_TRUE(Form6->visible());
+    EXPECT_TRUE(Form7->visible());
+    EXPECT_TRUE(Form2->visible());
+    EXPECT_TRUE(Form3->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupMode, KeepOtherThanTrue, ::testing::Values("True", "1", "TRUE", nullptr),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param ? info.param : "Missing") + "_" + std::to_string(info.index);
+                         });
+
 TEST_F(StartupMode, PreviewRunTurnsTryrunIntoNewtryrunAndPlaysWithoutTheDesigner)
 {
     writeSysDat("[sys]\r\nkeep=true\r\ntryrun=true\r\nnewtryrun=false\r\n[form1]\r\nvisible=0\r\n");
@@ -232,9 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "[sys]\r\nkeep=true\r\n[form3]\r\nalign=alnone\r\ntop=10\r\nleft=20\r\nheight=300\r\n"
                      "width=400\r\n[form25]\r\ncheckbox4=1\r\n[form1]\r\nvisible=0\r\n",
                      QRect(77, 66, 400, 300)},
-        // Without "keep" this step reads the file as played; the rest of the start designs it.
-        GeometryCase{"NoKeepReadAsPlay", "[form3]\r\nalign=alnone\r\n[form25]\r\ncheckbox4=1\r\n",
-                     QRect(77, 66, 640, 480)},
+        // Without "keep" the file is designed, this step too.
+        GeometryCase{"NoKeepDesigned", "[form3]\r\nalign=alnone\r\n[form25]\r\ncheckbox4=1\r\n",
+                     QRect(80, 60, 640, 480)},
         // Played without remembering: the section with its defaults.
         GeometryCase{"PlayDefaults", "[sys]\r\nkeep=true\r\n[form3]\r\nalign=alnone\r\n[form1]\r\nvisible=0\r\n",
                      QRect(80, 60, 640, 480)}),

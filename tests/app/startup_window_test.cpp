@@ -104,6 +104,26 @@ TEST_F(StartupWindow, PlayedAlbumShowsItsPictureForItsTimeAndClicksDoNotEndIt)
     EXPECT_EQ(Form1->Timer1->interval(), 8000);
 }
 
+// A duration that is no time at all would keep a timer of 0, which never fires, and so the
+// album behind its start-up window for good: the window ends at the first tick instead.
+class StartupWithoutDuration : public StartupTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StartupWithoutDuration, EndsTheStartupWindowAtTheFirstTick)
+{
+    writePicture(folder, "\\pic\\start.bmp", {300, 200});
+    writeSysDat(albumWithStartup(QStringLiteral("picline=\\pic\\start.bmp\r\ntimer1=%1\r\n").arg(QLatin1String(GetParam()))));
+    start();
+    Form1->FormActivate();
+    EXPECT_EQ(Form1->Timer1->interval(), 1);
+    ASSERT_TRUE(Form1->Timer1->enabled());
+    Form1->Timer1->fire();
+    EXPECT_FALSE(Form1->visible());
+    EXPECT_TRUE(Form3->visible());
+    EXPECT_FALSE(Form1->Timer1->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupWindow, StartupWithoutDuration, ::testing::Values("0", "-300", "soon", ""));
+
 TEST_F(StartupWindow, AutoAlignedStartupWindowTakesThePictureSizeInTheMiddleOfTheScreen)
 {
     struct Case {
@@ -358,6 +378,27 @@ TEST_F(StartupWindow, EndOfAPlayedStartShowsTheBackdropItAsksForAndTheMainWindow
     EXPECT_FALSE(Form7->visible());
     // A finished album never opens the tutorial.
     EXPECT_FALSE(Form49->visible());
+}
+
+// The desktop may let the main window's activation come after its first click, or not at all:
+// its close and minimise elements work from that first click all the same.
+TEST_F(StartupWindow, MainWindowElementsWorkFromTheFirstClickBeforeAnyActivation)
+{
+    writeSysDat("[sys]\r\nkeep=true\r\n[form1]\r\nvisible=0\r\n"
+                "[minimizeforbutton]\r\nvisible=true\r\n[closeforpic]\r\nvisible=true\r\n");
+    start();
+    Form1->FormActivate();
+    Form1->Timer1->fire();
+    ASSERT_TRUE(Form3->visible());
+    ASSERT_NE(Form::activeForm(), Form3);
+
+    Form3->SpeedButtons[35]->click();
+    EXPECT_EQ(Form3->windowState(), Form::StateMinimized);
+    bool ended = false;
+    Form1->onClose = [&](Form::CloseAction&) { ended = true; };
+    Form3->Images[40]->click();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join(" | ").toStdString();
 }
 
 // The backdrop is shown disabled behind the album or the designer; a click on it must never bring

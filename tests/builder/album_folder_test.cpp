@@ -120,6 +120,37 @@ TEST_F(AlbumFolder, HoldsEveryFileTheDesignUsesAndNothingElse)
     EXPECT_EQ(startupWindowCloses, 0);
 }
 
+// The window's pump runs the machine tick by tick: a tick copies one file, so ticks copy the
+// files that single steps copy, in the same order, into the same album folder.
+TEST_F(AlbumFolder, EachTickCopiesOneFileInTheOrderOfTheSteps)
+{
+    startWith(QString::fromUtf8(kDesign));
+    writeDesign(folder);
+    const QString bySteps = newAlbumFolder();
+    const QStringList stepped = build(bySteps, "我的相册", true);
+
+    services->queueMessageBoxAnswer(mb::IdNo);
+    const QString byTicks = newAlbumFolder();
+    save(byTicks, "我的相册", true);
+    QStringList ticked;
+    bool more = true;
+    for (int tick = 0; more && tick < 100'000; ++tick) {
+        const int copies = Form33->copiesBegun;
+        more = Form33->tick();
+        ASSERT_LE(Form33->copiesBegun - copies, 1);
+        if (Form33->copiesBegun != copies)
+            ticked.append(Form33->Label1->caption());
+    }
+    EXPECT_FALSE(more);
+    EXPECT_FALSE(Form33->visible());
+
+    EXPECT_EQ(ticked, stepped);
+    const QStringList files = filesUnder(bySteps);
+    ASSERT_EQ(filesUnder(byTicks), files);
+    for (const QString& file : files)
+        EXPECT_EQ(bytesOf(byTicks + "/" + file), bytesOf(bySteps + "/" + file)) << file.toStdString();
+}
+
 // A button page file copies the file, then the pictures of every row, then the links of every
 // row; a title page file the file and its links only.
 TEST_F(AlbumFolder, WalksPageFilesRowByRow)

@@ -227,6 +227,24 @@ TEST_F(Copier, SaysSoWhenTheProgramFolderHasNoPlayer)
     EXPECT_EQ(startupWindowCloses, 0);
 }
 
+// A copy that cannot take the album's name (a folder of that name is in the way) leaves the
+// album without its player: the end says why, not that the program folder lacks one.
+TEST_F(Copier, SaysWhyWhenThePlayerCannotTakeTheAlbumsName)
+{
+    startWith("[sys]\r\nkeep=false\r\n");
+    const QString album = newAlbumFolder();
+    ASSERT_TRUE(QDir().mkpath(album + "/Zozeviv.exe"));
+    build(album, "Zozeviv");
+    const QStringList messages = services->messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.first(), "文件处理完毕！");
+    EXPECT_TRUE(messages.last().startsWith("相册的播放程序没有改名为“Zozeviv.exe”（")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().endsWith("），它以“soft3.dat”的名字留在相册目录中。")) << messages.last().toStdString();
+    EXPECT_EQ(bytesOf(album + "/soft3.dat"), "#!player\n");
+    EXPECT_TRUE(services->callsOf("startProgram").isEmpty());
+    EXPECT_EQ(startupWindowCloses, 0);
+}
+
 // A path of the design that climbs out of the program folder, or is no stored path at all,
 // copies nothing: copied, it would land outside the album folder.
 TEST_F(Copier, CopiesNothingFromOutsideTheProgramFolder)

@@ -65,7 +65,7 @@ TEST_F(OutputDialog, FinishHandsTheScreenToTheDialogAndItsCloseGivesItBack)
 }
 
 // Save refuses what cannot become an album, says why and leaves the dialog open.
-TEST_F(OutputDialog, SaveRefusesAMissingNameAndTheProgramFolder)
+TEST_F(OutputDialog, SaveRefusesAMissingOrUnfitNameAndTheProgramFolder)
 {
     startWith("[sys]\r\nkeep=false\r\n");
     QDir().mkpath(folder.filePath("albums/here"));
@@ -80,6 +80,9 @@ TEST_F(OutputDialog, SaveRefusesAMissingNameAndTheProgramFolder)
         {"../../elsewhere", folder.filePath("albums/here"), "相册名称不能含有下列字符：\\ / : * ? \" < > |"},
         {"a:b", folder.filePath("albums/here"), "相册名称不能含有下列字符：\\ / : * ? \" < > |"},
         {"Zozeviv", folder.path(), "不能保存在此路径！"},
+        // The player's name, "<name>.exe", must fit the file system: 255 bytes.
+        {QString(252, u'a'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
+        {QString(84, u'相'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
         {"Zozeviv", folder.filePath("albums/link"), "不能保存在此路径！"},
     };
     for (const Case& c : cases) {

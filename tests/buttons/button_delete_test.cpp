@@ -16,7 +16,8 @@ struct OrderCase {
 
 class ButtonDeleteOrder : public ButtonTest, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(ButtonDeleteOrder, AMemberGoesOnlyAfterTheNextHigherOneAndARefusalChangesNothingButTheUndoCopy)
+// A refusal changes nothing, the undo copy included: the change before can still be undone.
+TEST_P(ButtonDeleteOrder, AMemberGoesOnlyAfterTheNextHigherOneAndARefusalChangesNothing)
 {
     const OrderCase& c = GetParam();
     const QString file = designFile(QStringLiteral("[%1]\r\nvisible=true\r\ncaption=mine\r\n").arg(c.section));
@@ -24,13 +25,14 @@ TEST_P(ButtonDeleteOrder, AMemberGoesOnlyAfterTheNextHigherOneAndARefusalChanges
     SpeedButton* button = place(c.section);
     place(c.higher);
     services->clear();
+    folder.writeText("\\bak.dat", "the change before");
     select(c.section);
     Form3->N15->click();
     EXPECT_EQ(services->callsOf("beep").size(), 1);
     EXPECT_EQ(services->messages(), QStringList{QString::fromUtf8(c.message)});
     EXPECT_TRUE(button->visible());
     EXPECT_EQ(working(), file);
-    EXPECT_EQ(folder.readText("\\bak.dat"), file);
+    EXPECT_EQ(folder.readText("\\bak.dat"), "the change before");
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ButtonDeleteOrder, ::testing::Values(
@@ -197,7 +199,8 @@ TEST_F(ButtonDelete, TheWindowAdjustButtonFirstGivesTheWindowItsDesignedSize)
     EXPECT_TRUE(services->callsOf("media.play").isEmpty());
 }
 
-TEST_F(ButtonDelete, AnElementOfAnotherFamilyOnlyTakesTheUndoCopyAndClearsTheFocusFrame)
+// Another family's element changes nothing, the undo copy of the change before included.
+TEST_F(ButtonDelete, AnElementOfAnotherFamilyChangesNothingButClearsTheFocusFrame)
 {
     const QString file = designFile("[spicture1]\r\nvisible=true\r\n[Sbutton1]\r\nvisible=true\r\n");
     startDesign(file);
@@ -207,13 +210,16 @@ TEST_F(ButtonDelete, AnElementOfAnotherFamilyOnlyTakesTheUndoCopyAndClearsTheFoc
     auto* frame = Form3->findChild<FocusFrame*>();
     ASSERT_TRUE(frame && frame->isVisibleTo(Form3));
     const QString before = working();
+    folder.writeText("\\bak.dat", "the change before");
+    const bool undoable = Form6->N17->isEnabled();
     for (const char* current : {"spicture1", "Sbutton1", ""}) {
         select(current);
         Form3->N15->click();
         EXPECT_EQ(working(), before);
     }
     EXPECT_TRUE(Form3->Images[8]->visible());
-    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_EQ(Form6->N17->isEnabled(), undoable);
+    EXPECT_EQ(folder.readText("\\bak.dat"), "the change before");
     EXPECT_FALSE(frame->isVisibleTo(Form3));
 }
 

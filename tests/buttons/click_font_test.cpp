@@ -77,7 +77,7 @@ TEST_F(ClickFont, TheCommandStoresTheChosenFontUnderTheClickKeysAndShowsItAtOnce
     EXPECT_TRUE(undoTaken());
 }
 
-TEST_F(ClickFont, ACancelOrAnElementThatIsNoMainButtonWritesNothingButTakesTheUndoCopy)
+TEST_F(ClickFont, ACancelOrAnElementThatIsNoMainButtonWritesNothingAndTakesNoUndoCopy)
 {
     startDesign();
     const QString before = working();
@@ -92,8 +92,8 @@ TEST_F(ClickFont, ACancelOrAnElementThatIsNoMainButtonWritesNothingButTakesTheUn
     }
     EXPECT_EQ(services->callsOf("pickFont").size(), 1);
     EXPECT_EQ(working(), before);
-    EXPECT_TRUE(undoTaken());
-    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_FALSE(undoTaken());
+    EXPECT_FALSE(Form6->N17->isEnabled());
 }
 
 }  // namespace

@@ -13,14 +13,15 @@ struct AddressCase {
     QString stored;
 };
 
+// A cancelled box keeps the address as it was.
 TEST_F(LinkCommand, TheHomePageAndMailButtonsStoreTheTypedAddressOrTheDefaultWithoutUndoCopy)
 {
     const AddressCase cases[] = {
+        {"htm", std::nullopt, QStringLiteral("www.before.org")},
         {"htm", QStringLiteral("http://www.example.org"), QStringLiteral("http://www.example.org")},
         {"htm", QStringLiteral(""), defaultHomePage()},
-        {"htm", std::nullopt, defaultHomePage()},
         {"mail", QStringLiteral(" me@example.org "), QStringLiteral("me@example.org")},
-        {"mail", std::nullopt, defaultMailAddress()},
+        {"mail", std::nullopt, QStringLiteral("me@example.org")},
     };
     startDesign(designFile("[htm]\r\nline=www.before.org\r\n"));
     for (const AddressCase& c : cases) {
@@ -29,11 +30,12 @@ TEST_F(LinkCommand, TheHomePageAndMailButtonsStoreTheTypedAddressOrTheDefaultWit
         services->queueInput(c.answer);
         Form3->N1Click();
         EXPECT_EQ(key(c.section, "line"), c.stored);
-        EXPECT_EQ(shared().LinkInputText, c.answer.value_or(QString()));
+        if (c.answer)
+            EXPECT_EQ(shared().LinkInputText, *c.answer);
     }
     const auto asked = services->callsOf("inputBox");
     ASSERT_EQ(asked.size(), 5);
-    EXPECT_EQ(asked[0].args, QStringList({"主页连接", "请输入你要连接的网页地址：", ""}));
+    EXPECT_EQ(asked[1].args, QStringList({"主页连接", "请输入你要连接的网页地址：", ""}));
     EXPECT_EQ(asked[3].args, QStringList({"E-mail", "请输入你的E-mail地址：", ""}));
     EXPECT_FALSE(undoTaken());
     EXPECT_FALSE(Form8->visible());

@@ -87,13 +87,32 @@ TEST_F(LookCommands, TheFontCommandStoresAllNineKeysOfTheChosenFont)
                            "font.style.fsbold=1", "font.style.fsitalic=1", "font.style.fsunderline=0",
                            "font.style.fsstrikeout=0"}));
 
-    // A cancel leaves font and keys, with the undo copy taken.
+    // A cancel leaves font and keys, and takes no undo copy.
     folder.writeText("\\bak.dat", "");
     services->queueFont(std::nullopt);
     Form3->N16->click();
     EXPECT_EQ(button->font(), chosen);
     EXPECT_EQ(key("pagebutton3", "font.name"), "黑体");
-    EXPECT_FALSE(folder.readText("\\bak.dat").isEmpty());
+    EXPECT_TRUE(folder.readText("\\bak.dat").isEmpty());
+}
+
+// The main button clicked last shows its click font; the font command still starts from, and
+// stores, the button's normal font.
+TEST_F(LookCommands, TheFontDialogStartsFromTheNormalFontOfTheMainButtonClickedLast)
+{
+    startDesign(designFile("[sbutton2]\r\nfont.charset=1\r\nfont.color=0\r\nfont.height=-12\r\nfont.name=宋体\r\n"
+                           "font.size=9\r\nfont.name2=黑体\r\nfont.size2=14\r\nfont.style.fsbold2=1\r\n"));
+    SpeedButton* button = place("sbutton2");
+    shared().SelectedMain = "sbutton2";
+    Form3->Button3Click();
+    ASSERT_EQ(button->font().name, "黑体");
+    select("sbutton2");
+    services->queueFont(std::nullopt);
+    Form3->N16->click();
+    const auto asked = services->callsOf("pickFont");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().args.value(0), "宋体");
+    EXPECT_EQ(key("sbutton2", "font.name"), "宋体");
 }
 
 }  // namespace

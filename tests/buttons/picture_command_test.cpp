@@ -35,15 +35,16 @@ TEST_F(PictureCommand, ABitmapInsideTheProgramFolderIsStoredByItsRelativePathAnd
     EXPECT_TRUE(undoTaken());
 }
 
-TEST_F(PictureCommand, ACancelledPickWritesNoPictureAndKeepsTheGlyph)
+TEST_F(PictureCommand, ACancelledPickWritesNothingAndKeepsTheGlyph)
 {
     startDesign();
     SpeedButton* button = place("button2");
     button->setGlyph(Picture(QImage(3, 3, QImage::Format_RGB32)));
     services->queueOpenFile(std::nullopt);
     choose("button2", false);
-    EXPECT_EQ(key("button2", "picture"), "false");
+    EXPECT_EQ(key("button2", "picture"), "<none>");
     EXPECT_FALSE(button->glyph().isNull());
+    EXPECT_FALSE(undoTaken());
 }
 
 TEST_F(PictureCommand, TurningItOffTakesTheGlyphAwayAndKeepsTheButtonShown)
@@ -66,12 +67,13 @@ TEST_F(PictureCommand, AFileOutsideIsCopiedInOrNotStoredAtAll)
     QImage(5, 5, QImage::Format_RGB32).save(outside, "BMP");
     SpeedButton* button = place("shell");
 
-    // The user declines the copy.
+    // The user declines the copy: nothing changes.
     services->queueOpenFile(outside);
     services->queueSaveFile(std::nullopt);
     choose("shell", false);
     EXPECT_EQ(services->messages(), QStringList{kOutside});
-    EXPECT_EQ(key("shell", "picture"), "false");
+    EXPECT_EQ(key("shell", "picture"), "<none>");
+    EXPECT_FALSE(undoTaken());
     EXPECT_TRUE(button->glyph().isNull());
 
     // The user places the copy in the program folder.
@@ -106,9 +108,10 @@ TEST_F(PictureCommand, ACopyThatFailsIsReportedAndLeavesNoPathToAMissingFile)
     // A folder of that name stands where the copy should go.
     folder.writeBytes("\\pic\\g.bmp\\x", "");
     services->queueSaveFile(picked("\\pic\\g.bmp"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     choose("htm", false);
     EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(key("htm", "picture"), "false");
+    EXPECT_EQ(key("htm", "picture"), "<none>");
 }
 
 TEST_F(PictureCommand, ACdAlbumStoresTheWholePath)
@@ -116,7 +119,6 @@ TEST_F(PictureCommand, ACdAlbumStoresTheWholePath)
     startDesign();
     writeBitmap("\\cd\\g.bmp", QSize(6, 6));
     Form1->Edit1->setText(QString());
-    shared().RelativeCutLength = 0;
     SpeedButton* button = place("wall");
     services->queueOpenFile(picked("\\cd\\g.bmp"));
     choose("wall", false);
@@ -133,7 +135,7 @@ TEST_F(PictureCommand, AnElementThatIsNoButtonOpensNoDialog)
     EXPECT_EQ(Form3->Edit10->text(), "picture");
     EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
     EXPECT_EQ(key("spicture1", "picture"), "<none>");
-    EXPECT_TRUE(undoTaken());
+    EXPECT_FALSE(undoTaken());
 }
 
 }  // namespace

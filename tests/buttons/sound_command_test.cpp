@@ -35,14 +35,17 @@ struct SoundCase {
     bool tickShown;
     std::optional<QString> pick;  // relative to a folder outside the program folder
     bool copyDeclined;
+    const char* after;  // the key afterwards
 };
 
-TEST_F(SoundCommand, OtherwiseTheKeyEndsEmptyAndPresent)
+// Switched off, the key ends empty and present; a cancelled pick or a declined copy leaves it
+// as it was.
+TEST_F(SoundCommand, SwitchedOffTheKeyEndsEmptyAndACancelLeavesItAsItWas)
 {
     const SoundCase cases[] = {
-        {"cancelled pick, no key before", "", false, std::nullopt, false},
-        {"switched off", "sound=\\sound\\old.wav\r\n", true, std::nullopt, false},
-        {"outside file, copy declined", "", false, QStringLiteral("ring.wav"), true},
+        {"cancelled pick, no key before", "", false, std::nullopt, false, "<none>"},
+        {"switched off", "sound=\\sound\\old.wav\r\n", true, std::nullopt, false, ""},
+        {"outside file, copy declined", "", false, QStringLiteral("ring.wav"), true, "<none>"},
     };
     startDesign();
     folder.writeBytes("\\sound\\old.wav", "RIFF");
@@ -61,8 +64,7 @@ TEST_F(SoundCommand, OtherwiseTheKeyEndsEmptyAndPresent)
         if (c.copyDeclined)
             services->queueSaveFile(std::nullopt);
         choose("sbutton6", c.tickShown);
-        EXPECT_TRUE(shared().CanvasIni->valueExists("sbutton6", "sound"));
-        EXPECT_EQ(key("sbutton6", "sound"), "");
+        EXPECT_EQ(key("sbutton6", "sound"), c.after);
     }
     // The sound file itself stays.
     EXPECT_TRUE(folder.exists("\\sound\\old.wav"));
@@ -83,7 +85,6 @@ TEST_F(SoundCommand, ACdAlbumStoresAndTestsTheWholePath)
     startDesign();
     folder.writeBytes("\\cd\\s.wav", "RIFF");
     Form1->Edit1->setText(QString());
-    shared().RelativeCutLength = 0;
     place("egis");
     services->queueOpenFile(picked("\\cd\\s.wav"));
     choose("egis", false);

@@ -139,19 +139,63 @@ TEST_F(SubButtonClick, AMissingLinkOrTextPageIsPassedOverQuietly)
     EXPECT_EQ(kinds(), QStringList({"media.open", "media.play"}));
 }
 
-TEST_F(SubButtonClick, ALinkTheSharedImageCannotShowEndsTheClickThereWithTheErrorReport)
+// A link the shared image cannot show leaves it showing its picture, and the click goes on: the
+// text page, the opening of the link and the sound, with no error box.
+TEST_F(SubButtonClick, ALinkTheSharedImageCannotShowKeepsItsPictureAndTheClickGoesOn)
+{
+    const struct {
+        const char* entry;  // line1 of row 5
+        bool opened;        // the desktop is asked to open it
+    } cases[] = {
+        {"\\docs\\note.txt", true},
+        {"\\video\\clip.avi", true},
+        {"\\docs\\gone.txt", false},
+        {"\\pic\\gone.bmp", false},
+        {"", false},
+    };
+    startAlbum(true);
+    folder.writeText("\\docs\\note.txt", "a document\r\n");
+    folder.writeBytes("\\video\\clip.avi", "RIFF");
+    folder.writeText("\\data\\1b300005.txt", "the text page\r\n");
+    Form3->Images[54]->show();
+    Form3->Images[54]->loadPicture(base() + "\\pic\\b.bmp");
+    Form3->Memo1->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        folder.writeText("\\data\\sbutton3.ini", QStringLiteral("[button5]\r\nline1=%1\r\n").arg(QString::fromUtf8(c.entry)));
+        Form3->Memo1->setLines({"before"});
+        services->clear();
+
+        Form3->SpeedButtons[15]->click();
+
+        EXPECT_EQ(Form3->Edit6->text(), base() + QString::fromUtf8(c.entry));
+        EXPECT_EQ(Form3->Images[54]->picture().size(), QSize(4, 4));
+        EXPECT_EQ(Form3->Memo1->lines(), QStringList{"the text page"});
+        EXPECT_TRUE(services->errors().isEmpty());
+        EXPECT_EQ(services->callsOf("shellOpen").size(), c.opened ? 1 : 0);
+        // The click sound comes last.
+        EXPECT_EQ(kinds().value(kinds().size() - 1), "media.play");
+    }
+}
+
+// A picture file that cannot be decoded is said once in the run, however often it is clicked;
+// each click still goes on.
+TEST_F(SubButtonClick, ABrokenPictureLinkIsReportedOnceAndEachClickGoesOn)
 {
     startAlbum(true);
-    folder.writeText("\\data\\1b300006.txt", "text\r\n");
-    shared().CanvasIni->writeString("button6", "sound", "\\sound\\click.wav");
+    folder.writeBytes("\\pic\\broken.jpg", "not a jpeg");
+    folder.writeText("\\data\\sbutton3.ini", "[button5]\r\nline1=\\pic\\broken.jpg\r\n");
     Form3->Images[54]->show();
-    Form3->Memo1->show();
-    Form3->Memo1->setLines({"before"});
-    Form3->SpeedButtons[16]->click();
-    EXPECT_EQ(Form3->Edit6->text(), base());
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(Form3->Memo1->lines(), QStringList{"before"});
-    EXPECT_EQ(kinds(), QStringList{"reportError"});
+    Form3->Images[54]->loadPicture(base() + "\\pic\\b.bmp");
+
+    Form3->SpeedButtons[15]->click();
+    Form3->SpeedButtons[15]->click();
+
+    ASSERT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(services->errors().first().contains("broken.jpg"));
+    EXPECT_EQ(Form3->Images[54]->picture().size(), QSize(4, 4));
+    EXPECT_EQ(services->callsOf("shellOpen").size(), 2);
+    EXPECT_EQ(services->callsOf("media.play").size(), 2);
 }
 
 TEST_F(SubButtonClick, AFileTheDesktopCannotOpenIsSaidSo)

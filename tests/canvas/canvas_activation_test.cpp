@@ -25,7 +25,7 @@ TEST_F(CanvasActivation, InDesignModeTheElementMenusOpenAndTheCanvasIniFollowsTh
     EXPECT_EQ(v.OpeningInterfacePath, Form1->Edit1->text() + "\\sys.dat");
     EXPECT_EQ(v.CanvasIni->fileName(), v.OpeningInterfacePath);
     EXPECT_EQ(v.CdAlbumFlag, 0);
-    EXPECT_EQ(v.RelativeCutLength, Form1->Edit4->text().size());
+    EXPECT_EQ(Form1->Edit1->text(), Form1->Edit4->text());
     EXPECT_EQ(v.ButtonPageIni->fileName(), Form1->Edit4->text() + "\\data\\sbutton1.ini");
     EXPECT_EQ(v.WindowAdjustState, 0);
 }
@@ -66,7 +66,7 @@ TEST_F(CanvasActivation, ACdAlbumCutsNothingFromPickedPaths)
     Form3->Edit1->setText("button");
     Form3->FormActivate();
     EXPECT_EQ(shared().CdAlbumFlag, 1);
-    EXPECT_EQ(shared().RelativeCutLength, 0);
+    EXPECT_TRUE(Form1->Edit1->text().isEmpty());
     EXPECT_EQ(Form3->Edit1->text(), "");
     EXPECT_EQ(shared().CanvasIni->readString("sys", "keep", ""), "true");
 }

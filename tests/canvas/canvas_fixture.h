@@ -32,6 +32,19 @@ protected:
         showCanvas();
     }
 
+    // A first start: no working file yet, so the program makes its own empty one; the palette is
+    // activated on it.
+    void startFreshDesign()
+    {
+        folder.copyProgramResources();
+        start();
+        Form6->FormActivate();
+        Form6->showForm();
+        Form7->showForm();
+        Form7->FormActivate();
+        showCanvas();
+    }
+
     void startPlay(const QString& file = playFile())
     {
         folder.writeText(QStringLiteral("\\sys.dat"), file);

@@ -113,6 +113,74 @@ TEST_F(Placement, PaletteButtonCaptionsArmButtonsAndGoBackAtThePress)
     EXPECT_EQ(Form7->SpeedButton1->caption(), "主按钮");
 }
 
+// A newcomer's road: the first start makes an empty working file; "主按钮" and one click on the
+// canvas show main button 1 at the click point and write it, with the design before the click as
+// the undo copy. The next "主按钮" takes main button 2.
+TEST_F(Placement, AFreshStartPlacesTheFirstMainButtonFromThePalette)
+{
+    startFreshDesign();
+    ASSERT_TRUE(folder.exists("\\sys.dat"));
+    Form7->SpeedButton1->click();
+    ASSERT_EQ(Form7->SpeedButton1->caption(), "Sbutton1");
+    const QByteArray added = folder.readBytes("\\sys.dat");
+
+    click(surface(), {100, 120});
+    SpeedButton* button = Form3->SpeedButtons[1];
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(button->geometry(), QRect(100, 120, 80, 40));
+    EXPECT_EQ(button->caption(), "Sbutton1");
+    EXPECT_EQ(key("sbutton1", "visible"), "true");
+    EXPECT_EQ(key("sbutton1", "left"), "100");
+    EXPECT_EQ(key("sbutton1", "top"), "120");
+    EXPECT_EQ(folder.readBytes("\\bak.dat"), added);
+    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_EQ(Form7->SpeedButton1->caption(), "主按钮");
+    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_TRUE(services->errors().isEmpty());
+
+    Form7->SpeedButton1->click();
+    EXPECT_EQ(Form7->SpeedButton1->caption(), "Sbutton2");
+}
+
+// Arming from a designer tool disarms what the palette armed, and the reverse: one click on the
+// canvas places the element armed last, and only that one.
+TEST_F(Placement, OneClickPlacesOnlyTheElementArmedLast)
+{
+    struct Road {
+        const char* name;
+        void (*armFirst)();
+        void (*armLast)();
+        const char* placed;
+        const char* notPlaced;
+    };
+    const Road roads[] = {
+        {"palette, then tool", [] { Form7->SpeedButton1Click(); }, [] { Form6->SpeedButton3Click(); }, "closeforbutton", "sbutton1"},
+        {"tool, then palette", [] { Form6->SpeedButton3Click(); }, [] { Form7->SpeedButton2Click(); }, "button1", "closeforbutton"},
+        {"palette, then tool form", [] { Form7->SpeedButton2Click(); },
+         [] {
+             shared().CurrentToolKind = "close";
+             Form6->N14Click();
+         },
+         "closeforlabel", "button1"},
+    };
+    startDesign();
+    Form7->FormActivate();
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        folder.writeText("\\sys.dat", designFile());
+        Form6->Button2Click();
+        road.armFirst();
+        road.armLast();
+        click(surface(), {50, 60});
+        EXPECT_FALSE(Form3->elementComponent(road.placed)->isHidden());
+        EXPECT_TRUE(Form3->elementComponent(road.notPlaced)->isHidden());
+        EXPECT_EQ(key(road.placed, "visible"), "true");
+        EXPECT_EQ(key(road.notPlaced, "visible"), "<none>");
+        EXPECT_EQ(Form7->SpeedButton1->caption(), "主按钮");
+        EXPECT_EQ(Form7->SpeedButton2->caption(), "副按钮");
+    }
+}
+
 TEST_F(Placement, PageGroupsPlaceOnlyTheMembersNotYetInTheDesign)
 {
     startDesign(designFile("[pagebutton1]\r\nvisible=true\r\nleft=5\r\ntop=5\r\n[pagebutton3]\r\nvisible=true\r\n"

@@ -5,7 +5,7 @@
 #include "forms/tform21.h"
 #include "forms/tform5.h"
 
-#include "platform/core/platform_error.h"
+#include "platform/controls/file_dialog_component.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -45,6 +45,15 @@ protected:
         return path;
     }
 
+    // storePickedFile as an element picker calls it, for the purpose's own open dialog.
+    bool storePickedFileNamed(const QString& purpose, const QString& path)
+    {
+        Form3->Edit10->setText(purpose);
+        FileDialog& dialog = purpose.startsWith("picture") ? Form3->OpenPictureDialog1 : Form3->OpenDialog1;
+        dialog.setFileName(path);
+        return storePickedFile(dialog, Form3->Edit9->text());
+    }
+
     QStringList saveDialogArgs() const
     {
         const auto calls = services->callsOf("saveFile");
@@ -61,6 +70,9 @@ TEST_F(SaveFileHelper, AFileInsideTheProgramFolderIsStoredByItsPathBehindTheBase
     EXPECT_EQ(key("spicture2", "picture"), "\\pic\\a.jpg");
     EXPECT_TRUE(services->messages().isEmpty());
     EXPECT_TRUE(services->callsOf("saveFile").isEmpty());
+    // The key is written after the undo copy of the file as it was.
+    EXPECT_FALSE(folder.readText("\\bak.dat").contains("spicture2"));
+    EXPECT_TRUE(folder.exists("\\bak.dat"));
 }
 
 TEST_F(SaveFileHelper, AFileOutsideIsCopiedWhereTheUserSaysAndTheCopyRecorded)
@@ -68,29 +80,46 @@ TEST_F(SaveFileHelper, AFileOutsideIsCopiedWhereTheUserSaysAndTheCopyRecorded)
     const QString picked = outsideFile("photos/sea.JPG");
     folder.writeText("\\pic\\sea.jpg", "an older file of that name");
     services->queueSaveFile(folder.path() + "/pic/sea.jpg");
+    services->queueMessageBoxAnswer(mb::IdYes);
     pickForElement("picture2", "spicture3", picked);
 
     EXPECT_EQ(services->callsOf("beep").size(), 1);
-    EXPECT_EQ(services->messages(), QStringList{kOutside});
     const QStringList args = saveDialogArgs();
     ASSERT_EQ(args.size(), 6);
     EXPECT_EQ(args[1], "Picture file (*.bmp *.jpg *.gif *.png)|*.*");
     EXPECT_EQ(args[3], Form1->Edit1->text());
     EXPECT_EQ(args[4], "sea.JPG");
     EXPECT_EQ(args[5], "jpg");
-    // Saved over an existing file without a question.
+    // An existing file is replaced only when the user says so.
+    EXPECT_EQ(services->messages(), (QStringList{kOutside, "文件“\\pic\\sea.jpg”已经存在，是否覆盖？"}));
     EXPECT_EQ(folder.readBytes("\\pic\\sea.jpg"), "bytes of the picked file");
     EXPECT_EQ(key("spicture3", "picture2"), "\\pic\\sea.jpg");
     EXPECT_EQ(shared().ScratchRelativePath, "\\pic\\sea.jpg");
 }
 
-TEST_F(SaveFileHelper, ACancelledSaveKeepsThePickedPathForTheCallerToReplace)
+TEST_F(SaveFileHelper, AnExistingFileTheUserWillNotReplaceIsKeptAndThePlaceAskedAgain)
+{
+    const QString picked = outsideFile("bell.wav");
+    folder.writeText("\\sound\\bell.wav", "the design's own bell");
+    services->queueSaveFile(folder.path() + "/sound/bell.wav");
+    services->queueMessageBoxAnswer(mb::IdNo);
+    services->queueSaveFile(folder.path() + "/sound/bell2.wav");
+    pickForElement("sound", "button4", picked);
+    EXPECT_EQ(folder.readText("\\sound\\bell.wav"), "the design's own bell");
+    EXPECT_EQ(folder.readBytes("\\sound\\bell2.wav"), "bytes of the picked file");
+    EXPECT_EQ(key("button4", "sound"), "\\sound\\bell2.wav");
+    EXPECT_EQ(services->callsOf("saveFile").size(), 2);
+}
+
+TEST_F(SaveFileHelper, ACancelledSaveStoresNothing)
 {
     const QString picked = outsideFile("ring.wav");
     services->queueSaveFile(std::nullopt);
-    pickForElement("sound", "button4", picked);
-    EXPECT_EQ(key("button4", "sound"), cutToStoredPath(picked));
+    Form3->Edit9->setText("button4");
+    EXPECT_FALSE(storePickedFileNamed("sound", picked));
+    EXPECT_EQ(key("button4", "sound"), "<none>");
     EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_FALSE(folder.exists("\\bak.dat"));
 }
 
 TEST_F(SaveFileHelper, TheDefaultExtensionFollowsThePickedFileOrStaysAsTheLastUseLeftIt)
@@ -116,15 +145,90 @@ TEST_F(SaveFileHelper, TheDefaultExtensionFollowsThePickedFileOrStaysAsTheLastUs
     EXPECT_EQ(saveDialogArgs().value(1), "Picture file (*.bmp *.jpg *.gif *.png)|*.*");
 }
 
-TEST_F(SaveFileHelper, AFileOutsideWhoseCutPathNamesAFileInsidePasses)
+// Containment is decided on the canonical paths: neither a folder whose name only begins like the
+// program folder's, nor a path that leaves it with "..", nor the same tail of the path under the
+// program folder makes an outside file an inside one. A link into the folder does.
+TEST_F(SaveFileHelper, OnlyAFileWhoseCanonicalPathLiesBelowTheProgramFolderIsInside)
 {
-    // The test is by existence alone: the same path behind the base folder names another file.
-    const QString picked = outsideFile("x/y.bmp");
-    const QString cut = cutToStoredPath(picked);
-    folder.writeText(cut, "a file that happens to be there");
-    pickForElement("picture", "pic1", picked);
-    EXPECT_EQ(key("pic1", "picture"), cut);
-    EXPECT_TRUE(services->messages().isEmpty());
+    const QString lookAlike = folder.path() + "2";
+    QDir().mkpath(lookAlike);
+    QFile(lookAlike + "/x.jpg").open(QIODevice::WriteOnly);
+    const QString outside = outsideFile("y/z.bmp");
+    folder.writeText("\\y\\z.bmp", "a file with the same tail");
+    folder.writeText("\\pic\\in.bmp", "inside");
+    QFile::link(folder.path() + "/pic", elsewhere.filePath("into"));
+
+    const struct {
+        QString path;
+        bool inside;
+        QString stored;
+    } cases[] = {
+        {lookAlike + "/x.jpg", false, ""},
+        {outside, false, ""},
+        {folder.path() + "/" + QDir(folder.path()).relativeFilePath(outside), false, ""},
+        {folder.path() + "/pic/../pic/in.bmp", true, "\\pic\\in.bmp"},
+        {folder.path() + "/PIC/in.bmp", true, "\\pic\\in.bmp"},
+        {elsewhere.filePath("into/in.bmp"), true, "\\pic\\in.bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(insideProgramFolder(c.path), c.inside);
+        EXPECT_EQ(cutToStoredPath(c.path), c.stored);
+    }
+
+    services->queueSaveFile(std::nullopt);
+    pickForElement("picture", "pic1", lookAlike + "/x.jpg");
+    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_EQ(key("pic1", "picture"), "<none>");
+    QDir(lookAlike).removeRecursively();
+}
+
+// The copy goes only to a place inside the program folder that is none of the program's own
+// files; a refused place is said and the save dialog asks again. A new file may go into the
+// folders the program ships.
+TEST_F(SaveFileHelper, ACopyIsNeverSavedOntoTheProgramsOwnFilesNorOutside)
+{
+    folder.writeText("\\bak.dat", "[sys]\r\nkeep=false\r\n");
+    folder.writeText("\\soft3.dat", "player");
+    folder.writeText("\\hand1.cur", "cursor");
+    folder.writeText("\\DATA\\pic\\s1.jpg", "default picture");
+    folder.writeText("\\DATA\\tutorial\\tutorial.ini", "[tutorial]");
+    const QString sysDat = folder.readText("\\sys.dat");
+    const struct {
+        QString target;
+        QString refusal;
+    } cases[] = {
+        {folder.path() + "/sys.dat", "“\\sys.dat”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
+        {folder.path() + "/BAK.DAT", "“\\bak.dat”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
+        {folder.path() + "/soft3.dat", "“\\soft3.dat”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
+        {folder.path() + "/hand1.cur", "“\\hand1.cur”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
+        {folder.path() + "/DATA/pic/s1.jpg", "“\\DATA\\pic\\s1.jpg”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
+        {folder.path() + "/DATA/tutorial/tutorial.ini", "“\\DATA\\tutorial\\tutorial.ini”是本软件自己的文件，不能被覆盖，请换一个文件名！"},
+        {elsewhere.filePath("copy.jpg"), kOutside},
+    };
+    const QString picked = outsideFile("pic.jpg");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        services->clear();
+        services->queueSaveFile(c.target);
+        services->queueSaveFile(std::nullopt);
+        pickForElement("picture", "spicture1", picked);
+        EXPECT_EQ(services->messages(), (QStringList{kOutside, c.refusal}));
+        EXPECT_EQ(services->callsOf("saveFile").size(), 2);
+        EXPECT_EQ(key("spicture1", "picture"), "<none>");
+    }
+    EXPECT_EQ(folder.readText("\\sys.dat"), sysDat);
+    EXPECT_EQ(folder.readText("\\bak.dat"), "[sys]\r\nkeep=false\r\n");
+    EXPECT_EQ(folder.readText("\\soft3.dat"), "player");
+    EXPECT_EQ(folder.readText("\\DATA\\pic\\s1.jpg"), "default picture");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("copy.jpg")));
+
+    // A new file may go beside the default pictures.
+    services->clear();
+    services->queueSaveFile(folder.path() + "/DATA/pic/mine.jpg");
+    pickForElement("picture", "spicture1", picked);
+    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_EQ(key("spicture1", "picture"), "\\DATA\\pic\\mine.jpg");
 }
 
 struct EditPurpose {
@@ -185,7 +289,6 @@ TEST_F(SaveFileHelper, AListPickInsideTheFolderLeavesTheEditAsItIs)
 TEST_F(SaveFileHelper, ACdAlbumStoresWholePathsAndNeverCopies)
 {
     Form1->Edit1->setText(QString());
-    shared().RelativeCutLength = 0;
     const QString picked = outsideFile("cd/a.jpg");
     pickForElement("picture", "spicture1", picked);
     EXPECT_EQ(key("spicture1", "picture"), picked);
@@ -200,7 +303,7 @@ TEST_F(SaveFileHelper, AnyOtherPurposeDoesNothing)
         Form5->Edit31->setText(outsideFile("z.bmp"));
         Form3->Button9Click();
     }
-    for (auto& c : services->calls()) std::cerr << "CALL " << c.kind.toStdString() << " " << c.args.join(",").toStdString() << "\n"; EXPECT_TRUE(services->calls().isEmpty());
+    EXPECT_TRUE(services->calls().isEmpty());
     EXPECT_EQ(key("spicture1", "picture"), "<none>");
     EXPECT_EQ(Form5->Edit31->text(), elsewhere.filePath("z.bmp"));
 }
@@ -209,13 +312,15 @@ TEST_F(SaveFileHelper, ACopyOntoThePickedFileItselfIsRefusedAndTheFileKept)
 {
     const QString picked = outsideFile("keep.bmp", "the user's only copy");
     services->queueSaveFile(picked);
+    services->queueSaveFile(std::nullopt);
     Form3->Edit10->setText("form");
     Form5->Edit31->setText(picked);
-    EXPECT_THROW(Form3->Button9Click(), PlatformError);
+    Form3->Button9Click();
     QFile file(picked);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "the user's only copy");
-    EXPECT_EQ(Form5->Edit31->text(), picked);
+    EXPECT_EQ(services->messages(), (QStringList{kOutside, kOutside}));
+    EXPECT_EQ(Form5->Edit31->text(), "");
 }
 
 }  // namespace

@@ -89,17 +89,40 @@ TEST_F(WindowMouse, APlayedAlbumIsDraggedWithTheWindowsThatFollowIt)
     EXPECT_EQ(key("form3", "left"), "<none>");
 }
 
-TEST_F(WindowMouse, AFollowerOfAWindowThatStaysMovesByTheWholeDistanceOnEveryMove)
+// The about, system-settings and sprite windows follow the main window: they move when it moves
+// and stay where they are while it stays, however far the pointer goes.
+TEST_F(WindowMouse, FollowerWindowsMoveOnlyWhenTheMainWindowMoves)
 {
-    startPlay(playFile("[form15]\r\nwecango=1\r\n"));
-    Form3->moveTo(100, 100);
-    Form15->moveTo(200, 200);
-    press(surface(), {50, 50});
-    moveBy(surface(), {10, 0});
-    moveBy(surface(), {0, 0});
-    release(surface());
-    EXPECT_EQ(placeOf(Form3), QPoint(100, 100));
-    EXPECT_EQ(placeOf(Form15), QPoint(220, 200));
+    const struct {
+        const char* cango;
+        QPoint main;
+        QPoint follower;  // each follower starts at 200, 200
+    } cases[] = {
+        {"0", {100, 100}, {200, 200}},
+        {"1", {110, 105}, {210, 205}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cango);
+        startPlay(playFile(QStringLiteral("[form3]\r\ncango=%1\r\n[rimform]\r\ngo=1\r\n"
+                                          "[form14]\r\nwecango=1\r\n[form15]\r\nwecango=1\r\n")
+                               .arg(QLatin1String(c.cango))));
+        Form3->moveTo(100, 100);
+        for (Form* follower : std::initializer_list<Form*>{Form14, Form15, Form29})
+            follower->moveTo(200, 200);
+        Form29->show();
+
+        press(surface(), {50, 50});
+        moveBy(surface(), {10, 5});
+        moveBy(surface(), {0, 0});
+        release(surface());
+
+        EXPECT_EQ(placeOf(Form3), c.main);
+        EXPECT_EQ(placeOf(Form14), c.follower);
+        EXPECT_EQ(placeOf(Form15), c.follower);
+        EXPECT_EQ(placeOf(Form29), c.follower);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(WindowMouse, TheWalkThatIsPausedIsTheOneInUse)

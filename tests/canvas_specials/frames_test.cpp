@@ -88,7 +88,9 @@ TEST_F(Frames, PlayModeDragMovesOnlyTheWindowsThatAreSetToMove)
     } cases[] = {
         {"", false, false, false, false},
         {"[form3]\r\ncango=1\r\n", true, false, false, false},
-        {"[rimform]\r\ngo=1\r\n[form14]\r\nwecango=1\r\n", false, true, true, false},
+        // The windows that follow the main window stay with a main window that stays.
+        {"[rimform]\r\ngo=1\r\n[form14]\r\nwecango=1\r\n", false, false, false, false},
+        {"[form3]\r\ncango=1\r\n[rimform]\r\ngo=1\r\n[form14]\r\nwecango=1\r\n", true, true, true, false},
         {"[form15]\r\nwecango=1\r\n[form3]\r\ncango=1\r\n", true, false, false, true},
     };
     startCanvas(QStringLiteral("[sys]\r\nkeep=true\r\n"));

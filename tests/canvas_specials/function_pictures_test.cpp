@@ -84,18 +84,24 @@ TEST_F(FunctionPictures, PictureWithoutHoverKeysStillRunsTheRestoreAndCountsAsHo
     EXPECT_TRUE(mediaPlays().isEmpty());
 }
 
-TEST_F(FunctionPictures, HoverPictureThatCannotBeShownIsReportedAndTriedAgain)
+// A hover picture that cannot be shown is said once in the run, not at every mouse move; the
+// hover goes on without it: the restore, the hover sound and the flag.
+TEST_F(FunctionPictures, HoverPictureThatCannotBeShownIsReportedOnceAndTheHoverGoesOn)
 {
     startCanvas();
     folder.writeText(QStringLiteral("\\pic\\broken.jpg"), QStringLiteral("no picture"));
     placePicture(55, QStringLiteral("aboutforpic"), QStringLiteral("picture2=\\pic\\broken.jpg\r\nsound2=\\sound\\over.wav\r\n"));
-    Form3->Button2Click();
-    runGuarded([] { Form3->Images[55]->events.onMouseMove(0, 1, 1); });
-    runGuarded([] { Form3->Images[55]->events.onMouseMove(0, 2, 2); });
-    EXPECT_EQ(services->errors().size(), 2);
-    EXPECT_TRUE(mediaPlays().isEmpty());
-    EXPECT_EQ(flag("aboutforpic"), 1);
-    EXPECT_EQ(colour(55), kNormal);
+    for (int hover = 1; hover <= 3; ++hover) {
+        SCOPED_TRACE(hover);
+        Form3->Button2Click();
+        runGuarded([] { Form3->Images[55]->events.onMouseMove(0, 1, 1); });
+        runGuarded([] { Form3->Images[55]->events.onMouseMove(0, 2, 2); });
+
+        EXPECT_EQ(services->errors().size(), 1);
+        EXPECT_EQ(mediaPlays().size(), hover);
+        EXPECT_EQ(flag("aboutforpic"), 0);
+        EXPECT_EQ(colour(55), kNormal);
+    }
 }
 
 TEST_F(FunctionPictures, DesignMoveSelectsDragsAndTicksTheImageMenu)
@@ -128,23 +134,27 @@ TEST_F(FunctionPictures, DisplayPicturesDragTheAlbumWindowsOfAPlayedAlbum)
         int image;
         bool sprite;
     } cases[] = {{49, false}, {59, false}, {53, true}, {54, true}, {56, true}, {58, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.image);
-        for (Form* window : std::initializer_list<Form*>{Form3, Form29, Form14, Form15})
-            window->moveTo(300, 300);
-        shared().HoverSoundArmed = 0;
-        Form3->PictureMouseDown(c.image, MouseButton::Left, shift::Left, 20, 20);
-        Form3->PictureMouseMove(c.image, shift::Left, 25, 22);
-        Form3->PictureMouseMove(c.image, shift::Left, 25, 22);
+    for (const char* cango : {"0", "1"}) {
+        ini().writeString(QStringLiteral("form3"), QStringLiteral("cango"), QLatin1String(cango));
+        // The windows that follow the main window move only when it moves itself.
+        const bool moves = QLatin1String(cango) == QLatin1String("1");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "cango " << cango << ", picture " << c.image);
+            for (Form* window : std::initializer_list<Form*>{Form3, Form29, Form14, Form15})
+                window->moveTo(300, 300);
+            shared().HoverSoundArmed = 0;
+            Form3->PictureMouseDown(c.image, MouseButton::Left, shift::Left, 20, 20);
+            Form3->PictureMouseMove(c.image, shift::Left, 25, 22);
+            Form3->PictureMouseMove(c.image, shift::Left, 25, 22);
 
-        // The main window stays put, so each move shifts the about window by the whole offset.
-        EXPECT_EQ(Form3->left(), 300);
-        EXPECT_EQ(Form14->left(), 310);
-        EXPECT_EQ(Form14->top(), 304);
-        EXPECT_EQ(Form29->left(), c.sprite ? 310 : 300);
-        EXPECT_EQ(Form15->left(), 300);
-        EXPECT_EQ(shared().HoverSoundArmed, 1);
-        EXPECT_EQ(shared().HoverArmed.value(QStringLiteral("spicture1")), 1);
+            const QPoint followed = moves ? QPoint(310, 304) : QPoint(300, 300);
+            EXPECT_EQ(QPoint(Form3->left(), Form3->top()), followed);
+            EXPECT_EQ(QPoint(Form14->left(), Form14->top()), followed);
+            EXPECT_EQ(Form29->left(), c.sprite ? followed.x() : 300);
+            EXPECT_EQ(Form15->left(), 300);
+            EXPECT_EQ(shared().HoverSoundArmed, 1);
+            EXPECT_EQ(shared().HoverArmed.value(QStringLiteral("spicture1")), 1);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QCursor>
 
+#include <functional>
+
 namespace {
 
 using HoverRestore = CanvasSpecialsTest;
@@ -98,24 +100,44 @@ TEST_F(HoverRestoreFixture, ArmedElementsAreLeftAsTheyAre)
     EXPECT_EQ(flag("spicture3"), 1);
 }
 
-TEST_F(HoverRestoreFixture, PictureThatCannotBeLoadedEndsThePassSilentlyAndArmsEverything)
+// A normal picture that cannot be put back leaves its element as it is and the pass goes on: the
+// elements after it get their normal look. A missing file passes quietly; one that is no picture
+// is said once in the run, however often the restore runs.
+TEST_F(HoverRestoreFixture, APictureThatCannotBePutBackIsPassedOverAndTheRestoreGoesOn)
 {
-    Form3->Button2Click();
-    QFile::remove(folder.filePath(QStringLiteral("\\pic\\n3.bmp")));
-    showHover(40);  // closeforpic, before spicture3 in the pass
-    showHover(12);  // spicture5, after it
-    flag("closeforpic") = 0;
-    flag("spicture3") = 0;
-    flag("spicture5") = 0;
+    const struct {
+        const char* how;
+        std::function<void(const ProgramFolder&)> spoil;
+        int errors;
+    } cases[] = {
+        {"missing", [](const ProgramFolder& f) { QFile::remove(f.filePath(QStringLiteral("\\pic\\n3.bmp"))); }, 0},
+        {"no picture", [](const ProgramFolder& f) { f.writeText(QStringLiteral("\\pic\\n3.bmp"), QStringLiteral("no picture")); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        writePicture(QStringLiteral("\\pic\\n3.bmp"), QSize(8, 8), kNormal);
+        Form3->Button2Click();
+        c.spoil(folder);
+        services->clear();
+        for (int pass = 0; pass < 2; ++pass) {
+            showHover(40);  // closeforpic, before spicture3 in the pass
+            showHover(10);  // spicture3
+            showHover(12);  // spicture5, after it
+            flag("closeforpic") = 0;
+            flag("spicture3") = 0;
+            flag("spicture5") = 0;
 
-    Form3->Button2Click();
+            Form3->Button2Click();
 
-    EXPECT_EQ(pictureColour(image(40)), kNormal);
-    EXPECT_EQ(pictureColour(image(12)), kHover);
-    for (auto it = shared().HoverArmed.cbegin(); it != shared().HoverArmed.cend(); ++it)
-        EXPECT_EQ(it.value(), 1) << it.key().toStdString();
-    EXPECT_TRUE(services->errors().isEmpty());
-    EXPECT_TRUE(services->messages().isEmpty());
+            EXPECT_EQ(pictureColour(image(40)), kNormal);
+            EXPECT_EQ(pictureColour(image(10)), kHover);
+            EXPECT_EQ(pictureColour(image(12)), kNormal);
+            for (auto it = shared().HoverArmed.cbegin(); it != shared().HoverArmed.cend(); ++it)
+                EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+        }
+        EXPECT_EQ(services->errors().size(), c.errors);
+        EXPECT_TRUE(services->messages().isEmpty());
+    }
 }
 
 TEST_F(HoverRestoreFixture, PointerWatchRestoresOnlyWhileThePointerIsOutsideTheWindow)

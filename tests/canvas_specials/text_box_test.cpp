@@ -43,13 +43,13 @@ TEST_F(TextBox, BorderAndFlatLookAreWrittenAndTickedFromTheControl)
     EXPECT_TRUE(Form3->N67->checked());
 }
 
-TEST_F(TextBox, FontDialogWritesTheChosenFontAndACancelOnlyTheUndoCopy)
+TEST_F(TextBox, FontDialogWritesTheChosenFontAndACancelNothing)
 {
     startWithTextBox();
     const QString before = folder.readText(QStringLiteral("\\sys.dat"));
     services->queueFont(std::nullopt);
     Form3->N64Click();
-    EXPECT_TRUE(undoCopyTaken());
+    EXPECT_FALSE(undoCopyTaken());
     EXPECT_EQ(folder.readText(QStringLiteral("\\sys.dat")), before);
 
     FontDef chosen;
@@ -61,6 +61,7 @@ TEST_F(TextBox, FontDialogWritesTheChosenFontAndACancelOnlyTheUndoCopy)
     chosen.strikeOut = true;
     services->queueFont(chosen);
     Form3->N64Click();
+    EXPECT_TRUE(undoCopyTaken());
     EXPECT_EQ(memo()->font(), chosen);
     const std::pair<const char*, QString> keys[] = {
         {"font.charset", "134"}, {"font.color", "255"}, {"font.height", "-19"}, {"font.name", "黑体"},

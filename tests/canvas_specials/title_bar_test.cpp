@@ -154,7 +154,9 @@ TEST_F(TitleBarFixture, CommandsForAnotherElementOnlyTakeTheUndoCopy)
         SCOPED_TRACE(item->objectName().toStdString());
         forgetUndoCopy();
         choose(item);
-        EXPECT_TRUE(undoCopyTaken());
+        // A delete that deletes nothing keeps the undo copy of the change before; the picture
+        // command asks nothing and so writes nothing: it takes no undo copy either.
+        EXPECT_EQ(undoCopyTaken(), item != Form3->N53 && item != Form3->N55);
         EXPECT_EQ(folder.readText(QStringLiteral("\\sys.dat")), before);
     }
     EXPECT_TRUE(bar()->visible());

@@ -168,18 +168,20 @@ TEST_F(AlbumWizard, OpeningListsTheNamedSamplesAndSetsTheDesignerAside)
 }
 
 // A sample whose "about" is 0 ends with the album's name: the sample is the working interface
-// and main button 1 carries the name.
+// and main button 1 carries the name. The picture page file is started when the user goes on
+// with the sample, not before.
 TEST_F(AlbumWizard, ASampleWithoutWindowPicturesFinishesAfterTheAlbumName)
 {
     startWizard();
     folder.writeText(kPageFile, "[picture]\r\nfontpic=9\r\n");
     next();
     EXPECT_EQ(stage(), 1);
-    EXPECT_EQ(folder.readText(kPageFile).split("\r\n").mid(0, 4), QStringList({"[picture]", "fontpic=0", "line=0", "[picture1]"}))
-        << "the page file is replaced without a question";
+    EXPECT_EQ(folder.readText(kPageFile), "[picture]\r\nfontpic=9\r\n");
 
     next();
     EXPECT_EQ(stage(), 2);
+    EXPECT_EQ(folder.readText(kPageFile).split("\r\n").mid(0, 4), QStringList({"[picture]", "fontpic=0", "line=0", "[picture1]"}))
+        << "the page file is replaced without a question";
     EXPECT_EQ(working(), QString(kSample).replace("keep=true", "keep=false"));
     EXPECT_EQ(Form32->Label9->caption(), folder.path() + "\\SKINS\\one.dat");
     EXPECT_EQ(Form32->Button1->caption(), "完  成");
@@ -275,6 +277,7 @@ TEST_F(AlbumWizard, ASampleThatCannotBeLoadedKeepsTheWizardAtTheChoice)
         {"错误介面", {"这不是介面文件，请选择正确的介面文件！"}},
     };
     startWizard();
+    folder.writeText(kPageFile, "[picture]\r\nfontpic=9\r\n");
     next();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -285,7 +288,19 @@ TEST_F(AlbumWizard, ASampleThatCannotBeLoadedKeepsTheWizardAtTheChoice)
         EXPECT_EQ(services->messages(), c.messages);
         EXPECT_EQ(working(), kDesign);
         EXPECT_FALSE(Form32->Shape1->visible());
+        EXPECT_EQ(folder.readText(kPageFile), "[picture]\r\nfontpic=9\r\n");
     }
+}
+
+// Opening the wizard, "下一步" once and closing it writes no file.
+TEST_F(AlbumWizard, LookingAtTheSamplesAndClosingWritesNothing)
+{
+    startWizard();
+    next();
+    ASSERT_EQ(stage(), 1);
+    Form32->closeForm();
+    EXPECT_FALSE(folder.exists(kPageFile));
+    EXPECT_EQ(working(), kDesign);
 }
 
 // The page arithmetic: a page takes "num" pictures, then the next one begins; with "num" 0

@@ -102,12 +102,13 @@ TEST_F(DesignerMenus, ToolsBringUpTheToolBarOfTheDesignedWindow)
     EXPECT_FALSE(Form6->ToolBar5->visible());
 }
 
-TEST_F(DesignerMenus, HelpEmptiesTheClipboardAndOpensTheHelpPages)
+// Help opens the help pages and leaves what the user copied on the clipboard.
+TEST_F(DesignerMenus, HelpOpensTheHelpPagesAndKeepsTheClipboard)
 {
     startDesigner();
     QGuiApplication::clipboard()->setText("copied");
     Form6->N21Click();
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied");
     ASSERT_EQ(services->callsOf("shellOpen").size(), 1);
     EXPECT_TRUE(services->callsOf("shellOpen")[0].args[0].endsWith("data/help/help.html", Qt::CaseInsensitive));
 }
@@ -231,7 +232,7 @@ TEST_F(AttachmentMaker, AnEmptyContainerIsRefusedAndTheOldFileKept)
     folder.writeBytes("\\soft.dat", "old first");
     Form19->BitBtn2->click();
     ASSERT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(services->errors()[0], "Operation not allowed on an empty OLE container");
+    EXPECT_EQ(services->errors()[0], "附件容器中没有对象，不能进行此操作。");
     EXPECT_TRUE(Form19->visible());
     EXPECT_EQ(folder.readBytes("\\soft.dat"), "old first");
 }

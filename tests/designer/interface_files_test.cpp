@@ -109,7 +109,6 @@ TEST_F(InterfaceFiles, SaveThenLoadBringsBackTheSameDesign)
     EXPECT_EQ(shared().CanvasIni->fileName(), folder.path() + "\\sys.dat");
     EXPECT_EQ(Form1->Edit1->text(), folder.path());
     EXPECT_EQ(Form1->Edit2->text(), "\\sys.dat");
-    EXPECT_EQ(shared().RelativeCutLength, folder.path().size());
 }
 
 TEST_F(InterfaceFiles, LoadShowsTheMainWindowWithItsTools)
@@ -187,19 +186,14 @@ TEST_F(InterfaceFiles, LoadingTheWorkingFileOntoItselfChangesNothing)
     EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
 }
 
-TEST_F(InterfaceFiles, LoadedPlayedFileBecomesTheWorkingFileInDesignModeAndTheUndoStateStays)
+TEST_F(InterfaceFiles, LoadedPlayedFileBecomesTheWorkingFileInDesignMode)
 {
     startDesigner(kDesign);
-    folder.writeText("\\bak.dat", "undo copy");
-    Form6->N17->setEnabled(true);
     folder.writeText("\\played.dat", withKeep(kDesign, "true"));
     loadFromMenu(services, native("\\played.dat"));
 
     EXPECT_EQ(working(), kDesign);
     EXPECT_EQ(folder.readText("\\played.dat"), withKeep(kDesign, "true"));
-    EXPECT_EQ(folder.readText("\\bak.dat"), "undo copy");
-    EXPECT_TRUE(Form6->N17->isEnabled());
-    EXPECT_FALSE(Form6->N18->isEnabled());
 }
 
 TEST_F(InterfaceFiles, LoadingACdAlbumEmptiesTheBaseFolder)
@@ -210,7 +204,6 @@ TEST_F(InterfaceFiles, LoadingACdAlbumEmptiesTheBaseFolder)
     EXPECT_EQ(shared().CdAlbumFlag, 1);
     EXPECT_TRUE(Form1->Edit1->text().isEmpty());
     EXPECT_EQ(Form1->Edit2->text(), folder.path() + "\\sys.dat");
-    EXPECT_EQ(shared().RelativeCutLength, 0);
     EXPECT_EQ(shared().CanvasIni->fileName(), folder.path() + "\\sys.dat");
 }
 
@@ -277,19 +270,52 @@ TEST_F(InterfaceFiles, UndoShowsTheWindowBeingDesignedAgainAndRedoDoesNot)
     EXPECT_FALSE(Form15->visible());
 }
 
-TEST_F(InterfaceFiles, RedoAfterALoadWritesTheUndoneStateOverTheLoadedInterface)
+// A load takes the undo copy of the design it replaces and ends the redo an undo before it left:
+// undo brings the replaced design back, redo the loaded one, and no older text is ever written
+// over the loaded interface.
+TEST_F(InterfaceFiles, ALoadCanBeUndoneAndRedone)
 {
     startDesigner(kDesign);
     runGuarded([] { TakeUndoCopy(); });
     folder.writeText("\\sys.dat", "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=7\r\n");
     Form6->N17->click();
-    folder.writeText("\\other.dat", "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=9\r\n");
-    loadFromMenu(services, native("\\other.dat"));
     ASSERT_TRUE(Form6->N18->isEnabled());
+    const QByteArray replaced = folder.readBytes("\\sys.dat");
+    const QString loaded = "[sys]\r\nkeep=false\r\n[form3]\r\nalign=alnone\r\ncolor=9\r\n";
+    folder.writeText("\\other.dat", withKeep(loaded, "true"));
+
+    loadFromMenu(services, native("\\other.dat"));
+    EXPECT_EQ(working(), loaded);
+    EXPECT_EQ(folder.readBytes("\\bak.dat"), replaced);
+    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_FALSE(Form6->N18->isEnabled());
+    EXPECT_FALSE(Form3->SpeedButtons[1]->visible());
+
+    Form6->N17->click();
+    EXPECT_EQ(folder.readBytes("\\sys.dat"), replaced);
+    EXPECT_EQ(Form3->color(), 255);
+    EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
 
     Form6->N18->click();
-    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=7\r\n");
-    EXPECT_EQ(folder.readText("\\bak.dat"), "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=9\r\n");
+    EXPECT_EQ(working(), loaded);
+    EXPECT_EQ(Form3->color(), 9);
+    EXPECT_FALSE(Form3->SpeedButtons[1]->visible());
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+// The album type comes back with an undone load: a CD album's empty base folder goes again.
+TEST_F(InterfaceFiles, UndoingTheLoadOfACdAlbumBringsBackTheBaseFolder)
+{
+    startDesigner(kDesign);
+    folder.writeText("\\cd.dat", "[sys]\r\nkeep=false\r\ncdrom=1\r\n");
+    loadFromMenu(services, native("\\cd.dat"));
+    ASSERT_EQ(shared().CdAlbumFlag, 1);
+
+    Form6->N17->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(shared().CdAlbumFlag, 0);
+    EXPECT_EQ(Form1->Edit1->text(), folder.path());
+    EXPECT_EQ(Form1->Edit2->text(), "\\sys.dat");
 }
 
 // A failing copy ends undo before anything is applied again.

@@ -34,24 +34,54 @@ void pick(ScopedScriptedServices& services, int row, const QString& path)
     Form11->SpeedButtons[row]->click();
 }
 
-TEST_F(InterfaceList, PickedInterfaceFilesAreStoredFromTheBaseFolderAndSetToPlay)
+// A picked file is stored from the base folder; it is set to play mode only when the list is
+// confirmed with OK, and only while its row still names it.
+TEST_F(InterfaceList, PickedInterfaceFilesAreStoredFromTheBaseFolderAndSetToPlayAtOk)
 {
     startDesigner();
+    const QString copy = "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=1\r\n";
     folder.writeText("\\SKINS\\saved.dat", "[sys]\r\nkeep=true\r\n");
-    folder.writeText("\\SKINS\\copy.dat", "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=1\r\n");
+    folder.writeText("\\SKINS\\copy.dat", copy);
+    folder.writeText("\\SKINS\\retyped.dat", copy);
     Form11->FormActivate();
     pick(services, 1, native("\\SKINS\\saved.dat"));
     pick(services, 4, native("\\SKINS\\copy.dat"));
+    pick(services, 5, native("\\SKINS\\retyped.dat"));
 
     EXPECT_EQ(Form11->Edit1->text(), "\\SKINS\\saved.dat");
     EXPECT_EQ(Form11->Edit4->text(), "\\SKINS\\copy.dat");
-    EXPECT_EQ(folder.readText("\\SKINS\\saved.dat"), "[sys]\r\nkeep=true\r\n");
-    EXPECT_EQ(folder.readText("\\SKINS\\copy.dat"), "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=1\r\n");
+    EXPECT_EQ(folder.readText("\\SKINS\\copy.dat"), copy);
     EXPECT_TRUE(services->messages().isEmpty());
     EXPECT_EQ(services->callsOf("openFile").value(0).args.value(3), folder.path());
 
     Form11->showForm();
     EXPECT_FALSE(saveScreenshot(Form11, "interface_list").isEmpty());
+
+    Form11->Edit5->setText("\\SKINS\\other.dat");
+    Form11->BitBtn1->click();
+    EXPECT_EQ(folder.readText("\\SKINS\\saved.dat"), "[sys]\r\nkeep=true\r\n");
+    EXPECT_EQ(folder.readText("\\SKINS\\copy.dat"), "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=1\r\n");
+    EXPECT_EQ(folder.readText("\\SKINS\\retyped.dat"), copy);
+    EXPECT_FALSE(folder.exists("\\SKINS\\other.dat"));
+}
+
+// Leaving the list without OK changes no file, the picked ones included.
+TEST_F(InterfaceList, LeavingTheListWithoutOkChangesNoFile)
+{
+    startDesigner();
+    const QString copy = "[sys]\r\nkeep=false\r\n";
+    folder.writeText("\\SKINS\\copy.dat", copy);
+    Form11->showForm();
+    Form11->FormActivate();
+    pick(services, 2, native("\\SKINS\\copy.dat"));
+    Form11->BitBtn2->click();
+    EXPECT_EQ(folder.readText("\\SKINS\\copy.dat"), copy);
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n");
+
+    // Opened again, OK writes the names but marks no file picked before.
+    Form11->showForm();
+    Form11->BitBtn1->click();
+    EXPECT_EQ(folder.readText("\\SKINS\\copy.dat"), copy);
 }
 
 // Each refused file is left as it was, and the row keeps its text.

@@ -135,20 +135,34 @@ TEST_F(NewAndRun, NewSavedToANewFileKeepsTheDialogOpen)
 }
 
 // Saved over an existing file, New restarts at once with the saved interface, not the template.
-TEST_F(NewAndRun, NewSavedOverAnExistingFileRestartsWithoutTheTemplate)
+// Saved over an existing file, the design is safe there and New goes on as answered No: the new
+// interface is written and the program starts again into it; with clearing, after the data
+// folder is cleared.
+TEST_F(NewAndRun, NewSavedOverAnExistingFileWritesTheNewInterfaceAndRestarts)
 {
     startDesigner(kDesign);
-    folder.writeText("\\old.dat", "old");
-    Form36->CheckBox1->setChecked(false);
-    services->queueMessageBoxAnswer(mb::IdYes);
-    services->queueSaveFile(native("\\old.dat"));
-    services->queueMessageBoxAnswer(mb::IdYes);
-    Form36->BitBtn1->click();
+    for (const bool clearing : {false, true}) {
+        SCOPED_TRACE(clearing);
+        folder.writeText("\\sys.dat", kDesign);
+        folder.writeText("\\old.dat", "old");
+        fillDataFolder(folder);
+        Form36->CheckBox1->setChecked(clearing);
+        services->queueMessageBoxAnswer(mb::IdYes);
+        services->queueSaveFile(native("\\old.dat"));
+        services->queueMessageBoxAnswer(mb::IdYes);
+        const int starts = startsOfProgram();
+        Form36->BitBtn1->click();
 
-    EXPECT_EQ(folder.readText("\\old.dat"), "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=255\r\n");
-    EXPECT_EQ(working(), kDesign);
-    EXPECT_EQ(startsOfProgram(), 1);
-    EXPECT_EQ(startupWindowCloses, 1);
+        EXPECT_EQ(folder.readText("\\old.dat"), "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=255\r\n");
+        EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n");
+        if (clearing) {
+            EXPECT_EQ(startsOfProgram(), starts);
+            while (Form6->Timer4->enabled())
+                Form6->Timer4->fire();
+            EXPECT_FALSE(folder.exists("\\data\\begin.txt"));
+        }
+        EXPECT_EQ(startsOfProgram(), starts + 1);
+    }
 }
 
 TEST_F(NewAndRun, CancelledNewChangesNothingButTheDesignMode)

@@ -191,22 +191,24 @@ TEST_F(ToolBars, PageButtonsResetTheMembersWhoseKeyReadsFalse)
     }
 }
 
-// While either member of a pair is missing both sections are reset, the shown one keeping its
-// place and visibility; with both shown nothing is written and nothing stays armed.
-TEST_F(ToolBars, PairToolsResetBothMembersWhileEitherIsMissing)
+// While a member of a pair is missing, the missing one is reset and the pair armed; the shown
+// one keeps its section (its own address in "line" too) and its look. With both shown nothing is
+// written and nothing stays armed.
+TEST_F(ToolBars, PairToolsResetOnlyTheMemberThatIsNotShown)
 {
     startTools();
-    rewriteWorking("[htm]\r\nvisible=true\r\ntop=5\r\nleft=6\r\n");
+    const QStringList homeLines = {"visible=true", "top=5", "left=6", "line=www.example.org", "caption=Home"};
+    rewriteWorking("[htm]\r\n" + homeLines.join("\r\n") + "\r\n");
     SpeedButton* home = Form3->SpeedButtons[38];
     SpeedButton* mail = Form3->SpeedButtons[39];
     home->show();
     dirty(home);
     Form6->ToolClick(11);
-    EXPECT_EQ(sectionLines("htm"), QStringList({"visible=true", "top=5", "left=6"}) + buttonReset("我的主页", 40, 80, "www.morphalux.net"));
+    EXPECT_EQ(sectionLines("htm"), homeLines);
     EXPECT_EQ(sectionLines("mail"), buttonReset("给我写信", 40, 80, "support@morphalux.net"));
     EXPECT_EQ(armed(), "htmmail");
-    EXPECT_TRUE(home->glyph().isNull());
-    EXPECT_FALSE(home->font().bold);
+    EXPECT_FALSE(home->glyph().isNull());
+    EXPECT_TRUE(home->font().bold);
     EXPECT_FALSE(home->isHidden());
 
     mail->show();
@@ -303,18 +305,34 @@ TEST_F(ToolBars, SpriteWindowToolWritesItsStartPicture)
     EXPECT_EQ(armed(), "");
 }
 
-// A default picture missing from the program folder ends the tool at its load with the
-// platform's report: the keys written before stay, nothing is armed.
-TEST_F(ToolBars, AMissingDefaultPictureEndsTheToolAtItsLoad)
+// A default picture that is missing or cannot be read is found before the tool writes: one
+// message names it, the file stays as it was and the earlier armed kind stays armed.
+TEST_F(ToolBars, ADefaultPictureThatCannotBeLoadedStopsTheToolBeforeItWrites)
 {
+    const struct {
+        int tool;
+        const char* picture;
+        bool unreadable;
+    } cases[] = {
+        {33, "allpic.jpg", false},
+        {2, "CAPTION.bmp", true},
+        {34, "rimform.bmp", false},
+    };
     startTools();
-    ASSERT_TRUE(QFile::remove(folder.filePath("\\DATA\\pic\\allpic.jpg")));
-    Form7->Label1->setCaption("memo");
-    Form6->SpeedButtons[33]->click();
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(sectionLines("allpic"),
-              QStringList({"height=41", "width=84", "picture=\\DATA\\pic\\allpic.jpg", "picture2=\\DATA\\pic\\allpic.jpg"}));
-    EXPECT_EQ(armed(), "memo");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const QString picture = folder.filePath(QStringLiteral("\\DATA\\pic\\") + c.picture);
+        ASSERT_TRUE(QFile::remove(picture));
+        if (c.unreadable)
+            folder.writeText(QStringLiteral("\\DATA\\pic\\") + c.picture, "no picture");
+        rewriteWorking({});
+        Form7->Label1->setCaption("memo");
+        Form6->SpeedButtons[c.tool]->click();
+        ASSERT_EQ(services->errors().size(), 1);
+        EXPECT_TRUE(services->errors().first().contains(c.picture));
+        EXPECT_EQ(working(), designFile());
+        EXPECT_EQ(armed(), "memo");
+    }
 }
 
 // Moving over a tool chooses what its popup commands act on; the tools of the first bar and

@@ -1,5 +1,9 @@
 #include "tool_bars_fixture.h"
 
+#include "platform/handler_guard.h"
+
+#include <QFile>
+
 namespace {
 
 using ToolForms = ToolBarsTest;
@@ -125,16 +129,17 @@ TEST_F(ToolForms, TitleFormsOfTheSingleKinds)
     }
 }
 
-// The pairs: both members are reset while either is missing, the e-mail member first; the
-// address goes into "line", after the size in the image form and first in the title form.
-TEST_F(ToolForms, PairsResetBothMembersWhileEitherIsMissing)
+// The pairs: the members that are not shown are reset, the e-mail member first; the address
+// goes into "line", after the size in the image form and first in the title form. A shown member
+// keeps its section, size and picture.
+TEST_F(ToolForms, PairsResetTheMembersThatAreNotShown)
 {
     startTools();
+    rewriteWorking("[htmforlabel]\r\nvisible=true\r\nline=www.example.org\r\n");
     Form3->Labels[38]->show();
     runForm(&TForm6::N14Click, "htmmail");
     EXPECT_EQ(sectionLines("mailforlabel"), titleLines("给我写信", 17, 73, "support@morphalux.net"));
-    EXPECT_EQ(sectionLines("htmforlabel"), titleLines("我的主页", 17, 73, "www.morphalux.net"));
-    EXPECT_LT(working().indexOf("[mailforlabel]"), working().indexOf("[htmforlabel]"));
+    EXPECT_EQ(sectionLines("htmforlabel"), QStringList({"visible=true", "line=www.example.org"}));
     EXPECT_EQ(armed(), "htmmailforlabel");
     EXPECT_FALSE(Form3->Labels[38]->isHidden());
 
@@ -147,16 +152,34 @@ TEST_F(ToolForms, PairsResetBothMembersWhileEitherIsMissing)
     runForm(&TForm6::N12Click, "htmmail");
     EXPECT_EQ(sectionLines("mailforpic"), pictureLines(41, 84, pic("mail.jpg"), pic("mail.jpg"), "support@morphalux.net"));
     EXPECT_EQ(sectionLines("htmforpic"), pictureLines(41, 84, pic("htm.jpg"), pic("htm.jpg"), "www.morphalux.net"));
+    EXPECT_LT(working().indexOf("[mailforpic]"), working().indexOf("[htmforpic]"));
     EXPECT_EQ(armed(), "htmmailforpic");
 
-    // A shown member is reset too: it takes the table's size and its default picture again.
-    Form3->Images[51]->show();
-    Form3->Images[51]->setBounds(5, 6, 100, 100);
+    // The shown member keeps its size and its own picture.
+    rewriteWorking({});
+    Image* previous = Form3->Images[51];
+    previous->show();
+    previous->setBounds(5, 6, 100, 100);
+    QImage own(8, 8, QImage::Format_RGB32);
+    own.fill(Qt::green);
+    previous->setPicture(Picture(own));
     runForm(&TForm6::N12Click, "next");
-    EXPECT_EQ(sectionLines("next1forpic"), pictureLines(26, 65, pic("nn1.bmp"), pic("nn1.bmp")));
+    EXPECT_TRUE(sectionLines("next1forpic").isEmpty());
     EXPECT_EQ(sectionLines("next2forpic"), pictureLines(26, 65, pic("nn2.bmp"), pic("nn2.bmp")));
-    EXPECT_EQ(Form3->Images[51]->geometry(), QRect(5, 6, 65, 26));
+    EXPECT_EQ(previous->geometry(), QRect(5, 6, 100, 100));
+    EXPECT_EQ(previous->picture().image().pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(armed(), "nextforpic");
+
+    // With both missing, a default picture of either that cannot be loaded stops the pair before
+    // the first member is written.
+    previous->hide();
+    rewriteWorking({});
+    ASSERT_TRUE(QFile::remove(folder.filePath(pic("nn2.bmp"))));
+    runGuarded([] { runForm(&TForm6::N12Click, "next"); });
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(sectionLines("next1forpic").isEmpty());
+    EXPECT_TRUE(sectionLines("next2forpic").isEmpty());
+
     runForm(&TForm6::N14Click, "next");
     EXPECT_EQ(sectionLines("next1forlabel"), titleLines("上一个", 17, 73));
     EXPECT_EQ(sectionLines("next2forlabel"), titleLines("下一个", 17, 73));

@@ -215,7 +215,7 @@ TEST_F(FrameSettings, FramesAreDeletedFromTheHighestNumberDown)
     for (int k = 1; k <= 5; ++k)
         showFrame(k, {20, 10, 40, 30});
 
-    // Frame 3 waits while frame 4 is shown; the undo copy is taken all the same.
+    // Frame 3 waits while frame 4 is shown, and the undo copy of the change before stays.
     shared().CurrentElement = QStringLiteral("shape3");
     openOn(QStringLiteral("Shape3"));
     const QString before = working();
@@ -223,7 +223,7 @@ TEST_F(FrameSettings, FramesAreDeletedFromTheHighestNumberDown)
     EXPECT_EQ(working(), before);
     EXPECT_TRUE(frame(3)->visible());
     EXPECT_TRUE(Form9->visible());
-    EXPECT_TRUE(undoCopyTaken());
+    EXPECT_FALSE(undoCopyTaken());
     EXPECT_EQ(services->callsOf(QStringLiteral("beep")).size(), 1);
     EXPECT_EQ(services->messages(), QStringList({"请按顺序从大到小删除框架！\r\n先删除Shape5...才能删除Shape1"}));
 

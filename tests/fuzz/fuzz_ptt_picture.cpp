@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     PttReadOptions options;
     // Every password is accepted so that kind "1" pictures reach the rows too.
-    options.acceptPassword = [](const QString&) { return true; };
+    options.acceptPassword = [](qint32) { return true; };
     options.onRowLine = [](int) {};
     // Small pictures keep each run fast; the limit itself is tested by the unit tests.
     options.maxPixels = 1 << 16;

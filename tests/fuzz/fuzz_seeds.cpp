@@ -183,7 +183,7 @@ void writeTextSeeds(Seeds& seeds)
     seeds.add(QStringLiteral("text_page"), QStringLiteral("breaks.txt"), "a\rb\n\r\nc\x81\r");
 
     seeds.add(QStringLiteral("lyrics"), QStringLiteral("song.lrc"),
-              LyricsFileBytes({LyricsTag(0) + QStringLiteral("开始"), LyricsTag(61500) + LyricsTag(125000) + QStringLiteral("两次"),
+              textBytes({LyricsTag(0) + QStringLiteral("开始"), LyricsTag(61500) + LyricsTag(125000) + QStringLiteral("两次"),
                                QStringLiteral("[00:01.50]小数点"), QStringLiteral("[00:02.75]"), QStringLiteral("没有标签")}));
     seeds.add(QStringLiteral("lyrics"), QStringLiteral("tags_only.lrc"), "[00:00:00][01][02:]]]\n[99:99.99]\r");
 }

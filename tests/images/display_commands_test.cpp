@@ -1,5 +1,8 @@
 #include "images_fixture.h"
 
+#include "platform/jpeg_codec.h"
+#include "support/photo_picture.h"
+
 namespace {
 
 class DisplayCommands : public ImagesTest {
@@ -71,6 +74,28 @@ TEST_F(DisplayCommands, AutoSizeOffGivesBackTheStoredSizeOrTheFamilysDefault)
         // The stored size is only read.
         EXPECT_EQ(key(section, QStringLiteral("width")), c.restored == QSize(90, 70) ? QStringLiteral("90") : QStringLiteral("<none>"));
     }
+}
+
+// The loader decodes a picture that an element stretches small at about the size it is shown;
+// the switches that then show it at its natural size show it whole, pixel for pixel.
+TEST_F(DisplayCommands, ALoadedPictureShowsWholeWhenASwitchShowsItsNaturalSize)
+{
+    folder.writeBytes(QStringLiteral("\\pic\\photo.jpg"), encodeJpeg(photoPicture(QSize(200, 150)), 90));
+    const QImage whole = decodeJpegFile(folder.filePath(QStringLiteral("\\pic\\photo.jpg")));
+    for (const char* section : {"spicture1", "spicture2"})
+        writeKeys(QStringLiteral("[%1]\r\nvisible=true\r\nwidth=40\r\nheight=30\r\nStretch=1\r\npicture=\\pic\\photo.jpg\r\n")
+                      .arg(QLatin1String(section)));
+    Form1->Button1Click();
+    auto shown = [](const QString& section) { return image(section)->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+    chooseFrom(false, QStringLiteral("spicture1"), Form3->N12);
+    EXPECT_EQ(image(QStringLiteral("spicture1"))->size(), QSize(200, 150));
+    EXPECT_EQ(shown(QStringLiteral("spicture1")), whole);
+
+    // Without stretch the picture is centred at its natural size in the element.
+    chooseFrom(true, QStringLiteral("spicture2"), Form3->N84);
+    EXPECT_EQ(image(QStringLiteral("spicture2"))->size(), QSize(40, 30));
+    EXPECT_EQ(shown(QStringLiteral("spicture2")), whole.copy(80, 60, 40, 30));
 }
 
 TEST_F(DisplayCommands, TheSharedImagesTransparencySwitchCentresItAndStretchIsItsOwn)

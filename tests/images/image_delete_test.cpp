@@ -75,7 +75,7 @@ TEST_F(ImageDelete, NumberedFamiliesGoFromTheHighestNumberDown)
         EXPECT_EQ(services->messages(), QStringList({QString::fromUtf8(c.message)}));
         EXPECT_TRUE(image(section)->visible());
         EXPECT_EQ(key(section, QStringLiteral("visible")), QStringLiteral("true"));
-        EXPECT_TRUE(undoCopyTaken());
+        EXPECT_FALSE(undoCopyTaken()) << "a refusal keeps the undo copy of the change before";
     }
     // The highest member goes at once, and only the next higher member counts.
     place(QStringLiteral("picture7"));
@@ -131,20 +131,30 @@ TEST_F(ImageDelete, TheWindowAdjustPictureSwitchesTheAdjustmentOffWhenNoOtherFor
     }
 }
 
-TEST_F(ImageDelete, AMissingDefaultPictureIsReportedAndLeavesTheElementFree)
+// The default picture is loaded before anything changes: one that is missing or cannot be read
+// is reported once and leaves the element, its section and the undo copy as they were.
+TEST_F(ImageDelete, ADefaultPictureThatCannotBeLoadedLeavesTheElementAsItWas)
 {
-    writeKeys(QStringLiteral("[picture12]\r\nvisible=true\r\ntop=30\r\n"));
-    place(QStringLiteral("picture12"));
+    writeKeys(QStringLiteral("[picture12]\r\nvisible=true\r\ntop=30\r\n[picture20]\r\nvisible=true\r\ntop=40\r\n"));
+    folder.writeText(QStringLiteral("\\DATA\\pic\\20.jpg"), QStringLiteral("no picture"));
+    for (const char* section : {"picture12", "picture20"}) {
+        SCOPED_TRACE(section);
+        place(QLatin1String(section));
+        const QString before = folder.readText(QStringLiteral("\\sys.dat"));
+        services->clear();
+        forgetUndoCopy();
 
-    choose(QStringLiteral("picture12"), Form3->N23);
+        choose(QLatin1String(section), Form3->N23);
 
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_FALSE(image(QStringLiteral("picture12"))->visible());
-    EXPECT_EQ(key(QStringLiteral("picture12"), QStringLiteral("visible")), QStringLiteral("false"));
-    EXPECT_EQ(key(QStringLiteral("picture12"), QStringLiteral("top")), QStringLiteral("0"));
+        EXPECT_EQ(services->errors().size(), 1);
+        EXPECT_TRUE(image(QLatin1String(section))->visible());
+        EXPECT_EQ(folder.readText(QStringLiteral("\\sys.dat")), before);
+        EXPECT_FALSE(undoCopyTaken());
+    }
 }
 
-TEST_F(ImageDelete, ThePalettesDeleteRemovesTheImageAndOtherNamesChangeNothingButTheUndoCopy)
+// Other names change nothing, and keep the undo copy of the change before.
+TEST_F(ImageDelete, ThePalettesDeleteRemovesTheImageAndOtherNamesChangeNothing)
 {
     writeKeys(QStringLiteral("[pic5]\r\nvisible=true\r\n"));
     place(QStringLiteral("pic5"));
@@ -158,7 +168,7 @@ TEST_F(ImageDelete, ThePalettesDeleteRemovesTheImageAndOtherNamesChangeNothingBu
         SCOPED_TRACE(section);
         forgetUndoCopy();
         choose(QLatin1String(section), Form3->N23);
-        EXPECT_TRUE(undoCopyTaken());
+        EXPECT_FALSE(undoCopyTaken());
     }
     EXPECT_EQ(folder.readText(QStringLiteral("\\sys.dat")), before);
     EXPECT_TRUE(services->messages().isEmpty());

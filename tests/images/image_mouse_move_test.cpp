@@ -108,20 +108,24 @@ TEST_F(ImageMouseMove, SubImagesShowHoverPicturesOnlyWhereTheInterfaceSwitchesTh
     EXPECT_EQ(colour(QStringLiteral("picture4")), kHover);
 }
 
-TEST_F(ImageMouseMove, AHoverPictureThatIsNoPictureIsReportedAndTriedAgainWithoutTheSound)
+// A hover picture that is no picture is said once in the run, not at every move over the image;
+// the hover goes on without it, with its sound.
+TEST_F(ImageMouseMove, AHoverPictureThatIsNoPictureIsReportedOnceAndTheHoverGoesOn)
 {
     startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n[spicture6]\r\npicture2=\\pic\\broken.jpg\r\nsound2=\\sound\\a.wav\r\n"));
     folder.writeText(QStringLiteral("\\pic\\broken.jpg"), QStringLiteral("no picture"));
     place(QStringLiteral("spicture6"));
-    moveOverBackground();
+    for (int arrival = 1; arrival <= 3; ++arrival) {
+        SCOPED_TRACE(arrival);
+        moveOverBackground();
+        moveOver(QStringLiteral("spicture6"));
+        moveOver(QStringLiteral("spicture6"));
 
-    moveOver(QStringLiteral("spicture6"));
-    moveOver(QStringLiteral("spicture6"));
-
-    EXPECT_EQ(services->errors().size(), 2);
-    EXPECT_EQ(flag(QStringLiteral("spicture6")), 1);
-    EXPECT_EQ(soundPlays(), 0);
-    EXPECT_EQ(shared().HoverSoundArmed, 1);
+        ASSERT_EQ(services->errors().size(), 1);
+        EXPECT_TRUE(services->errors().first().contains(QLatin1String("broken.jpg")));
+        EXPECT_EQ(flag(QStringLiteral("spicture6")), 0);
+        EXPECT_EQ(soundPlays(), arrival);
+    }
 }
 
 TEST_F(ImageMouseMove, DesignMoveSelectsAndTicksTheMenuBeforeTheHoverLook)
@@ -152,7 +156,10 @@ TEST_F(ImageMouseMove, DesignMoveSelectsAndTicksTheMenuBeforeTheHoverLook)
     EXPECT_EQ(colour(QStringLiteral("spicture2")), kHover);
 }
 
-TEST_F(ImageMouseMove, DecorationImagesDragTheAlbumWindowsAndTheSystemWindowInEveryMode)
+// A decoration image drags the main window of a played album, and the windows that follow it
+// with it; in design mode it moves no window (the system-settings window follows the main window
+// only, which does not move there).
+TEST_F(ImageMouseMove, DecorationImagesDragTheAlbumWindowsOfAPlayedAlbum)
 {
     startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncango=1\r\n[rimform]\r\ngo=1\r\n"
                                "[form14]\r\nwecango=1\r\n[form15]\r\nwecango=1\r\n"));
@@ -184,7 +191,7 @@ TEST_F(ImageMouseMove, DecorationImagesDragTheAlbumWindowsAndTheSystemWindowInEv
         moveOver(QStringLiteral("pic2"), 0, {40, 40});
 
         const QPoint followed = c.albumWindowsMove ? QPoint(310, 304) : QPoint(300, 300);
-        EXPECT_EQ(place(Form15), QPoint(310, 304));
+        EXPECT_EQ(place(Form15), followed);
         EXPECT_EQ(place(Form3), followed);
         EXPECT_EQ(place(Form29), followed);
         EXPECT_EQ(place(Form14), followed);

@@ -43,7 +43,9 @@ TEST_F(PictureCommands, TickedPicksAFileOfTheProgramFolderAndShowsItAtOnce)
     EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
 }
 
-TEST_F(PictureCommands, ACancelledPickKeepsAPictureThatExistsAndOtherwiseStoresTheDefault)
+// A cancelled pick changes nothing: neither the key, whether or not its picture is there, nor
+// the picture shown; no undo copy is taken.
+TEST_F(PictureCommands, ACancelledPickChangesNothing)
 {
     place(QStringLiteral("spicture3"));
     for (const char* stored : {"\\pic\\hover.bmp", "\\pic\\gone.bmp"}) {
@@ -54,16 +56,16 @@ TEST_F(PictureCommands, ACancelledPickKeepsAPictureThatExistsAndOtherwiseStoresT
 
         chooseFrom(false, QStringLiteral("spicture3"), Form3->N9);
 
-        const bool exists = QLatin1String(stored) == QLatin1String("\\pic\\hover.bmp");
-        EXPECT_EQ(key(QStringLiteral("spicture3"), QStringLiteral("picture")), exists ? QLatin1String(stored) : QStringLiteral("\\DATA\\pic\\s3.jpg"));
-        EXPECT_EQ(colour(QStringLiteral("spicture3")), exists ? kHover : kNormal);
+        EXPECT_EQ(key(QStringLiteral("spicture3"), QStringLiteral("picture")), QLatin1String(stored));
+        EXPECT_EQ(colour(QStringLiteral("spicture3")), kNormal);
         EXPECT_TRUE(services->messages().isEmpty());
+        EXPECT_FALSE(undoCopyTaken());
         // The item stays ticked until a mouse move sets it again.
         EXPECT_TRUE(Form3->N9->checked());
     }
 }
 
-TEST_F(PictureCommands, AFileFromElsewhereIsCopiedInOrLeavesTheDefault)
+TEST_F(PictureCommands, AFileFromElsewhereIsCopiedInOrChangesNothing)
 {
     place(QStringLiteral("pic2"));
     services->queueOpenFile(outsideFile());
@@ -78,7 +80,7 @@ TEST_F(PictureCommands, AFileFromElsewhereIsCopiedInOrLeavesTheDefault)
     services->queueSaveFile(std::nullopt);
     chooseFrom(false, QStringLiteral("pic2"), Form3->N9);
     EXPECT_EQ(services->messages(), QStringList({kOutside}));
-    EXPECT_EQ(key(QStringLiteral("pic2"), QStringLiteral("picture")), QStringLiteral("\\DATA\\pic\\pic.bmp"));
+    EXPECT_EQ(key(QStringLiteral("pic2"), QStringLiteral("picture")), QStringLiteral("\\pic\\copy.bmp"));
     EXPECT_EQ(colour(QStringLiteral("pic2")), kHover);
 }
 
@@ -117,9 +119,9 @@ TEST_F(PictureCommands, HoverPictureIsStoredWithoutChangingTheLookAndResetToItsO
         const char* before;
         const char* after;
     } cases[] = {
-        // Ticked and cancelled: a hover picture that exists stays, a missing one gives way.
+        // Ticked and cancelled: nothing changes, whether or not there was a hover picture.
         {"seepic", false, "\\pic\\hover.bmp", "\\pic\\hover.bmp"},
-        {"htmforpic", false, nullptr, "\\DATA\\pic\\htm.jpg"},
+        {"htmforpic", false, nullptr, nullptr},
         // Unticked: the default, which for the close picture is a stock hover picture.
         {"closeforpic", true, "\\pic\\hover.bmp", "\\DATA\\pic\\close2.bmp"},
         {"spicture3", true, "\\pic\\hover.bmp", "\\DATA\\pic\\s3.jpg"},
@@ -137,7 +139,7 @@ TEST_F(PictureCommands, HoverPictureIsStoredWithoutChangingTheLookAndResetToItsO
     }
 }
 
-TEST_F(PictureCommands, AnElementOutsideTheMenuOnlyTakesTheUndoCopy)
+TEST_F(PictureCommands, AnElementOutsideTheMenuChangesNothing)
 {
     const QString before = folder.readText(QStringLiteral("\\sys.dat"));
     for (const char* section : {"picforcaption", "sbutton1", "Spicture1", ""}) {
@@ -145,7 +147,7 @@ TEST_F(PictureCommands, AnElementOutsideTheMenuOnlyTakesTheUndoCopy)
         forgetUndoCopy();
         chooseFrom(false, QLatin1String(section), Form3->N9);
         chooseFrom(false, QLatin1String(section), Form3->N56);
-        EXPECT_TRUE(undoCopyTaken());
+        EXPECT_FALSE(undoCopyTaken());
     }
     EXPECT_EQ(pickers(), 0);
     EXPECT_EQ(folder.readText(QStringLiteral("\\sys.dat")), before);

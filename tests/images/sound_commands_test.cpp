@@ -28,13 +28,13 @@ TEST_F(SoundCommands, TheStoredSoundFollowsTheCheckStateAndWhatTheUserPicks)
         const char* after;
     } cases[] = {
         {true, "\\sound\\a.wav", None, ""},
-        {false, nullptr, Cancel, ""},
+        {false, nullptr, Cancel, "<none>"},
         {false, "\\sound\\a.wav", Cancel, "\\sound\\a.wav"},
         // A sound that is gone is kept by a cancel all the same.
         {false, "\\sound\\gone.wav", Cancel, "\\sound\\gone.wav"},
         {false, nullptr, Inside, "\\sound\\a.wav"},
         {false, "\\sound\\a.wav", OutsideCopied, "\\sound\\b.wav"},
-        {false, "\\sound\\a.wav", OutsideNotCopied, ""},
+        {false, "\\sound\\a.wav", OutsideNotCopied, "\\sound\\a.wav"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.checkedBefore).arg(QLatin1String(c.before ? c.before : "-")).arg(c.pick).toStdString());
@@ -90,7 +90,7 @@ TEST_F(SoundCommands, EachCommandWritesOnlyItsOwnKeyOfTheElementsItServes)
         Form3->N26Click();
         EXPECT_EQ(key(QLatin1String(section), QStringLiteral("sound")), QStringLiteral("<none>"));
         EXPECT_EQ(key(QLatin1String(section), QStringLiteral("sound2")), QStringLiteral("<none>"));
-        EXPECT_TRUE(undoCopyTaken());
+        EXPECT_FALSE(undoCopyTaken());
     }
 }
 

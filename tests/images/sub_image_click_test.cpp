@@ -109,7 +109,7 @@ TEST_F(SubImageClick, AMissingSwitchCaptionAndAnEmptyButtonCaptionAgreeAndAFaile
     EXPECT_TRUE(services->messages()[0].contains(QLatin1String("normal.bmp")));
 }
 
-TEST_F(SubImageClick, BeforeAnyPageSetIsChosenTheRowHasNoLinkAndAFailedSharedImageEndsTheClick)
+TEST_F(SubImageClick, BeforeAnyPageSetIsChosenTheRowHasNoLinkAndTheClickGoesOn)
 {
     startOnPage(QStringLiteral("[sys]\r\nkeep=true\r\n[picture5]\r\nsound=\\sound\\a.wav\r\n"));
     Form3->Button11->setCaption(QString());
@@ -124,16 +124,18 @@ TEST_F(SubImageClick, BeforeAnyPageSetIsChosenTheRowHasNoLinkAndAFailedSharedIma
     EXPECT_EQ(soundPlays(), 1);
     EXPECT_TRUE(services->errors().isEmpty());
 
-    // The shared image takes the link unseen: a row without a picture ends the click with the
-    // error, before the text page, the link and the sound.
+    // The shared image keeps its picture for a row without a picture, and the click goes on to
+    // the text page and the sound.
     Form3->Images[54]->show();
+    const QColor before = colour(QStringLiteral("allpic"));
     Form3->Memo1->show();
     Form3->Memo1->setLines({QStringLiteral("旧的")});
     services->clear();
     clickSub(5);
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(Form3->Memo1->lines(), QStringList({QStringLiteral("旧的")}));
-    EXPECT_EQ(soundPlays(), 0);
+    EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_EQ(colour(QStringLiteral("allpic")), before);
+    EXPECT_EQ(Form3->Memo1->lines(), QStringList({QStringLiteral("第零页")}));
+    EXPECT_EQ(soundPlays(), 1);
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ TEST_F(LinkConversion, OpenerShowsTheSourceAndTheFirstTarget)
     EXPECT_TRUE(Form8->enabled());
 }
 
-// The whole page file goes over with every "[" + source row stem (case kept exactly) turned into
-// the target's, values included; the target's previous file is replaced.
+// The whole page file goes over with its count and row sections named as the target kind's,
+// headers matched without regard to case; values stay as they are, also one that holds
+// "[button"; the target's previous file is replaced.
 TEST_F(LinkConversion, AMainButtonsPagesBecomeAMainImagesOrTitles)
 {
     startLinkTools();
@@ -57,8 +58,8 @@ TEST_F(LinkConversion, AMainButtonsPagesBecomeAMainImagesOrTitles)
     convert("Sbutton1", 11);
     EXPECT_EQ(folder.readText("\\data\\spicture2.ini"),
               "[picture]\r\nfontpic=1\r\nline=1\r\n"
-              "[picture1]\r\nfont1=[picture] 标题\r\npic1=\\pic\\1.jpg\r\nline1=\\pic\\1.jpg\r\n"
-              "[Button2]\r\nfont1=b\r\n");
+              "[picture1]\r\nfont1=[button] 标题\r\npic1=\\pic\\1.jpg\r\nline1=\\pic\\1.jpg\r\n"
+              "[picture2]\r\nfont1=b\r\n");
     EXPECT_EQ(Form31->Label4->caption(), "spicture2");
     EXPECT_EQ(Form31->Label3->caption(), "你所请求的数据已经传输完毕！");
     EXPECT_TRUE(services->messages().isEmpty());

@@ -104,8 +104,9 @@ TEST_F(PictureLists, TheChangingPictureListShowsItsInterval)
 }
 
 // The list holds the stored pictures up to the first one whose file is missing; saving the
-// shorter list writes its count and pictures and leaves the keys above it as they were.
-TEST_F(PictureLists, TheLoadStopsAtAMissingPictureAndSavingKeepsHigherKeys)
+// shorter list writes its count and pictures and removes the keys above it, so that an old
+// picture never comes back into the list.
+TEST_F(PictureLists, TheLoadStopsAtAMissingPictureAndSavingRemovesHigherKeys)
 {
     picture("\\pic\\1.bmp");
     picture("\\pic\\3.bmp");
@@ -119,10 +120,34 @@ TEST_F(PictureLists, TheLoadStopsAtAMissingPictureAndSavingKeepsHigherKeys)
     Form21->BitBtn2->click();
     EXPECT_FALSE(Form21->enabled());
     EXPECT_EQ(save(), 2);
-    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[pages]\r\ntime=1\r\npage1=\\pic\\1.bmp\r\npage2=\\pic\\2.bmp\r\n"
-                         "page3=\\pic\\3.bmp\r\n");
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[pages]\r\ntime=1\r\npage1=\\pic\\1.bmp\r\n");
     EXPECT_FALSE(Form21->visible());
     EXPECT_TRUE(Form21->enabled());
+
+    open("pageforpic");
+    load();
+    EXPECT_EQ(Form21->ListBox1->items(), QStringList{"\\pic\\1.bmp"});
+}
+
+// The pictures that exist when the list is saved become "page1" .. "pageN" without a gap, with
+// "time" N; a picture gone from the disk is left out, the changing picture's own keys stay.
+TEST_F(PictureLists, SavingNumbersTheExistingPicturesWithoutAGap)
+{
+    for (const QString name : {"a", "b", "c", "d", "e"})
+        picture("\\pic\\" + name + ".bmp");
+    startLinkTools("[sys]\r\nkeep=false\r\n[changeforpic]\r\nvisible=true\r\ntimer=500\r\ntime=5\r\n"
+                   "page1=\\pic\\a.bmp\r\npage2=\\pic\\b.bmp\r\npage3=\\pic\\c.bmp\r\npage4=\\pic\\d.bmp\r\n"
+                   "page5=\\pic\\e.bmp\r\nPAGE9=\\old.bmp\r\npages=kept\r\n");
+    open("changeforpic");
+    load();
+    ASSERT_EQ(Form21->ListBox1->items().size(), 5);
+    select(4);
+    Form21->Button3->click();
+    QFile::remove(folder.filePath("\\pic\\b.bmp"));
+    Form21->BitBtn2->click();
+    save();
+    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[changeforpic]\r\nvisible=true\r\ntimer=500\r\ntime=3\r\n"
+                         "page1=\\pic\\a.bmp\r\npage2=\\pic\\c.bmp\r\npage3=\\pic\\d.bmp\r\npages=kept\r\n");
 }
 
 TEST_F(PictureLists, InsertedPicturesAreSavedOneKeyPerTick)
@@ -190,8 +215,8 @@ TEST_F(PictureLists, SelectDeleteAndClear)
     EXPECT_TRUE(working().contains("[pages]\r\ntime=0\r\n"));
 }
 
-// An interval under 10 ms, or no number at all, is refused with a warning once the count is
-// written; the editor stays open and usable. 10 ms is taken.
+// An interval under 10 ms, or no number at all, is refused with a warning before anything is
+// written or the undo copy taken; the editor stays open and usable. 10 ms is taken.
 TEST_F(PictureLists, TooShortAnIntervalIsRefused)
 {
     picture("\\pic\\a.bmp");
@@ -206,7 +231,8 @@ TEST_F(PictureLists, TooShortAnIntervalIsRefused)
         Form21->BitBtn2->click();
         EXPECT_EQ(services->callsOf("beep").size(), 1);
         EXPECT_EQ(services->messages(), QStringList{"注意：时间间隔太小软件会有出错的可能！"});
-        EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[changeforpic]\r\ntimer=2000\r\ntime=1\r\n");
+        EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[changeforpic]\r\ntimer=2000\r\n");
+        EXPECT_FALSE(folder.exists("\\bak.dat"));
         EXPECT_TRUE(Form21->enabled());
         EXPECT_TRUE(Form21->visible());
         EXPECT_FALSE(Form21->Timer1->enabled());

@@ -162,6 +162,21 @@ TEST_F(QuickLink, TheOptionMakesEveryFileItsRowsPicture)
     EXPECT_EQ(Form8->Label23->caption(), "3");
 }
 
+// The option ticked while a main image was edited and still ticked when the window opens for a
+// main button is hidden there, and off: the button's caption-and-picture pages stay as they were.
+TEST_F(QuickLink, AHiddenOptionIsOff)
+{
+    startLinkTools();
+    files("pic", numbered(3));
+    run("sbutton3", folder.filePath("pic"), 3, true);
+    EXPECT_FALSE(Form28->CheckBox1->visible());
+    const IniFile ini = pageIni("sbutton3");
+    EXPECT_EQ(ini.readString("button", "line", ""), "1");
+    EXPECT_EQ(ini.readString("button", "fontpic", ""), "0");
+    EXPECT_EQ(ini.readString("button1", "pic1", "<none>"), "<none>");
+    EXPECT_EQ(Form8->pictureBox(1)->text(), "");
+}
+
 // A folder without pictures takes one tick and stores nothing; a folder outside the program
 // folder, also one whose name only begins like it, gives no row a file.
 TEST_F(QuickLink, FoldersWithoutUsablePicturesStoreNothing)

@@ -5,6 +5,7 @@
 #include "forms/tform3.h"
 #include "links/text_pages.h"
 #include "model/text_page.h"
+#include "platform/core/text_codec.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -43,9 +44,9 @@ TEST(TextPageFiles, LinesAndBytes)
     EXPECT_EQ(textBytes({}), QByteArray());
     EXPECT_EQ(textBytes({""}), QByteArray("\r\n"));
     EXPECT_EQ(textBytes({"a", "", "中文"}), QByteArray("a\r\n\r\n\xD6\xD0\xCE\xC4\r\n"));
-    EXPECT_EQ(textLines(QByteArray("a\r\nb\nc\rd")), (QStringList{"a", "b", "c", "d"}));
-    EXPECT_EQ(textLines(QByteArray("a\r\n\r\n")), (QStringList{"a", ""}));
-    EXPECT_EQ(textLines(QByteArray()), QStringList());
+    EXPECT_EQ(decodeTextLines(QByteArray("a\r\nb\nc\rd")), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(decodeTextLines(QByteArray("a\r\n\r\n")), (QStringList{"a", ""}));
+    EXPECT_EQ(decodeTextLines(QByteArray()), QStringList());
     EXPECT_EQ(editorTextLines("x\n"), QStringList{"x"});
     EXPECT_EQ(editorTextLines("x\n\n"), (QStringList{"x", ""}));
 }
@@ -76,14 +77,15 @@ TEST_F(TextEditor, SharedTextIsEditedSavedAndShownAtOnce)
     EXPECT_EQ(Form17->Memo1->toPlainText(), "新的\n共享文本\n");
 }
 
-// Without "\data\begin.txt" the editor keeps the text it held, and "确  定" makes it the shared
-// text; "退  出" empties the editor and writes nothing.
-TEST_F(TextEditor, MissingSharedTextKeepsTheEditorsTextAndExitWritesNothing)
+// Without "\data\begin.txt" the editor starts empty, whatever it held before, and "确  定"
+// makes the empty text the shared text; "退  出" empties the editor and writes nothing.
+TEST_F(TextEditor, MissingSharedTextStartsEmptyAndExitWritesNothing)
 {
     startLinkTools();
     Form17->Memo1->setPlainText("上次的文本");
     Form16->Button1Click();
-    EXPECT_EQ(Form17->Memo1->lines(), QStringList{"上次的文本"});
+    EXPECT_TRUE(Form17->Memo1->lines().isEmpty());
+    Form17->Memo1->setPlainText("打了又不要");
     Form17->Button1->click();
     EXPECT_FALSE(folder.exists("\\data\\begin.txt"));
     EXPECT_TRUE(Form17->Memo1->lines().isEmpty());
@@ -108,11 +110,20 @@ TEST_F(TextEditor, LoadReplacesTheText)
     EXPECT_EQ(services->callsOf("openFile").value(0).args.value(1), "Txt Filter|*.txt");
 }
 
-// A file that cannot be written is reported; the editor stays open with its text.
+// A missing "\data\" folder is made for the text; a file that cannot be written (a file stands
+// where the folder should be) is reported, and the editor stays open with its text.
 TEST_F(TextEditor, AFailedSaveKeepsTheEditorOpen)
 {
     startLinkTools();
     QDir(folder.filePath("data")).removeRecursively();
+    Form16->Button1Click();
+    Form17->Memo1->setPlainText("共享");
+    Form17->Button3->click();
+    EXPECT_EQ(folder.readText("\\data\\begin.txt"), "共享\r\n");
+    EXPECT_FALSE(Form17->visible());
+
+    QDir(folder.filePath("data")).removeRecursively();
+    folder.writeText("\\data", "a file, not a folder");
     Form16->Button1Click();
     Form17->Memo1->setPlainText("keep me");
     Form17->Button3->click();

@@ -82,9 +82,9 @@ TEST_F(TextPages, ExitWritesNothing)
     EXPECT_TRUE(Form17->Memo1->lines().isEmpty());
 }
 
-// After a text page was saved, "原始文本" without a shared text shows that page's text in the
-// shared-text mode, and "确  定" makes it the shared text.
-TEST_F(TextPages, ATextPagesTextCanBecomeTheSharedText)
+// After a text page was saved, "原始文本" shows the shared text as it is on disk, never the text
+// page shown last: empty while there is none, and the stored text when there is one.
+TEST_F(TextPages, TheSharedTextIsNeverTheTextPageShownLast)
 {
     startLinkTools();
     openLinkEditor("sbutton1");
@@ -96,10 +96,12 @@ TEST_F(TextPages, ATextPagesTextCanBecomeTheSharedText)
     Form3->N63Click();
     Form16->Button1->click();
     EXPECT_EQ(Form17->caption(), "请输入您的原始文本内容：");
-    EXPECT_EQ(Form17->Memo1->lines(), QStringList{"页文本"});
-    Form17->Button3Click();
-    EXPECT_EQ(folder.readText("\\data\\begin.txt"), "页文本\r\n");
-    EXPECT_EQ(Form3->Memo1->lines(), QStringList{"页文本"});
+    EXPECT_TRUE(Form17->Memo1->lines().isEmpty());
+    Form17->Button1Click();
+
+    folder.writeText("\\data\\begin.txt", "共享\r\n");
+    Form16->Button1->click();
+    EXPECT_EQ(Form17->Memo1->lines(), QStringList{"共享"});
 }
 
 }  // namespace

@@ -89,15 +89,27 @@ TEST_F(LinkEditorOpening, PageOneOfAnExistingFileIsShownOnBothTabs)
     EXPECT_EQ(Form8->PageControl1->activePage(), Form8->TabSheet2);
 }
 
-// A page file without its count keys shows empty counts.
-TEST_F(LinkEditorOpening, MissingCountsShowEmpty)
+// A count that is no number (a page file without its count key, a damaged one) counts as 0, and
+// one beyond 9999 as 9999, so that the tabs always show a count the page commands can reach.
+TEST_F(LinkEditorOpening, CountsThatAreNoNumberOrTooLargeShowAReachableCount)
 {
     startEditor();
-    writePageFile("slabel1", "[label1]\r\nfont1=甲\r\n");
-    openLinkEditor("slabel1");
-    EXPECT_EQ(Form8->Label26->caption(), "");
-    EXPECT_EQ(Form8->Label31->caption(), "");
-    EXPECT_EQ(Form8->captionBox(1)->text(), "甲");
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {nullptr, "0"}, {"", "0"}, {"abc", "0"}, {"-4", "0"}, {"12", "12"}, {"123456", "9999"}, {"9999", "9999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        const QString count = c.stored ? QStringLiteral("fontpic=%1\r\nline=%1\r\n").arg(c.stored) : QString();
+        writePageFile("slabel1", "[label]\r\n" + count + "[label1]\r\nfont1=甲\r\n");
+        openLinkEditor("slabel1");
+        EXPECT_EQ(Form8->Label26->caption(), c.shown);
+        EXPECT_EQ(Form8->Label31->caption(), c.shown);
+        EXPECT_EQ(Form8->captionBox(1)->text(), "甲");
+        Form8->closeForm();
+    }
 }
 
 TEST_F(LinkEditorOpening, ImageAndTitleLayoutsAndTheCloseThatPutsTheButtonLayoutBack)
@@ -225,12 +237,11 @@ TEST_F(LinkEditorOpening, ActivationGuards)
     EXPECT_EQ(Form8->Edit71->text(), "");
 }
 
-TEST_F(LinkEditorOpening, CutLengthFollowsTheAlbumType)
+TEST_F(LinkEditorOpening, TheAlbumTypeComesFromTheInterfaceFile)
 {
     startEditor("[sys]\r\nkeep=false\r\ncdrom=1\r\n");
     openLinkEditor("sbutton1");
     EXPECT_EQ(shared().CdAlbumFlag, 1);
-    EXPECT_EQ(shared().LinkCutLength, 0);
     EXPECT_EQ(shared().DialogIniPath, Form1->Edit4->text() + "\\sys.dat");
     ASSERT_TRUE(shared().DialogIni);
     EXPECT_EQ(shared().DialogIni->readString("sys", "cdrom", ""), "1");
@@ -239,7 +250,6 @@ TEST_F(LinkEditorOpening, CutLengthFollowsTheAlbumType)
     openedIni(shared().StartupSysIni).writeString("sys", "cdrom", "0");
     openLinkEditor("sbutton1");
     EXPECT_EQ(shared().CdAlbumFlag, 0);
-    EXPECT_EQ(shared().LinkCutLength, Form1->Edit4->text().size());
 }
 
 // The "文本" buttons show with the text box; an activation never hides them.
@@ -265,14 +275,23 @@ TEST_F(LinkEditorOpening, TextButtonsFollowTheTextBox)
     EXPECT_TRUE(Form8->textButton(20)->visible());
 }
 
-// A page file that cannot be created (no "\data\" folder) is reported; page 1 is not shown.
-TEST_F(LinkEditorOpening, PageFileThatCannotBeCreatedIsReported)
+// A program folder without a "\\data\\" folder gets one with the first page file; where none can
+// be made (a file stands in its place) the failure is reported and page 1 is not shown.
+TEST_F(LinkEditorOpening, TheDataFolderIsMadeForTheFirstPageFile)
 {
     startDesigner();
-    Form8->captionBox(1)->setText("before");
+    ASSERT_FALSE(folder.exists("\\data"));
     openLinkEditor("sbutton5");
+    EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_TRUE(folder.readText("\\data\\sbutton5.ini").contains("[button5]\r\nfont1=button5\r\n"));
+    EXPECT_EQ(Form8->captionBox(5)->text(), "button5");
+    Form8->closeForm();
+
+    QDir(folder.filePath("data")).removeRecursively();
+    folder.writeText("\\data", "a file, not a folder");
+    Form8->captionBox(1)->setText("before");
+    openLinkEditor("sbutton6");
     EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath("data/sbutton5.ini")));
     EXPECT_EQ(Form8->captionBox(1)->text(), "before");
 }
 

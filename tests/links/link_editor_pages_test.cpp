@@ -189,6 +189,9 @@ TEST_F(LinkEditorPages, LinkOkNeedsALinkInRowOne)
     Form8->BitBtn4Click();
     EXPECT_EQ(pageFile("slabel4"), created);
     EXPECT_EQ(Form8->Label31->caption(), "0");
+    // The links typed into the other rows are not dropped without a word.
+    EXPECT_EQ(services->messages(), QStringList{"第1行没有连接，本页的连接没有保存！请先填写第1行的连接。"});
+    EXPECT_EQ(Form8->linkBox(2)->text(), "\\b.jpg");
 
     Form8->linkBox(1)->setText("\\a.jpg");
     Form8->BitBtn4Click();
@@ -197,10 +200,12 @@ TEST_F(LinkEditorPages, LinkOkNeedsALinkInRowOne)
     values[1] = "\\b.jpg";
     EXPECT_EQ(pageFile("slabel4"), "[label]\r\nfontpic=0\r\nline=1\r\n" + rowSections("label", "line1", values));
 
-    // "清  空" and OK change nothing: row 1 is empty again.
+    // "清  空" and OK change nothing and say nothing: no row holds a link.
+    services->clear();
     Form8->SpeedButton8Click();
     EXPECT_EQ(links(), twenty(""));
     Form8->BitBtn4Click();
+    EXPECT_TRUE(services->messages().isEmpty());
     EXPECT_EQ(pageFile("slabel4"), "[label]\r\nfontpic=0\r\nline=1\r\n" + rowSections("label", "line1", values));
 }
 
@@ -233,31 +238,35 @@ TEST_F(LinkEditorPages, CountsGrowOnlyWithNewPages)
     EXPECT_TRUE(text.contains("fontpic=5\r\n"));
 }
 
-// A count that is no number (a page file without its count key) stops the commands with the
-// conversion error before they write; "增加一页" has emptied the rows by then.
-TEST_F(LinkEditorPages, CountThatIsNoNumberStopsTheCommands)
+// A count that is no number (a page file without its count key) counts as 0: the tabs start a
+// first page, which OK saves and counts; a count beyond 9999 is taken as 9999.
+TEST_F(LinkEditorPages, CountsThatAreNoNumberCountAsNone)
 {
     startEditor();
-    writePageFile("sbutton1", "[button1]\r\nfont1=a\r\nline1=\\a.jpg\r\n");
+    writePageFile("sbutton1", "[button]\r\nline=many\r\n[button1]\r\nfont1=a\r\nline1=\\a.jpg\r\n");
     openLinkEditor("sbutton1");
-    const QString before = pageFile("sbutton1");
-    const struct {
-        void (TForm8::*command)();
-        const char* name;
-    } commands[] = {
-        {&TForm8::BitBtn2Click, "caption OK"},   {&TForm8::BitBtn4Click, "link OK"},
-        {&TForm8::SpeedButton5Click, "next"},    {&TForm8::SpeedButton13Click, "delete last"},
-        {&TForm8::SpeedButton12Click, "add"},
-    };
-    for (const auto& c : commands) {
-        SCOPED_TRACE(c.name);
-        services->clear();
-        guarded([&] { (Form8->*c.command)(); })();
-        EXPECT_EQ(services->errors(), QStringList{"“”不是有效的整数。"});
-        EXPECT_EQ(pageFile("sbutton1"), before);
-    }
-    EXPECT_EQ(captions(), twenty(""));
     EXPECT_EQ(Form8->linkBox(1)->text(), "\\a.jpg");
+    Form8->SpeedButton5Click();
+    Form8->SpeedButton13Click();
+    EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_EQ(Form8->Label31->caption(), "0");
+    EXPECT_EQ(Form8->Label28->caption(), "1");
+
+    Form8->SpeedButton14Click();
+    Form8->linkBox(1)->setText("\\b.jpg");
+    Form8->BitBtn4Click();
+    Form8->captionBox(1)->setText("甲");
+    Form8->BitBtn2Click();
+    const QString text = pageFile("sbutton1");
+    EXPECT_TRUE(text.contains("[button]\r\nline=1\r\nfontpic=1\r\n"));
+    EXPECT_TRUE(text.contains("[button1]\r\nfont1=甲\r\nline1=\\b.jpg\r\n"));
+    Form8->closeForm();
+
+    writePageFile("sbutton2", "[button]\r\nline=100000\r\n[button1]\r\nline9999=\\last.jpg\r\n");
+    openLinkEditor("sbutton2");
+    EXPECT_EQ(Form8->Label31->caption(), "9999");
+    Form8->SpeedButton13Click();
+    EXPECT_EQ(pageFile("sbutton2"), "[button]\r\nline=9998\r\n[button1]\r\n");
 }
 
 // "退  出" right after typing leaves the page file as it was.

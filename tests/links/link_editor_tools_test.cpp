@@ -124,8 +124,9 @@ TEST_F(LinkEditorTools, DeleteAllWithNoElementEndsAtTheFirstTick)
     EXPECT_TRUE(services->errors().isEmpty());
 }
 
-// A count that is no number, or a deletion that fails, ends the run at once with the editor
-// enabled and one report, instead of an error box every 8 ms.
+// A count that is no number counts as none: the run ends at its first tick. A deletion that
+// fails ends the run at once with the editor enabled and one report, instead of an error box
+// every 8 ms.
 TEST_F(LinkEditorTools, DeleteAllThatCannotGoOnEndsWithTheEditorEnabled)
 {
     startEditor();
@@ -135,8 +136,9 @@ TEST_F(LinkEditorTools, DeleteAllThatCannotGoOnEndsWithTheEditorEnabled)
     Form8->Timer1->fire();
     EXPECT_FALSE(Form8->Timer1->enabled());
     EXPECT_TRUE(Form8->enabled());
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(Form8->linkBox(1)->text(), "\\a.jpg");
+    EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_EQ(Form8->linkBox(1)->text(), "");
+    EXPECT_EQ(pageFile("sbutton1"), "[button1]\r\nline1=\\a.jpg\r\n");
     Form8->closeForm();
 
     services->clear();

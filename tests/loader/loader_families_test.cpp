@@ -116,21 +116,26 @@ TEST_F(LoaderFamilies, TitleWithOnlyVisibleTakesTheTemplateDefaults)
     }
 }
 
-TEST_F(LoaderFamilies, TitleFontStylesOnlyAddAndItsColourIsNotApplied)
+// The background colour the general settings write shows after a load, on the main window's
+// titles and the about window's alike; a section without one leaves the label's colour.
+TEST_F(LoaderFamilies, TitleFontStylesOnlyAddAndItsColourIsApplied)
 {
     writeInterface("[slabel2]\r\nvisible=true\r\nfont.style.fsbold=0\r\nfont.style.fsitalic=true\r\ncolor=255\r\n"
                    "transparent=0\r\nfont.height=-20\r\nfont.size=12\r\n"
-                   "[slabel3]\r\nvisible=true\r\nfont.height=-20\r\n");
+                   "[slabel3]\r\nvisible=true\r\nfont.height=-20\r\n"
+                   "[htmii]\r\nvisible=true\r\ncolor=65280\r\n");
     createWindows();
     FontDef bold = Form3->Labels[2]->font();
     bold.bold = true;
     Form3->Labels[2]->setFont(bold);
-    const int colourBefore = Form3->Labels[2]->color();
+    const int colourBefore = Form3->Labels[3]->color();
     load();
     const Label* label = Form3->Labels[2];
     EXPECT_TRUE(label->font().bold);     // 0 removes nothing
     EXPECT_FALSE(label->font().italic);  // "true" is no number flag
-    EXPECT_EQ(label->color(), colourBefore);
+    EXPECT_EQ(label->color(), 255);
+    EXPECT_EQ(Form14->Label38->color(), 65280);
+    EXPECT_EQ(Form3->Labels[3]->color(), colourBefore);
     EXPECT_EQ(label->font().height, -16);  // 12 points
     EXPECT_EQ(Form3->Labels[3]->font().height, 0);  // no size: height 0, not -20
 }

@@ -27,8 +27,8 @@ TEST_F(LoaderModes, SubElementsFollowTheModeRule)
         bool subShown;
     };
     const Case cases[] = {
-        {"false", 0, true}, {"false", 12, true}, {nullptr, 0, true},
-        {"true", 0, false}, {"true", 12, true}, {"TRUE", 0, false},
+        {"false", 0, true}, {"false", 12, true}, {nullptr, 0, true}, {"true", 0, false},
+        {"true", 12, true}, {"TRUE", 0, true},  {"True", 0, true},  {"1", 0, true},
     };
     for (const Case& c : cases) {
         writeInterface(sysSection(c.keep ? QString::fromLatin1(c.keep) : QString())
@@ -137,17 +137,23 @@ TEST_F(LoaderModes, StartupDurationInPlayModeOnly)
         const char* form1;
         int interval;
     };
+    // A duration that is no time at all ends the start-up window at the first tick.
     const Case cases[] = {
         {"true", "visible=1\r\ntimer1=8000\r\n", 8000},
         {"true", "visible=1\r\n", 3000},
-        {"true", "visible=0\r\ntimer1=8000\r\n", 1},   // the activation's 1 stays
-        {"false", "visible=1\r\ntimer1=8000\r\n", 1},
+        {"true", "visible=1\r\ntimer1=0\r\n", 1},
+        {"true", "visible=1\r\ntimer1=-500\r\n", 1},
+        {"true", "visible=1\r\ntimer1=soon\r\n", 1},
+        {"true", "visible=1\r\ntimer1=\r\n", 1},
+        {"true", "visible=0\r\ntimer1=8000\r\n", 5000},  // the interval the start set stays
+        {"false", "visible=1\r\ntimer1=8000\r\n", 5000},
+        {"True", "visible=1\r\ntimer1=8000\r\n", 5000},
     };
     for (const Case& c : cases) {
         writeInterface(sysSection(c.keep) + "[form1]\r\n" + c.form1);
         createWindows();
         Form1->Timer1->setEnabled(false);
-        Form1->Timer1->setInterval(1);
+        Form1->Timer1->setInterval(5000);
         load();
         EXPECT_EQ(Form1->Timer1->interval(), c.interval) << c.keep << " " << c.form1;
         EXPECT_FALSE(Form1->Timer1->enabled());  // the running state is not touched

@@ -7,6 +7,10 @@
 #include "forms/tform1.h"
 #include "forms/tform13.h"
 #include "forms/tform3.h"
+#include "forms/tform6.h"
+#include "platform/core/platform_error.h"
+#include "platform/jpeg_codec.h"
+#include "support/photo_picture.h"
 
 namespace {
 
@@ -76,25 +80,113 @@ TEST_F(LoaderPictures, EachPictureFileIsDecodedOncePerRun)
     EXPECT_EQ(Form3->Images[3]->picture().image().cacheKey(), key);
 }
 
-// A played album never shows a stretched picture at its natural size, so a large JPEG is decoded
-// at a reduced scale that still covers the element; the designer keeps the whole picture.
-TEST_F(LoaderPictures, StretchedJpegIsDecodedAtTheShownSizeInPlayMode)
+// What an element shows after a load is what the whole picture shows laid out in it, in either
+// mode: pixel for pixel where it is drawn at its natural size, within what smooth scaling leaves
+// where it is scaled, although a picture drawn smaller is decoded only at about that size. The
+// picture keeps its natural size and its whole pixels for whatever reads them later.
+TEST_F(LoaderPictures, ElementsShowTheWholePictureAsTheyLayItOut)
 {
-    writePicture("\\pic\\photo.jpg", {800, 600}, Qt::darkGreen);
-    const QString sections = imageSection("spicture1", "width=90\r\nheight=70\r\nStretch=1\r\npicture=\\pic\\photo.jpg\r\n")
-        + imageSection("spicture2", "width=90\r\nheight=70\r\npicture=\\pic\\photo.jpg\r\n")
-        + imageSection("spicture3", "width=90\r\nheight=70\r\nStretch=1\r\nautosize=1\r\npicture=\\pic\\photo.jpg\r\n");
-    writeInterface("[sys]\r\nkeep=true\r\n" + sections);
-    load();
-    EXPECT_EQ(Form3->Images[8]->picture().size(), QSize(100, 75));
-    EXPECT_EQ(Form3->Images[8]->destRect(), QRect(0, 0, 90, 70));
-    EXPECT_EQ(Form3->Images[9]->picture().size(), QSize(800, 600));
-    EXPECT_EQ(Form3->Images[10]->picture().size(), QSize(800, 600));
-    EXPECT_EQ(Form3->Images[10]->size(), QSize(800, 600));
+    const QSize natural(640, 480);
+    folder.writeBytes("\\pic\\photo.jpg", encodeJpeg(photoPicture(natural), 90));
+    const QImage whole = decodeJpegFile(folder.filePath("\\pic\\photo.jpg"));
+    const struct {
+        const char* section;
+        int image;
+        const char* keys;
+        QRect drawn;  // main images centre their pictures
+    } cases[] = {
+        {"spicture1", 8, "width=120\r\nheight=90\r\nStretch=1\r\n", {0, 0, 120, 90}},
+        {"spicture2", 9, "width=100\r\nheight=100\r\nproportional=1\r\n", {0, 12, 100, 75}},
+        {"spicture3", 10, "width=90\r\nheight=200\r\nStretch=1\r\nproportional=1\r\n", {0, 66, 90, 67}},
+        {"spicture4", 11, "width=70\r\nheight=50\r\n", {-285, -215, 640, 480}},
+        {"spicture5", 12, "width=70\r\nheight=50\r\nStretch=1\r\nautosize=1\r\n", {0, 0, 640, 480}},
+        {"spicture6", 13, "width=800\r\nheight=500\r\nStretch=1\r\n", {0, 0, 800, 500}},
+    };
+    for (const char* keep : {"false", "true"}) {
+        QString text = QStringLiteral("[sys]\r\nkeep=%1\r\n").arg(keep);
+        for (const auto& c : cases)
+            text += imageSection(c.section, QString::fromLatin1(c.keys) + "picture=\\pic\\photo.jpg\r\n");
+        writeInterface(text);
+        load();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.section) + " keep=" + keep);
+            Image* image = Form3->Images[c.image];
+            ASSERT_EQ(image->destRect(), c.drawn);
+            EXPECT_EQ(image->picture().size(), natural);
+            const bool scaled = c.drawn.size() != natural;
+            const bool reduced = c.drawn.width() <= natural.width() / 2 && c.drawn.height() <= natural.height() / 2;
+            EXPECT_EQ(image->picture().frameToDraw(0, QSize(1, 1)).size(), reduced ? c.drawn.size() : natural);
 
-    writeInterface("[sys]\r\nkeep=false\r\n" + sections);
+            const QRect seen = c.drawn.intersected(image->rect());
+            const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(seen);
+            const QImage laidOut = scaled ? whole.scaled(c.drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : whole;
+            const QImage expected = laidOut.copy(seen.translated(-c.drawn.topLeft()));
+            if (scaled) {
+                const PictureDifference difference = pictureDifference(shown, expected);
+                EXPECT_LE(difference.mean, 1.5);
+                EXPECT_LE(difference.largest, 40);
+            } else {
+                EXPECT_EQ(shown, expected);
+            }
+            EXPECT_EQ(image->picture().image(), whole);
+        }
+        Form6->Button2Click();
+    }
+}
+
+// An element whose auto-size an earlier run left on takes its new picture's natural size, and
+// shows the picture whole, although its section now stretches it into a small size.
+TEST_F(LoaderPictures, AutoSizeLeftOnShowsTheNewPictureWhole)
+{
+    writePicture("\\pic\\a.bmp", {30, 20}, Qt::red);
+    folder.writeBytes("\\pic\\photo.jpg", encodeJpeg(photoPicture({320, 240}), 90));
+    writeInterface(imageSection("spicture4", "autosize=1\r\npicture=\\pic\\a.bmp\r\n"));
     load();
-    EXPECT_EQ(Form3->Images[8]->picture().size(), QSize(800, 600));
+    writeInterface(imageSection("spicture4", "autosize=0\r\nwidth=40\r\nheight=30\r\nStretch=1\r\npicture=\\pic\\photo.jpg\r\n"));
+    load();
+    Image* image = Form3->Images[11];
+    EXPECT_EQ(image->size(), QSize(320, 240));
+    EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32), decodeJpegFile(folder.filePath("\\pic\\photo.jpg")));
+}
+
+// A picture that cannot be decoded is reported as a whole decode of it reports it, once, in the
+// order the loader meets it, in either mode and whatever size it was to be shown at.
+TEST_F(LoaderPictures, UndecodablePicturesAreReportedAsAWholeDecodeReportsThem)
+{
+    const QByteArray photo = encodeJpeg(photoPicture({320, 240}), 90);
+    folder.writeBytes("\\pic\\cut.jpg", photo.left(photo.size() / 2));
+    writeDamagedPicture("\\pic\\bad.jpg");
+    writeDamagedPicture("\\pic\\bad.png");
+    folder.writeBytes("\\pic\\photo.xyz", photo);
+    const QString stretched = "width=40\r\nheight=30\r\nStretch=1\r\n";
+    const QString sections = imageSection("spicture1", "picture=\\pic\\photo.xyz\r\n")
+        + imageSection("spicture2", stretched + "picture=\\pic\\bad.jpg\r\n")
+        + imageSection("spicture3", stretched + "picture=\\pic\\cut.jpg\r\n")
+        + imageSection("picture5", stretched + "picture=\\pic\\cut.jpg\r\n")
+        + imageSection("picture6", "picture=\\pic\\bad.jpg\r\n") + imageSection("allpic", stretched + "picture=\\pic\\bad.png\r\n");
+    for (const char* keep : {"false", "true"}) {
+        SCOPED_TRACE(keep);
+        services->clear();
+        writeInterface(QStringLiteral("[sys]\r\nkeep=%1\r\n[form25]\r\ndown=1\r\n").arg(keep) + sections);
+        load();
+        QStringList expected;
+        for (const char* stored : {"\\pic\\bad.png", "\\pic\\bad.jpg", "\\pic\\cut.jpg", "\\pic\\photo.xyz"}) {
+            try {
+                Picture::load(Form1->Edit1->text() + QLatin1String(stored));
+                ADD_FAILURE() << stored << " decodes";
+            } catch (const PlatformError& error) {
+                expected.append(error.message());
+            }
+        }
+        const QStringList messages = services->messages();
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].split('\n').mid(1), expected);
+        for (int image : {8, 9, 10, 22, 23, 54}) {
+            EXPECT_TRUE(Form3->Images[image]->picture().isNull()) << image;
+            EXPECT_TRUE(Form3->Images[image]->visible()) << image;
+        }
+        Form6->Button2Click();
+    }
 }
 
 TEST_F(LoaderPictures, ImageVariants)

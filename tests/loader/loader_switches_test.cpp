@@ -106,7 +106,7 @@ TEST_F(LoaderSwitches, AboutAndSettingsControls)
     EXPECT_TRUE(Form14->Label38->visible());
     EXPECT_EQ(Form14->Label38->caption(), "主页");
     EXPECT_EQ(Form14->Label38->size(), QSize(60, 20));
-    EXPECT_EQ(Form14->Label38->color(), 0xF0CAA6);  // sky blue from the window description
+    EXPECT_EQ(Form14->Label38->color(), 255);  // the title's own colour, not the window description's
     EXPECT_FALSE(Form14->Label39->visible());
 }
 

@@ -91,9 +91,9 @@ TEST_F(LoaderWindows, EndWindowFromItsSection)
 
 TEST_F(LoaderWindows, MagnifierTakesItsStoredSize)
 {
-    writeInterface("[form22]\r\nwidth=200\r\nheight=120\r\n");
+    writeInterface("[form22]\r\nwidth=200\r\nheight=$78\r\n");
     load();
-    EXPECT_EQ(Form22->size(), QSize(200, 120));
+    EXPECT_EQ(Form22->size(), QSize(200, 120)) << "\"$78\" is hexadecimal, as \"0x78\" is";
     EXPECT_EQ(Form22->Image1->geometry(), QRect(0, 0, 200, 120));
     EXPECT_EQ(Form22->Image1->align(), Align::None);
     writeInterface("");
@@ -111,8 +111,8 @@ TEST_F(LoaderWindows, AutoMainWindowIsCentredOrTakesItsRememberedPlace)
     const Case cases[] = {
         {"[sys]\r\nkeep=false\r\n[form25]\r\ncheckbox4=1\r\n", QRect(212, 184, 600, 400)},
         {"[sys]\r\nkeep=true\r\n[form25]\r\ncheckbox4=0\r\n", QRect(212, 184, 600, 400)},
-        // Without "keep" the main window's placement counts as play mode.
-        {"[form25]\r\ncheckbox4=1\r\n", QRect(11, 184, 600, 400)},
+        // Without "keep" the file is designed: centred.
+        {"[form25]\r\ncheckbox4=1\r\n", QRect(212, 184, 600, 400)},
         {"[sys]\r\nkeep=true\r\n[form25]\r\ncheckbox4=1\r\n", QRect(11, 184, 600, 400)},
     };
     for (const Case& c : cases) {
@@ -170,14 +170,21 @@ TEST_F(LoaderWindows, SharedTextAndDesignerColours)
     EXPECT_EQ(Form3->Memo1->lines(), QStringList({"第一行", "第二行"}));
     EXPECT_EQ(Form6->Memo1->color(), 255);
     EXPECT_EQ(Form6->Label1->color(), 65280);
+
+    // A shared text saved as UTF-8 on this desktop reads as written.
+    folder.writeBytes("\\data\\begin.txt", QStringLiteral("欢迎光临\n第二行").toUtf8());
+    Form1->Button1Click();
+    EXPECT_EQ(Form3->Memo1->lines(), QStringList({"欢迎光临", "第二行"}));
 }
 
-// A CD album whose next interface has no "cdrom" is no CD album any more, but its base folder
-// stays empty.
+// A CD album whose next interface has no "cdrom" is no CD album any more: the stored paths of
+// that interface are relative to the program folder again, and its pictures show.
 TEST_F(LoaderWindows, CdAlbumRereadsCdromOfEveryInterface)
 {
     writeInterface("[sys]\r\ncdrom=1\r\nkeep=true\r\n");
-    folder.writeText("\\skin2.dat", "[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=二\r\n");
+    folder.writeText("\\skin2.dat", "[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=二\r\n"
+                                    "[spicture1]\r\nvisible=true\r\npicture=\\pic\\one.bmp\r\n");
+    writePicture("\\pic\\one.bmp", {30, 20}, Qt::red);
     createWindows();
     ASSERT_EQ(shared().CdAlbumFlag, 1);
     load();
@@ -189,9 +196,10 @@ TEST_F(LoaderWindows, CdAlbumRereadsCdromOfEveryInterface)
     load();
     EXPECT_EQ(shared().CurrentInterfacePath, folder.path() + "/skin2.dat");
     EXPECT_EQ(shared().CdAlbumFlag, 0);
-    EXPECT_EQ(Form1->Edit1->text(), "");
+    EXPECT_EQ(Form1->Edit1->text(), folder.path());
     EXPECT_EQ(shared().InterfaceCutLength, folder.path().size());
     EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "二");
+    EXPECT_EQ(Form3->Images[8]->picture().size(), QSize(30, 20));
 }
 
 }  // namespace

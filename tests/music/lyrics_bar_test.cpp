@@ -31,21 +31,34 @@ TEST(LyricsText, TagsWithADotAreReadAsSixtiethsAndTheVeryStartHalfASecondIn)
         {"[00:12.59]x", "[00:12:59]x"},
         {"[00:00:00]start", "[00:00:30]start"},
         {"[00:00.00]start", "[00:00:30]start"},
-        // The lyric words are not spared.
-        {"[00:01:00]version 3.5", "[00:01:00]version 3:5"},
-        {"[00:01:00]3.9 and 7.60]", "[00:01:00]3.9 and 7:59]"},
+        {"[00:01.00][00:02.75]both", "[00:01:00][00:02:59]both"},
+        // The words are shown as written.
+        {"[00:01:00]version 3.5", "[00:01:00]version 3.5"},
+        {"[00:01.00]3.9 and 7.60]", "[00:01:00]3.9 and 7.60]"},
+        {"[00:01.00]see [00:00:00] and [00:02.50]", "[00:01:00]see [00:00:00] and [00:02.50]"},
+        {"untimed 1.5 [00:00:00]", "untimed 1.5 [00:00:00]"},
+        {"[ti:1.5][00:01.00]x", "[ti:1.5][00:01.00]x"},
     };
     for (const auto& [text, normal] : cases)
-        EXPECT_EQ(NormaliseLyrics(QString::fromUtf8(text)), QString::fromUtf8(normal)) << text;
+        EXPECT_EQ(NormaliseLyrics({QString::fromUtf8(text)}), QStringList{QString::fromUtf8(normal)}) << text;
 }
 
-TEST(LyricsText, ALinesLyricIsTheLineLessItsTagsAndAFileEndsEveryLineWithCrLf)
+TEST(LyricsText, ALinesLyricIsTheLineLessItsLeadingTags)
 {
-    EXPECT_EQ(LyricOfLine("[00:05:00][01:10:00]words"), "words");
-    EXPECT_EQ(LyricOfLine("[00:05:00]a]b"), "b") << "a bracket in the words cuts too";
+    const std::pair<const char*, const char*> cases[] = {
+        {"[00:05:00][01:10:00]words", "words"},
+        {"[00:05:00]a]b", "a]b"},
+        {"[00:05:00][chorus] la", "[chorus] la"},
+        {"[00:05]short tag", "short tag"},
+        {"[00:05.123]long fraction", "long fraction"},
+        {"[00:05:00] spaced", " spaced"},
+        {"[00:05:00", "[00:05:00"},
+        {"words [00:05:00]", "words [00:05:00]"},
+        {"", ""},
+    };
+    for (const auto& [line, lyric] : cases)
+        EXPECT_EQ(LyricOfLine(QString::fromUtf8(line)), QString::fromUtf8(lyric)) << line;
     EXPECT_EQ(LyricOfLine(QString("[00:00:01]").repeated(12) + "x"), "[00:00:01]x") << "eleven tags at most";
-    EXPECT_EQ(LyricsLines("a\r\nb\n\nc\r"), (QStringList{"a", "b", "", "c"}));
-    EXPECT_EQ(LyricsFileBytes({"[00:01:00]你好", "x"}), encodeLocalText("[00:01:00]你好\r\nx\r\n"));
 }
 
 class LyricsBar : public MusicTest {
@@ -97,6 +110,40 @@ TEST_F(LyricsBar, ShowsTheLineOfThePlayingPosition)
     EXPECT_EQ(shown(), "five");
     stepAt(24 * 60000 + 25000);
     EXPECT_EQ(shown(), "after") << "after 24 minutes the tags match again";
+}
+
+// Lyrics made on this desktop are UTF-8, older ones GBK; a GBK file with one byte that is no
+// GBK still shows every other line at its time.
+TEST_F(LyricsBar, ShowsChineseLyricsOfEveryEncodingAtTheirTimes)
+{
+    const QString lyrics = QStringLiteral("[00:01.00]第一句 3.5\r\n[00:02.50]第二句]\r\n[00:04:00]第三句\r\n");
+    QByteArray broken = encodeLocalText(lyrics);
+    broken.insert(broken.indexOf("\r\n"), '\x81');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString first;
+    } cases[] = {
+        {"UTF-8", lyrics.toUtf8(), QStringLiteral("第一句 3.5")},
+        {"GBK", encodeLocalText(lyrics), QStringLiteral("第一句 3.5")},
+        {"GBK with an invalid byte", broken, QStringLiteral("第一句 3.5") + QChar(0xDC81)},
+    };
+    startWithLyrics("");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HideLyricsBar();
+        folder.writeBytes("music/a.lrc", c.bytes);
+        StartSong();
+        EXPECT_EQ(shared().LyricsLineCount, 3);
+        stepAt(1000);
+        EXPECT_EQ(shown(), c.first);
+        stepAt(2834);
+        EXPECT_EQ(shown(), QStringLiteral("第二句]")) << "[00:02.50] is 2 s and 50 sixtieths";
+        stepAt(4000);
+        EXPECT_EQ(shown(), QStringLiteral("第三句"));
+    }
+    stepAt(1000);
+    EXPECT_FALSE(saveScreenshot(Form46, "lyrics_bar_chinese").isEmpty());
 }
 
 TEST_F(LyricsBar, AStepThatComesLateShowsTheLineWhoseTimeItPassed)

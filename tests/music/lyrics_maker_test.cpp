@@ -75,11 +75,11 @@ TEST_F(LyricsMaker, ALineTaggedTwiceCarriesTheNewerTagFirst)
 
 TEST_F(LyricsMaker, ClearingRemovesOneTagOfEveryLineOrDuringARunOfTheCurrentLine)
 {
-    openMaker("[00:02:00][00:01:00]one\n[00:03:00]two\nthree");
+    openMaker("[00:02:00][00:01:00]one\n[00:03:00]two\nthree\nwords] [00:04:00]");
     Form45->XP_Button6Click();
-    EXPECT_EQ(text(), "[00:01:00]one\ntwo\nthree");
+    EXPECT_EQ(text(), "[00:01:00]one\ntwo\nthree\nwords] [00:04:00]");
     Form45->XP_Button6Click();
-    EXPECT_EQ(text(), "one\ntwo\nthree");
+    EXPECT_EQ(text(), "one\ntwo\nthree\nwords] [00:04:00]") << "a line without a leading tag keeps its words";
 
     Form45->Memo1->setText("[00:02:00][00:01:00]one\n[00:03:00]two");
     Form45->XP_Button1Click();
@@ -189,6 +189,21 @@ TEST_F(LyricsMaker, SavingWritesTheSongsLyricsFileBesideIt)
     EXPECT_EQ(folder.readBytes("music/A.LRC"), encodeLocalText("[00:01:30]第一行\r\n\r\n[00:04:00]second\r\n"));
     EXPECT_FALSE(QFile::exists(song("a.lrc"))) << "one file, whatever the case of its name";
     EXPECT_TRUE(services->messages().isEmpty());
+}
+
+// Lyrics made as UTF-8 open as written; saving writes them in the system's code page, which
+// every reader of lyrics reads as it always did.
+TEST_F(LyricsMaker, AUtf8LyricsFileOpensAsWrittenAndIsSavedInTheSystemsCodePage)
+{
+    startDesigner({"a.mp3"});
+    folder.writeBytes("music/a.lrc", QStringLiteral("[00:01.00]你好\n[00:02.00]世界\n").toUtf8());
+    Form37->showForm();
+    shared().SongIndex = 0;
+    Form37->XP_Button4Click();
+    ASSERT_TRUE(Form45->visible());
+    EXPECT_EQ(text(), "[00:01.00]你好\n[00:02.00]世界");
+    Form45->XP_Button3Click();
+    EXPECT_EQ(folder.readBytes("music/a.lrc"), encodeLocalText("[00:01.00]你好\r\n[00:02.00]世界\r\n"));
 }
 
 }  // namespace

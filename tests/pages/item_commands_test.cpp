@@ -252,4 +252,32 @@ TEST_F(ItemCommands, AnItemClickThatFailsEndsTheCommandBeforeTheIndexMoves)
     EXPECT_EQ(page(), 1);
 }
 
+// The walk clicks the items themselves: with the shared image shown, a row that links a document
+// is followed like any other and the walk moves on to the next row.
+TEST_F(ItemCommands, NextItemMovesOnPastLinksTheSharedImageCannotShow)
+{
+    startAlbum(QStringLiteral("[lines]\r\ncaption=关闭连接\r\n[ende]\r\ncaption=非自动激活\r\n"));
+    Form15->SpeedButton39->setCaption(QStringLiteral("关闭连接"));
+    Form15->SpeedButton40->setCaption(QStringLiteral("非自动激活"));
+    folder.writeText(QStringLiteral("\\docs\\note.txt"), QStringLiteral("a document\r\n"));
+    writePageFile(PageKind::Button, QStringLiteral("[button]\r\nline=1\r\n[button1]\r\nline1=\\docs\\note.txt\r\n"
+                                                   "[button2]\r\nline1=\\docs\\gone.txt\r\n"));
+    selectPageSet(PageKind::Button);
+    walk(PageKind::Button);
+    for (int row = 1; row <= kPageRows; ++row)
+        Form3->SpeedButtons[10 + row]->setVisible(row <= 3);
+    Form3->Images[54]->show();
+    Form3->Edit2->setText(QStringLiteral("0"));
+
+    Form3->SpeedButtons[44]->click();
+    EXPECT_EQ(index(), "1");
+    EXPECT_EQ(services->callsOf(QStringLiteral("shellOpen")).size(), 1);
+    Form3->SpeedButtons[44]->click();
+    EXPECT_EQ(index(), "2");
+    EXPECT_TRUE(Form3->Edit6->text().endsWith(QLatin1String("gone.txt")));
+    Form3->SpeedButtons[44]->click();
+    EXPECT_EQ(index(), "3");
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
 }  // namespace

@@ -107,9 +107,10 @@ TEST_F(PageApplication, PageZeroEmptiesTheCaptionsAndKeepsThePictures)
     EXPECT_EQ(glyph(1), kOld);
 }
 
-// A file that is there but cannot be shown stops the application at its row; what came before
-// it stays applied, what comes after keeps its old look, and one error box tells the user.
-TEST_F(PageApplication, AFileThatCannotBeShownStopsAtItsRow)
+// A file that is there but cannot be shown keeps the old look of its row, and the application
+// goes on with the rows and families after it. The file is said once in the run, not at every
+// page turn.
+TEST_F(PageApplication, AFileThatCannotBeShownIsPassedOverAndSaidOnce)
 {
     struct Case {
         const char* name;
@@ -137,23 +138,24 @@ TEST_F(PageApplication, AFileThatCannotBeShownStopsAtItsRow)
                             c.damaged == PageKind::Picture ? QStringLiteral("\\pics\\broken.jpg") : QStringLiteral("\\pics\\photo.png"));
         for (PageKind kind : {PageKind::Title, PageKind::Picture, PageKind::Button})
             selectPageSet(kind);
-        giveOldLooks();
+        for (int turn = 0; turn < 2; ++turn) {
+            giveOldLooks();
+            Form3->Button1->click();
+        }
 
-        Form3->Button1->click();
-
-        EXPECT_EQ(services->errors().size(), 1);
+        ASSERT_EQ(services->errors().size(), 1);
+        EXPECT_TRUE(services->errors().first().contains(c.damaged == PageKind::Picture ? "broken.jpg" : "photo.png"));
         EXPECT_EQ(title(1), "new");
+        EXPECT_EQ(image(c.damaged == PageKind::Picture ? c.row + 1 : 20), kRed);
+        EXPECT_EQ(button(20), "new");
+        EXPECT_EQ(glyph(20), kRed);
         if (c.damaged == PageKind::Picture) {
             EXPECT_EQ(image(2), kRed);
             EXPECT_EQ(image(3), kOld);
-            EXPECT_EQ(image(4), kOld);
-            EXPECT_EQ(button(1), "old");
-            EXPECT_EQ(glyph(1), kOld);
         } else {
-            EXPECT_EQ(image(20), kRed);
-            EXPECT_EQ(button(1), "new");
+            EXPECT_EQ(glyph(1), kRed);
             EXPECT_EQ(glyph(2), kOld);
-            EXPECT_EQ(button(2), "old");
+            EXPECT_EQ(button(2), "new");
         }
     }
 }

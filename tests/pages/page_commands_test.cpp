@@ -268,7 +268,9 @@ TEST_F(PageCommands, TheThreeFormsDifferOnlyInTheirSound)
     Form27->hide();
 }
 
-TEST_F(PageCommands, APagePictureThatCannotBeShownEndsTheCommandAfterThePageMoved)
+// A page picture that cannot be shown keeps the picture before; the command goes on to apply
+// the page, and the file is said once in the run, however often the page is turned to.
+TEST_F(PageCommands, APagePictureThatCannotBeShownIsPassedOverAndSaidOnce)
 {
     startPages();
     folder.writeText(QStringLiteral("\\pics\\broken.jpg"), QStringLiteral("no picture"));
@@ -276,16 +278,21 @@ TEST_F(PageCommands, APagePictureThatCannotBeShownEndsTheCommandAfterThePageMove
     writePages(PageKind::Title, 3);
     selectPageSet(PageKind::Title);
     walk(PageKind::Title);
-    Form3->Edit2->setText(QStringLiteral("5"));
-    Form3->Labels[11]->setCaption(QStringLiteral("p1"));
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        Form3->Labels[35]->click();
+        Form3->Edit2->setText(QStringLiteral("5"));
+        Form3->Labels[11]->setCaption(QStringLiteral("p1"));
 
-    Form3->Labels[34]->click();
+        Form3->Labels[34]->click();
 
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(shared().TitlePage, 2);
-    EXPECT_EQ(Form3->Edit2->text(), "0");
-    EXPECT_EQ(indicator(), "第2页");
-    EXPECT_EQ(Form3->Labels[11]->caption(), "p1");
+        EXPECT_EQ(shared().TitlePage, 2);
+        EXPECT_EQ(Form3->Edit2->text(), "0");
+        EXPECT_EQ(indicator(), "第2页");
+        EXPECT_EQ(Form3->Labels[11]->caption(), "p2");
+    }
+    ASSERT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(services->errors().first().contains("broken.jpg"));
 }
 
 // A played album opens the picture and title page files only with a main element click; a page

@@ -129,10 +129,15 @@ TEST_F(PaletteAdd, CaptionsAndArmingFollowTheSlot)
     }
 }
 
-// A full family beeps and says so; a family without a free slot otherwise stays silent. Neither
-// writes a key. A button add still disarms; the other adds leave Label1 as it was.
-TEST_F(PaletteAdd, FullFamiliesSayTheyAreFullAndOtherFamiliesWithoutAFreeSlotStaySilent)
+// A family without a free slot writes no key, beeps, says why in one message and sends the
+// design surface back: a full family with its own message, any other naming the element that
+// blocks. A button add still disarms; the other adds leave Label1 as it was.
+TEST_F(PaletteAdd, FamiliesWithoutAFreeSlotSayWhy)
 {
+    const QMap<QString, QString> names = {
+        {"sbutton", "主按钮控件"},  {"button", "副按钮控件"},  {"slabel", "主标题控件"}, {"label", "副标题控件"},
+        {"spicture", "主图像控件"}, {"picture", "副图像控件"}, {"pic", "装饰图像控件"}, {"shape", "框架控件"},
+    };
     const QMap<QString, QString> fullMessages = {
         {"sbutton", "主按钮控件共有10个，已经全部用完。"}, {"button", "副按钮控件共有20个，已经全部用完。"},
         {"slabel", "主标题控件共有10个，已经全部用完。"},  {"label", "副标题控件共有20个，已经全部用完。"},
@@ -142,13 +147,18 @@ TEST_F(PaletteAdd, FullFamiliesSayTheyAreFullAndOtherFamiliesWithoutAFreeSlotSta
     struct Situation {
         const char* name;
         std::function<QStringList(int count)> visible;
-        bool full;
+        std::function<QString(const QString& name, const QString& prefix, int count)> message;
     };
     const QList<Situation> situations = {
-        {"full", [](int count) { return used(count, count); }, true},
-        {"gap", [](int count) { QStringList s = used(3, count); s[1] = "false"; return s; }, false},
-        {"capitalised", [](int count) { QStringList s = used(0, count); s[count - 1] = "True"; return s; }, false},
-        {"no sections", [](int) { return QStringList(); }, false},
+        {"full", [](int count) { return used(count, count); }, {}},
+        {"gap", [](int count) { QStringList s = used(3, count); s[1] = "false"; return s; },
+         [](const QString& name, const QString& prefix, int) {
+             return QStringLiteral("无法添加%1：%2 是空的，但它后面的 %3 仍在使用。").arg(name, prefix + "2", prefix + "3");
+         }},
+        {"capitalised", [](int count) { QStringList s = used(0, count); s[count - 1] = "True"; return s; },
+         [](const QString& name, const QString& prefix, int count) {
+             return QStringLiteral("无法添加%1：%2 的 visible 值“True”既不是 true 也不是 false。").arg(name, prefix + QString::number(count));
+         }},
     };
     startPalette();
     for (const Situation& situation : situations) {
@@ -169,14 +179,10 @@ TEST_F(PaletteAdd, FullFamiliesSayTheyAreFullAndOtherFamiliesWithoutAFreeSlotSta
             EXPECT_EQ(Form7->Label1->caption(), button ? QString() : QStringLiteral("label5"));
             EXPECT_EQ(Form7->SpeedButton1->caption(), prefix == "sbutton" ? "Sbutton2" : "主按钮");
             EXPECT_EQ(Form7->SpeedButton2->caption(), prefix == "button" ? "Button2" : "副按钮");
-            if (situation.full) {
-                EXPECT_EQ(services->messages(), QStringList{fullMessages.value(prefix)});
-                EXPECT_EQ(services->callsOf("beep").size(), 1);
-                EXPECT_EQ(stackIndex(Form3->Images[2]), 0);
-            } else {
-                EXPECT_TRUE(services->calls().isEmpty());
-                EXPECT_TRUE(frontmost(Form3->Images[2]));
-            }
+            const QString message = situation.message ? situation.message(names.value(prefix), prefix, item.count) : fullMessages.value(prefix);
+            EXPECT_EQ(services->messages(), QStringList{message});
+            EXPECT_EQ(services->callsOf("beep").size(), 1);
+            EXPECT_EQ(stackIndex(Form3->Images[2]), 0);
         }
     }
 }
@@ -207,7 +213,28 @@ TEST_F(PaletteAdd, ATitleAddWithoutAFreeSlotLeavesTheArmedElementArmed)
     ASSERT_EQ(Form7->Label1->caption(), "label5");
     Form7->Label2Click();
     EXPECT_EQ(Form7->Label1->caption(), "label5");
-    EXPECT_TRUE(services->calls().isEmpty());
+    EXPECT_EQ(services->messages(), QStringList{"无法添加主标题控件：slabel2 是空的，但它后面的 slabel3 仍在使用。"});
+}
+
+// A fresh or new interface file has no element sections: every family adds its first element,
+// and a family whose sections were written without "visible" adds above the ones in use.
+TEST_F(PaletteAdd, FamiliesWithoutSectionsOrVisibleKeysAddTheirFirstFreeElement)
+{
+    startPalette();
+    for (const Item& item : items()) {
+        SCOPED_TRACE(item.name);
+        rewriteWorking({});
+        (Form7->*item.add)();
+        const QString first = QString::fromLatin1(item.prefix) + "1";
+        EXPECT_EQ(Form7->Label1->caption(), first);
+        EXPECT_NE(key(first, "height"), "<missing>");
+        EXPECT_EQ(key(first, "visible"), "<missing>");
+        EXPECT_TRUE(services->messages().isEmpty());
+    }
+    rewriteWorking("[sbutton1]\r\nvisible=true\r\n[sbutton2]\r\ncaption=Kept\r\n");
+    Form7->SpeedButton1Click();
+    EXPECT_EQ(Form7->SpeedButton1->caption(), "Sbutton2");
+    EXPECT_EQ(key("sbutton2", "caption"), "sbutton2");
 }
 
 // The button's look is reset to what its keys say: no glyph, raised, glyph left of the caption,
@@ -328,20 +355,22 @@ TEST_F(PaletteAdd, AFrameAddGivesTheFrameTheLookOfItsKeys)
     EXPECT_EQ(Form7->Label1->caption(), "shape2");
 }
 
-// A default picture that cannot be loaded ends the add with the error box: the keys before the
-// load stay written, the element is not armed.
-TEST_F(PaletteAdd, AMissingDefaultPictureEndsTheAddBeforeItArms)
+// A default picture that is missing or cannot be read is loaded before the add writes: one
+// message says why, no key is written and the element is not armed.
+TEST_F(PaletteAdd, ADefaultPictureThatCannotBeLoadedStopsTheAddBeforeItWrites)
 {
-    startPalette(family("picture", used(0, 20)));
+    startPalette(family("picture", used(0, 20)) + family("pic", used(0, 5)));
     ASSERT_TRUE(QFile::remove(folder.filePath("\\DATA\\pic\\1.jpg")));
-    Form7->Label1->setCaption("slabel2");
-
-    Form7->Image3->click();
-
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(sectionLines("picture1"),
-              (QStringList{"visible=false", "height=48", "width=48", "picture=\\DATA\\pic\\1.jpg", "picture2=\\DATA\\pic\\1.jpg"}));
-    EXPECT_EQ(Form7->Label1->caption(), "slabel2");
+    folder.writeText("\\DATA\\pic\\pic.bmp", "no bitmap");
+    const QByteArray before = folder.readBytes("\\sys.dat");
+    for (Image* item : {Form7->Image3, Form7->Image1}) {
+        services->clear();
+        Form7->Label1->setCaption("slabel2");
+        item->click();
+        EXPECT_EQ(services->errors().size(), 1);
+        EXPECT_EQ(folder.readBytes("\\sys.dat"), before);
+        EXPECT_EQ(Form7->Label1->caption(), "slabel2");
+    }
     EXPECT_TRUE(Form3->Images[18]->picture().isNull());
 }
 

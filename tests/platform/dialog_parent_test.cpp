@@ -43,6 +43,39 @@ TEST(DialogParent, boxOpenedWhileNoWindowIsActiveBelongsToTheLastActiveWindow)
     EXPECT_EQ(dialogParent(), nullptr);
 }
 
+// The backdrop of an album is kept below every other window: a box it owned would open down
+// there, under the album's windows, where nobody can answer it. The box belongs to the window
+// active before, and stays above the program's windows, also those that come up while it waits.
+TEST(DialogParent, theBackdropOwnsNoBoxAndABoxStaysOnTop)
+{
+    QWidget album;
+    album.show();
+    QApplication::setActiveWindow(&album);
+    ASSERT_EQ(dialogParent(), &album);
+    QWidget backdrop(nullptr, Qt::Window | Qt::WindowStaysOnBottomHint);
+    backdrop.show();
+    QApplication::setActiveWindow(&backdrop);
+    EXPECT_EQ(dialogParent(), &album);
+
+    QWidget* owner = nullptr;
+    bool onTop = false;
+    QTimer::singleShot(0, [&owner, &onTop] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            owner = box->parentWidget();
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->close();
+        }
+    });
+    RealServices real;
+    real.showMessage(QStringLiteral("以下文件无法读取，介面中用到它们的地方已跳过："));
+    EXPECT_EQ(owner, &album);
+    EXPECT_TRUE(onTop);
+
+    // With nothing else shown, the box has no owner rather than the backdrop.
+    album.hide();
+    EXPECT_EQ(dialogParent(), nullptr);
+}
+
 // A password prompt asked while the viewer's control bar has the focus opens over the browser
 // the bar floats on, not over the thin bar at the screen's edge.
 TEST(DialogParent, barFloatingOverAWindowHandsItsDialogsToThatWindow)

@@ -74,6 +74,39 @@ TEST_F(FileOpsTest, WritesThatCannotBeMadeThrowAndChangeNothing)
     EXPECT_TRUE(entries(at("folder.ini")).isEmpty());
 }
 
+// The user reads these messages: they are in the system's language and name the file as the
+// desktop does, with "/" only, whatever form of the path the caller held.
+TEST_F(FileOpsTest, MessagesAreChineseAndNameTheFileWithSlashes)
+{
+    put(at("src.dat"), "s");
+    QDir(dir.path()).mkpath("folder.ini");
+    const QString windowsStyle = dir.path() + "\\";
+    auto failure = [](auto&& operation) {
+        try {
+            operation();
+        } catch (const PlatformError& e) {
+            return e.message();
+        }
+        return QStringLiteral("no error");
+    };
+    const std::pair<QString, QString> cases[] = {
+        {failure([&] { readFileBytes(windowsStyle + "missing.ini"); }),
+         QStringLiteral("无法打开文件“%1”：文件不存在。").arg(at("missing.ini"))},
+        {failure([&] { readFileBytes(windowsStyle + "folder.ini"); }),
+         QStringLiteral("无法读取文件“%1”：那里是一个文件夹。").arg(at("folder.ini"))},
+        {failure([&] { writeFileAtomic(windowsStyle + "no-such-folder\\x.ini", "x"); }),
+         QStringLiteral("无法写入文件“%1”：它所在的文件夹不存在。").arg(at("no-such-folder/x.ini"))},
+        {failure([&] { writeFileAtomic(windowsStyle + "folder.ini", "x"); }),
+         QStringLiteral("无法写入文件“%1”：那里是一个文件夹。").arg(at("folder.ini"))},
+        {copyFileAtomic(windowsStyle + "missing.dat", at("x.dat")).error,
+         QStringLiteral("无法复制文件“%1”：文件不存在。").arg(at("missing.dat"))},
+        {copyFileAtomic(windowsStyle + "src.dat", windowsStyle + "no-folder\\x.dat").error,
+         QStringLiteral("无法把文件“%1”复制到“%2”：它所在的文件夹不存在。").arg(at("src.dat"), at("no-folder/x.dat"))},
+    };
+    for (const auto& [message, expected] : cases)
+        EXPECT_EQ(message, expected);
+}
+
 TEST_F(FileOpsTest, AWriteInterruptedHalfWayLeavesTheOldFileWhole)
 {
     const QByteArray old(100, 'o');

@@ -40,8 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GuardCase{"platformError", [] { throw PlatformError(QStringLiteral("无法打开文件：a.ini")); },
                   QStringLiteral("无法打开文件：a.ini")},
-        GuardCase{"stdException", [] { throw std::runtime_error("'abc' is not a valid integer value"); },
-                  QStringLiteral("'abc' is not a valid integer value")},
+        GuardCase{"stdException", [] { throw std::runtime_error("vector::_M_range_check"); },
+                  QStringLiteral("操作失败：程序内部出错（vector::_M_range_check）。")},
+        GuardCase{"outOfMemory", [] { throw std::bad_alloc(); }, QStringLiteral("操作失败：内存不足。")},
         GuardCase{"outOfRange", [] { (void)std::string().at(3); }, QString()},
         GuardCase{"somethingElse", [] { throw 42; }, QString()}),
     [](const auto& info) { return std::string(info.param.name); });

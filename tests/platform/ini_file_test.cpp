@@ -35,6 +35,7 @@ TEST_F(IniFileTest, ValueEncodings)
         "on=1\n"
         "hex=0x10\n"
         "HEX2=0XfF\n"
+        "dollar=$40\n"
         "neg=-12\n"
         "plus=+5\n"
         "  padded =   42   \n"
@@ -64,6 +65,7 @@ TEST_F(IniFileTest, ValueEncodings)
         {"form25", "on", "1", 1},
         {"form25", "hex", "0x10", 16},
         {"form25", "hex2", "0XfF", 255},
+        {"form25", "dollar", "$40", 64},
         {"form25", "neg", "-12", -12},
         {"form25", "plus", "+5", 5},
         {"form25", "PADDED", "42", 42},
@@ -89,6 +91,7 @@ TEST_F(IniFileTest, ValueEncodings)
     EXPECT_FALSE(ini.readBool("form25", "missing", false));
 }
 
+// "$" is a hexadecimal prefix as "0x" is, as the system's integer conversion reads both.
 TEST(ParseProfileInteger, TakesDecimalOrHexAndNothingElse)
 {
     struct Case {
@@ -101,11 +104,14 @@ TEST(ParseProfileInteger, TakesDecimalOrHexAndNothingElse)
         {"2147483648", -7}, {"-2147483649", -7}, {"99999999999999999999", -7},
         {"0x7fffffff", 2147483647},             {"0xFFFFFFFF", -1},
         {"0xFF00000F", int(0xFF00000F)},        {"0x100000000", -7},
-        {"0x", -7},         {"0xg", -7},         {"-0x10", -7},
+        {"0x", -7},         {"0xg", -7},         {"-0x10", -16},
+        {"$40", 64},        {"$fF", 255},        {"$FFFFFFFF", -1},
+        {"$", -7},          {"$-10", -7},        {"-$10", -16},
+        {"$100000000", -7}, {"$ 10", -7},        {"$0x10", -7},
         {" 12 ", 12},       {"1 2", -7},         {"12abc", -7},
         {"true", -7},       {"", -7},            {"+", -7},
         {"-", -7},          {"1.5", -7},         {"1e3", -7},
-        {"$10", -7},        {"\xEF\xBC\x91", -7},  // a full-width digit
+        {"\xEF\xBC\x91", -7},  // a full-width digit
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseProfileInteger(QString::fromUtf8(c.text), -7), c.expected) << c.text;

@@ -53,7 +53,7 @@ TEST(OleContainer, FilesThatAreNoAttachmentAreRefusedAndTheObjectKept)
             container.loadFromFile(dir.filePath("bad.dat"));
             ADD_FAILURE() << bytes.toHex().toStdString();
         } catch (const PlatformError& error) {
-            EXPECT_EQ(error.message(), "Invalid stream format");
+            EXPECT_EQ(error.message(), "附件“bad.dat”不是有效的附件文件。");
         }
         EXPECT_EQ(container.objectName(), "bad.dat");
     }

@@ -206,8 +206,8 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
     write("empty.bmp", QByteArray());
     write("garbage.gif", QByteArray("GIF89a\x10\x00\x10\x00", 10));
     write("picture.tif", png);
-    // Found by fuzzing: 27 bytes whose header claims 1536 x 12712 pixels, which the toolkit's
-    // reader took seconds to turn into a black picture.
+    // Found by fuzzing: 27 bytes whose headers claim far more than the file holds, which the
+    // toolkit's reader took seconds to turn into a 1536 x 12712 black picture.
     write("claims-more.bmp", fixture("bmp_picture/claims_more_than_it_holds.bmp"));
     write("noextension", png);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
@@ -223,7 +223,7 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
         {"cut.jpg", QStringLiteral("JPEG 图片不完整")},
         {"empty.bmp", QStringLiteral("文件内容不是 BMP 图片")},
         {"garbage.gif", QStringLiteral("GIF 图片已损坏")},
-        {"claims-more.bmp", QStringLiteral("BMP 图片已损坏")},
+        {"claims-more.bmp", QStringLiteral("BMP 图片文件不完整")},
         {"picture.tif", QStringLiteral("不支持的图片格式")},
         {"noextension", QStringLiteral("不支持的图片格式")},
         {"missing.png", QStringLiteral("找不到图片")},
@@ -238,6 +238,87 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
     }
     // The button glyphs' loader refuses it too.
     EXPECT_THROW(loadBitmapFile(path("claims-more.bmp")), PlatformError);
+    // A path the system built with backslashes is named with the desktop's "/" alone.
+    for (const char* name : {"missing.png", "cut.jpg", "picture.tif"}) {
+        const QString message = loadFailure(dir.path() + "\\" + name);
+        EXPECT_TRUE(message.contains(path(name))) << message.toStdString();
+        EXPECT_FALSE(message.contains(u'\\')) << message.toStdString();
+    }
+}
+
+// A 24-bit bitmap of 2 x 2 blue pixels written by hand: with the old 12-byte core header, or with
+// the 40-byte header and a negative height (rows top down), which Qt does not write itself.
+QByteArray handMadeBitmap(bool coreHeader)
+{
+    const int headerSize = coreHeader ? 12 : 40;
+    const int pixelBytes = 2 * 8;  // two rows of 6 bytes, padded to 8
+    QByteArray out("BM");
+    auto put = [&out](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            out.append(char((value >> (8 * i)) & 0xFF));
+    };
+    put(14 + headerSize + pixelBytes, 4);
+    put(0, 4);
+    put(14 + headerSize, 4);
+    put(headerSize, 4);
+    if (coreHeader) {
+        for (const quint32 field : {2, 2, 1, 24})  // width, height, planes, bits per pixel
+            put(field, 2);
+    } else {
+        put(2, 4);
+        put(quint32(-2), 4);
+        put(1, 2);
+        put(24, 2);
+        put(0, 4);  // no compression
+        put(pixelBytes, 4);
+        for (int unused = 0; unused < 4; ++unused)
+            put(0, 4);
+    }
+    for (int row = 0; row < 2; ++row)
+        out.append(QByteArray("\xFF\0\0\xFF\0\0\0\0", 8));
+    return out;
+}
+
+// A bitmap shorter than its headers say is an incomplete picture, never garbage; every bitmap
+// written whole loads, to its last byte.
+TEST_F(PictureTest, ABitmapShorterThanItsHeaderSaysIsIncomplete)
+{
+    QImage indexed(5, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0)});
+    indexed.fill(1);
+    QImage mono(9, 3, QImage::Format_Mono);
+    mono.fill(1);
+    QImage alpha(7, 5, QImage::Format_ARGB32);
+    alpha.fill(qRgba(10, 20, 30, 128));
+    QList<std::pair<const char*, QByteArray>> bitmaps = {
+        {"core header", handMadeBitmap(true)},
+        {"top down", handMadeBitmap(false)},
+    };
+    for (const auto& [name, image] : {std::pair{"24-bit", flatImage({7, 5}, qRgb(1, 2, 3))}, std::pair{"32-bit", alpha},
+                                      std::pair{"8-bit", indexed}, std::pair{"1-bit", mono}}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "BMP")) << name;
+        bitmaps.append({name, bytes});
+    }
+
+    for (const auto& [name, bytes] : bitmaps) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(bitmapFileNeededSize(bytes), bytes.size());
+        write("whole.bmp", bytes);
+        EXPECT_EQ(loadFailure(path("whole.bmp")), "loaded");
+        EXPECT_FALSE(loadBitmapFile(path("whole.bmp")).isNull());
+        for (const qsizetype size : {bytes.size() - 1, qsizetype(20), qsizetype(2)}) {
+            write("cut.bmp", bytes.left(size));
+            const QString message = loadFailure(path("cut.bmp"));
+            EXPECT_EQ(message, QStringLiteral("无法打开图片“%1”：BMP 图片文件不完整（只有 %2 字节，应有 %3 字节）")
+                                   .arg(path("cut.bmp"))
+                                   .arg(size)
+                                   .arg(bitmapFileNeededSize(bytes.left(size))));
+            EXPECT_THROW(loadBitmapFile(path("cut.bmp")), PlatformError);
+        }
+    }
 }
 
 TEST_F(PictureTest, AnimatedGifKeepsEveryFrameWithItsDelay)

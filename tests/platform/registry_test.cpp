@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Each test has a store of its own; the test program's store comes back afterwards.
@@ -61,6 +63,20 @@ TEST_F(RegistryTest, NumbersAndStringsAreKeptApart)
     EXPECT_THROW(reg.readBool("song"), PlatformError);
     EXPECT_THROW(reg.readInteger("absent"), PlatformError);
     EXPECT_EQ(reg.readString("absent"), "");
+
+    // The messages of these failures are in the system's language.
+    const std::pair<std::function<void()>, QString> failures[] = {
+        {[&] { reg.readInteger("song"); }, "注册表值“song”的数据类型不对。"},
+        {[&] { reg.readInteger("absent"); }, "无法读取注册表值“absent”。"},
+    };
+    for (const auto& [read, message] : failures) {
+        try {
+            read();
+            ADD_FAILURE() << message.toStdString();
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.message(), message);
+        }
+    }
 
     reg.writeString("Skins", "text now");  // a write may change the type
     EXPECT_EQ(reg.readString("skins"), "text now");

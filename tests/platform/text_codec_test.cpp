@@ -103,4 +103,90 @@ TEST(TextCodec, ALoneSurrogateIsWrittenAsQuestionMark)
     EXPECT_EQ(encodeLocalText(text), QByteArray("a?b"));
 }
 
+// Plain text files are split into lines on their bytes, then read as UTF-8 when they are valid
+// UTF-8 holding a multi-byte character, else as GB18030.
+TEST(TextLines, SplitOnBytesThenDecodeAsUtf8OrGb18030)
+{
+    const QString chinese = QStringLiteral("[00:01.00]你好\r\n[00:02.00]世界 3.5\r\n");
+    const QStringList chineseLines = {QStringLiteral("[00:01.00]你好"), QStringLiteral("[00:02.00]世界 3.5")};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"UTF-8", chinese.toUtf8(), chineseLines},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + chinese.toUtf8(), chineseLines},
+        {"GBK", encodeLocalText(chinese), chineseLines},
+        {"ASCII", "a\r\nb", {"a", "b"}},
+        {"every line end", "a\r\nb\nc\rd\r\r\ne", {"a", "b", "c", "d", "", "e"}},
+        {"a final line end starts no line", "a\n\n", {"a", ""}},
+        {"one line end", "\r\n", {""}},
+        {"empty", "", {}},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeTextLines(c.bytes), c.lines) << c.name;
+}
+
+// One byte that is not GBK (a lead byte cut off before the line end, a stray 0xFF) spoils only
+// its own line: every other line reads right, and every line writes back byte-exact.
+TEST(TextLines, AnInvalidByteNeverJoinsOrSpoilsOtherLines)
+{
+    const QByteArray you = encodeLocalText(QStringLiteral("你"));
+    const QByteArray world = encodeLocalText(QStringLiteral("[00:02.00]世界"));
+    for (const QByteArray& broken : {QByteArray("\x81"), QByteArray("\xFF"), QByteArray("\x80"), you + "\xD6"}) {
+        for (const char* end : {"\r\n", "\n", "\r"}) {
+            const QByteArray file = "[00:01.00]" + broken + end + world + end + "[00:03.00]x" + end;
+            const QStringList lines = decodeTextLines(file);
+            ASSERT_EQ(lines.size(), 3) << file.toHex().toStdString();
+            EXPECT_EQ(encodeLocalText(lines[0]), "[00:01.00]" + broken);
+            EXPECT_EQ(lines[1], QStringLiteral("[00:02.00]世界"));
+            EXPECT_EQ(lines[2], QStringLiteral("[00:03.00]x"));
+        }
+    }
+    // UTF-8 with one invalid byte is no UTF-8: the whole file reads as GB18030 and survives a
+    // rewrite unchanged.
+    const QByteArray mixed = QStringLiteral("你好\n").toUtf8() + "\xFF\n";
+    QByteArray rewritten;
+    for (const QString& line : decodeTextLines(mixed))
+        rewritten += encodeLocalText(line) + "\n";
+    EXPECT_EQ(rewritten, mixed);
+}
+
+// The system's INI-form files stay GB18030 even where their bytes happen to be UTF-8.
+TEST(TextLines, LocalLinesAreAlwaysGb18030)
+{
+    const QByteArray utf8 = QStringLiteral("caption=主窗体\r\n[sys]").toUtf8();
+    const QStringList lines = decodeLocalTextLines(utf8);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(encodeLocalText(lines[0]), utf8.left(utf8.indexOf('\r')));
+    EXPECT_EQ(lines[1], QStringLiteral("[sys]"));
+}
+
+TEST(TextLines, Utf8IsValidUtf8WithAMultiByteCharacter)
+{
+    const struct {
+        QByteArray bytes;
+        bool utf8;
+    } cases[] = {
+        {"", false},
+        {"plain ascii\r\n", false},
+        {"\xC3\xA9", true},                    // e acute
+        {"\xE4\xBD\xA0\xE5\xA5\xBD", true},    // two Chinese characters
+        {"\xF0\x9F\x98\x80", true},            // outside the BMP
+        {"\xC4\xE3\xBA\xC3", false},           // the same two characters in GBK
+        {"\xC0\xAF", false},                   // overlong
+        {"\xE0\x80\x80", false},               // overlong
+        {"\xED\xA0\x80", false},               // a surrogate
+        {"\xF4\x90\x80\x80", false},           // beyond U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\xE4\xBD", false},                   // cut short
+        {"\xE4\xBD" "a", false},
+        {"\x80", false},                       // a continuation byte alone
+        {"\xE4\xBD\xA0\xFF", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isMultiByteUtf8(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
+}
+
 }  // namespace

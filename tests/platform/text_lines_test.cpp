@@ -1,8 +1,5 @@
-#include "platform/core/text_lines.h"
-
 #include "model/text_page.h"
 #include "platform/core/file_ops.h"
-#include "platform/core/text_codec.h"
 #include "support/test_paths.h"
 #include "viewer/lyrics_file.h"
 
@@ -16,7 +13,9 @@ QString stray(uchar byte)
     return QChar(char16_t(0xDC00 + byte));
 }
 
-TEST(SplitTextLines, EndsLinesAtEachKindOfBreakAndStartsNoneAfterTheLast)
+// An editor's text splits at every kind of break, also when it holds a stray byte of a page it
+// was filled from (the memo's text became one line, breaks included).
+TEST(EditorTextLines, EndAtEachKindOfBreakAndStartNoneAfterTheLast)
 {
     const struct {
         QString text;
@@ -33,20 +32,19 @@ TEST(SplitTextLines, EndsLinesAtEachKindOfBreakAndStartsNoneAfterTheLast)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(splitTextLines(c.text), c.lines);
+        EXPECT_EQ(editorTextLines(c.text), c.lines);
     }
 }
 
 // Files found by fuzzing: a byte of the code page that is no character, just before a line end,
 // made the whole file one line (CR and LF included) for every reader of text pages and lyrics.
-TEST(SplitTextLines, FilesWithAStrayByteStillSplitIntoTheirLines)
+TEST(TextFileLines, FilesWithAStrayByteStillSplitIntoTheirLines)
 {
     const QString folder = testFixturesFolder();
     EXPECT_EQ(readTextFile(folder + "/text_page/stray_byte_before_a_line_end.txt"),
               (QStringList{"a", "b", "", "c" + stray(0x81)}));
 
-    const QStringList lyrics =
-        LyricsLines(NormaliseLyrics(decodeLocalText(readFileBytes(folder + "/lyrics/stray_byte.lrc"))));
+    const QStringList lyrics = NormaliseLyrics(readTextFile(folder + "/lyrics/stray_byte.lrc"));
     ASSERT_EQ(lyrics.size(), 5);
     EXPECT_EQ(lyrics[0], "[00:00:30]开始");
     EXPECT_EQ(LyricsLineWithTag(lyrics, "[00:01:50]"), 2);

@@ -3,9 +3,13 @@
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,6 +74,26 @@ TEST(WebView, MissingPageShowsANoteInsteadOfFailing)
     WebView view;
     view.navigate(dir.filePath("none.htm"));
     EXPECT_TRUE(view.toPlainText().startsWith("无法显示网页"));
+}
+
+// The network's own reasons are English; the note gives the reason in the system's language.
+TEST(WebView, APageTheNetworkCannotFetchShowsANoteInChinese)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/page.htm").arg(closed.serverPort());
+    closed.close();
+
+    WebView view;
+    view.navigate(url);
+    const QString prefix = QStringLiteral("无法打开网页 %1：").arg(url);
+    QDeadlineTimer deadline(20000);
+    while (!view.toPlainText().startsWith(prefix) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(view.toPlainText().startsWith(prefix)) << view.toPlainText().toStdString();
+    const QString reason = view.toPlainText().mid(prefix.size());
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(reason.contains(QRegularExpression("[A-Za-z]"))) << reason.toStdString();
 }
 
 }  // namespace

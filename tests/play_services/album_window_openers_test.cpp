@@ -4,6 +4,11 @@
 #include "forms/tform2.h"
 #include "forms/tform29.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include <functional>
+
 namespace {
 
 class AlbumWindowOpeners : public PlayServicesTest {
@@ -65,6 +70,40 @@ TEST_F(AlbumWindowOpeners, AWindowNotActiveWithTheAlbumKeepsTheAlbumWaiting)
     Form3->SpeedButtons[45]->click();
     EXPECT_TRUE(Form15->visible());
     EXPECT_TRUE(Form14->visible());
+}
+
+// However the about or system-settings window is closed (close(), the window manager's close,
+// Alt+F4), the main window and the sprite window its opener disabled are usable again.
+TEST_F(AlbumWindowOpeners, AWindowClosedAnyWayGivesTheAlbumBack)
+{
+    startAlbum();
+    const struct {
+        const char* how;
+        Form* window;
+        SpeedButton* opener;
+        std::function<void(Form*)> close;
+    } cases[] = {
+        {"system-settings window, close()", Form15, Form3->SpeedButtons[47], [](Form* w) { w->close(); }},
+        {"about window, close()", Form14, Form3->SpeedButtons[45], [](Form* w) { w->close(); }},
+        {"system-settings window, the desktop's close",
+         Form15, Form3->SpeedButtons[47],
+         [](Form* w) {
+             QCloseEvent event;
+             QCoreApplication::sendEvent(w, &event);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.opener->click();
+        ASSERT_TRUE(c.window->visible());
+        ASSERT_FALSE(Form3->enabled());
+
+        c.close(c.window);
+
+        EXPECT_FALSE(c.window->visible());
+        EXPECT_TRUE(Form3->enabled());
+        EXPECT_TRUE(Form29->enabled());
+    }
 }
 
 TEST_F(AlbumWindowOpeners, TitlesPlayNoSoundAndDesignModeOpensNothing)

@@ -22,7 +22,8 @@ protected:
 };
 
 const char* kAddresses = "[htm]\r\nline=www.example.org\r\n[mailforlabel]\r\nline=me@example.org\r\n"
-                         "[htmforpic]\r\nline=http://twice.example.org\r\n[mail]\r\nsound=\\sound\\mail.wav\r\n";
+                         "[htmforpic]\r\nline=https://own.example.org\r\n[mailforpic]\r\nline=MAILTO:you@example.org\r\n"
+                         "[mail]\r\nsound=\\sound\\mail.wav\r\n";
 
 TEST_F(FunctionActions, HomePageAndEMailOpenTheAddressesOfTheAlbumsOwnFile)
 {
@@ -32,17 +33,18 @@ TEST_F(FunctionActions, HomePageAndEMailOpenTheAddressesOfTheAlbumsOwnFile)
         int button;
         int picture;
         int title;
-        QStringList targets;  // button, picture and title form
+        QStringList targets;  // of the button, picture and title forms that have an address
     } elements[] = {
-        // A stored scheme is kept, so the desktop gets it twice.
-        {38, 46, 38, {"http://www.example.org", "http://http://twice.example.org", "http://"}},
-        {39, 47, 39, {"mailto:", "mailto:", "mailto:me@example.org"}},
+        // A stored scheme is kept as it is; a form without an address sends nothing.
+        {38, 46, 38, {"http://www.example.org", "https://own.example.org"}},
+        {39, 47, 39, {"MAILTO:you@example.org", "mailto:me@example.org"}},
     };
     for (const auto& e : elements) {
+        const qsizetype before = shellOpened().size();
         Form3->SpeedButtons[e.button]->click();
         Form3->Images[e.picture]->click();
         Form3->Labels[e.title]->click();
-        EXPECT_EQ(shellOpened().mid(shellOpened().size() - 3), e.targets);
+        EXPECT_EQ(shellOpened().mid(before), e.targets);
     }
     EXPECT_EQ(played(), QStringList({"mail.wav"}));
     EXPECT_TRUE(services->errors().isEmpty());
@@ -111,8 +113,8 @@ TEST_F(FunctionActions, AnAttachmentThatCannotRunIsReportedAndAMissingOneDoesNot
         QByteArray bytes;
         const char* error;
     } cases[] = {
-        {"not an attachment", "hello world, no object here", "Invalid stream format"},
-        {"storage cut short", QByteArray("BDOC\x01\0\0\0\xff\0\0\0", 12) + "abc", "Invalid stream format"},
+        {"not an attachment", "hello world, no object here", "不是有效的附件文件"},
+        {"storage cut short", QByteArray("BDOC\x01\0\0\0\xff\0\0\0", 12) + "abc", "不是有效的附件文件"},
         {"made on Windows", QByteArray("BDOC\x01\0\0\0\x08\0\0\0", 12) + QByteArray::fromHex("d0cf11e0a1b11ae1"), "Windows"},
     };
     for (const auto& c : cases) {
@@ -121,7 +123,7 @@ TEST_F(FunctionActions, AnAttachmentThatCannotRunIsReportedAndAMissingOneDoesNot
         services->clear();
         Form3->SpeedButtons[42]->click();
         ASSERT_EQ(services->errors().size(), 1);
-        EXPECT_TRUE(services->errors()[0].contains(QLatin1String(c.error))) << services->errors()[0].toStdString();
+        EXPECT_TRUE(services->errors()[0].contains(QString::fromUtf8(c.error))) << services->errors()[0].toStdString();
         EXPECT_TRUE(shellOpened().isEmpty());
     }
 

@@ -160,12 +160,74 @@ TEST_F(InterfaceSwitch, ACdAlbumNamesItsInterfacesWholeAndFallsBackToItsOwnFileB
     click();
     EXPECT_EQ(shared().OpeningInterfacePath, skin);
     EXPECT_EQ(Form3->color(), 11);
-    EXPECT_EQ(shared().RelativeCutLength, 0);
+    EXPECT_TRUE(Form1->Edit1->text().isEmpty());
     click();
     EXPECT_EQ(shared().OpeningInterfacePath, folder.path() + "\\sys.dat");
     EXPECT_EQ(Form3->color(), 1);
     EXPECT_EQ(skinsValue(), 0);
 }
+
+// A CD album's skin that is no CD interface stores its paths relative to the program folder,
+// which becomes the base folder; back on the album's own file the album plays as a CD album again.
+TEST_F(InterfaceSwitch, TheBaseFolderFollowsEachInterfacesCdFlagAndTheAlbumsOwnFilePlaysAgain)
+{
+    writePicture("\\pic\\back.bmp", QSize(40, 30));
+    const QString skin = folder.filePath("skins/1.dat");
+    folder.writeText("\\skins\\1.dat", playInterface(11, {}, {}, "picture=true\r\npicline=\\pic\\back.bmp\r\n"));
+    startAlbum(playInterface(1, QStringLiteral("[shell]\r\nskins1=%1\r\n").arg(skin), "cdrom=1\r\n"));
+    Form1->Edit1->clear();
+
+    click();
+    EXPECT_EQ(shared().OpeningInterfacePath, skin);
+    EXPECT_EQ(shared().CdAlbumFlag, 0);
+    EXPECT_EQ(Form1->Edit1->text(), folder.path());
+    EXPECT_EQ(Form3->Images[1]->picture().size(), QSize(40, 30));
+
+    click();
+    EXPECT_EQ(shared().OpeningInterfacePath, folder.path() + "\\sys.dat");
+    EXPECT_EQ(shared().CurrentInterfacePath, folder.path() + "\\sys.dat");
+    EXPECT_EQ(Form3->color(), 1);
+    EXPECT_EQ(shared().CdAlbumFlag, 1);
+    EXPECT_EQ(Form1->Edit1->text(), "");
+    EXPECT_EQ(skinsValue(), 0);
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join(" | ").toStdString();
+
+    // Still played: the next click moves on to the skin.
+    click();
+    EXPECT_EQ(shared().OpeningInterfacePath, skin);
+}
+
+// A skin that is no played interface file would turn the album into a design: the switch passes
+// it over with a message and moves on to the next interface.
+class UnplayedSkin : public InterfaceSwitch, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UnplayedSkin, IsPassedOverWithAMessage)
+{
+    folder.writeText("\\skins\\1.dat", QString::fromUtf8(GetParam()));
+    folder.writeText("\\skins\\2.dat", playInterface(12));
+    folder.writeText("\\skins\\3.dat", QString::fromUtf8(GetParam()));
+    startAlbum(playInterface(1, "[shell]\r\nskins1=\\skins\\1.dat\r\nskins2=\\skins\\2.dat\r\nskins3=\\skins\\3.dat\r\n"));
+
+    click();
+    EXPECT_EQ(Form1->Edit2->text(), "\\skins\\2.dat");
+    EXPECT_EQ(Form3->color(), 12);
+    EXPECT_EQ(skinsValue(), 2);
+    ASSERT_EQ(services->messages().size(), 1);
+    EXPECT_TRUE(services->messages().first().contains("\\skins\\1.dat")) << services->messages().first().toStdString();
+
+    // The last skin passed over gives way to the album's own file.
+    services->clear();
+    click();
+    EXPECT_EQ(Form1->Edit2->text(), "\\sys.dat");
+    EXPECT_EQ(Form3->color(), 1);
+    EXPECT_EQ(skinsValue(), 0);
+    ASSERT_EQ(services->messages().size(), 1);
+    EXPECT_TRUE(services->messages().first().contains("\\skins\\3.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnplayedSkin,
+                         testing::Values("[sys]\r\nkeep=false\r\n[form3]\r\ncolor=13\r\n",
+                                         "[sys]\r\nkeep=True\r\n[form3]\r\ncolor=13\r\n", "不是介面文件\r\n"));
 
 TEST_F(InterfaceSwitch, TheDesignCommandOpensTheInterfaceListFilledFromTheInterface)
 {

@@ -65,6 +65,22 @@ TEST_F(MainWindowTimers, TheChangingPictureStepsThroughItsList)
     EXPECT_TRUE(services->errors().isEmpty());
 }
 
+// A picture of the list that cannot be shown is skipped: the picture before stays its interval
+// and the cycle goes on behind it. It is said once in the run, not at every cycle.
+TEST_F(MainWindowTimers, AChangingPictureThatCannotBeShownIsSkippedAndSaidOnce)
+{
+    startAlbum();
+    writeChangingPictures({2});
+    folder.writeText(QStringLiteral("\\pic\\2.bmp"), QStringLiteral("no picture"));
+    writeKeys("[changeforpic]\r\npage1=\\pic\\1.bmp\r\npage2=\\pic\\2.bmp\r\npage3=\\pic\\3.bmp\r\ntime=3\r\n");
+    Form3->Images[58]->loadPicture(folder.filePath("pic/1.bmp"));
+    shared().SlideIndex = 1;
+
+    EXPECT_EQ(ticks(8), QList<int>({1, 3, 3, 1, 1, 3, 3, 1}));
+    ASSERT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(services->errors().first().contains(QLatin1String("2.bmp")));
+}
+
 TEST_F(MainWindowTimers, TheEditorOpensForTheElementUnderTheMouseAndStopsTheCycle)
 {
     startAlbum(QString::fromUtf8(kDesign) + "[changeforpic]\r\ntimer=1500\r\n");

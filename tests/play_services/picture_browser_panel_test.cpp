@@ -8,10 +8,14 @@
 #include "platform/screen_cursor.h"
 #include "platform/system_cursor.h"
 #include "viewer/picture_file_loader.h"
+#include "viewer/viewer_pictures.h"
 
 #include "support/screenshot.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
+
+#include <functional>
 
 namespace {
 
@@ -219,6 +223,68 @@ TEST_F(PictureBrowserPanel, TheMagnifierShowsAroundThePointerWhileTheButtonIsHel
     EXPECT_FALSE(cursorClip());
     EXPECT_FALSE(screenCursorHidden());
     EXPECT_FALSE(Form22->visible());
+}
+
+// A press that opens the link may bring up the password prompt of a PST picture; the release
+// then never reaches the picture. The pointer is free all the same.
+TEST_F(PictureBrowserPanel, APasswordPromptOpenedByAPressLeavesThePointerFree)
+{
+    startBrowser(QString::fromUtf8(kPlay));
+    showPicture(QSize(40, 30));
+    folder.writeBytes("pics/locked.pst", pictureFileBytes("pst", photoLikePicture(60, 40), 1234));
+    Form3->Edit6->setText(folder.filePath("pics/locked.pst"));
+    Form15->SpeedButton39->setCaption("关闭连接");
+    services->queueInput(QStringLiteral("1234"));
+
+    Form3->Shape7MouseDown(MouseButton::Left, shift::Left, 5, 5);
+
+    ASSERT_EQ(services->callsOf("inputBox").size(), 1);
+    EXPECT_EQ(services->callsOf("inputBox").first().args.value(0), "密码保护");
+    EXPECT_FALSE(cursorClip());
+    EXPECT_FALSE(screenCursorHidden());
+    EXPECT_TRUE(Form27->visible());
+    Form27->hide();
+}
+
+// The magnifier holds the pointer only while its button is down: whatever ends the press ends
+// the hold, also when the release goes to another window.
+TEST_F(PictureBrowserPanel, TheMagnifierGivesThePointerBackHoweverThePressEnds)
+{
+    startBrowser(QString::fromUtf8(kPlay));
+    writeKeys("[picshell]\r\nsmall=true\r\n");
+    showPicture(QSize(1000, 339));
+    const struct {
+        const char* how;
+        std::function<void()> end;
+    } cases[] = {
+        {"the release reaches another window",
+         [] {
+             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(Form15, &release);
+         }},
+        {"the program loses activation",
+         [] {
+             QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+             QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
+         }},
+        {"a prompt opens over the window",
+         [] {
+             QEvent blocked(QEvent::WindowBlocked);
+             QCoreApplication::sendEvent(Form3, &blocked);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Form3->Shape7MouseDown(MouseButton::Left, shift::Left, 140, 40);
+        ASSERT_TRUE(cursorClip());
+        ASSERT_TRUE(Form22->visible());
+
+        c.end();
+
+        EXPECT_FALSE(cursorClip());
+        EXPECT_FALSE(screenCursorHidden());
+        EXPECT_FALSE(Form22->visible());
+    }
 }
 
 TEST_F(PictureBrowserPanel, AMagnifierLargerThanTheShownPictureHoldsThePointerOnThePicture)

@@ -149,15 +149,16 @@ TEST_F(SubTitleClick, BeforeAnyTitlePageSetTheClickHasNoLink)
     EXPECT_EQ(soundsPlayed(), QStringList({based("\\snd\\k.wav")}));
 }
 
-// The shared image loads the link without looking: a link that names no picture ends the click,
-// reported, before the text page and the sound.
-TEST_F(SubTitleClick, WithTheSharedImageShownALinkWithoutAPictureEndsTheClick)
+// A link that names no picture leaves the shared image as it was, and the click goes on to the
+// text page and the sound, without an error box.
+TEST_F(SubTitleClick, WithTheSharedImageShownALinkWithoutAPictureKeepsItAndTheClickGoesOn)
 {
     startDesign(designFile("[label6]\r\nsound=\\snd\\k.wav\r\n"));
     touch("\\snd\\k.wav");
     folder.writeText("\\data\\1l300006.txt", "文字\r\n");
     Form3->Labels[3]->click();
     Form3->Images[54]->show();
+    Form3->Images[54]->clearPicture();
     Form3->Memo1->show();
     Form3->Memo1->setLines({"之前"});
     services->clear();
@@ -165,9 +166,10 @@ TEST_F(SubTitleClick, WithTheSharedImageShownALinkWithoutAPictureEndsTheClick)
     Form3->Labels[16]->click();
 
     EXPECT_EQ(Form3->Edit6->text(), Form1->Edit1->text());
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(Form3->Memo1->lines(), QStringList({"之前"}));
-    EXPECT_TRUE(soundsPlayed().isEmpty());
+    EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_TRUE(Form3->Images[54]->picture().isNull());
+    EXPECT_EQ(Form3->Memo1->lines(), QStringList({"文字"}));
+    EXPECT_EQ(soundsPlayed().size(), 1);
 }
 
 // A real click on a sub title: the press names the item, the release writes its place, and the

@@ -100,19 +100,21 @@ TEST_F(TitleDelete, MainAndSubTitlesGoFromTheHighestNumberDown)
         showLabels(c.shown);
         services->clear();
         const QString before = working();
+        folder.writeText("\\bak.dat", "the change before");
 
         deleteTitle(c.section);
 
+        // A refusal changes nothing, the undo copy included; a delete takes it first.
         if (*c.refusal) {
             EXPECT_EQ(services->callsOf("beep").size(), 1);
             EXPECT_EQ(services->messages(), QStringList({QStringLiteral("请按顺序从大到小删除标题！\r\n") + c.refusal}));
             EXPECT_EQ(working(), before);
+            EXPECT_EQ(folder.readText("\\bak.dat"), "the change before");
         } else {
             EXPECT_TRUE(services->messages().isEmpty());
             EXPECT_EQ(key(c.section, "visible"), "false");
+            EXPECT_EQ(folder.readText("\\bak.dat"), before);
         }
-        // The undo copy is taken either way.
-        EXPECT_EQ(folder.readText("\\bak.dat"), before);
     }
 }
 
@@ -158,21 +160,23 @@ TEST_F(TitleDelete, TheWindowAdjustTitleGivesTheWindowBackAndTheLastOneItsExtens
 }
 
 // The palette's "删除" runs the title delete on the current element, and a current element that
-// is no title changes nothing but the undo copy.
+// is no title changes nothing, the undo copy included.
 TEST_F(TitleDelete, ThePalettesDeleteRunsItAndOtherElementsAreLeftAlone)
 {
     startDesign(designFile("[label5]\r\nvisible=true\r\n[sbutton1]\r\nvisible=true\r\n"));
     showLabels({15});
     shared().CurrentElement = "label5";
+    const QString design = working();
     Form7->N1Click();
     EXPECT_TRUE(Form3->Labels[15]->isHidden());
     EXPECT_EQ(key("label5", "visible"), "false");
     EXPECT_EQ(shared().CurrentElement, "label5");
+    EXPECT_EQ(folder.readText("\\bak.dat"), design);
 
     const QString before = working();
     deleteTitle("sbutton1");
     EXPECT_EQ(working(), before);
-    EXPECT_EQ(folder.readText("\\bak.dat"), before);
+    EXPECT_EQ(folder.readText("\\bak.dat"), design);
     EXPECT_EQ(shared().CurrentElement, "sbutton1");
 }
 

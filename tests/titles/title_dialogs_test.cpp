@@ -88,8 +88,9 @@ struct AddressCase {
 TEST_F(TitleDialogs, TheHomePageAndEmailTitlesTakeTheAddressAsTyped)
 {
     const AddressCase cases[] = {
+        {"htmforlabel", std::nullopt, QStringLiteral("old.example")},
         {"htmforlabel", QStringLiteral("http://a.example/ x"), QStringLiteral("http://a.example/ x")},
-        {"htmforlabel", std::nullopt, defaultHomePage()},
+        {"htmforlabel", QString(), defaultHomePage()},
         {"mailforlabel", QString(), defaultMailAddress()},
         {"mailforlabel", QStringLiteral("me@a.example"), QStringLiteral("me@a.example")},
     };
@@ -107,7 +108,8 @@ TEST_F(TitleDialogs, TheHomePageAndEmailTitlesTakeTheAddressAsTyped)
         EXPECT_EQ(asked.at(0).args, QStringList({home ? "主页连接" : "E-mail",
                                                  home ? "请输入你要连接的网页地址：" : "请输入你的E-mail地址：", ""}));
         EXPECT_EQ(key(c.section, "line"), c.stored);
-        EXPECT_EQ(shared().LinkInputText, c.typed.value_or(QString()));
+        if (c.typed)
+            EXPECT_EQ(shared().LinkInputText, *c.typed);
     }
     EXPECT_FALSE(undoCopyTaken());
     EXPECT_FALSE(Form8->isVisible());

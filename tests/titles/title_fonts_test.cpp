@@ -72,7 +72,7 @@ TEST_F(TitleFonts, TheDialogOpensOnTheFontTheLabelShows)
     EXPECT_EQ(asked.at(0).args, QStringList({"仿宋", "-21"}));
 }
 
-TEST_F(TitleFonts, ACancelledDialogLeavesOnlyTheUndoCopy)
+TEST_F(TitleFonts, ACancelledDialogChangesNothingAndTakesNoUndoCopy)
 {
     startDesign(designFile("[slabel3]\r\nfont.name=宋体\r\n"));
     Form6->N17->setEnabled(false);
@@ -83,10 +83,10 @@ TEST_F(TitleFonts, ACancelledDialogLeavesOnlyTheUndoCopy)
     services->queueFont(std::nullopt);
     Form3->N34->click();
     EXPECT_EQ(working(), before);
-    EXPECT_EQ(folder.readText("\\bak.dat"), before);
+    EXPECT_FALSE(folder.exists("\\bak.dat"));
     EXPECT_EQ(Form3->Labels[3]->font(), font);
-    EXPECT_TRUE(Form6->N17->isEnabled());
-    EXPECT_FALSE(Form6->N18->isEnabled());
+    EXPECT_FALSE(Form6->N17->isEnabled());
+    EXPECT_TRUE(Form6->N18->isEnabled());
 }
 
 }  // namespace

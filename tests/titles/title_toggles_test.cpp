@@ -117,22 +117,24 @@ TEST_F(ClickSound, APickOutsideIsStoredOnlyAsTheCopyPlacedInside)
     EXPECT_EQ(folder.readBytes("\\snd\\copy.wav"), QByteArray("RIFF...."));
     EXPECT_EQ(services->messages(), QStringList({"文件不在本软件目录内，请把文件复制到本软件目录内！"}));
 
-    // Without a copy the title gets no sound.
+    // Without a copy the title keeps the sound it had.
     services->queueOpenFile(outside.filePath("far.wav"));
     services->queueSaveFile(std::nullopt);
     switchOn("slabel2");
-    EXPECT_EQ(key("slabel2", "sound"), "");
+    EXPECT_EQ(key("slabel2", "sound"), "\\old.wav");
 }
 
-TEST_F(ClickSound, ACancelledPickLeavesTheSoundButAlwaysLeavesTheKey)
+TEST_F(ClickSound, ACancelledPickChangesNothing)
 {
+    const QString before = folder.readText("\\sys.dat");
     services->queueOpenFile(std::nullopt);
     switchOn("slabel2");
     EXPECT_EQ(key("slabel2", "sound"), "\\old.wav");
     services->queueOpenFile(std::nullopt);
     switchOn("label9");
-    EXPECT_TRUE(ini().valueExists("label9", "sound"));
-    EXPECT_EQ(key("label9", "sound"), "");
+    EXPECT_FALSE(ini().valueExists("label9", "sound"));
+    EXPECT_EQ(folder.readText("\\sys.dat"), before);
+    EXPECT_FALSE(undoCopyTaken());
 }
 
 TEST_F(ClickSound, SwitchingOffEmptiesTheKeyAndForgetsTheLastPick)

@@ -117,7 +117,8 @@ TEST_F(PictureFileLoaderTest, LoadsJpgAndBmpByKindAndNothingElse)
     EXPECT_THROW(loader.LoadPictureFile(dir.filePath("missing.jpg")), PlatformError);
 }
 
-TEST_F(PictureFileLoaderTest, PttPasswordIsAskedOnceAndComparedAsText)
+// The password is a number: "0123" opens a picture whose password is 123.
+TEST_F(PictureFileLoaderTest, PttPasswordIsAskedOnceAndComparedAsANumber)
 {
     const struct {
         const char* name;
@@ -127,11 +128,15 @@ TEST_F(PictureFileLoaderTest, PttPasswordIsAskedOnceAndComparedAsText)
         int prompts;
         const char* rememberedAfter;
     } cases[] = {
-        {"the remembered password opens at once", "1234", std::nullopt, PictureLoadResult::Loaded, 0, "1234"},
-        {"another password asks once", "99", "1234", PictureLoadResult::Loaded, 1, "1234"},
+        {"the remembered password opens at once", "123", std::nullopt, PictureLoadResult::Loaded, 0, "123"},
+        {"another password asks once", "99", "123", PictureLoadResult::Loaded, 1, "123"},
         {"wrong after the prompt", "", "12", PictureLoadResult::Refused, 1, "12"},
         {"cancelled prompt", "99", std::nullopt, PictureLoadResult::Refused, 1, ""},
-        {"the same number written otherwise", "", "01234", PictureLoadResult::Refused, 1, "01234"},
+        {"a leading zero", "", "0123", PictureLoadResult::Loaded, 1, "0123"},
+        {"a leading zero remembered", "0123", std::nullopt, PictureLoadResult::Loaded, 0, "0123"},
+        {"a plus sign", "", "+123", PictureLoadResult::Loaded, 1, "+123"},
+        {"another number with the same digits", "", "1230", PictureLoadResult::Refused, 1, "1230"},
+        {"not a number", "", "123abc", PictureLoadResult::Refused, 1, "123abc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +149,7 @@ TEST_F(PictureFileLoaderTest, PttPasswordIsAskedOnceAndComparedAsText)
         PictureLoadOptions options;
         options.onDialog = [&](bool open) { dialogs << open; };
 
-        const PictureLoadResult result = loader.LoadPictureFile(ptt(1234), options);
+        const PictureLoadResult result = loader.LoadPictureFile(ptt(123), options);
 
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.image.isNull(), c.status != PictureLoadResult::Loaded);
@@ -247,6 +252,46 @@ TEST_F(PictureFileLoaderTest, PstFileThatCannotBeReadFailsBeforeAnyPrompt)
     EXPECT_THROW(loader.LoadPictureFile(dir.filePath("missing.pst")), PlatformError);
     EXPECT_TRUE(scripted->calls().isEmpty());
     EXPECT_TRUE(loader.pstPassword().isEmpty());
+}
+
+// A picture file cut short is reported as incomplete: never shown as garbage, never called a
+// wrong password, and the password that opened it is kept.
+TEST_F(PictureFileLoaderTest, CutFilesAreReportedAsIncompletePictures)
+{
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    ASSERT_TRUE(image.save(&buffer, "BMP"));
+    const QByteArray pttBytes = encodePttPicture(image);
+    const QByteArray pstBytes = encodePstPicture(image, 975310);
+    ASSERT_GT(pstBytes.size(), 1100);
+    const QByteArray cutPtt = pttBytes.left(pttBytes.indexOf("\r\n", pttBytes.size() / 2));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    } cases[] = {
+        {"cut.bmp", bmp.left(bmp.size() - 100),
+         QStringLiteral("BMP 图片文件不完整（只有 %1 字节，应有 %2 字节）").arg(bmp.size() - 100).arg(bmp.size())},
+        {"cut.ptt", cutPtt,
+         QStringLiteral("PTT 图片文件不完整（只有 %1 行图像数据，应有 30 行）").arg(cutPtt.count("\r\n"))},
+        {"cut.pst", pstBytes.left(pstBytes.size() - 60), QStringLiteral("JPEG 图片不完整")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loader = PictureFileLoader();
+        scripted->queueInput(QStringLiteral("975310"));
+        const QString path = write(c.name, c.bytes);
+        try {
+            loader.LoadPictureFile(path);
+            ADD_FAILURE() << "an incomplete picture was shown";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("无法打开图片“%1”：%2").arg(path, c.reason));
+        }
+        EXPECT_TRUE(scripted->messages().isEmpty());
+        EXPECT_EQ(beeps(), 0);
+        scripted->clear();
+    }
+    EXPECT_EQ(loader.pstPassword(), "975310") << "the password fitted";
 }
 
 TEST_F(PictureFileLoaderTest, PstWrongPasswordPausesTheCallerAroundEachBox)

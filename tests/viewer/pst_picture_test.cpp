@@ -56,7 +56,6 @@ TEST(PstReader, DataOfThousandBytesOrLessCannotBeRead)
             << size;
     // From 1001 bytes on, data that is no JPEG is a wrong password, not an error.
     EXPECT_TRUE(decodePstPicture(QByteArray(1001, 'x'), password).isNull());
-    EXPECT_TRUE(decodePstPicture(PstTransform(jpeg.left(1001), password), password).isNull());
 
     QTemporaryDir dir;
     QFile file(dir.filePath("short.pst"));
@@ -65,6 +64,37 @@ TEST(PstReader, DataOfThousandBytesOrLessCannotBeRead)
     file.close();
     EXPECT_THROW(ReadPstPicture(file.fileName(), password), PlatformError);
     EXPECT_THROW(ReadPstPicture(dir.filePath("missing.pst"), password), PlatformError);
+}
+
+// A PST file over 1000 bytes whose JPEG is cut short is an incomplete picture when the password
+// fits, and still a wrong password when it does not.
+TEST(PstReader, ACutJpegIsAnIncompletePictureNotAWrongPassword)
+{
+    const QByteArray pst = encodePstPicture(photoLikePicture(64, 64), password);
+    ASSERT_GT(pst.size(), 1200);
+    for (const qsizetype size : {qsizetype(1001), (1001 + pst.size()) / 2, pst.size() - 100}) {
+        SCOPED_TRACE(size);
+        const QByteArray cut = pst.left(size);
+        try {
+            decodePstPicture(cut, password);
+            ADD_FAILURE() << "a cut picture was shown";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("JPEG 图片不完整"));
+        }
+        EXPECT_TRUE(decodePstPicture(cut, password + 1).isNull());
+    }
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("cut.pst"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pst.left(pst.size() - 100));
+    file.close();
+    try {
+        ReadPstPicture(file.fileName(), password);
+        ADD_FAILURE() << "a cut picture was shown";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("无法打开图片“%1”：JPEG 图片不完整").arg(file.fileName()));
+    }
 }
 
 TEST(PstWriter, WritesAtomicallyAndRefusesTinyPicturesWithoutLosingTheTarget)

@@ -119,8 +119,6 @@ TEST(PttReader, DecodesTheEdgesOfTheFormat)
         QByteArray bytes;
         QImage image;
     } cases[] = {
-        {"pixels without tokens are black", "2,2,21627395236,\r\n16777215,",
-         pictureOf(2, 2, {white, black, black, black})},
         {"tokens at x = W, on the rows from H on and after the last comma are dropped",
          "1,1,21627395236,\r\n16777215,-5,\r\n7,s,9,\r\n1,2,3,\r\nunused",
          pictureOf(1, 1, {white})},
@@ -160,9 +158,43 @@ TEST(PttReader, MalformedFilesFailClearly)
     };
     for (const auto& c : cases) {
         PttReadOptions options;
-        options.acceptPassword = [](const QString&) { return true; };
+        options.acceptPassword = [](qint32) { return true; };
         EXPECT_THROW(decodePttPicture(c.bytes, options), PlatformError) << c.name;
     }
+}
+
+// A file that ends before its last pixel is an incomplete picture, said as such, not a picture
+// with black rows; what comes after the last pixel holds nothing the picture needs.
+TEST(PttReader, AFileWithFewerRowsThanItsHeightIsAnIncompletePicture)
+{
+    const QImage image = photoLikePicture(3, 4);
+    const QByteArray whole = encodePttPicture(image);
+    const QList<QByteArray> lines = linesOf(whole);
+    auto firstLines = [&](int count) { return lines.mid(0, count).join("\r\n") + "\r\n"; };
+    const QByteArray lastRow = lines[4];
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int rows;  // whole rows in the file
+    } incomplete[] = {
+        {"header alone", firstLines(1), 0},
+        {"two rows of four", firstLines(3), 2},
+        {"three rows and a half", firstLines(4) + lastRow.left(lastRow.indexOf(',') + 1), 3},
+        {"the last pixel missing", firstLines(4) + lastRow.left(lastRow.lastIndexOf(',', lastRow.size() - 2)), 3},
+    };
+    for (const auto& c : incomplete) {
+        SCOPED_TRACE(c.name);
+        try {
+            decodePttPicture(c.bytes);
+            ADD_FAILURE() << "an incomplete picture was shown";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("PTT 图片文件不完整（只有 %1 行图像数据，应有 4 行）").arg(c.rows));
+        }
+    }
+
+    for (const QByteArray& enough : {firstLines(5), firstLines(4) + lastRow.left(lastRow.lastIndexOf(',', lastRow.size() - 2) + 1), whole})
+        EXPECT_EQ(decoded(enough), image);
 }
 
 TEST(PttReader, RefusesWithoutMessageWhatTheChecksDoNotPass)
@@ -192,17 +224,17 @@ TEST(PttReader, HandsTheRecoveredPasswordToTheCaller)
     const QImage image = pictureOf(2, 1, {red, blue});
     for (const qint32 password : {0, 1, 975310, 99999999, -99999999}) {
         const QByteArray bytes = encodePttPicture(image, password);
-        QStringList offered;
+        QList<qint32> offered;
         PttReadOptions options;
-        options.acceptPassword = [&](const QString& text) {
-            offered << text;
+        options.acceptPassword = [&](qint32 number) {
+            offered << number;
             return true;
         };
         const PttReadResult opened = decodePttPicture(bytes, options);
-        EXPECT_EQ(offered, QStringList{QString::number(password)});
+        EXPECT_EQ(offered, QList<qint32>{password});
         EXPECT_EQ(opened.image, image);
 
-        options.acceptPassword = [](const QString&) { return false; };
+        options.acceptPassword = [](qint32) { return false; };
         const PttReadResult refused = decodePttPicture(bytes, options);
         EXPECT_EQ(refused.outcome, PttReadResult::WrongPassword);
         EXPECT_TRUE(refused.image.isNull());
@@ -225,7 +257,7 @@ TEST(PttFiles, WriteAndReadThroughTheDisk)
     const QImage image = photoLikePicture(9, 5);
     WritePttPicture(image, path, 42);
     PttReadOptions options;
-    options.acceptPassword = [](const QString& password) { return password == "42"; };
+    options.acceptPassword = [](qint32 password) { return password == 42; };
     EXPECT_EQ(ReadPttPicture(path, options).image, image);
 
     QFile file(dir.filePath("bad.ptt"));

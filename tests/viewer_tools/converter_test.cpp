@@ -157,7 +157,7 @@ TEST_F(ConverterTest, EachTargetKindIsWrittenAsItsFormatWants)
                 EXPECT_EQ(pttPasswordFromCheck(kind.mid(1).toInt()), 4321);
             }
             PttReadOptions anyPassword;
-            anyPassword.acceptPassword = [](const QString&) { return true; };
+            anyPassword.acceptPassword = [](qint32) { return true; };
             EXPECT_EQ(decodePttPicture(bytes, anyPassword).image, photo);
         } else if (QString(c.type) == "Pst") {
             EXPECT_FALSE(decodePstPicture(bytes, QString(c.password).toInt()).isNull());

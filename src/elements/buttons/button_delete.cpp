@@ -88,9 +88,10 @@ void resetButton(const buttonelements::Element& element)
 
 }  // namespace
 
+// The undo copy is taken once the delete goes on, before its first change: a delete that is
+// refused or names no button keeps the undo copy of the change before.
 void TForm3::N15Click()
 {
-    TakeUndoCopy();
     // The focus frame round the selected element goes with the repaint.
     if (auto* frame = findChild<FocusFrame*>(QString(), Qt::FindDirectChildrenOnly))
         frame->clear();
@@ -104,6 +105,7 @@ void TForm3::N15Click()
         services().showMessage(refusal);
         return;
     }
+    TakeUndoCopy();
     if (element.section() == QLatin1String("formbutton"))
         releaseWindowAdjust(FunctionForm::Button);
     resetButton(element);

@@ -38,13 +38,13 @@ void TForm3::Button3Click()
 
 void TForm3::N43Click()
 {
-    TakeUndoCopy();
     const buttonelements::Element element = buttonelements::current();
     if (!element || element.entry->family != ElementFamily::MainButton)
         return;
     const std::optional<FontDef> picked = services().pickFont(element.button->font());
     if (!picked)
         return;
+    TakeUndoCopy();
     element.button->setFont(*picked);
     SectionWriter keys(buttonelements::canvas(), element.section());
     writeFontKeys(keys, fontKeysOf(element.button->font()), kClickFont);

@@ -1,11 +1,12 @@
 // The look commands of the button popup: "透明" (flat), "手形鼠标" (hand cursor) and "字体设置"
-// (the caption font). Each takes the undo copy first, whatever element is current; the two check
-// items apply the state their flipped tick shows.
+// (the caption font). The two check items take the undo copy first, whatever element is current,
+// and apply the state their flipped tick shows; the font takes it only when a font is chosen.
 #include "elements/buttons/button_elements.h"
 
 #include "canvas/hover_fonts.h"
 #include "designer/file_copy.h"
 
+#include "forms/shared_variables.h"
 #include "forms/tform3.h"
 
 #include "model/button_section.h"
@@ -31,15 +32,20 @@ void TForm3::N21Click()
     buttonelements::canvas().writeInteger(element.section(), buttonkeys::cursor, element.button->cursorId());
 }
 
+// The dialog starts from the button's normal font, also on the main button clicked last, which
+// shows its click font. A cancelled dialog writes nothing and takes no undo copy.
 void TForm3::N16Click()
 {
-    TakeUndoCopy();
     const buttonelements::Element element = buttonelements::current();
     if (!element)
         return;
-    const std::optional<FontDef> picked = services().pickFont(element.button->font());
+    FontDef normal = element.button->font();
+    if (element.section() == shared().SelectedMain)
+        normal = fontWithKeys(normal, readFontKeys(SectionReader(buttonelements::canvas(), element.section())));
+    const std::optional<FontDef> picked = services().pickFont(normal);
     if (!picked)
         return;
+    TakeUndoCopy();
     element.button->setFont(*picked);
     SectionWriter keys(buttonelements::canvas(), element.section());
     writeFontKeys(keys, fontKeysOf(element.button->font()));

@@ -1,8 +1,8 @@
 // "加入图片" of the button popup: ticked, it gives the current button a bitmap glyph picked by
 // the user and brought into the program folder; unticked, it takes the glyph away.
 #include "elements/buttons/button_elements.h"
-#include "elements/buttons/picked_files.h"
 
+#include "canvas/save_file_helper.h"
 #include "designer/file_copy.h"
 
 #include "forms/tform1.h"
@@ -12,6 +12,7 @@
 
 #include "platform/bitmap_file.h"
 #include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void applyStoredGlyph(const buttonelements::Element& element)
 {
     IniFile& ini = buttonelements::canvas();
     const QString stored = ini.readString(element.section(), buttonkeys::picture, QString());
-    if (!buttonelements::storedFileExists(stored)) {
+    if (!fileExists(Form1->Edit1->text() + stored)) {
         ini.writeString(element.section(), buttonkeys::picture, kNoPicture);
         return;
     }
@@ -37,19 +38,20 @@ void applyStoredGlyph(const buttonelements::Element& element)
 
 }  // namespace
 
+// A cancelled pick, or a file from outside that the user does not copy in, changes nothing and
+// takes no undo copy.
 void TForm3::N18Click()
 {
-    TakeUndoCopy();
     OpenPictureDialog1.setFileName(QString());
     Edit10->setText(buttonkeys::picture);
 
     if (const buttonelements::Element element = buttonelements::current()) {
         if (N18->checked()) {
             OpenPictureDialog1.request.filter = QStringLiteral("Bmp files(*.bmp)|*.bmp");
-            if (OpenPictureDialog1.execute())
-                buttonelements::storePickedFile(OpenPictureDialog1, element.section());
-            applyStoredGlyph(element);
+            if (OpenPictureDialog1.execute() && storePickedFile(OpenPictureDialog1, element.section()))
+                applyStoredGlyph(element);
         } else {
+            TakeUndoCopy();
             buttonelements::canvas().writeString(element.section(), buttonkeys::picture, kNoPicture);
             SpeedButton* button = element.button;
             button->hide();

@@ -2,17 +2,19 @@
 // the user and brought into the program folder; unticked, it takes the sound away. Nothing
 // changes on the live button: its click looks the sound up in the key.
 #include "elements/buttons/button_elements.h"
-#include "elements/buttons/picked_files.h"
 
+#include "canvas/save_file_helper.h"
 #include "designer/file_copy.h"
 
+#include "forms/tform1.h"
 #include "forms/tform3.h"
 
 #include "model/button_section.h"
 
+#include "platform/core/stored_path.h"
+
 void TForm3::N22Click()
 {
-    TakeUndoCopy();
     OpenDialog1.setFileName(QString());
     Edit10->setText(buttonkeys::sound);
 
@@ -22,18 +24,16 @@ void TForm3::N22Click()
     IniFile& ini = buttonelements::canvas();
     const QString& section = element.section();
     if (!N22->checked()) {
+        TakeUndoCopy();
         OpenDialog1.setFileName(QString());
         ini.writeString(section, buttonkeys::sound, QString());
         return;
     }
 
+    // A cancelled pick, or a file from outside that the user does not copy in, keeps the sound
+    // the button has and takes no undo copy.
     OpenDialog1.request.filter = QStringLiteral("Sound files(*.wav *.mp3)|*.wav;*.mp3|all files(*.*)|*.*");
-    if (OpenDialog1.execute()) {
-        buttonelements::storePickedFile(OpenDialog1, section);
-        if (!buttonelements::storedFileExists(ini.readString(section, buttonkeys::sound, QString())))
-            ini.writeString(section, buttonkeys::sound, QString());
-    }
-    // The key is there afterwards, empty when no sound was chosen.
-    if (ini.readString(section, buttonkeys::sound, QString()).isEmpty())
+    if (OpenDialog1.execute() && storePickedFile(OpenDialog1, section)
+        && !fileExists(Form1->Edit1->text() + ini.readString(section, buttonkeys::sound, QString())))
         ini.writeString(section, buttonkeys::sound, QString());
 }

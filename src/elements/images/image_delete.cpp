@@ -5,10 +5,10 @@
 #include "elements/images/image_targets.h"
 #include "elements/window_adjust_release.h"
 
+#include "designer/default_pictures.h"
 #include "designer/file_copy.h"
 
 #include "forms/shared_variables.h"
-#include "forms/tform1.h"
 #include "forms/tform3.h"
 
 #include "platform/services.h"
@@ -58,9 +58,11 @@ bool refusedOutOfOrder(const TForm3& form, const ImageElement& element)
 
 }  // namespace
 
+// The default picture is loaded before anything changes, and the undo copy is taken once the
+// delete goes on: a picture that cannot be loaded, a refused delete or a name that is no picture
+// element changes nothing, the undo copy included.
 void TForm3::N23Click()
 {
-    TakeUndoCopy();
     // The focus frame round the element goes with the repaint.
     if (auto* frame = findChild<FocusFrame*>(QString(), Qt::FindDirectChildrenOnly))
         frame->clear();
@@ -70,6 +72,9 @@ void TForm3::N23Click()
     if (!element || refusedOutOfOrder(*this, *element))
         return;
     const QString& section = element->entry->section;
+    const ImageSection reset = imageResetSection(section);
+    const Picture picture = defaultPicture(reset.picture);
+    TakeUndoCopy();
     if (section == QLatin1String("formpic"))
         releaseWindowAdjust(FunctionForm::Picture);
     if (section == QLatin1String("changeforpic")) {
@@ -79,9 +84,6 @@ void TForm3::N23Click()
 
     Image* image = pictureComponent(*element);
     image->hide();
-    // The whole section is reset before the default picture is loaded, so that a default picture
-    // that cannot be loaded leaves a free element, not a half-reset one that comes back.
-    const ImageSection reset = imageResetSection(section);
     writeImageSection(openedIni(shared().CanvasIni), section, reset);
     if (element->variant != ImageVariant::DecorationImage) {
         image->setProportional(false);
@@ -93,5 +95,5 @@ void TForm3::N23Click()
     image->setWidth(reset.width);
     N12->setChecked(false);
     N9->setChecked(false);
-    image->loadPicture(Form1->Edit4->text() + reset.picture);
+    image->setPicture(picture);
 }

@@ -1,5 +1,7 @@
 // The hover look of the main and sub images, in both modes: the hover picture as the mouse
 // arrives on the image, and the hover sound once per arrival from the window's background.
+#include "canvas/report_once.h"
+
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform3.h"
@@ -7,18 +9,14 @@
 #include "model/element_catalogue.h"
 #include "model/image_section.h"
 
-#include "platform/core/stored_path.h"
-
 namespace {
 
-// Loads the section's hover picture into the image when that file exists. A file that exists
-// but is no picture ends the mouse move here, with the image still armed, so the next move
-// tries again.
+// Loads the section's hover picture into the image when that file exists. A file that exists but
+// is no picture is reported once in the run and the hover goes on without it, so the pointer
+// moving over the image brings up no error box after the first.
 void loadHoverPicture(Image* image, const QString& hoverPicture)
 {
-    const QString path = Form1->Edit1->text() + hoverPicture;
-    if (fileExists(path))
-        image->loadPicture(path);
+    loadPictureReportingOnce(image, Form1->Edit1->text() + hoverPicture);
 }
 
 }  // namespace

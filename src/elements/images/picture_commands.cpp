@@ -30,11 +30,11 @@ struct PictureKey {
 };
 
 // Checked, the user picks a file, which the save-file helper brings into the program folder;
-// a value that then names no file (a cancelled pick of a missing one, a copy not made) gives
-// way to the default. Unchecked, the default comes back.
+// a stored value that then names no file gives way to the default. A cancelled pick, or a file
+// from outside that the user does not copy in, changes nothing and takes no undo copy.
+// Unchecked, the default comes back.
 void runPictureKey(TForm3& form, const PictureKey& command)
 {
-    TakeUndoCopy();
     form.Edit10->setText(command.key);
     const ImageElement* element = popupPicture(shared().CurrentElement);
     if (element && command.serves(*element)) {
@@ -43,18 +43,15 @@ void runPictureKey(TForm3& form, const PictureKey& command)
         FileDialog& dialog = form.OpenPictureDialog1;
         if (command.item->checked()) {
             dialog.request.filter = kPictureFilter;
-            const bool picked = dialog.execute();
-            if (picked)
-                shared().ScratchRelativePath = cutToStoredPath(dialog.fileName());
-            form.Edit9->setText(section);
-            if (picked)
-                form.Button9Click();
-            const QString path = Form1->Edit1->text() + ini.readString(form.Edit9->text(), form.Edit10->text(), QString());
-            if (fileExists(path))
-                command.showPicked(*element, path);
-            else
-                ini.writeString(section, command.key, command.defaultFor(*element));
+            if (dialog.execute() && storePickedFile(dialog, section)) {
+                const QString path = Form1->Edit1->text() + ini.readString(section, command.key, QString());
+                if (fileExists(path))
+                    command.showPicked(*element, path);
+                else
+                    ini.writeString(section, command.key, command.defaultFor(*element));
+            }
         } else {
+            TakeUndoCopy();
             dialog.setFileName(QString());
             ini.writeString(section, command.key, command.defaultFor(*element));
             command.showDefault(*element);

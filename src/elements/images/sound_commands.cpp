@@ -16,11 +16,11 @@ namespace {
 const QString kSoundFilter = QStringLiteral("Sound files(*.wav *.mp3)|*.wav;*.mp3|all files(*.*)|*.*");
 
 // Checked, the user picks a sound, which the save-file helper brings into the program folder;
-// one that does not end up there leaves no sound. A cancelled pick keeps the sound the element
-// has. Unchecked, the sound is taken away. The key is always there afterwards, empty for none.
+// one that does not end up there leaves no sound. A cancelled pick, or a file from outside that
+// the user does not copy in, keeps the sound the element has and takes no undo copy. Unchecked,
+// the sound is taken away.
 void runSoundKey(TForm3& form, const QString& key, const MenuItem* item)
 {
-    TakeUndoCopy();
     form.Edit10->setText(key);
     const ImageElement* element = popupPicture(shared().CurrentElement);
     if (element && isActivePicture(*element)) {
@@ -29,17 +29,11 @@ void runSoundKey(TForm3& form, const QString& key, const MenuItem* item)
         FileDialog& dialog = form.OpenDialog1;
         if (item->checked()) {
             dialog.request.filter = kSoundFilter;
-            if (dialog.execute()) {
-                shared().ScratchRelativePath = cutToStoredPath(dialog.fileName());
-                form.Edit9->setText(section);
-                if (!dialog.fileName().isEmpty())
-                    form.Button9Click();
-                if (!fileExists(Form1->Edit1->text() + ini.readString(section, key, QString())))
-                    ini.writeString(section, key, QString());
-            }
-            if (ini.readString(section, key, QString()).isEmpty())
+            if (dialog.execute() && storePickedFile(dialog, section)
+                && !fileExists(Form1->Edit1->text() + ini.readString(section, key, QString())))
                 ini.writeString(section, key, QString());
         } else {
+            TakeUndoCopy();
             dialog.setFileName(QString());
             ini.writeString(section, key, QString());
         }

@@ -69,9 +69,10 @@ void writeResetSection(IniFile& ini, const QString& section, const TitleSection&
 
 }  // namespace
 
+// The undo copy is taken once the delete goes on, before its first change: a delete that is
+// refused or names no title keeps the undo copy of the change before.
 void TForm3::N40Click()
 {
-    TakeUndoCopy();
     update();
     const QString section = shared().CurrentElement;
     const CatalogueEntry* entry = titleEntry(section);
@@ -82,6 +83,7 @@ void TForm3::N40Click()
         services().showMessage(refusal);
         return;
     }
+    TakeUndoCopy();
     if (section == QLatin1String("formlabel"))
         releaseWindowAdjust(FunctionForm::Title);
 

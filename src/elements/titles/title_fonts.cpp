@@ -16,16 +16,16 @@ namespace {
 
 void pickTitleFont(const QString& suffix)
 {
-    // The undo copy comes first, also when no title is current or the dialog is cancelled.
-    TakeUndoCopy();
     const QString section = shared().CurrentElement;
     Label* title = titleLabel(section);
     if (!title)
         return;
     // The dialog opens on what the label shows, which is its hover font while that is shown.
     const std::optional<FontDef> picked = services().pickFont(title->font());
+    // A cancelled dialog writes nothing and takes no undo copy.
     if (!picked)
         return;
+    TakeUndoCopy();
     title->setFont(*picked);
     SectionWriter keys(openedIni(shared().CanvasIni), section);
     writeFontKeys(keys, fontKeysOf(title->font()), suffix);

@@ -1,7 +1,8 @@
 // The check items of the title popup: "自动大小", "手形鼠标" and "透明" switch a property of the
 // title under the mouse and store what the label then shows; "点击音效" picks or drops the
 // title's click sound. Each item has ticked itself before its command runs, so the tick is the
-// state wanted. Every command takes the undo copy first, also when no title is current.
+// state wanted. The switches take the undo copy first, also when no title is current; the sound
+// takes it only when it goes on to write.
 #include "elements/titles/title_elements.h"
 
 #include "canvas/save_file_helper.h"
@@ -66,28 +67,22 @@ void TForm3::N38Click()
 void TForm3::N36Click()
 {
     Edit10->setText(titlekeys::sound);
-    if (!currentTitleAfterUndoCopy())
-        return;
     const QString section = shared().CurrentElement;
+    if (!titleLabel(section))
+        return;
     IniFile& ini = canvasIni();
 
     if (!N36->checked()) {
+        TakeUndoCopy();
         OpenDialog1.setFileName(QString());
         ini.writeString(section, titlekeys::sound, QString());
         return;
     }
 
+    // A cancelled pick, or a file from outside that the user does not copy in, keeps the sound
+    // the title has and takes no undo copy.
     OpenDialog1.request.filter = kSoundFilter;
-    if (OpenDialog1.execute()) {
-        shared().ScratchRelativePath = cutToStoredPath(OpenDialog1.fileName());
-        Edit9->setText(section);
-        // The helper stores the pick, or the copy the user places inside the base folder.
-        Button9Click();
-        // A file outside the base folder that was not copied in is never stored.
-        if (!fileExists(Form1->Edit1->text() + ini.readString(section, titlekeys::sound, QString())))
-            ini.writeString(section, titlekeys::sound, QString());
-    }
-    // The key is always there afterwards, empty when no sound was chosen.
-    if (ini.readString(section, titlekeys::sound, QString()).isEmpty())
+    if (OpenDialog1.execute() && storePickedFile(OpenDialog1, section)
+        && !fileExists(Form1->Edit1->text() + ini.readString(section, titlekeys::sound, QString())))
         ini.writeString(section, titlekeys::sound, QString());
 }

@@ -124,41 +124,16 @@ void Image::nextFrame()
     syncAnimation();
 }
 
-// Scaled sizes are truncated to whole pixels, computed from the exact ratio of the picture's
-// sides; centring moves the picture by half the free space, truncated toward zero.
+// Centring moves the picture by half the free space, truncated toward zero.
 QRect Image::destRect() const
 {
-    qint64 w = picture_.width();
-    qint64 h = picture_.height();
-    const qint64 cw = width();
-    const qint64 ch = height();
-    if (stretch_ || (proportional_ && (w > cw || h > ch))) {
-        if (proportional_ && w > 0 && h > 0) {
-            const qint64 pw = w;
-            const qint64 ph = h;
-            if (pw > ph) {
-                w = cw;
-                h = cw * ph / pw;
-                if (h > ch) {
-                    h = ch;
-                    w = ch * pw / ph;
-                }
-            } else {
-                h = ch;
-                w = ch * pw / ph;
-                if (w > cw) {
-                    w = cw;
-                    h = cw * ph / pw;
-                }
-            }
-        } else {
-            w = cw;
-            h = ch;
-        }
-    }
-    QRect r(0, 0, int(w), int(h));
+    PictureLayout layout;
+    layout.box = size();
+    layout.stretch = stretch_;
+    layout.proportional = proportional_;
+    QRect r(QPoint(0, 0), layout.drawnSize(picture_.size()));
     if (center_)
-        r.moveTo(int((cw - w) / 2), int((ch - h) / 2));
+        r.moveTo((width() - r.width()) / 2, (height() - r.height()) / 2);
     return r;
 }
 
@@ -166,7 +141,7 @@ QImage Image::drawnFrame(const QRect& dest)
 {
     if (drawnCacheFrame_ == frame_ && drawnCache_.size() == dest.size())
         return drawnCache_;
-    QImage frame = picture_.frame(frame_);
+    QImage frame = picture_.frameToDraw(frame_, dest.size());
     if (transparent_ && picture_.kind() == Picture::Bitmap)
         frame = withTransparentCorner(frame);
     if (frame.size() != dest.size())

@@ -18,7 +18,7 @@ bool OleContainerBox::insertObjectDialog()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("插入对象");
-    request.filter = QStringLiteral("All (*.*)|*.*");
+    request.filter = QStringLiteral("所有文件 (*.*)|*.*");
     const std::optional<QString> picked = services().openFile(request);
     if (!picked)
         return false;

@@ -37,6 +37,38 @@ bool isChineseCharset(const QString& name)
     return names.contains(name);
 }
 
+// Why a page could not be fetched, in the system's language: the network's own texts are English.
+QString networkFailure(const QNetworkReply* reply)
+{
+    switch (reply->error()) {
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("找不到服务器");
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("服务器拒绝连接");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("服务器断开了连接");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("连接超时");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("无法建立安全连接");
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return QStringLiteral("网络不通");
+    case QNetworkReply::ContentNotFoundError:
+        return QStringLiteral("网页不存在");
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::AuthenticationRequiredError:
+        return QStringLiteral("没有访问权限");
+    default:
+        break;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid())
+        return QStringLiteral("服务器返回错误 %1").arg(status.toInt());
+    return QStringLiteral("网络错误（错误号 %1）").arg(int(reply->error()));
+}
+
 }  // namespace
 
 WebView::WebView(QWidget* parent) : VclControl<QTextBrowser>(parent)
@@ -160,7 +192,7 @@ void WebView::fetched(QNetworkReply* reply, bool page)
 {
     if (reply->error() != QNetworkReply::NoError) {
         if (page)
-            showNote(QStringLiteral("无法打开网页 %1：%2").arg(reply->request().url().toString(), reply->errorString()));
+            showNote(QStringLiteral("无法打开网页 %1：%2").arg(reply->request().url().toString(), networkFailure(reply)));
         return;
     }
     const QByteArray bytes = reply->readAll();

@@ -173,7 +173,7 @@ private:
 
 QString createReason(int error)
 {
-    return error == ENOENT ? QStringLiteral("its folder does not exist") : errnoReason(error);
+    return error == ENOENT ? QStringLiteral("它所在的文件夹不存在") : errnoReason(error);
 }
 
 }  // namespace
@@ -185,9 +185,9 @@ QByteArray readFileBytes(const QString& path)
     QString error;
     const FileStamp stamp = readStamped(native, &bytes, &error);
     if (stamp.state == FileStamp::Missing)
-        throw PlatformError(QStringLiteral("Cannot open the file \"%1\": it does not exist.").arg(native));
+        throw PlatformError(QStringLiteral("无法打开文件“%1”：文件不存在。").arg(native));
     if (stamp.state != FileStamp::Present)
-        throw PlatformError(QStringLiteral("Cannot read the file \"%1\": %2.").arg(native, error));
+        throw PlatformError(QStringLiteral("无法读取文件“%1”：%2。").arg(native, error));
     return bytes;
 }
 
@@ -195,10 +195,10 @@ void writeFileAtomic(const QString& path, const QByteArray& bytes)
 {
     const QString native = nativePath(path);
     auto fail = [&native](const QString& reason) {
-        throw PlatformError(QStringLiteral("Cannot write the file \"%1\": %2.").arg(native, reason));
+        throw PlatformError(QStringLiteral("无法写入文件“%1”：%2。").arg(native, reason));
     };
     if (native.isEmpty())
-        fail(QStringLiteral("no file name was given"));
+        fail(QStringLiteral("没有给出文件名"));
 
     const QString target = writeTarget(native);
     struct stat st;
@@ -227,7 +227,7 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
     struct stat ss;
     if (source.isEmpty() || ::stat(encoded(source).constData(), &ss) != 0 || S_ISDIR(ss.st_mode)) {
         out.result = CopyOutcome::SourceMissing;
-        out.error = QStringLiteral("Cannot copy \"%1\": the file does not exist.").arg(source);
+        out.error = QStringLiteral("无法复制文件“%1”：文件不存在。").arg(source);
         return out;
     }
     out.sourceSize = ss.st_size;
@@ -240,8 +240,7 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
         }
         if (S_ISDIR(ts.st_mode)) {
             out.result = CopyOutcome::Failed;
-            out.error = QStringLiteral("Cannot copy \"%1\" to \"%2\": %3.")
-                            .arg(source, target, errnoReason(EISDIR));
+            out.error = QStringLiteral("无法把文件“%1”复制到“%2”：%3。").arg(source, target, errnoReason(EISDIR));
             return out;
         }
     }
@@ -249,14 +248,13 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
     const int in = ::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {
         out.result = CopyOutcome::SourceMissing;
-        out.error = QStringLiteral("Cannot read \"%1\": %2.").arg(source, errnoReason(errno));
+        out.error = QStringLiteral("无法读取文件“%1”：%2。").arg(source, errnoReason(errno));
         return out;
     }
 
     auto failed = [&](int error) {
         out.result = CopyOutcome::Failed;
-        out.error =
-            QStringLiteral("Cannot copy \"%1\" to \"%2\": %3.").arg(source, target, createReason(error));
+        out.error = QStringLiteral("无法把文件“%1”复制到“%2”：%3。").arg(source, target, createReason(error));
         return out;
     };
 
@@ -276,7 +274,7 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
             const int e = errno;
             ::close(in);
             out.result = CopyOutcome::SourceMissing;
-            out.error = QStringLiteral("Cannot read \"%1\": %2.").arg(source, errnoReason(e));
+            out.error = QStringLiteral("无法读取文件“%1”：%2。").arg(source, errnoReason(e));
             return out;
         }
         if (n == 0)
@@ -376,12 +374,19 @@ qint64 fileSize(const QString& path)
     return st.st_size;
 }
 
+bool fileNameFits(const QString& folder, const QString& name)
+{
+    // The common limit of the desktop's file systems, when the folder's own cannot be asked.
+    constexpr long kNameMax = 255;
+    const long limit = pathconf(QFile::encodeName(nativePath(folder)).constData(), _PC_NAME_MAX);
+    return QFile::encodeName(name).size() <= (limit > 0 ? limit : kNameMax);
+}
+
 QString privateTempDir()
 {
     // Made on first use; its destructor at exit removes it with everything in it.
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/morphalux-XXXXXX"));
     if (!dir.isValid())
-        throw PlatformError(
-            QStringLiteral("Cannot create a temporary folder in \"%1\": %2.").arg(QDir::tempPath(), dir.errorString()));
+        throw PlatformError(QStringLiteral("无法在文件夹“%1”中建立临时文件夹。").arg(QDir::tempPath()));
     return dir.path();
 }

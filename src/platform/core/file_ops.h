@@ -70,5 +70,9 @@ qint64 fileSize(const QString& path);
 // flushed; an empty function ends the observation.
 void setFlushObserver(std::function<void(const QString& flushed)> observer);
 
+// True when a file of that name (no folder part) may be made in the folder: its name, in the
+// file system's encoding, is no longer than the folder's file system allows.
+bool fileNameFits(const QString& folder, const QString& name);
+
 // A folder private to this process for scratch files, created on first use and removed at exit.
 QString privateTempDir();

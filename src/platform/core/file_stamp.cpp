@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,22 +117,34 @@ QString errnoReason(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("the file or its folder does not exist");
+        return QStringLiteral("文件或它所在的文件夹不存在");
     case ENOTDIR:
-        return QStringLiteral("a part of the path is not a folder");
+        return QStringLiteral("路径中的某一层不是文件夹");
     case EISDIR:
-        return QStringLiteral("a folder stands in its place");
+        return QStringLiteral("那里是一个文件夹");
     case EACCES:
     case EPERM:
-        return QStringLiteral("access is denied");
+        return QStringLiteral("没有访问权限");
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return QStringLiteral("磁盘是只读的");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("the disk is full");
+        return QStringLiteral("磁盘已满");
     case EFBIG:
-        return QStringLiteral("the file is too large");
+        return QStringLiteral("文件太大");
+    case ENAMETOOLONG:
+        return QStringLiteral("文件名太长");
+    case EIO:
+        return QStringLiteral("读写磁盘时出错");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("打开的文件太多");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("文件正在被使用");
+    case ELOOP:
+        return QStringLiteral("路径中的链接太多");
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        return QStringLiteral("系统错误（错误号 %1）").arg(error);
     }
 }

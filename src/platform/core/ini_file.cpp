@@ -2,6 +2,7 @@
 
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
+#include "platform/core/int_text.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QHash>
 
-#include <climits>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -18,7 +18,8 @@
 // - a line is a key when it has a non-empty name before its first "="; lines starting with ";"
 //   are comments; a section header is "[" up to the last "]" on the line;
 // - readInteger parses the whole value: "12abc" gives the default, as the system's INI objects
-//   convert integers strictly (not the leading digits that GetPrivateProfileInt would take);
+//   convert integers strictly (not the leading digits that GetPrivateProfileInt would take), and
+//   takes "$" as well as "0x" before hexadecimal digits ("$40" is 64);
 // - sectionExists is true only for a section with a key, as for the system's INI objects;
 // - deleteKey removes every line of the key in the section and eraseSection every section of the
 //   name, so that no duplicate comes to light in their place;
@@ -576,56 +577,8 @@ int parseProfileInteger(const QString& text, int def)
 {
     // The whole (trimmed) text must be the number: "12abc" is not an integer and gives def, as
     // the system's INI objects read integers (they convert the string strictly rather than
-    // taking its leading digits).
-    const QStringView t = trimBlanks(text);
-    auto digit = [](QChar c, int base) -> int {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9')
-            return u - u'0';
-        if (base == 16 && u >= u'a' && u <= u'f')
-            return u - u'a' + 10;
-        if (base == 16 && u >= u'A' && u <= u'F')
-            return u - u'A' + 10;
-        return -1;
-    };
-
-    if (t.size() > 2 && t[0] == u'0' && (t[1] == u'x' || t[1] == u'X')) {
-        // Up to 32 bits, taken as the bit pattern of a signed number ("0xFFFFFFFF" is -1), as
-        // hexadecimal colour values are.
-        quint64 v = 0;
-        for (QChar c : t.mid(2)) {
-            const int d = digit(c, 16);
-            if (d < 0)
-                return def;
-            v = v * 16 + quint64(d);
-            if (v > 0xFFFFFFFFULL)
-                return def;
-        }
-        return int(quint32(v));
-    }
-
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
-        negative = t[i] == u'-';
-        ++i;
-    }
-    if (i == t.size())
-        return def;
-    qint64 v = 0;
-    for (; i < t.size(); ++i) {
-        const int d = digit(t[i], 10);
-        if (d < 0)
-            return def;
-        v = v * 10 + d;
-        if (v > qint64(INT_MAX) + 1)
-            return def;
-    }
-    if (negative)
-        v = -v;
-    if (v > INT_MAX || v < INT_MIN)
-        return def;
-    return int(v);
+    // taking its leading digits), with "$" and "0x" alike as hexadecimal prefixes.
+    return parseInt(trimBlanks(text).toString()).value_or(def);
 }
 
 qsizetype openIniDocumentCount()

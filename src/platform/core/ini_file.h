@@ -12,8 +12,8 @@ class IniDocument;
 // - section and key names are matched without regard to case; values are trimmed, and a value
 //   enclosed in a matching pair of double or single quotes loses them on reading;
 // - of duplicate keys (or sections) the first wins; new sections and keys are appended;
-// - readInteger takes decimal (optionally signed) or "0x" hexadecimal and returns the default for
-//   anything else; readBool is readInteger(...) != 0; writeBool writes "1" or "0";
+// - readInteger takes decimal (optionally signed) or hexadecimal after "$" or "0x" and returns
+//   the default for anything else; readBool is readInteger(...) != 0; writeBool writes "1" or "0";
 // - every write reaches the disk at once, atomically (temporary file, then rename); a write that
 //   cannot be made throws PlatformError and leaves the file as it was;
 // - all IniFile objects on one file share one parsed document, and see a file that was replaced
@@ -52,8 +52,8 @@ private:
     std::shared_ptr<IniDocument> document_;
 };
 
-// Parses an integer the way the private-profile functions do: decimal, optionally signed, or
-// "0x" hexadecimal; anything else gives def.
+// Parses an integer the way the system's INI objects do: decimal, optionally signed, or
+// hexadecimal after "$" or "0x" (parseInt); anything else gives def.
 int parseProfileInteger(const QString& text, int def);
 
 // The number of parsed INI files held in memory: one per file that some IniFile refers to.

@@ -353,9 +353,9 @@ int Registry::readInteger(const QString& name) const
     std::lock_guard lock(s.mutex);
     const RegValue* v = findValue(s, fullPath(root_, key_), name);
     if (!v)
-        throw PlatformError(QStringLiteral("Failed to get data for '%1'").arg(name));
+        throw PlatformError(QStringLiteral("无法读取注册表值“%1”。").arg(name));
     if (!v->isNumber)
-        throw PlatformError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw PlatformError(QStringLiteral("注册表值“%1”的数据类型不对。").arg(name));
     return int(v->number);
 }
 
@@ -372,7 +372,7 @@ QString Registry::readString(const QString& name) const
     if (!v)
         return {};
     if (v->isNumber)
-        throw PlatformError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw PlatformError(QStringLiteral("注册表值“%1”的数据类型不对。").arg(name));
     return v->text;
 }
 
@@ -384,7 +384,7 @@ void writeValue(Registry::RootKey root, const QString& keyPath, const QString& n
     Store& s = store();
     std::lock_guard lock(s.mutex);
     if (!s.refresh()) {
-        throw PlatformError(QStringLiteral("Failed to set data for '%1': the settings file \"%2\" cannot be read.")
+        throw PlatformError(QStringLiteral("无法写入注册表值“%1”：设置文件“%2”无法读取。")
                                 .arg(name, s.file()));
     }
     RegKey& key = s.makeKey(fullPath(root, keyPath));
@@ -399,7 +399,7 @@ void writeValue(Registry::RootKey root, const QString& keyPath, const QString& n
     try {
         s.save();
     } catch (const PlatformError& e) {
-        throw PlatformError(QStringLiteral("Failed to set data for '%1': %2").arg(name, e.message()));
+        throw PlatformError(QStringLiteral("无法写入注册表值“%1”：%2").arg(name, e.message()));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/core/text_codec.h"
 
+#include "platform/core/text_lines.h"
+
+#include <QList>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -214,4 +217,72 @@ QByteArray encodeLocalText(const QString& text)
         runStart = i + 1;
     }
     return out;
+}
+
+namespace {
+
+bool isContinuation(unsigned char b, unsigned char low = 0x80, unsigned char high = 0xBF)
+{
+    return b >= low && b <= high;
+}
+
+}  // namespace
+
+bool isMultiByteUtf8(const QByteArray& bytes)
+{
+    bool multiByte = false;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The range of the second byte narrows for the leads whose short forms would be
+        // overlong (E0, F0), surrogates (ED) or beyond U+10FFFF (F4).
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + length > size || !isContinuation(static_cast<unsigned char>(bytes[i + 1]), low, high))
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if (!isContinuation(static_cast<unsigned char>(bytes[i + k])))
+                return false;
+        }
+        multiByte = true;
+        i += length;
+    }
+    return multiByte;
+}
+
+QStringList decodeTextLines(const QByteArray& bytes)
+{
+    if (!isMultiByteUtf8(bytes))
+        return decodeLocalTextLines(bytes);
+    const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    QStringList lines;
+    for (const QByteArrayView line : splitLines(QByteArrayView(text)))
+        lines.append(QString::fromUtf8(line));
+    return lines;
+}
+
+QStringList decodeLocalTextLines(const QByteArray& bytes)
+{
+    QStringList lines;
+    for (const QByteArrayView line : splitLines(QByteArrayView(bytes)))
+        lines.append(decodeLocalText(line.toByteArray()));
+    return lines;
 }

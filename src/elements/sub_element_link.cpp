@@ -1,0 +1,62 @@
+// What the click of a sub element (sub button, sub image or sub title) does with the link of its
+// row on the current page: the three families differ only in where the link, the text page and
+// the click sound come from.
+#include "canvas/canvas_mode.h"
+#include "canvas/report_once.h"
+
+#include "forms/shared_variables.h"
+#include "forms/tform15.h"
+#include "forms/tform3.h"
+
+#include "model/text_page.h"
+
+#include "platform/core/stored_path.h"
+#include "platform/services.h"
+
+namespace {
+
+// A switch of the system-settings window is on while it shows its section's "caption".
+bool switchOn(const SpeedButton* button, const QString& section)
+{
+    return button->caption() == openedIni(shared().CanvasIni).readString(section, QStringLiteral("caption"), QString());
+}
+
+// The shared image shows the link when it is a picture that the picture elements read. A link
+// of any other kind (a document, a video, the album's own PST and PTT pictures) or a missing
+// file leaves it showing what it showed, and the click goes on to the text page, the opening of
+// the link and the sound. A picture file that cannot be decoded is reported once in the run.
+void showInSharedImage(Image* image, const QString& link)
+{
+    if (Picture::kindOfFile(link) != Picture::None)
+        loadPictureReportingOnce(image, link);
+}
+
+// The link goes to the desktop only while both switches are on; either switch off sends it to
+// the picture browser instead.
+void openLink(TForm3& form, const QString& link)
+{
+    if (!switchOn(Form15->SpeedButton39, QStringLiteral("lines")) || !switchOn(Form15->SpeedButton40, QStringLiteral("ende"))) {
+        form.Button8Click();
+        return;
+    }
+    // The desktop's own opener reports nothing when it has no program for the file; say so
+    // rather than let the click seem to do nothing.
+    if (!services().shellOpen(link))
+        services().showMessage(QStringLiteral("无法打开文件“%1”：桌面没有能打开它的程序。").arg(nativePath(link)));
+    if (form.Panel1->visible())
+        form.Button8Click();
+}
+
+}  // namespace
+
+void TForm3::FollowSubElementLink(const QString& link, const QString& textPage, const QString& soundSection)
+{
+    Edit6->setText(link);
+    if (Images[54]->visible())
+        showInSharedImage(Images[54], link);
+    if (Memo1->visible() && fileExists(textPage))
+        Memo1->setLines(readTextFile(textPage));
+    if (canvasPlayMode() && fileExists(link))
+        openLink(*this, link);
+    playElementSound(soundSection, QStringLiteral("sound"));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/core/ini_file.h"
+
+// The mode an interface file asks for, by one rule wherever the program tells design from play:
+// [sys] "keep" exactly "true" plays the interface; anything else ("false", a missing key, "True",
+// "1") designs it.
+bool playsInterface(const IniFile& ini);
