@@ -74,9 +74,9 @@ void checkTargetFolder(const QString& target)
 {
     const QFileInfo folder(nativePath(target.left(qMax(target.lastIndexOf(u'\\'), target.lastIndexOf(u'/')))));
     if (!folder.isDir())
-        throw PlatformError(QStringLiteral("Cannot create file \"%1\": its folder does not exist.").arg(nativePath(target)));
+        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不存在。").arg(nativePath(target)));
     if (!folder.isWritable())
-        throw PlatformError(QStringLiteral("Cannot create file \"%1\": the folder cannot be written.").arg(nativePath(target)));
+        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不能写入。").arg(nativePath(target)));
 }
 
 void handBack(TForm33& w)

@@ -61,7 +61,7 @@ TEST_P(BlockedCopy, StopsTheRunUntilTheWindowIsClosed)
     runToEnd();
 
     ASSERT_EQ(services->errors().size(), 1);
-    EXPECT_TRUE(services->errors().first().startsWith("Cannot create file \"" + album));
+    EXPECT_TRUE(services->errors().first().startsWith("无法建立文件“" + album));
     EXPECT_TRUE(services->errors().first().endsWith(c.messageEnd)) << services->errors().first().toStdString();
     EXPECT_TRUE(Form33->visible());
     EXPECT_FALSE(Form33->step());
@@ -89,11 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                     QFile file(album + "/DATA");
                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 },
-                [](const QString& album) { QFile::remove(album + "/DATA"); }, "/DATA/pic/s1.bmp\": its folder does not exist."},
+                [](const QString& album) { QFile::remove(album + "/DATA"); }, "/DATA/pic/s1.bmp”：它所在的文件夹不存在。"},
         // Folders are made up to 20 levels down.
         Blocker{"PathTwentyOneLevelsDeep", deepPath(20), [](const QString&) {},
                 [](const QString& album) { QDir().mkpath(album + deepPath(20).replace('\\', '/').section('/', 0, -2)); },
-                "/d20/deep.bmp\": its folder does not exist."}),
+                "/d20/deep.bmp”：它所在的文件夹不存在。"}),
     [](const ::testing::TestParamInfo<Blocker>& info) { return std::string(info.param.name); });
 
 // A folder the user may not write to; the super-user writes anywhere, so the case only runs for
@@ -110,7 +110,7 @@ TEST_F(Copier, ReportsAnAlbumFolderThatCannotBeWritten)
     save(album);
     runToEnd();
     QFile::setPermissions(album, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(services->errors(), QStringList{"Cannot create file \"" + album + "/sys.dat\": the folder cannot be written."});
+    EXPECT_EQ(services->errors(), QStringList{"无法建立文件“" + album + "/sys.dat”：它所在的文件夹不能写入。"});
     EXPECT_TRUE(filesUnder(album).isEmpty());
 }
 

@@ -292,7 +292,14 @@ TEST_F(IniFileTest, AWriteThatTheFileCannotHoldIsRefusedAndChangesNothing)
         SCOPED_TRACE(c.key);
         put(at("sys.dat"), file);
         IniFile ini(at("sys.dat"));
-        EXPECT_THROW(ini.writeString(c.section, c.key, c.value), PlatformError);
+        try {
+            ini.writeString(c.section, c.key, c.value);
+            ADD_FAILURE() << "no error";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.message().toStdString(), QStringLiteral("无法写入文件“%1”：节“%2”的键“%3”含有无法存入文件的字符。")
+                                                     .arg(at("sys.dat"), c.section, c.key)
+                                                     .toStdString());
+        }
         EXPECT_EQ(get(at("sys.dat")), file);
         EXPECT_EQ(ini.readInteger("form3", "left", 0), 5);
     }
@@ -341,17 +348,29 @@ TEST_F(IniFileTest, SectionAndKeyListsAndDeletes)
     EXPECT_EQ(get(at("a.ini")), "[button1]\r\nvisible=false\r\n");
 }
 
+// The messages say what went wrong in the system's language and name the file as the desktop
+// does, with "/" alone, however the path was given.
 TEST_F(IniFileTest, WritesThatCannotBeMadeThrowNamingTheFile)
 {
     QDir(dir.path()).mkpath("folder.ini");
-    for (const QString& path : {at("no-such-folder/sys.dat"), at("folder.ini")}) {
-        IniFile ini(path);
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {at("no-such-folder/sys.dat"), "无法写入文件“" + at("no-such-folder/sys.dat") + "”：它所在的文件夹不存在。"},
+        {dir.path() + "\\no-such-folder\\sys.dat",
+         "无法写入文件“" + at("no-such-folder/sys.dat") + "”：它所在的文件夹不存在。"},
+        {at("folder.ini"), "无法写入文件“" + at("folder.ini") + "”：它无法读取（那里是一个文件夹）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        IniFile ini(c.path);
         EXPECT_EQ(ini.readString("sys", "keep", "<def>"), "<def>");
         try {
             ini.writeString("sys", "keep", "true");
-            ADD_FAILURE() << "no error for " << path.toStdString();
+            ADD_FAILURE() << "no error";
         } catch (const PlatformError& e) {
-            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+            EXPECT_EQ(e.message().toStdString(), c.message.toStdString());
         }
         EXPECT_EQ(ini.readString("sys", "keep", "<def>"), "<def>");
     }

@@ -294,7 +294,7 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
     ::close(in);
     if (!whole) {
         out.result = CopyOutcome::Failed;
-        out.error = QStringLiteral("Cannot copy \"%1\" to \"%2\": the file changed while it was copied.").arg(source, target);
+        out.error = QStringLiteral("无法把文件“%1”复制到“%2”：复制时文件被改动了。").arg(source, target);
         return out;
     }
 

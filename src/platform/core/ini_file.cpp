@@ -385,7 +385,7 @@ void IniDocument::prepareWrite()
     refresh();
     // Writing the whole file over one that cannot be read would lose its contents.
     if (!unreadable_.isEmpty())
-        throw PlatformError(QStringLiteral("Cannot write the file \"%1\": it cannot be read (%2).")
+        throw PlatformError(QStringLiteral("无法写入文件“%1”：它无法读取（%2）。")
                                 .arg(path_, unreadable_));
 }
 
@@ -423,9 +423,8 @@ void IniDocument::write(const QString& section, const QString& key, const QStrin
     // refused and the file stays as it was. A key that begins with "[" would read as a section
     // header once its value holds a "]", and the keys after it would move into that section.
     auto refuse = [&]() {
-        throw PlatformError(QStringLiteral("Cannot write the key \"%1\" of the section \"%2\" into the file \"%3\": "
-                                           "a line of the file cannot hold it.")
-                                .arg(key, section, path_));
+        throw PlatformError(QStringLiteral("无法写入文件“%1”：节“%2”的键“%3”含有无法存入文件的字符。")
+                                .arg(path_, section, key));
     };
     auto readsAsKey = [](const QString& raw, const QString& name) {
         const IniLine line = parseBodyLine(raw);
