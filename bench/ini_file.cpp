@@ -1,7 +1,8 @@
 // Reads and writes of a full interface file through IniFile: every key read from the shared
 // document (no parse while the file is unchanged), the same file parsed once, one key written
-// (the whole file rewritten atomically and flushed to the disk) and the writes of one design
-// command. The file lies in the temporary folder, on the disk that the system's files are on.
+// (the whole file rewritten atomically and flushed to the disk), the writes of one design
+// command, and a save of the design with a page edit. The files lie in the temporary folder, on
+// the disk that the system's files are on.
 
 #include "platform/core/file_ops.h"
 #include "platform/core/ini_file.h"
@@ -172,6 +173,24 @@ void designCommand(benchmark::State& state)
     }
 }
 BENCHMARK(designCommand)->Unit(benchmark::kMillisecond);
+
+// A save of the design beside a page edit: the interface file copied to a saved interface file,
+// as Save As does, and a row of a main button's page file written, as the link editor does.
+void saveInterfaceAndPageFile(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString folder = QFileInfo(f.path).absolutePath();
+    const QString saved = folder + QStringLiteral("/album.dat");
+    IniFile page(folder + QStringLiteral("/sbutton1.ini"));
+    int row = 0;
+    for (auto _ : state) {
+        if (!copyFileAtomic(f.path, saved).ok())
+            state.SkipWithError("the save failed");
+        ++row;
+        page.writeString(QStringLiteral("button%1").arg(row % 20 + 1), QStringLiteral("font1"), QStringLiteral("第%1行").arg(row));
+    }
+}
+BENCHMARK(saveInterfaceAndPageFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
