@@ -1,11 +1,15 @@
 // Reads and writes of a full interface file through IniFile: every key read from the shared
-// document (no parse while the file is unchanged), the same file parsed once, and one key written
-// (the whole file rewritten atomically).
+// document (no parse while the file is unchanged), the same file parsed once, one key written
+// (the whole file rewritten atomically and flushed to the disk), the writes of one design
+// command, and a save of the design with a page edit. The files lie in the temporary folder, on
+// the disk that the system's files are on.
 
+#include "platform/core/file_ops.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/text_codec.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -145,6 +149,48 @@ void writeOneKey(benchmark::State& state)
         ini.writeInteger(QStringLiteral("label7"), QStringLiteral("left"), ++value);
 }
 BENCHMARK(writeOneKey)->Unit(benchmark::kMicrosecond);
+
+// The writes of one design command, the general settings of an element: the undo copy of the
+// interface file, then its seven keys one by one.
+void designCommand(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString undo = QFileInfo(f.path).absolutePath() + QStringLiteral("/bak.dat");
+    IniFile ini(f.path);
+    const QString section = QStringLiteral("label5");
+    int value = 0;
+    for (auto _ : state) {
+        if (!copyFileAtomic(f.path, undo).ok())
+            state.SkipWithError("the undo copy failed");
+        ++value;
+        ini.writeInteger(section, QStringLiteral("height"), 20 + value % 7);
+        ini.writeInteger(section, QStringLiteral("width"), 80 + value % 9);
+        ini.writeInteger(section, QStringLiteral("top"), value % 300);
+        ini.writeInteger(section, QStringLiteral("left"), value % 400);
+        ini.writeString(section, QStringLiteral("caption"), QStringLiteral("标题%1").arg(value));
+        ini.writeInteger(section, QStringLiteral("color"), value);
+        ini.writeString(section, QStringLiteral("autosize"), value % 2 ? QStringLiteral("false") : QStringLiteral("0"));
+    }
+}
+BENCHMARK(designCommand)->Unit(benchmark::kMillisecond);
+
+// A save of the design beside a page edit: the interface file copied to a saved interface file,
+// as Save As does, and a row of a main button's page file written, as the link editor does.
+void saveInterfaceAndPageFile(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QString folder = QFileInfo(f.path).absolutePath();
+    const QString saved = folder + QStringLiteral("/album.dat");
+    IniFile page(folder + QStringLiteral("/sbutton1.ini"));
+    int row = 0;
+    for (auto _ : state) {
+        if (!copyFileAtomic(f.path, saved).ok())
+            state.SkipWithError("the save failed");
+        ++row;
+        page.writeString(QStringLiteral("button%1").arg(row % 20 + 1), QStringLiteral("font1"), QStringLiteral("第%1行").arg(row));
+    }
+}
+BENCHMARK(saveInterfaceAndPageFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

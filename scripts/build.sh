@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds Morphalux into build/ (the program folder is build/program/).
+# MORPHALUX_BUILD_DIR, MORPHALUX_BUILD_TYPE and MORPHALUX_JOBS choose the folder, the build type
+# and the parallel jobs; further arguments go to the configuration.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+source "$ROOT/scripts/build-env.sh"
 BUILD="${MORPHALUX_BUILD_DIR:-$ROOT/build}"
 TYPE="${MORPHALUX_BUILD_TYPE:-RelWithDebInfo}"
 
-LAUNCHER=()
-command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$TYPE" "${LAUNCHER[@]}" "$@"
-cmake --build "$BUILD" --parallel "$(nproc)"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="$TYPE" "${MORPHALUX_LAUNCHER[@]}" "$@"
+cmake --build "$BUILD" --parallel "$MORPHALUX_JOBS"

@@ -1,6 +1,10 @@
 // The copier of the progress window: every walker names a file relative to the program folder;
 // the copier brings it to the same place under the album folder, creating the folders on the
 // way, and gives the tick back to the walker that asked. Here too a run starts and stops.
+//
+// The copies reach the disk together when the run stops: waiting for the disk once for the whole
+// album instead of twice for each of its thousands of files keeps the run fast, and the album is
+// whole on the disk before the run says it is done.
 #include "builder/run_support.h"
 
 #include "designer/file_copy.h"
@@ -8,8 +12,10 @@
 #include "forms/tform33.h"
 #include "forms/tform34.h"
 
+#include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +26,20 @@ namespace {
 
 // Folders are made for paths up to 20 levels deep.
 constexpr int kDeepestFolderDepth = 20;
+
+// What the run wrote, flushed to the disk when it stops.
+FlushBatch& runWrites()
+{
+    static FlushBatch batch;
+    return batch;
+}
+
+// The player's copy is renamed when the run names the player: it goes to the disk at once, so
+// that the renamed file is flushed too.
+bool renamedLater(const QString& relative)
+{
+    return relative.compare(QLatin1String("\\soft3.dat"), Qt::CaseInsensitive) == 0;
+}
 
 // A path of the design names a file of the program folder only when it begins with a backslash
 // and never climbs out with "..": anything else would be copied to a place outside the album
@@ -42,8 +62,8 @@ void makeFoldersOnTheWay(const TForm33& w)
     for (int i = 0; i < w.CopyDepth - 1 && i < parts.size(); ++i) {
         folder += QLatin1Char('\\') + parts.at(i);
         // A folder that cannot be made shows as the copy's failure.
-        if (!directoryExists(folder))
-            QDir().mkdir(nativePath(folder));
+        if (!directoryExists(folder) && QDir().mkdir(nativePath(folder)))
+            runWrites().add(folder);
     }
 }
 
@@ -54,9 +74,9 @@ void checkTargetFolder(const QString& target)
 {
     const QFileInfo folder(nativePath(target.left(qMax(target.lastIndexOf(u'\\'), target.lastIndexOf(u'/')))));
     if (!folder.isDir())
-        throw PlatformError(QStringLiteral("Cannot create file \"%1\": its folder does not exist.").arg(nativePath(target)));
+        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不存在。").arg(nativePath(target)));
     if (!folder.isWritable())
-        throw PlatformError(QStringLiteral("Cannot create file \"%1\": the folder cannot be written.").arg(nativePath(target)));
+        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不能写入。").arg(nativePath(target)));
 }
 
 void handBack(TForm33& w)
@@ -133,7 +153,10 @@ void TForm33::Button1Click()
     checkTargetFolder(Edit2->text());
     // A failing copy ends here with its message; no timer is enabled any more, so the run stops
     // with the window open.
-    CopyFileChecked(Edit1->text(), Edit2->text());
+    const bool later = !renamedLater(Edit4->text());
+    CopyFileChecked(Edit1->text(), Edit2->text(), later ? Durability::FlushLater : Durability::FlushNow);
+    if (later)
+        runWrites().add(Edit2->text());
     handBack(*this);
 }
 
@@ -153,6 +176,7 @@ void TForm33::FormActivate()
     FlatGauge1->setPosition(0);
     BuildSourceIni = std::make_unique<IniFile>(workingInterfacePath());
     BuildCdAlbum = workingCdFlag();
+    runWrites().add(Edit3->text());
     Timer1->setEnabled(true);
     pump->start();
 }
@@ -162,6 +186,8 @@ void TForm33::FormClose()
     for (Timer* timer : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
         timer->setEnabled(false);
     pump->stop();
+    if (!runWrites().flush())
+        services().reportError(QStringLiteral("相册的文件没有全部写入磁盘，请检查磁盘后重新生成相册。"));
     runPending = false;
     resetRunState(*this);
     Label3->setCaption(QStringLiteral("0"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/file_ops.h"
+
 #include <QString>
 
 // Whole-file copies of interface files and the one-level undo copy.
@@ -8,8 +10,9 @@
 // target changes only when the whole source arrived: the bytes go to a temporary file beside the
 // target, whose size is checked against the source's before it replaces the target. Any failure,
 // and a source that is the target itself, throws PlatformError, which ends the calling command
-// with the message and leaves the target as it was.
-void CopyFileChecked(const QString& source, const QString& target);
+// with the message and leaves the target as it was. The copy reaches the disk as durability
+// says (file_ops.h).
+void CopyFileChecked(const QString& source, const QString& target, Durability durability = Durability::FlushNow);
 
 // Takes the undo copy before a design change: copies the working interface file "\sys.dat" to
 // "\bak.dat" in the program folder, then enables the designer's undo and disables its redo. A

@@ -2,8 +2,7 @@
 
 #include "platform/core/file_ops.h"
 #include "platform/core/text_codec.h"
-
-#include <QRegularExpression>
+#include "platform/core/text_lines.h"
 
 bool isTextPagePrefix(const QString& prefix)
 {
@@ -41,12 +40,9 @@ QByteArray textBytes(const QStringList& lines)
 
 QStringList editorTextLines(const QString& text)
 {
-    if (text.isEmpty())
-        return {};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    QStringList lines;
+    for (const QStringView line : splitLines(QStringView(text)))
+        lines.append(line.toString());
     return lines;
 }
 

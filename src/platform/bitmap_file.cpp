@@ -62,6 +62,9 @@ qint64 bitmapFileNeededSize(const QByteArray& bytes)
         if (width <= 0 || bitsPerPixel <= 0)
             return 0;
         const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+        // Headers may claim more rows than any file can hold.
+        if (height > 0 && rowBytes > (kBeyondAnyFile - pixelsAt) / height)
+            return kBeyondAnyFile;
         return pixelsAt + rowBytes * height;
     }
     return compressedSize > 0 ? pixelsAt + compressedSize : 0;
@@ -73,6 +76,8 @@ QImage decodeBitmapFile(const QString& path, QByteArray bytes)
     if (!bytes.startsWith("BM"))
         throw PlatformError(pictureFileError(path, QStringLiteral("文件内容不是 BMP 图片")));
     const qint64 needed = bitmapFileNeededSize(bytes);
+    if (needed == kBeyondAnyFile)
+        throw PlatformError(pictureFileError(path, QStringLiteral("BMP 图片已损坏")));
     if (bytes.size() < needed)
         throw PlatformError(pictureFileError(path, incompletePictureReason(
             QStringLiteral("BMP"), QStringLiteral("只有 %1 字节，应有 %2 字节").arg(bytes.size()).arg(needed))));

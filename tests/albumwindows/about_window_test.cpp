@@ -169,16 +169,34 @@ TEST_F(AboutWindow, OkClosesTheWindowByTheAboutSection)
     EXPECT_FALSE(Form14->visible());
 }
 
-TEST_F(AboutWindow, ScreenshotOfThePlayedWindow)
+// The about window as a person sees it after the elements are placed: each at its click point
+// over the window's picture, with its caption.
+TEST_F(AboutWindow, ThePlacedElementsShowWithTheirCaptionsOverThePicture)
 {
     startDesign(designFile(kTitles));
     open(Form14);
+    const std::pair<QWidget*, QPoint> placed[] = {
+        {Form14->Label38, {55, 150}}, {Form14->Label39, {55, 180}}, {Form14->SpeedButton1, {51, 220}}};
     for (auto [armed, point] : std::initializer_list<std::pair<const char*, QPoint>>{
              {"htmii", {55, 150}}, {"mailii", {55, 180}}, {"ok2", {51, 220}}}) {
         Form6->Label2->setCaption(armed);
         click(Form14->Image2, point);
     }
-    EXPECT_FALSE(saveScreenshot(Form14, "albumwindows_about").isEmpty());
+    const QImage shot = takeScreenshot(Form14, "albumwindows_about");
+    const QImage picture = Form14->Image1->grab().toImage();
+    for (const auto& [control, point] : placed) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        const QRect place = placeIn(Form14, control);
+        EXPECT_EQ(place.topLeft(), point);
+        EXPECT_GT(inkIn(shot, place.adjusted(2, 2, -2, -2)), 20) << "its caption";
+        int changed = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x)
+                changed += alike(shot.pixel(x, y), picture.pixel(QPoint(x, y) - placeIn(Form14, Form14->Image1).topLeft())) ? 0 : 1;
+        }
+        EXPECT_GT(changed, 20) << "it is drawn over the window's picture";
+    }
+    EXPECT_TRUE(captionsNotShown(shot, Form14).isEmpty()) << captionsNotShown(shot, Form14).join(", ").toStdString();
 }
 
 }  // namespace

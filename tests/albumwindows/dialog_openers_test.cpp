@@ -7,7 +7,10 @@
 #include "forms/tform25.h"
 #include "forms/tform26.h"
 
+#include <QCheckBox>
+
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -95,11 +98,37 @@ TEST_F(DialogOpeners, OtherSettingsShowTheFileAndOkStoresItUnchanged)
     }
 }
 
-TEST_F(DialogOpeners, ScreenshotOfTheOtherSettingsAsOpened)
+// The other settings as the opener fills them, as a person sees them: every caption shows, and
+// each box the design ticks looks ticked, unlike the boxes it leaves alone.
+TEST_F(DialogOpeners, TheOtherSettingsShowWhatTheDesignSays)
 {
     startDesign(designFile("[form25]\r\ngif=1\r\ncheckbox3=1\r\ncheckbox9=1\r\ncheckbox7=1\r\ncheckbox5=120\r\ndown=3\r\n"));
     Form6->N10Click();
-    EXPECT_FALSE(saveScreenshot(Form25, "openers_other_settings").isEmpty());
+    const QImage shot = takeScreenshot(Form25, "openers_other_settings");
+    EXPECT_TRUE(captionsNotShown(shot, Form25).isEmpty()) << captionsNotShown(shot, Form25).join(", ").toStdString();
+    // The dark pixels of the box itself, the square at the left of a check box: its tick adds some.
+    auto darkInBox = [&](QWidget* control) {
+        const QRect place = placeIn(Form25, control);
+        int dark = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x < place.left() + 20; ++x)
+                dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+        }
+        return dark;
+    };
+    int leastTicked = INT_MAX;
+    int mostUnticked = -1;
+    for (QCheckBox* control : Form25->findChildren<QCheckBox*>()) {
+        if (!control->isVisibleTo(Form25))
+            continue;
+        if (control->isChecked())
+            leastTicked = qMin(leastTicked, darkInBox(control));
+        else
+            mostUnticked = qMax(mostUnticked, darkInBox(control));
+    }
+    ASSERT_NE(leastTicked, INT_MAX);
+    ASSERT_NE(mostUnticked, -1);
+    EXPECT_GT(leastTicked, mostUnticked) << "every ticked box shows its tick";
 }
 
 // Window-adjustment settings, opened from each form's popup.

@@ -206,12 +206,4 @@ TEST_F(MusicListOpener, AnActivationWhileFillingStartsTheListOverWithEachSongOnc
     EXPECT_EQ(Form18->Memo1->lines(), QStringList({"\\a.mp3", "\\b.mp3"}));
 }
 
-TEST_F(MusicList, ScreenshotOfTheDialog)
-{
-    openList("");
-    fill({"\\music\\morning.mp3", "\\music\\evening.mid"});
-    Form18->CheckBox1->setChecked(true);
-    EXPECT_FALSE(saveScreenshot(Form18, "albumwindows_music_list").isEmpty());
-}
-
 }  // namespace

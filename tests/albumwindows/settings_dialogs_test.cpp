@@ -204,17 +204,4 @@ TEST_F(SettingsDialogs, AnExtentThatIsNoNumberStopsTheConfirmWithTheDialogOpen)
     EXPECT_TRUE(Form20->visible());
 }
 
-TEST_F(SettingsDialogs, ScreenshotsOfTheSmallDialogs)
-{
-    startDesign();
-    Form25->ComboBox1->setItemIndex(0);
-    EXPECT_FALSE(saveScreenshot(Form25, "albumwindows_other_settings").isEmpty());
-    Form26->ComboBox1->setItemIndex(2);
-    EXPECT_FALSE(saveScreenshot(Form26, "albumwindows_full_screen").isEmpty());
-    Form20->CheckBox1->setChecked(true);
-    Form20->ComboBox1->setItemIndex(0);
-    Form20->ComboBox2->setItemIndex(0);
-    EXPECT_FALSE(saveScreenshot(Form20, "albumwindows_window_adjust").isEmpty());
-}
-
 }  // namespace

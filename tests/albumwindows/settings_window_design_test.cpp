@@ -286,16 +286,25 @@ TEST_F(SettingsWindowDesign, InDesignTheWindowIsDraggedOnlyUnderItsMoveItem)
     EXPECT_EQ(stored("form15", "left"), "<none>");
 }
 
-TEST_F(SettingsWindowDesign, ScreenshotOfTheDesignedWindow)
+// The settings window as a person sees it after the buttons are placed: each at its click point
+// with its caption.
+TEST_F(SettingsWindowDesign, ThePlacedButtonsShowWithTheirCaptions)
 {
-    startDesign(designFile(kMusic));
+    startDesign(designFile(kMusic + "[wav]\r\ncaption=关闭音效\r\n[lines]\r\ncaption=关闭歌词\r\n"));
     open(Form15);
-    for (auto [armed, point] : std::initializer_list<std::pair<const char*, QPoint>>{
-             {"music", {40, 40}}, {"wav", {140, 40}}, {"lines", {240, 40}}, {"ok", {200, 280}}}) {
+    const std::pair<const char*, QPoint> placed[] = {{"music", {40, 40}}, {"wav", {140, 40}}, {"lines", {240, 40}}, {"ok", {200, 280}}};
+    for (const auto& [armed, point] : placed) {
         Form6->Label2->setCaption(armed);
         click(Form15->Image2, point);
     }
-    EXPECT_FALSE(saveScreenshot(Form15, "albumwindows_settings_design").isEmpty());
+    const QImage shot = takeScreenshot(Form15, "albumwindows_settings_design");
+    for (const auto& [section, point] : placed) {
+        SCOPED_TRACE(section);
+        const QRect place = placeIn(Form15, Form15->elementButton(section));
+        EXPECT_EQ(place.topLeft(), point);
+        EXPECT_GT(inkIn(shot, place.adjusted(3, 3, -3, -3)), 20) << "its caption";
+    }
+    EXPECT_TRUE(captionsNotShown(shot, Form15).isEmpty()) << captionsNotShown(shot, Form15).join(", ").toStdString();
 }
 
 }  // namespace

@@ -176,11 +176,16 @@ TEST_F(SpriteSettings, PickingARecordsPictureFromTheSpriteShowsItAtOnce)
     EXPECT_EQ(opens[0].args[3], Form1->Edit4->text());
 }
 
-TEST_F(SpriteSettings, ScreenshotOfTheDialog)
+// The sprite settings as they open on a design, as a person sees them: every caption of the
+// page shown.
+TEST_F(SpriteSettings, EveryCaptionOfTheOpenedDialogShows)
 {
     openSettings("[move]\r\nmove=1\r\nmove1.top=3\r\nmove1.left=4\r\n");
-    Form30->PageControl1->setCurrentWidget(Form30->TabSheet2);
-    EXPECT_FALSE(saveScreenshot(Form30, "albumwindows_sprite_settings").isEmpty());
+    for (QWidget* page : {static_cast<QWidget*>(Form30->TabSheet1), static_cast<QWidget*>(Form30->TabSheet2)}) {
+        Form30->PageControl1->setCurrentWidget(page);
+        const QImage shot = takeScreenshot(Form30, "albumwindows_sprite_settings_" + page->objectName());
+        EXPECT_TRUE(captionsNotShown(shot, Form30).isEmpty()) << captionsNotShown(shot, Form30).join(", ").toStdString();
+    }
 }
 
 }  // namespace

@@ -440,14 +440,17 @@ TEST_F(WindowSettings, BrowseWindowMakesThePagesWindowTheOneBeingDesigned)
     EXPECT_EQ(Form6->Label1->caption(), "3");
 }
 
-TEST_F(WindowSettings, ScreenshotOfTheDialog)
+// The window settings as they open on a design, as a person sees them: every caption of the
+// settings page and the start-up page shows.
+TEST_F(WindowSettings, EveryCaptionOfTheOpenedPagesShows)
 {
     startDesign(designFile("[form15]\r\nalign=auto2\r\nheight=349\r\nwidth=487\r\npicture=true\r\n"));
     Form6->Button1Click();
-    Form5->setTabIndex(4);
-    EXPECT_FALSE(saveScreenshot(Form5, "albumwindows_window_settings_system").isEmpty());
-    Form5->setTabIndex(0);
-    EXPECT_FALSE(saveScreenshot(Form5, "albumwindows_window_settings_startup").isEmpty());
+    for (auto [tab, name] : {std::pair{4, "albumwindows_window_settings_system"}, std::pair{0, "albumwindows_window_settings_startup"}}) {
+        Form5->setTabIndex(tab);
+        const QImage shot = takeScreenshot(Form5, name);
+        EXPECT_TRUE(captionsNotShown(shot, Form5).isEmpty()) << name << ": " << captionsNotShown(shot, Form5).join(", ").toStdString();
+    }
 }
 
 }  // namespace

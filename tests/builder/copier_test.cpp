@@ -6,10 +6,12 @@
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
+#include "platform/core/file_ops.h"
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST_P(BlockedCopy, StopsTheRunUntilTheWindowIsClosed)
     runToEnd();
 
     ASSERT_EQ(services->errors().size(), 1);
-    EXPECT_TRUE(services->errors().first().startsWith("Cannot create file \"" + album));
+    EXPECT_TRUE(services->errors().first().startsWith("无法建立文件“" + album));
     EXPECT_TRUE(services->errors().first().endsWith(c.messageEnd)) << services->errors().first().toStdString();
     EXPECT_TRUE(Form33->visible());
     EXPECT_FALSE(Form33->step());
@@ -87,11 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                     QFile file(album + "/DATA");
                     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 },
-                [](const QString& album) { QFile::remove(album + "/DATA"); }, "/DATA/pic/s1.bmp\": its folder does not exist."},
+                [](const QString& album) { QFile::remove(album + "/DATA"); }, "/DATA/pic/s1.bmp”：它所在的文件夹不存在。"},
         // Folders are made up to 20 levels down.
         Blocker{"PathTwentyOneLevelsDeep", deepPath(20), [](const QString&) {},
                 [](const QString& album) { QDir().mkpath(album + deepPath(20).replace('\\', '/').section('/', 0, -2)); },
-                "/d20/deep.bmp\": its folder does not exist."}),
+                "/d20/deep.bmp”：它所在的文件夹不存在。"}),
     [](const ::testing::TestParamInfo<Blocker>& info) { return std::string(info.param.name); });
 
 // A folder the user may not write to; the super-user writes anywhere, so the case only runs for
@@ -108,7 +110,7 @@ TEST_F(Copier, ReportsAnAlbumFolderThatCannotBeWritten)
     save(album);
     runToEnd();
     QFile::setPermissions(album, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(services->errors(), QStringList{"Cannot create file \"" + album + "/sys.dat\": the folder cannot be written."});
+    EXPECT_EQ(services->errors(), QStringList{"无法建立文件“" + album + "/sys.dat”：它所在的文件夹不能写入。"});
     EXPECT_TRUE(filesUnder(album).isEmpty());
 }
 
@@ -164,6 +166,38 @@ TEST_F(Copier, KeepsAPlayerAlreadyInTheAlbumFolder)
     autorun.close();
     build(album, "我的相册", false);
     EXPECT_EQ(bytesOf(album + "/Autorun.inf"), "[autorun]\r\nopen=other.exe\r\n");
+}
+
+// The album reaches the disk whole before the run says it is done: its copies wait for one flush
+// of the album's file system when the run stops, not for two flushes each. Only the files that
+// change again afterwards flush on their own: the interface file set to play, and the player's
+// copy, which is then renamed.
+TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
+{
+    startWith("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\npicture=\\pic\\a.bmp\r\nsound=\\snd\\c.wav\r\n"
+              "[sbutton2]\r\nvisible=true\r\npicture=\\pic\\b.bmp\r\n");
+    writeDesignFiles({"\\pic\\a.bmp", "\\pic\\b.bmp", "\\snd\\c.wav"});
+    const QString album = newAlbumFolder();
+    QStringList written;  // the files flushed on their own, by their temporary files
+    QStringList folders;  // the folders flushed, the last one being the album's file system
+    setFlushObserver([&](const QString& flushed) {
+        const QString name = QFileInfo(flushed).fileName();
+        if (name.endsWith(".tmp"))
+            written.append(name.section('.', 1, -3));
+        else
+            folders.append(flushed + (services->messages().isEmpty() ? "" : " after the end was told"));
+    });
+    build(album);
+    setFlushObserver({});
+
+    EXPECT_EQ(written, (QStringList{"sys.dat", "soft3.dat"}));
+    ASSERT_EQ(folders.size(), 3) << folders.join('\n').toStdString();
+    EXPECT_EQ(folders[0], album);
+    EXPECT_EQ(folders[1], album);
+    EXPECT_TRUE(folders[2] == album || folders[2].startsWith(album + '/') || folders[2] == QFileInfo(album).path())
+        << folders[2].toStdString();
+    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_EQ(filesUnder(album), (QStringList{"hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp", "snd/c.wav", "sys.dat", "我的相册.exe"}));
 }
 
 TEST_F(Copier, YesEndsTheDesignerAndStartsTheAlbum)

@@ -1,6 +1,7 @@
 // The buttons as a person sees them after their popup commands: main buttons with the click font
-// on the one clicked last, sub buttons with a glyph and flat, a deleted button gone; the button
-// menu as it opens over a main button; the general settings dialog filled from a button.
+// on the one clicked last, sub buttons with a glyph and transparent, a deleted button gone; the
+// button menu as it opens over a main button; the general settings dialog filled from a button.
+// The pictures are written to the screenshots folder to be looked at as well.
 #include "button_fixture.h"
 
 #include "forms/tform4.h"
@@ -45,17 +46,35 @@ TEST_F(ButtonScreenshots, CanvasMenuAndDialog)
     Form3->N17->click();
     select("sbutton3");
     Form3->N15->click();
-    EXPECT_FALSE(saveScreenshot(Form3, QStringLiteral("buttons_canvas")).isEmpty());
+    const QImage canvas = takeScreenshot(Form3, QStringLiteral("buttons_canvas"));
+
+    const QRgb background = canvas.pixel(400, 300);
+    const QRect clicked(20, 20, 80, 40);
+    const QRect other(20, 70, 80, 40);
+    const QRect deleted(20, 120, 80, 40);
+    const QRect withGlyph(140, 20, 90, 40);
+    const QRect transparent(140, 70, 90, 40);
+    const QRect plain(140, 120, 90, 40);
+    EXPECT_GT(pixelsLike(canvas, clicked, qRgb(255, 0, 0)), 30) << "the click font on the button clicked";
+    EXPECT_EQ(pixelsLike(canvas, other, qRgb(255, 0, 0)), 0);
+    EXPECT_GT(pixelsLike(canvas, other.adjusted(3, 3, -3, -3), qRgb(0, 0, 0)), 10) << "its own font";
+    EXPECT_EQ(pixelsLike(canvas, deleted, background), 80 * 40) << "the deleted button is gone";
+    EXPECT_TRUE(alike(canvas.pixel(withGlyph.center()), qRgb(0, 128, 255))) << "the glyph";
+    EXPECT_EQ(pixelsLike(canvas, withGlyph.adjusted(3, 3, -3, -3), qRgb(255, 255, 255)), 0) << "its transparent colour";
+    EXPECT_EQ(pixelsLike(canvas, transparent, background), 90 * 40) << "a transparent button shows the window";
+    EXPECT_LT(pixelsLike(canvas, plain, background), 90 * 40) << "a plain one its face";
 
     moveTo(Form3->SpeedButtons[1], {3, 3});
     PopupMenu* menu = Form3->PopupMenus[1];
     emit menu->aboutToShow();
     menu->adjustSize();
-    EXPECT_FALSE(saveScreenshot(menu, QStringLiteral("buttons_menu")).isEmpty());
+    const QImage shot = takeScreenshot(menu, QStringLiteral("buttons_menu"));
+    EXPECT_TRUE(menuItemsNotShown(shot, menu).isEmpty()) << menuItemsNotShown(shot, menu).join(", ").toStdString();
 
     select("button1");
     Form3->N14->click();
-    EXPECT_FALSE(saveScreenshot(Form4, QStringLiteral("buttons_general_settings")).isEmpty());
+    const QImage dialog = takeScreenshot(Form4, QStringLiteral("buttons_general_settings"));
+    EXPECT_TRUE(captionsNotShown(dialog, Form4).isEmpty()) << captionsNotShown(dialog, Form4).join(", ").toStdString();
     Form4->closeForm();
 }
 

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QImage>
 
+#include <string_view>
+
 namespace {
 
 using Placement = CanvasTest;
@@ -392,6 +394,9 @@ TEST_F(Placement, ADamagedSpritePictureIsReportedAndTheWindowStillShown)
     EXPECT_EQ(key("rimform", "visible"), "true");
 }
 
+// What a person sees after the placements: each element at its place on the canvas, the main
+// images with their pictures, the captions of the title, the buttons and the page buttons, the
+// text box with its text and the frame with its border.
 TEST_F(Placement, ThePlacedElementsOnTheCanvas)
 {
     folder.copyProgramResources();
@@ -407,7 +412,32 @@ TEST_F(Placement, ThePlacedElementsOnTheCanvas)
     Form3->Images[9]->loadPicture(folder.path() + "/DATA/pic/s2.jpg");
     Form7->SpeedButton1->setCaption("Sbutton1");
     click(surface(), {160, 20});
-    EXPECT_FALSE(saveScreenshot(Form3, "canvas_placed").isEmpty());
+    const QImage shot = takeScreenshot(Form3, "canvas_placed");
+
+    const QRgb canvas = shot.pixel(300, 300);
+    EXPECT_EQ(pixelsLike(shot, {200, 200, 150, 150}, canvas), 150 * 150) << "the empty canvas";
+    for (const char* section : {"spicture1", "spicture2"}) {
+        SCOPED_TRACE(section);
+        QWidget* image = Form3->elementComponent(section);
+        const QRect place = placeIn(Form3, image);
+        EXPECT_EQ(place.topLeft(), QPoint(section == std::string_view("spicture1") ? 20 : 90, 20));
+        const QImage own = image->grab().toImage();
+        for (const QPoint at : {QPoint(29, 29), QPoint(5, 50), QPoint(50, 5)})
+            EXPECT_TRUE(alike(shot.pixel(place.topLeft() + at), own.pixel(at))) << "the picture, at " << at.x() << "," << at.y();
+    }
+    for (const char* section : {"slabel1", "sbutton1", "memo", "htm", "mail", "pagebutton1", "pagebutton2",
+                                "pagebutton3", "pagebutton4"}) {
+        const QRect place = placeIn(Form3, Form3->elementComponent(section)).adjusted(3, 3, -3, -3);
+        EXPECT_GT(inkIn(shot, place), 10) << section << ": its caption";
+        EXPECT_LT(pixelsLike(shot, place, canvas), place.width() * place.height()) << section;
+    }
+    EXPECT_TRUE(captionsNotShown(shot, Form3).isEmpty()) << captionsNotShown(shot, Form3).join(", ").toStdString();
+    const QRect frame = placeIn(Form3, Form3->elementComponent("shape1"));
+    EXPECT_EQ(frame.topLeft(), QPoint(300, 60));
+    for (const QPoint edge : {QPoint(frame.left(), frame.center().y()), QPoint(frame.center().x(), frame.top()),
+                              QPoint(frame.right(), frame.center().y()), QPoint(frame.center().x(), frame.bottom())})
+        EXPECT_TRUE(alike(shot.pixel(edge), qRgb(0, 0, 0))) << "the frame's border at " << edge.x() << "," << edge.y();
+    EXPECT_TRUE(alike(shot.pixel(frame.center()), qRgb(255, 255, 255))) << "inside the frame";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The special elements as a person sees them: frames, the title bar, the text box, a function
 // picture and a title in their hover looks, the frame dialog and an open popup menu. The pictures
-// are written to the screenshots folder to be looked at.
+// are written to the screenshots folder to be looked at as well.
 #include "specials_fixture.h"
 
 #include "forms/tform9.h"
@@ -47,17 +47,46 @@ TEST_F(SpecialsScreenshot, CanvasWithSpecialElementsAndHoverLooks)
     Form3->Button2Click();
     Form3->PictureMouseMove(46, 0, 5, 5);
     Form3->Labels[37]->events.onMouseMove(0, 2, 2);
-    EXPECT_FALSE(saveScreenshot(Form3, QStringLiteral("canvas_specials")).isEmpty());
+    const QImage canvas = takeScreenshot(Form3, QStringLiteral("canvas_specials"));
+
+    auto place = [](const char* section) { return placeIn(Form3, Form3->elementComponent(QLatin1String(section))); };
+    const QRgb window = canvas.pixel(560, 420);
+    // Frame 1: its border in its border colour (dark red), its cross hatch in its line colour (cyan).
+    const QRect frame1 = place("shape1");
+    EXPECT_EQ(frame1, QRect(30, 60, 160, 120));
+    EXPECT_TRUE(alike(canvas.pixel(frame1.left() + 1, frame1.center().y()), qRgb(128, 0, 0)));
+    EXPECT_GT(pixelsLike(canvas, frame1.adjusted(5, 5, -5, -5), qRgb(0, 255, 255)), 500);
+    // Frame 2: a filled ellipse, with the window in its corners.
+    const QRect frame2 = place("shape2");
+    EXPECT_EQ(frame2, QRect(40, 200, 90, 90));
+    EXPECT_FALSE(alike(canvas.pixel(frame2.center()), window));
+    EXPECT_TRUE(alike(canvas.pixel(frame2.topLeft() + QPoint(2, 2)), window));
+    EXPECT_TRUE(alike(canvas.pixel(frame2.bottomRight() - QPoint(2, 2)), window));
+    // The title bar and the e-mail picture with their pictures, the home-page picture under the
+    // mouse in its hover picture.
+    for (const char* section : {"picforcaption", "mailforpic"}) {
+        const QRect at = place(section);
+        const QImage own = Form3->elementComponent(QLatin1String(section))->grab().toImage();
+        EXPECT_TRUE(alike(canvas.pixel(at.center()), own.pixel(at.center() - at.topLeft()))) << section;
+        EXPECT_GT(inkIn(canvas, at), 20) << section;
+    }
+    EXPECT_EQ(pixelsLike(canvas, place("htmforpic"), qRgb(255, 200, 0)), 84 * 41);
+    // The text box with its text, the switch title under the mouse in its hover font.
+    EXPECT_GT(inkIn(canvas, place("memo").adjusted(3, 3, -20, -3)), 50);
+    EXPECT_GT(pixelsLike(canvas, place("shellforlabel"), qRgb(255, 0, 0)), 30);
+    EXPECT_TRUE(captionsNotShown(canvas, Form3).isEmpty()) << captionsNotShown(canvas, Form3).join(", ").toStdString();
 
     shared().CurrentElement = QStringLiteral("shape1");
     Form3->ShapeContextPopup(2);
-    EXPECT_FALSE(saveScreenshot(Form9, QStringLiteral("frame_dialog")).isEmpty());
+    const QImage dialog = takeScreenshot(Form9, QStringLiteral("frame_dialog"));
+    EXPECT_TRUE(captionsNotShown(dialog, Form9).isEmpty()) << captionsNotShown(dialog, Form9).join(", ").toStdString();
 
     shared().CurrentElement = QStringLiteral("allpic");
     PopupMenu* menu = Form3->PopupMenus[3];
     emit menu->aboutToShow();
     menu->adjustSize();
-    EXPECT_FALSE(saveScreenshot(menu, QStringLiteral("picture_menu_allpic")).isEmpty());
+    const QImage shot = takeScreenshot(menu, QStringLiteral("picture_menu_allpic"));
+    EXPECT_TRUE(menuItemsNotShown(shot, menu).isEmpty()) << menuItemsNotShown(shot, menu).join(", ").toStdString();
 }
 
 }  // namespace

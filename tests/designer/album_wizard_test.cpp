@@ -564,19 +564,37 @@ TEST_F(AlbumWizard, AShippedSampleBecomesTheNamedAlbumOfThePictures)
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
 }
 
+// Each stage as a person sees it: every caption of the stage inside the window, the wizard's
+// picture beside it, the chosen sample's preview, the counts of pictures and pages, and the long
+// prompts of a sample wrapped onto a second line rather than cut at the window's edge.
 TEST_F(AlbumWizard, EachStageLooksLikeAFinishedDialog)
 {
     startWizard();
-    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_0_introduction").isEmpty());
+    auto shotOfStage = [](const char* name) {
+        const QImage shot = takeScreenshot(Form32, name);
+        EXPECT_TRUE(captionsNotShown(shot, Form32).isEmpty()) << name << ": " << captionsNotShown(shot, Form32).join(", ").toStdString();
+        EXPECT_GT(inkIn(shot, placeIn(Form32, Form32->Image1)), 500) << name << ": the wizard's picture";
+        return shot;
+    };
+    shotOfStage("album_wizard_0_introduction");
     next();
-    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_1_sample").isEmpty());
+    const QImage sample = shotOfStage("album_wizard_1_sample");
+    EXPECT_GT(pixelsLike(sample, placeIn(Form32, Form32->Image2), QColor(Qt::darkCyan).rgb()), 40 * 30 / 2) << "the preview";
     choose("长提示");
     next();
     addPictures(pictures(12));
-    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_2_pictures").isEmpty());
+    const QImage added = shotOfStage("album_wizard_2_pictures");
+    for (Label* count : {Form32->Label15, Form32->Label16})
+        EXPECT_GT(inkIn(added, placeIn(Form32, count)), 10) << count->caption().toStdString();
     next();
     Form32->Edit3->setText("\\pic\\about.bmp");
-    EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_3_window_pictures").isEmpty());
+    const QImage prompts = shotOfStage("album_wizard_3_window_pictures");
+    for (Label* prompt : {Form32->Label19, Form32->Label20}) {
+        const QRect place = placeIn(Form32, prompt);
+        const QRect secondLine(place.left(), place.top() + place.height() / 2, place.width(), place.height() / 2);
+        EXPECT_GT(inkIn(prompts, secondLine), 20) << "wrapped: " << prompt->caption().toStdString();
+        EXPECT_LT(place.right(), Form32->width() - 5) << "inside the window";
+    }
 }
 
 }  // namespace

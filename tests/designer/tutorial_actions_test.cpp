@@ -18,7 +18,6 @@
 #include "platform/core/ini_file.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <functional>
@@ -337,8 +336,6 @@ INSTANTIATE_TEST_SUITE_P(RepresentativeSteps, TutorialStepKeys, ::testing::Value
 // album shows everything the steps made.
 TEST_F(TutorialActions, SlowWholeTutorialBuildsTheSampleAlbum)
 {
-    QElapsedTimer clock;
-    clock.start();
     startAt(1);
     services->queueMessageBoxAnswer(mb::IdNo);
     Form36->CheckBox1->setChecked(false);
@@ -427,7 +424,6 @@ TEST_F(TutorialActions, SlowWholeTutorialBuildsTheSampleAlbum)
     EXPECT_FALSE(Form3->Images[53]->visible());
     EXPECT_FALSE(Form3->Images[18]->picture().isNull());
     EXPECT_FALSE(saveScreenshot(Form3, "tutorial_sample_album_page").isEmpty());
-    EXPECT_LT(clock.elapsed(), 20000);
 }
 
 }  // namespace

@@ -120,12 +120,14 @@ TEST_F(MusicSettings, TheAssociationWritesTheFourKindsAndTellsTheResult)
     EXPECT_TRUE(services->callsOf("beep").isEmpty());
 }
 
-TEST_F(MusicSettings, TheWindowAsItShows)
+// The music settings as they open, as a person sees them: every caption shows.
+TEST_F(MusicSettings, EveryCaptionOfTheWindowShows)
 {
     folder.copyProgramResources();
     startDesigner({"一路上有你.mp3", "second song.wav"});
     Form37->XP_Button1Click();
-    EXPECT_FALSE(saveScreenshot(Form37, "music_settings").isEmpty());
+    const QImage shot = takeScreenshot(Form37, "music_settings");
+    EXPECT_TRUE(captionsNotShown(shot, Form37).isEmpty()) << captionsNotShown(shot, Form37).join(", ").toStdString();
 }
 
 // The desktop's record of the association, written into private XDG folders.

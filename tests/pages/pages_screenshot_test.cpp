@@ -1,5 +1,6 @@
-// A designed album turned from page 1 to its last page, as a person sees the main window. The
-// pictures are written to the screenshots folder to be looked at.
+// A designed album turned from page 1 to its last page, as a person sees the main window: the
+// pictures, titles and buttons of each page at their places. The pictures are written to the
+// screenshots folder to be looked at as well.
 #include "pages_fixture.h"
 
 #include "support/screenshot.h"
@@ -57,12 +58,32 @@ TEST_F(PagesScreenshot, SubElementsFollowThePagesOfTheirPageSets)
     Form3->Button7Click();
     Form3->Labels[45]->setCaption(QStringLiteral("第1页"));
     Form3->Button1Click();
-    EXPECT_FALSE(saveScreenshot(Form3, QStringLiteral("pages_first")).isEmpty());
+    // Each row's picture shows its page's colour; each title and button its page's caption.
+    auto expectPage = [&](int page, const QImage& shot) {
+        const QRgb background = shot.pixel(500, 400);
+        for (int row = 1; row <= 3; ++row) {
+            SCOPED_TRACE(QStringLiteral("page %1 row %2").arg(page).arg(row).toStdString());
+            const QRect picture(row * 120 - 100, 180, 100, 80);
+            const QRect title(20, 20 + row * 30, 120, 20);
+            const QRect button(200, 20 + row * 30, 140, 26);
+            if (page == 2 && row == 3) {
+                EXPECT_EQ(pixelsLike(shot, picture, background), 100 * 80) << "no picture";
+                EXPECT_EQ(inkIn(shot, title), 0) << "no caption";
+                EXPECT_EQ(inkIn(shot, button.adjusted(3, 3, -3, -3)), 0) << "no caption";
+                continue;
+            }
+            EXPECT_EQ(pixelsLike(shot, picture, colours[(row + page) % 3].rgb()), 100 * 80);
+            EXPECT_GT(inkIn(shot, title), 20);
+            EXPECT_GT(inkIn(shot, button.adjusted(3, 3, -3, -3)), 20);
+        }
+        EXPECT_TRUE(captionsNotShown(shot, Form3).isEmpty()) << captionsNotShown(shot, Form3).join(", ").toStdString();
+    };
+    expectPage(1, takeScreenshot(Form3, QStringLiteral("pages_first")));
 
     Form3->SpeedButtons[34]->click();
     EXPECT_EQ(indicator(), "第2页");
     EXPECT_TRUE(Form3->Images[20]->isHidden());
-    EXPECT_FALSE(saveScreenshot(Form3, QStringLiteral("pages_last")).isEmpty());
+    expectPage(2, takeScreenshot(Form3, QStringLiteral("pages_last")));
     EXPECT_TRUE(services->errors().isEmpty());
 }
 

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
+#include <string_view>
 #include <thread>
 
 namespace {
@@ -215,6 +217,82 @@ TEST_F(FileOpsTest, ReadersSeeEitherTheOldOrTheNewCopy)
     reader.join();
     EXPECT_EQ(torn, 0);
     EXPECT_GT(reads, 0);
+}
+
+// A source whose length is not what was read (a file written to while it is copied; a file of
+// /proc, whose length reads as 0) never replaces the target.
+TEST_F(FileOpsTest, ACopyThatIsNotTheWholeSourceLeavesTheTargetAsItWas)
+{
+    put(at("dst.dat"), "old");
+    const CopyOutcome out = copyFileAtomic("/proc/self/status", at("dst.dat"));
+    EXPECT_EQ(out.result, CopyOutcome::Failed);
+    EXPECT_FALSE(out.error.isEmpty());
+    EXPECT_EQ(get(at("dst.dat")), "old");
+    EXPECT_EQ(entries(dir.path()), QStringList{"dst.dat"});
+}
+
+// Each flush as it happens, with what the target holds at that moment.
+class FlushLog {
+public:
+    explicit FlushLog(const QString& target)
+    {
+        setFlushObserver([this, target](const QString& flushed) { flushes.append({flushed, get(target)}); });
+    }
+    ~FlushLog() { setFlushObserver({}); }
+    FlushLog(const FlushLog&) = delete;
+    FlushLog& operator=(const FlushLog&) = delete;
+
+    QList<std::pair<QString, QByteArray>> flushes;
+};
+
+// The new file reaches the disk while the target still holds the old one, and the folder after
+// the rename: after a power cut the target is one of the two, never an empty file.
+TEST_F(FileOpsTest, AWriteFlushesTheNewFileBeforeItsRenameAndTheFolderAfter)
+{
+    put(at("new.src"), "copied");
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"write", [&] { writeFileAtomic(at("a.ini"), "written"); }},
+        {"copy", [&] { ASSERT_TRUE(copyFileAtomic(at("new.src"), at("a.ini")).ok()); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        put(at("a.ini"), "old");
+        const QByteArray written = name == std::string_view("write") ? "written" : "copied";
+        FlushLog log(at("a.ini"));
+        write();
+        ASSERT_EQ(log.flushes.size(), 2);
+        EXPECT_EQ(QFileInfo(log.flushes[0].first).absolutePath(), dir.path()) << "the new file, beside the target";
+        EXPECT_NE(log.flushes[0].first, at("a.ini"));
+        EXPECT_EQ(log.flushes[0].second, "old");
+        EXPECT_EQ(log.flushes[1].first, dir.path());
+        EXPECT_EQ(log.flushes[1].second, written);
+    }
+}
+
+// Copies made to be flushed later reach the disk only with their batch: one flush of the file
+// system that holds them, which a file renamed since takes along too.
+TEST_F(FileOpsTest, ABatchFlushesItsFileSystemOnceAtItsEnd)
+{
+    put(at("src.dat"), "data");
+    QDir(dir.path()).mkpath("album/pics");
+    FlushLog log(at("album/pics/1.jpg"));
+    FlushBatch batch;
+    batch.add(at("album"));
+    for (const char* name : {"album/pics/1.jpg", "album/pics/2.jpg", "album/soft3.dat"}) {
+        ASSERT_TRUE(copyFileAtomic(at("src.dat"), at(name), Durability::FlushLater).ok());
+        batch.add(at(name));
+    }
+    EXPECT_TRUE(log.flushes.isEmpty()) << "nothing waits for the disk during the run";
+    ASSERT_EQ(::rename(QFile::encodeName(at("album/soft3.dat")).constData(),
+                       QFile::encodeName(at("album/player.exe")).constData()),
+              0);
+
+    EXPECT_FALSE(batch.isEmpty());
+    EXPECT_TRUE(batch.flush());
+    ASSERT_EQ(log.flushes.size(), 1);
+    EXPECT_TRUE(log.flushes[0].first.startsWith(dir.path())) << log.flushes[0].first.toStdString();
+    EXPECT_TRUE(batch.isEmpty());
+    EXPECT_EQ(entries(at("album")), (QStringList{"pics", "player.exe"}));
 }
 
 TEST_F(FileOpsTest, RemoveAndSize)

@@ -4,6 +4,7 @@
 #include "platform/core/platform_error.h"
 
 #include "file_helpers.h"
+#include "support/test_paths.h"
 
 #include <QTemporaryDir>
 
@@ -268,6 +269,56 @@ TEST_F(IniFileTest, AValueWithALineBreakCannotBreakTheFile)
     EXPECT_FALSE(ini.sectionExists("sys"));
 }
 
+// A write whose line would read back as something else (a section header, another key, a
+// comment) is refused and leaves the file as it was: a key that begins with "[" turns into a
+// header once its value holds a "]", and the keys after it would move into that section.
+TEST_F(IniFileTest, AWriteThatTheFileCannotHoldIsRefusedAndChangesNothing)
+{
+    const QByteArray file = "[form3]\r\n[note=hand made\r\nleft=5\r\n";
+    struct Refused {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Refused cases[] = {
+        {"form3", "[note", "a]b"},
+        {"form3", "[new]", "x"},
+        {"form3", "a=b", "c"},
+        {"form3", ";c", "d"},
+        {"form3", "", "e"},
+        {"new\r\n[form3", "left", "6"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.key);
+        put(at("sys.dat"), file);
+        IniFile ini(at("sys.dat"));
+        try {
+            ini.writeString(c.section, c.key, c.value);
+            ADD_FAILURE() << "no error";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.message().toStdString(), QStringLiteral("无法写入文件“%1”：节“%2”的键“%3”含有无法存入文件的字符。")
+                                                     .arg(at("sys.dat"), c.section, c.key)
+                                                     .toStdString());
+        }
+        EXPECT_EQ(get(at("sys.dat")), file);
+        EXPECT_EQ(ini.readInteger("form3", "left", 0), 5);
+    }
+
+    // Found by fuzzing: a hand-made line "[f..forp=true"" is a key of [Sys], not a header.
+    const QByteArray found = get(testFixturesFolder() + "/ini_file/key_opening_a_bracket.dat");
+    put(at("found.dat"), found);
+    IniFile foundFile(at("found.dat"));
+    const QString key = foundFile.readSection("Sys").value(0);
+    ASSERT_TRUE(key.startsWith("[f")) << key.toStdString();
+    EXPECT_THROW(foundFile.writeString("Sys", key, "[图]"), PlatformError);
+    EXPECT_EQ(get(at("found.dat")), found);
+
+    IniFile ini(at("sys.dat"));
+    ini.writeString("form3", "[note", "kept, no bracket");
+    EXPECT_EQ(ini.readString("form3", "[note", ""), "kept, no bracket");
+    EXPECT_EQ(ini.readInteger("form3", "left", 0), 5);
+}
+
 TEST_F(IniFileTest, SectionAndKeyListsAndDeletes)
 {
     put(at("a.ini"),
@@ -297,17 +348,29 @@ TEST_F(IniFileTest, SectionAndKeyListsAndDeletes)
     EXPECT_EQ(get(at("a.ini")), "[button1]\r\nvisible=false\r\n");
 }
 
+// The messages say what went wrong in the system's language and name the file as the desktop
+// does, with "/" alone, however the path was given.
 TEST_F(IniFileTest, WritesThatCannotBeMadeThrowNamingTheFile)
 {
     QDir(dir.path()).mkpath("folder.ini");
-    for (const QString& path : {at("no-such-folder/sys.dat"), at("folder.ini")}) {
-        IniFile ini(path);
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {at("no-such-folder/sys.dat"), "无法写入文件“" + at("no-such-folder/sys.dat") + "”：它所在的文件夹不存在。"},
+        {dir.path() + "\\no-such-folder\\sys.dat",
+         "无法写入文件“" + at("no-such-folder/sys.dat") + "”：它所在的文件夹不存在。"},
+        {at("folder.ini"), "无法写入文件“" + at("folder.ini") + "”：它无法读取（那里是一个文件夹）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        IniFile ini(c.path);
         EXPECT_EQ(ini.readString("sys", "keep", "<def>"), "<def>");
         try {
             ini.writeString("sys", "keep", "true");
-            ADD_FAILURE() << "no error for " << path.toStdString();
+            ADD_FAILURE() << "no error";
         } catch (const PlatformError& e) {
-            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+            EXPECT_EQ(e.message().toStdString(), c.message.toStdString());
         }
         EXPECT_EQ(ini.readString("sys", "keep", "<def>"), "<def>");
     }

@@ -3,6 +3,7 @@
 #include "platform/jpeg_codec.h"
 #include "platform/controls/image.h"
 #include "platform/picture.h"
+#include "support/test_paths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -113,6 +114,12 @@ protected:
         file.write(bytes);
     }
 
+    static QByteArray fixture(const QString& name)
+    {
+        QFile file(testFixturesFolder() + u'/' + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void writeQt(const QString& name, const QImage& image, const char* format) const
     {
         QImageWriter writer(path(name), format);
@@ -200,6 +207,11 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
     write("empty.bmp", QByteArray());
     write("garbage.gif", QByteArray("GIF89a\x10\x00\x10\x00", 10));
     write("picture.tif", png);
+    // Found by fuzzing: 27 bytes whose headers claim far more than the file holds, which the
+    // toolkit's reader took seconds to turn into a 1536 x 12712 black picture.
+    write("claims-more.bmp", fixture("bmp_picture/claims_more_than_it_holds.bmp"));
+    // Found by fuzzing: rows whose size overflowed the count of the bytes a bitmap needs.
+    write("rows-beyond.bmp", fixture("bmp_picture/rows_beyond_any_file.bmp"));
     write("noextension", png);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
 
@@ -214,6 +226,8 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
         {"cut.jpg", QStringLiteral("JPEG 图片不完整")},
         {"empty.bmp", QStringLiteral("文件内容不是 BMP 图片")},
         {"garbage.gif", QStringLiteral("GIF 图片已损坏")},
+        {"claims-more.bmp", QStringLiteral("BMP 图片文件不完整")},
+        {"rows-beyond.bmp", QStringLiteral("BMP 图片已损坏")},
         {"picture.tif", QStringLiteral("不支持的图片格式")},
         {"noextension", QStringLiteral("不支持的图片格式")},
         {"missing.png", QStringLiteral("找不到图片")},
@@ -226,6 +240,10 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
         EXPECT_TRUE(message.contains(path(c.name))) << message.toStdString();
         EXPECT_THROW(loadPictureScaled(path(c.name), {4, 4}), PlatformError);
     }
+    // The button glyphs' loader refuses them too.
+    EXPECT_THROW(loadBitmapFile(path("claims-more.bmp")), PlatformError);
+    EXPECT_THROW(loadBitmapFile(path("rows-beyond.bmp")), PlatformError);
+    EXPECT_EQ(bitmapFileNeededSize(fixture("bmp_picture/rows_beyond_any_file.bmp")), kBeyondAnyFile);
     // A path the system built with backslashes is named with the desktop's "/" alone.
     for (const char* name : {"missing.png", "cut.jpg", "picture.tif"}) {
         const QString message = loadFailure(dir.path() + "\\" + name);

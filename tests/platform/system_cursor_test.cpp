@@ -1,5 +1,7 @@
 #include "platform/system_cursor.h"
 
+#include "support/test_paths.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -10,7 +12,7 @@ namespace {
 
 TEST(SystemCursor, LoadsACursorFileWithItsHotSpot)
 {
-    const QString hand = QStringLiteral(MORPHALUX_PROGRAM_DIR "/hand1.cur");
+    const QString hand = builtProgramFolder() + QStringLiteral("/hand1.cur");
     const std::optional<QCursor> cursor = loadCursorFile(hand);
     ASSERT_TRUE(cursor.has_value());
     EXPECT_EQ(cursor->pixmap().size(), QSize(32, 32));

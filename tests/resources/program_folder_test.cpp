@@ -8,6 +8,7 @@
 #include "forms/tform3.h"
 #include "forms/tform49.h"
 #include "support/screenshot.h"
+#include "support/test_paths.h"
 
 #include "platform/core/ini_file.h"
 #include "platform/core/stored_path.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-const QString programDir = QStringLiteral(MORPHALUX_PROGRAM_DIR);
+const QString programDir = builtProgramFolder();
 
 // A name as the system writes it, resolved in the program folder the way the system resolves it.
 QString inProgramFolder(const QString& stored)

@@ -1,5 +1,7 @@
 #include "support/app_fixture.h"
 
+#include "support/test_paths.h"
+
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "platform/core/registry.h"
@@ -67,7 +69,7 @@ bool ProgramFolder::exists(const QString& stored) const
 
 void ProgramFolder::copyProgramResources() const
 {
-    const QDir source(QStringLiteral(MORPHALUX_PROGRAM_DIR));
+    const QDir source(builtProgramFolder());
     // The data folder, and the tutorial's sample pictures, sounds and quick-link pictures.
     const QStringList shippedFolders = {QStringLiteral("DATA"), QStringLiteral("SKINS"), QStringLiteral("sound"),
                                         QStringLiteral("pic")};

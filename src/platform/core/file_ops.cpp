@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +36,57 @@ QString writeTarget(const QString& native)
             return QFile::decodeName(buffer);
     }
     return native;
+}
+
+std::mutex& observerMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::function<void(const QString&)>& flushObserver()
+{
+    static std::function<void(const QString&)> observer;
+    return observer;
+}
+
+void reportFlush(const QString& native)
+{
+    std::lock_guard lock(observerMutex());
+    if (flushObserver())
+        flushObserver()(native);
+}
+
+// Flushes an open file or folder to the disk; false, with errno set, when the disk failed. A
+// file system that cannot flush at all counts as flushed: there is nothing more to wait for.
+bool flushToDisk(int fd, const QString& native)
+{
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EINVAL && errno != EROFS)
+            return false;
+        break;
+    }
+    reportFlush(native);
+    return true;
+}
+
+// Flushes a file or folder named by its native path.
+bool flushPath(const QString& native)
+{
+    const int fd = ::open(encoded(native).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = flushToDisk(fd, native);
+    ::close(fd);
+    return flushed;
+}
+
+QString folderOf(const QString& native)
+{
+    const qsizetype cut = native.lastIndexOf(u'/');
+    return cut < 0 ? QStringLiteral(".") : cut == 0 ? QStringLiteral("/") : native.left(cut);
 }
 
 bool writeAll(int fd, const char* data, size_t size)
@@ -88,13 +141,17 @@ public:
     int fd() const { return fd_; }
     int error() const { return error_; }
 
-    // Closes the file and renames it over the target. On failure error() tells why.
-    bool commit(const QString& target)
+    // Closes the file and renames it over the target, flushing the file before and its folder
+    // after as durability asks. On failure error() tells why. The folder's flush comes after the
+    // target already holds the new file, whole: its failure is not the write's.
+    bool commit(const QString& target, Durability durability)
     {
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) {
-            error_ = errno;
+        const bool flushed = durability == Durability::FlushLater || flushToDisk(fd, path_);
+        const int flushError = errno;
+        if (::close(fd) != 0 || !flushed) {
+            error_ = flushed ? errno : flushError;
             return false;
         }
         if (::rename(encoded(path_).constData(), encoded(target).constData()) != 0) {
@@ -102,6 +159,8 @@ public:
             return false;
         }
         committed_ = true;
+        if (durability == Durability::FlushNow)
+            flushPath(folderOf(target));
         return true;
     }
 private:
@@ -155,11 +214,11 @@ void writeFileAtomic(const QString& path, const QByteArray& bytes)
     }
     if (replacing)
         ::fchmod(temp.fd(), st.st_mode & 07777);  // best effort: keep the old file's permissions
-    if (!temp.commit(target))
+    if (!temp.commit(target, Durability::FlushNow))
         fail(errnoReason(temp.error()));
 }
 
-CopyOutcome copyFileAtomic(const QString& from, const QString& to)
+CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability durability)
 {
     CopyOutcome out;
     const QString source = nativePath(from);
@@ -227,19 +286,70 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to)
         }
         copied += n;
     }
+    // The source measured again: a copy shorter or longer than the file it was taken from (one
+    // written to while it was copied) never replaces the target.
+    struct stat after;
+    const bool whole = ::fstat(in, &after) == 0 && after.st_size == copied && ::fstat(temp.fd(), &after) == 0 &&
+                       after.st_size == copied;
     ::close(in);
+    if (!whole) {
+        out.result = CopyOutcome::Failed;
+        out.error = QStringLiteral("无法把文件“%1”复制到“%2”：复制时文件被改动了。").arg(source, target);
+        return out;
+    }
 
     // As the system's file copy does: the copy keeps the source's permissions (a program stays
     // runnable) and its time of last change.
     ::fchmod(temp.fd(), ss.st_mode & 0777);
     const struct timespec times[2] = {ss.st_atim, ss.st_mtim};
     ::futimens(temp.fd(), times);
-    if (!temp.commit(target))
+    if (!temp.commit(target, durability))
         return failed(temp.error());
 
     out.result = CopyOutcome::Copied;
     out.copiedSize = copied;
     return out;
+}
+
+void FlushBatch::add(const QString& path)
+{
+    paths_.append(path);
+}
+
+bool FlushBatch::flush()
+{
+    // One flush of each file system written to: the run waits for the disk once. A flush per file
+    // would wait for the disk's own cache once per file, seconds for a large album. The folders
+    // stand for their files, which may have been renamed since.
+    QSet<QString> folders;
+    for (const QString& path : std::as_const(paths_)) {
+        const qsizetype cut = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+        folders.insert(cut < 0 ? QStringLiteral(".") : path.left(qMax(cut, qsizetype(1))));
+    }
+    paths_.clear();
+    bool flushed = true;
+    QSet<dev_t> done;
+    for (const QString& stored : std::as_const(folders)) {
+        const QString folder = nativePath(stored);
+        struct stat st;
+        if (::stat(encoded(folder).constData(), &st) != 0 || done.contains(st.st_dev))
+            continue;
+        done.insert(st.st_dev);
+        const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0)
+            flushed = false;
+        else
+            reportFlush(folder);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return flushed;
+}
+
+void setFlushObserver(std::function<void(const QString& flushed)> observer)
+{
+    std::lock_guard lock(observerMutex());
+    flushObserver() = std::move(observer);
 }
 
 bool removeFile(const QString& path)

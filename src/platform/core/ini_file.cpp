@@ -385,7 +385,7 @@ void IniDocument::prepareWrite()
     refresh();
     // Writing the whole file over one that cannot be read would lose its contents.
     if (!unreadable_.isEmpty())
-        throw PlatformError(QStringLiteral("Cannot write the file \"%1\": it cannot be read (%2).")
+        throw PlatformError(QStringLiteral("无法写入文件“%1”：它无法读取（%2）。")
                                 .arg(path_, unreadable_));
 }
 
@@ -419,17 +419,37 @@ void IniDocument::write(const QString& section, const QString& key, const QStrin
     prepareWrite();
     const QString written = cutAtLineBreak(value);
 
+    // Every line written must read back as what it was written for; otherwise the write is
+    // refused and the file stays as it was. A key that begins with "[" would read as a section
+    // header once its value holds a "]", and the keys after it would move into that section.
+    auto refuse = [&]() {
+        throw PlatformError(QStringLiteral("无法写入文件“%1”：节“%2”的键“%3”含有无法存入文件的字符。")
+                                .arg(path_, section, key));
+    };
+    auto readsAsKey = [](const QString& raw, const QString& name) {
+        const IniLine line = parseBodyLine(raw);
+        return !headerName(raw) && line.entry && line.key.compare(trimBlanks(name), Qt::CaseInsensitive) == 0;
+    };
+
     IniSection* s = findSection(section);
+    const QString header = u'[' + section + u']';
     if (!s) {
-        sections_.push_back(IniSection{u'[' + section + u']', section, {}, {}});
+        const auto name = headerName(header);
+        if (section.contains(u'\r') || section.contains(u'\n') || !name || *name != trimBlanks(section))
+            refuse();
+    }
+    const qsizetype existing = s ? s->keys.value(NoCase{key}, -1) : -1;
+    const QString raw = (existing >= 0 ? s->lines[existing].key : key) + u'=' + written;
+    if (!readsAsKey(raw, key))
+        refuse();
+
+    if (!s) {
+        sections_.push_back(IniSection{header, section, {}, {}});
         addFirst(sectionIndex_, section, qsizetype(sections_.size()) - 1);
         s = &sections_.back();
     }
-
-    const auto found = s->keys.constFind(NoCase{key});
-    if (found != s->keys.cend()) {
-        IniLine& line = s->lines[*found];
-        const QString raw = line.key + u'=' + written;
+    if (existing >= 0) {
+        IniLine& line = s->lines[existing];
         if (raw == line.raw)
             return;  // the file already says so
         line = parseBodyLine(raw);
@@ -441,7 +461,7 @@ void IniDocument::write(const QString& section, const QString& key, const QStrin
             if (s->lines[i].entry)
                 at = i + 1;
         }
-        s->lines.insert(s->lines.begin() + at, parseBodyLine(key + u'=' + written));
+        s->lines.insert(s->lines.begin() + at, parseBodyLine(raw));
         s->reindex();
     }
     save();

@@ -1,5 +1,7 @@
 #include "platform/core/text_codec.h"
 
+#include "platform/core/text_lines.h"
+
 #include <QList>
 #include <QSysInfo>
 
@@ -224,26 +226,6 @@ bool isContinuation(unsigned char b, unsigned char low = 0x80, unsigned char hig
     return b >= low && b <= high;
 }
 
-// The lines of a file's bytes, split at CR LF, LF or CR.
-QList<QByteArrayView> splitLineBytes(const QByteArray& bytes)
-{
-    QList<QByteArrayView> lines;
-    const qsizetype size = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(QByteArrayView(bytes).sliced(start, i - start));
-        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(QByteArrayView(bytes).sliced(start));
-    return lines;
-}
-
 }  // namespace
 
 bool isMultiByteUtf8(const QByteArray& bytes)
@@ -292,7 +274,7 @@ QStringList decodeTextLines(const QByteArray& bytes)
         return decodeLocalTextLines(bytes);
     const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     QStringList lines;
-    for (const QByteArrayView line : splitLineBytes(text))
+    for (const QByteArrayView line : splitLines(QByteArrayView(text)))
         lines.append(QString::fromUtf8(line));
     return lines;
 }
@@ -300,7 +282,7 @@ QStringList decodeTextLines(const QByteArray& bytes)
 QStringList decodeLocalTextLines(const QByteArray& bytes)
 {
     QStringList lines;
-    for (const QByteArrayView line : splitLineBytes(bytes))
+    for (const QByteArrayView line : splitLines(QByteArrayView(bytes)))
         lines.append(decodeLocalText(line.toByteArray()));
     return lines;
 }

@@ -1,18 +1,24 @@
-// The property dialogs as a person sees them, filled as their openers fill them. The pictures are
-// written to the screenshots folder to be looked at.
-#include "dialogs_fixture.h"
+// The screenshot tool (scripts/screenshots.sh): windows filled by hand, as no command of the
+// program fills them, written as pictures for a person to look at. Nothing here is checked; the
+// tests check what the windows show when the program's own commands fill them.
+#include "albumwindows/album_fixture.h"
+#include "dialogs/dialogs_fixture.h"
 
+#include "forms/tform18.h"
+#include "forms/tform20.h"
 #include "forms/tform23.h"
 #include "forms/tform24.h"
+#include "forms/tform25.h"
+#include "forms/tform26.h"
 #include "forms/tform4.h"
 #include "forms/tform9.h"
 #include "support/screenshot.h"
 
 namespace {
 
-using DialogScreenshots = DialogsTest;
+using PropertyDialogs = DialogsTest;
 
-TEST_F(DialogScreenshots, PropertyDialogs)
+TEST_F(PropertyDialogs, FilledAsTheirOpenersFillThem)
 {
     startDesign();
 
@@ -24,16 +30,16 @@ TEST_F(DialogScreenshots, PropertyDialogs)
     Form4->Edit5->setText(QStringLiteral("主按钮1"));
     Form4->ComboBox1->setItemIndex(1);
     Form4->Shape1->setBrushColor(0x0000FF);
-    EXPECT_FALSE(saveScreenshot(Form4, QStringLiteral("general_settings_size")).isEmpty());
+    saveScreenshot(Form4, QStringLiteral("general_settings_size"));
     Form4->PageControl1->setActivePage(Form4->TabSheet2);
-    EXPECT_FALSE(saveScreenshot(Form4, QStringLiteral("general_settings_button")).isEmpty());
+    saveScreenshot(Form4, QStringLiteral("general_settings_button"));
     // The main window's title opener.
     Form4->setCaption(QStringLiteral("label3"));
     Form4->ComboBox1->hide();
     Form4->Label6->setCaption(QStringLiteral("背景色："));
     Form4->Shape1->setLeft(88);
     Form4->Shape1->setBrushColor(0xF0CAA6);
-    EXPECT_FALSE(saveScreenshot(Form4, QStringLiteral("general_settings_title")).isEmpty());
+    saveScreenshot(Form4, QStringLiteral("general_settings_title"));
 
     Form9->setCaption(QStringLiteral("Shape2"));
     Form9->Edit1->setText(QStringLiteral("65"));
@@ -47,7 +53,7 @@ TEST_F(DialogScreenshots, PropertyDialogs)
     Form9->ComboBox3->setItemIndex(1);
     Form9->ComboBox2->setItemIndex(6);
     Form9->ComboBox1->setItemIndex(2);
-    EXPECT_FALSE(saveScreenshot(Form9, QStringLiteral("frame_settings")).isEmpty());
+    saveScreenshot(Form9, QStringLiteral("frame_settings"));
 
     Form23->Edit1->setText(QStringLiteral("280"));
     Form23->Edit2->setText(QStringLiteral("280"));
@@ -62,14 +68,41 @@ TEST_F(DialogScreenshots, PropertyDialogs)
     Form23->Edit8->setText(QStringLiteral("138"));
     for (TabSheet* page : {Form23->TabSheet1, Form23->TabSheet2, Form23->TabSheet3}) {
         Form23->PageControl1->setActivePage(page);
-        EXPECT_FALSE(saveScreenshot(Form23, QStringLiteral("browser_settings_%1").arg(page->objectName())).isEmpty());
+        saveScreenshot(Form23, QStringLiteral("browser_settings_%1").arg(page->objectName()));
     }
 
-    EXPECT_FALSE(saveScreenshot(Form24, QStringLiteral("bulk_settings")).isEmpty());
+    saveScreenshot(Form24, QStringLiteral("bulk_settings"));
     Form24->N3Click();
-    EXPECT_FALSE(saveScreenshot(Form24, QStringLiteral("bulk_settings_arrangement")).isEmpty());
+    saveScreenshot(Form24, QStringLiteral("bulk_settings_arrangement"));
     Form24->N1Click();
-    EXPECT_FALSE(saveScreenshot(Form24, QStringLiteral("bulk_settings_property")).isEmpty());
+    saveScreenshot(Form24, QStringLiteral("bulk_settings_property"));
+}
+
+using AlbumWindowDialogs = AlbumWindowsTest;
+
+TEST_F(AlbumWindowDialogs, TheSmallSettingsDialogs)
+{
+    startDesign();
+    Form25->ComboBox1->setItemIndex(0);
+    saveScreenshot(Form25, "albumwindows_other_settings");
+    Form26->ComboBox1->setItemIndex(2);
+    saveScreenshot(Form26, "albumwindows_full_screen");
+    Form20->CheckBox1->setChecked(true);
+    Form20->ComboBox1->setItemIndex(0);
+    Form20->ComboBox2->setItemIndex(0);
+    saveScreenshot(Form20, "albumwindows_window_adjust");
+}
+
+TEST_F(AlbumWindowDialogs, TheMusicListWithTwoSongs)
+{
+    startDesign(designFile(""));
+    Form18->showForm();
+    Form18->FormActivate();
+    const QStringList songs = {"\\music\\morning.mp3", "\\music\\evening.mid"};
+    Form18->ListBox1->setItems(songs);
+    Form18->Memo1->setLines(songs);
+    Form18->CheckBox1->setChecked(true);
+    saveScreenshot(Form18, "albumwindows_music_list");
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "fuzz_support.h"
+
+#include "platform/bitmap_file.h"
+#include "platform/core/platform_error.h"
+#include "platform/picture.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+
+// Feeds any bytes to the picture loader as a file of one kind (FUZZ_PICTURE_KIND, its extension):
+// it must give a picture with at least one frame, each of the picture's size with a positive
+// delay, or throw PlatformError, nothing else. Bitmaps go through the button glyph loader too,
+// which reads any file as a bitmap.
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The GIF and ICO readers are plug-ins, found through the application.
+    static QCoreApplication app(*argc, *argv);
+    // A GIF's header may claim a canvas of any size, which the reader allocates whole (up to the
+    // toolkit's limit of 256 MB) before it reads a frame: small canvases keep each run fast. The
+    // other readers keep the limit the program has.
+    if (QByteArrayLiteral(FUZZ_PICTURE_KIND) == "gif")
+        QImageReader::setAllocationLimit(16);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = scratchFile(QStringLiteral("picture." FUZZ_PICTURE_KIND), fuzzBytes(data, size));
+    try {
+        const Picture picture = Picture::load(path);
+        FUZZ_CHECK(!picture.isNull(), "a loaded picture without a frame");
+        for (int i = 0; i < picture.frameCount(); ++i) {
+            FUZZ_CHECK(!picture.frame(i).isNull(), "an empty frame");
+            FUZZ_CHECK(picture.frameDelay(i) > 0, "a frame without a delay");
+        }
+    } catch (const PlatformError&) {
+    }
+    if (QByteArrayLiteral(FUZZ_PICTURE_KIND) == "bmp") {
+        try {
+            loadBitmapFile(path);
+        } catch (const PlatformError&) {
+        }
+    }
+    return 0;
+}
