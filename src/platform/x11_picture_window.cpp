@@ -1,5 +1,7 @@
 #include "platform/x11_picture_window.h"
 
+#include "platform/x11_atom.h"
+
 #include <QElapsedTimer>
 #include <QRect>
 
@@ -13,17 +15,6 @@
 namespace {
 
 constexpr int kExposeWaitMs = 1000;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t result = reply->atom;
-    std::free(reply);
-    return result;
-}
 
 xcb_screen_t* screenOf(xcb_connection_t* connection, int number)
 {
@@ -124,8 +115,8 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
                       XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     std::unique_ptr<X11PictureWindow> window(new X11PictureWindow(connection, id));
     // A full-screen window without a frame, as the browser that replaces it.
-    const xcb_atom_t fullScreen = atom(connection, "_NET_WM_STATE_FULLSCREEN");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+    const xcb_atom_t fullScreen = x11Atom(connection, "_NET_WM_STATE_FULLSCREEN");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, x11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                         1, &fullScreen);
     static const char name[] = "Morphalux";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,

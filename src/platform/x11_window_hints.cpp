@@ -1,5 +1,7 @@
 #include "platform/x11_window_hints.h"
 
+#include "platform/x11_atom.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -39,18 +41,6 @@ xcb_connection_t* x11Connection(const QWindow* window)
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t wmStateAtom(xcb_connection_t* connection)
-{
-    static const char name[] = "WM_STATE";
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
 // The window manager still holds the window: its WM_STATE is there and not withdrawn.
 bool heldByManager(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t wmState)
 {
@@ -84,7 +74,7 @@ void awaitWindowManager(QWindow* window, bool showing)
     if (!connection)
         return;
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t wmState = wmStateAtom(connection);
+    const xcb_atom_t wmState = x11Atom(connection, "WM_STATE");
     if (wmState == XCB_ATOM_NONE)
         return;
     // Showing a hidden window: the manager must have given up the window it was asked to let go.
