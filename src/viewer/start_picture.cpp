@@ -93,11 +93,12 @@ void showStartFrame()
 
 void showStartFrameOn(const QByteArray& display)
 {
-    PicturePrefetch* decodes = startDecode().decodes.get();
-    if (!decodes || !shownAtOwnSize())
+    // The decode was begun for the display mode and screen the browser starts in.
+    const StartDecode& decode = startDecode();
+    if (!decode.decodes || !decode.ownSize)
         return;
-    const QSize screen = services().screenSize();
-    const std::optional<ScaledPicture> picture = decodes->takeShown(programEnvironment().arguments.first(), screen);
+    const QSize screen = decode.screen;
+    const std::optional<ScaledPicture> picture = decode.decodes->takeShown(decode.picture, screen);
     if (!picture || picture->image.isNull())
         return;
     // Where the browser draws it: the picture at its own size, centred, and of it the part decoded.
