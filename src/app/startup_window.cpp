@@ -1,5 +1,6 @@
 // The life of the start-up window: the designer splash, the clicks that end it, the end of the
 // start-up video, and its end, which hands over to the windows of the mode.
+#include "designer/file_copy.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform2.h"
@@ -47,6 +48,7 @@ void TForm1::Timer1Timer()
         Form2->showForm();
         Form7->showForm();
         Form6->showForm();
+        armUndoLeftForRestart();
     } else if (v.CurrentInterfaceIni->readBool(QStringLiteral("form2"), QStringLiteral("visible"), false)) {
         Form2->setEnabled(false);
         Form2->showForm();

@@ -202,9 +202,15 @@ bool programOwnFile(const QString& target)
     static const QStringList kFolders = {QStringLiteral("\\DATA\\pic\\"), QStringLiteral("\\DATA\\TOOLS\\"),
                                          QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\Guide\\"),
                                          QStringLiteral("\\DATA\\help\\")};
+    // The pages kept with the undo copy, and a keep being made, take no file of the user's.
+    static const QStringList kKeeps = {QStringLiteral("\\bak.pages"), QStringLiteral("\\bak.pages.new")};
     const QString stored = storedForm(belowFolder(Form1->Edit4->text(), target));
     if (kFiles.contains(stored, Qt::CaseInsensitive))
         return true;
+    for (const QString& keep : kKeeps) {
+        if (stored.compare(keep, Qt::CaseInsensitive) == 0 || stored.startsWith(keep + QLatin1Char('\\'), Qt::CaseInsensitive))
+            return true;
+    }
     if (canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath()))
         return true;
     if (!pathExists(target))

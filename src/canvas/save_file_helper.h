@@ -16,9 +16,10 @@ bool insideProgramFolder(const QString& fullPath);
 void sayOutsideProgramFolder();
 
 // Files of the program folder that no copy may replace: the working interface file and its undo
-// copy, the program's executable, the album player "soft3.dat" and the hand cursors, and the
-// files the program ships in its folders of default pictures, tools, tutorial, wizard and help (a
-// new file may go there). Decided below the program folder, whatever the base folder.
+// copy with the pages kept beside it, the program's executable, the album player "soft3.dat" and
+// the hand cursors, and the files the program ships in its folders of default pictures, tools,
+// tutorial, wizard and help (a new file may go there). Decided below the program folder,
+// whatever the base folder.
 bool programOwnFile(const QString& fullPath);
 
 // Beeps and says that target is one of the program's own files and another name is needed.

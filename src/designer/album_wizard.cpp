@@ -3,6 +3,7 @@
 #include "canvas/placement.h"
 #include "designer/file_copy.h"
 #include "designer/interface_files.h"
+#include "designer/kept_pages.h"
 #include "designer/menu_dialogs.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -166,13 +167,27 @@ void TForm32::LoadChosenSample()
     if (!fileExists(sample))
         return;
     Label9->setCaption(sample);
-    Form6->N5Click();
     // A refused sample keeps the wizard here, so that the album is not built into the
-    // interface that was designed before.
-    if (!isInterfaceFile(sample))
+    // interface that was designed before; the load says why.
+    if (!isInterfaceFile(sample)) {
+        Form6->N5Click();
         return;
-    // The picture page file of main image 1 starts empty for the album now made on the sample.
+    }
+    if (!askToSaveFirst(QStringLiteral("此操作会使你丢失现有的介面，\n\r"
+                                       "主图像1的连接设置也将被替换，\n\r"
+                                       "建议您先保存介面再进行此操作！\n\r"
+                                       "您是否保存当前介面？")))
+        return;
+    // One undo brings back the design and the picture page file of main image 1 that the album
+    // made on the sample replaces.
     WizardPagePath = programFolder() + QStringLiteral("\\data\\spicture1.ini");
+    {
+        const UndoCopyScope oneUndoCopy;
+        PagesToKeep pages;
+        pages.names = QStringList{QStringLiteral("spicture1.ini")};
+        TakeUndoCopy(pages);
+        Form6->N5Click();
+    }
     writeFileLines(WizardPagePath, Memo1->lines());
     WizardPageIni = std::make_unique<IniFile>(WizardPagePath);
     Shape1->show();

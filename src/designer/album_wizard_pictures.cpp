@@ -11,8 +11,6 @@
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString kPictureFilter = QStringLiteral("Picture files(*.jpg *.bmp)|*.jpg;*.bmp");
@@ -21,16 +19,6 @@ const QString kPageSection = QStringLiteral("picture");
 QString programFolder()
 {
     return Form1->Edit4->text();
-}
-
-// Whether the stored path names, inside the program folder, the very file that was picked. A
-// picked file elsewhere whose path only ends like one of the program folder's is not it.
-bool namesPickedFile(const QString& storedPath, const QString& picked)
-{
-    const QString inside = programFolder() + storedPath;
-    if (!fileExists(inside))
-        return false;
-    return QFileInfo(nativePath(inside)).canonicalFilePath() == QFileInfo(nativePath(picked)).canonicalFilePath();
 }
 
 }  // namespace
@@ -52,14 +40,12 @@ void TForm32::SpeedButton1Click()
 
 void TForm32::SpeedButton2Click()
 {
-    // A picture elsewhere is passed over, and said once for the whole adding, not per picture.
+    WizardCopyDeclined = false;
     if (Memo2->lines().size() < 2) {
-        if (!AddPickedPicture(OpenPictureDialog1.fileName()))
-            sayOutsideProgramFolder();
+        AddPickedPicture(OpenPictureDialog1.fileName());
         return;
     }
     WizardAddIndex = 0;
-    WizardPassedOver = false;
     Timer1->setEnabled(true);
 }
 
@@ -68,16 +54,11 @@ void TForm32::Timer1Timer()
     const QStringList pictures = Memo2->lines();
     if (WizardAddIndex >= pictures.size()) {
         Timer1->setEnabled(false);
-        if (WizardPassedOver)
-            sayOutsideProgramFolder();
-        WizardPassedOver = false;
         return;
     }
     // A failing picture ends the adding; ticking on would report it again every tick.
     try {
-        const QString picked = pictures.at(WizardAddIndex);
-        if (fileExists(picked) && !AddPickedPicture(picked))
-            WizardPassedOver = true;
+        AddPickedPicture(pictures.at(WizardAddIndex));
     } catch (const PlatformError&) {
         Timer1->setEnabled(false);
         throw;
@@ -85,16 +66,25 @@ void TForm32::Timer1Timer()
     WizardAddIndex += 1;
 }
 
-bool TForm32::AddPickedPicture(const QString& picked)
+void TForm32::AddPickedPicture(const QString& picked)
 {
-    SharedVariables& v = shared();
+    if (picked.isEmpty() || !fileExists(picked))
+        return;
     Form5->Edit31->setText(picked);
-    v.PickedRelativePath = cutToStoredPath(Form5->Edit31->text());
-    if (!picked.isEmpty() && namesPickedFile(v.PickedRelativePath, picked)) {
-        AddPicture(v.PickedRelativePath);
-        return true;
+    if (!insideProgramFolder(picked)) {
+        if (WizardCopyDeclined)
+            return;
+        Form3->Edit10->setText(QStringLiteral("form"));
+        Form3->Button9Click();
+        if (Form5->Edit31->text().isEmpty()) {
+            WizardCopyDeclined = true;
+            return;
+        }
     }
-    return picked.isEmpty() || !fileExists(picked);
+    SharedVariables& v = shared();
+    v.PickedRelativePath = cutToStoredPath(Form5->Edit31->text());
+    if (!v.PickedRelativePath.isEmpty())
+        AddPicture(v.PickedRelativePath);
 }
 
 void TForm32::AddPicture(const QString& storedPath)

@@ -1,5 +1,7 @@
 #include "designer/file_copy.h"
 
+#include "designer/kept_pages.h"
+
 #include "forms/tform1.h"
 #include "forms/tform6.h"
 
@@ -7,6 +9,8 @@
 #include "platform/core/stored_path.h"
 
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -71,16 +75,64 @@ void CopyFileChecked(const QString& source, const QString& target, Durability du
         throw PlatformError(kCopyFailed);
 }
 
-void TakeUndoCopy()
+namespace {
+
+void takeUndoCopy(const std::function<void()>& copy)
 {
     UndoScopes& scopes = undoScopes();
     if (scopes.open > 0 && scopes.copied)
         return;
     // Undo is armed only once the copy is there: armed over a failed copy, it would bring back
     // an older state.
-    CopyFileChecked(workingInterfacePath(), undoCopyPath());
+    copy();
     Form6->N17->setEnabled(true);
     Form6->N18->setEnabled(false);
     if (scopes.open > 0)
         scopes.copied = true;
+}
+
+// The ordinary undo copy: the design it replaces goes, with the pages kept with it.
+void copyDiscardingKeptPages()
+{
+    CopyFileChecked(workingInterfacePath(), undoCopyPath());
+    discardKeptPages();
+}
+
+}  // namespace
+
+void TakeUndoCopy()
+{
+    takeUndoCopy(copyDiscardingKeptPages);
+}
+
+void TakeUndoCopy(const PagesToKeep& pages)
+{
+    takeUndoCopy([&pages] { copyUndoCopyKeepingPages(pages); });
+}
+
+void TakeUndoCopyExchangingKeptPages()
+{
+    takeUndoCopy([] {
+        if (!keptPagesGoWith(KeptPagesSide::Undo)) {
+            copyDiscardingKeptPages();
+            return;
+        }
+        // Pages that cannot come back leave the undo copy and its pages as they were.
+        const QByteArray undone = readFileBytes(undoCopyPath());
+        CopyFileChecked(workingInterfacePath(), undoCopyPath());
+        try {
+            exchangeKeptPages(KeptPagesSide::Undo);
+        } catch (const PlatformError&) {
+            writeFileAtomic(undoCopyPath(), undone);
+            throw;
+        }
+    });
+}
+
+void armUndoLeftForRestart()
+{
+    if (!takeUndoLeftForRestart())
+        return;
+    Form6->N17->setEnabled(true);
+    Form6->N18->setEnabled(false);
 }

@@ -17,7 +17,22 @@ void CopyFileChecked(const QString& source, const QString& target, Durability du
 // Takes the undo copy before a design change: copies the working interface file "\sys.dat" to
 // "\bak.dat" in the program folder, then enables the designer's undo and disables its redo. A
 // failing copy ends the calling command before it changes anything, the undo state included.
+// The pages kept with the undo copy before go with it (kept_pages.h).
 void TakeUndoCopy();
+
+struct PagesToKeep;
+
+// The undo copy of a command that deletes or replaces pages of the data folder: the pages are
+// kept with it, and undo brings them back with the design.
+void TakeUndoCopy(const PagesToKeep& pages);
+
+// The undo copy of a load that brings in the undo copy itself: the two designs change places,
+// and the pages kept with the undo copy come back with its design while those of the design it
+// replaces are kept in their place.
+void TakeUndoCopyExchangingKeptPages();
+
+// At a design start, the undo that a command starting the program again left (New) is offered.
+void armUndoLeftForRestart();
 
 // A command that changes several elements one after another (a delete of every form of a
 // function element, the palette's delete) takes a single undo copy: while a scope is open only the

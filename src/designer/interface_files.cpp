@@ -3,6 +3,7 @@
 
 #include "canvas/save_file_helper.h"
 #include "designer/file_copy.h"
+#include "designer/kept_pages.h"
 #include "designer/window_alignment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -60,7 +61,7 @@ bool bringInInterfaceFile(const QString& picked)
     }
     if (sameFile(picked, undoCopyPath())) {
         const QByteArray undone = readFileBytes(picked);
-        TakeUndoCopy();
+        TakeUndoCopyExchangingKeptPages();
         writeFileAtomic(workingInterfacePath(), undone);
         return true;
     }
@@ -126,15 +127,9 @@ void applyLoadedInterface(bool releaseMainWindow)
 
 void loadFromMenu()
 {
-    services().beep();
-    const int answer = askYesNoCancel(QStringLiteral("载入新介面时当前介面将删除，\n\r"
-                                                     "建议您先保存介面再进行此操作！\n\r"
-                                                     "您是否保存介面呢？"));
-    if (answer == mb::IdYes) {
-        Form6->N6Click();
-        return;
-    }
-    if (answer != mb::IdNo)
+    if (!askToSaveFirst(QStringLiteral("载入新介面时当前介面将删除，\n\r"
+                                       "建议您先保存介面再进行此操作！\n\r"
+                                       "您是否保存介面呢？")))
         return;
 
     SharedVariables& v = shared();
@@ -219,6 +214,30 @@ void saveInterfaceCopy(const QString& target)
     IniFile(target).writeString(kSys, kKeep, QStringLiteral("true"));
 }
 
+bool saveInterfaceAs()
+{
+    bool saved = false;
+    keepingDesignMode([&saved] {
+        const std::optional<QString> target = askInterfaceSaveTarget();
+        if (!target)
+            return;
+        if (!fileExists(*target) || confirmOverwrite()) {
+            saveInterfaceCopy(*target);
+            saved = true;
+        }
+    });
+    return saved;
+}
+
+bool askToSaveFirst(const QString& question)
+{
+    services().beep();
+    const int answer = askYesNoCancel(question);
+    if (answer == mb::IdYes)
+        return saveInterfaceAs();
+    return answer == mb::IdNo;
+}
+
 bool confirmOverwrite()
 {
     services().beep();
@@ -280,13 +299,7 @@ void applyMainWindowFromSection(const IniFile& ini)
 
 void TForm6::N6Click()
 {
-    keepingDesignMode([] {
-        const std::optional<QString> target = askInterfaceSaveTarget();
-        if (!target)
-            return;
-        if (!fileExists(*target) || confirmOverwrite())
-            saveInterfaceCopy(*target);
-    });
+    saveInterfaceAs();
 }
 
 void TForm6::N5Click()
@@ -311,7 +324,18 @@ void TForm6::N17Click()
     if (Form15->visible())
         v.UndoShownWindow = 15;
     Memo3->setLines(fileLines(workingInterfacePath()));
-    CopyFileChecked(undoCopyPath(), workingInterfacePath());
+    // The pages kept with the undo copy come back with its design; those they replace are kept
+    // for redo. A copy that fails puts them back.
+    const bool pagesComeBack = keptPagesGoWith(KeptPagesSide::Undo);
+    if (pagesComeBack)
+        exchangeKeptPages(KeptPagesSide::Redo);
+    try {
+        CopyFileChecked(undoCopyPath(), workingInterfacePath());
+    } catch (const PlatformError&) {
+        if (pagesComeBack)
+            exchangeKeptPages(KeptPagesSide::Undo);
+        throw;
+    }
     reapplyWorkingInterface();
     N17->setEnabled(false);
     N18->setEnabled(true);
@@ -337,8 +361,17 @@ void TForm6::N18Click()
     SharedVariables& v = shared();
     if (v.WindowAdjustState == 1)
         v.WindowAdjustState = 2;
+    const bool pagesComeBack = keptPagesGoWith(KeptPagesSide::Redo);
     CopyFileChecked(workingInterfacePath(), undoCopyPath());
-    writeFileLines(workingInterfacePath(), Memo3->lines());
+    if (pagesComeBack)
+        exchangeKeptPages(KeptPagesSide::Undo);
+    try {
+        writeFileLines(workingInterfacePath(), Memo3->lines());
+    } catch (const PlatformError&) {
+        if (pagesComeBack)
+            exchangeKeptPages(KeptPagesSide::Redo);
+        throw;
+    }
     reapplyWorkingInterface();
     N18->setEnabled(false);
     N17->setEnabled(true);

@@ -23,6 +23,15 @@ std::optional<QString> askInterfaceSaveTarget();
 // when the copy fails (the target then keeps its old content).
 void saveInterfaceCopy(const QString& target);
 
+// The save command's steps: the save dialog, the overwrite question, the copy. True when the
+// design was saved; the working file stays in design mode in every case.
+bool saveInterfaceAs();
+
+// The question a command asks before it replaces the design: Yes saves first and goes on once
+// the design is saved, No goes on, anything else stops. Beeps first. True when the command goes
+// on.
+bool askToSaveFirst(const QString& question);
+
 // Asks "当前文件存在，是否复盖当前文件？" with a beep; true when the answer is Yes.
 bool confirmOverwrite();
 

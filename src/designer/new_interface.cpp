@@ -2,6 +2,7 @@
 // the shared text of the data folder, and starts the program again.
 #include "designer/file_copy.h"
 #include "designer/interface_files.h"
+#include "designer/kept_pages.h"
 #include "designer/program_restart.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -73,34 +74,27 @@ void TForm36::BitBtn1Click()
     SharedVariables& v = shared();
     v.DialogIni = std::make_unique<IniFile>(workingInterfacePath());
     const bool clearing = CheckBox1->checked();
+    PagesToKeep pages;
+    pages.undoAfterRestart = true;
     if (clearing) {
         // The list is taken before the question and not again.
         Form6->FileListBox1->setDirectory(dataFolder());
         v.ClearFileIndex = 0;
         v.ClearFileCount = Form6->FileListBox1->count();
+        pages.names = Form6->FileListBox1->fileNames();
+        pages.wholeDataFolder = true;
     }
 
-    services().beep();
-    const int answer = askYesNoCancel(QStringLiteral("此操作会使你丢失现有的介面，\n\r"
-                                                     "建议您先保存介面再进行此操作！\n\r"
-                                                     "您是否保存当前介面？"));
+    const QString deleted = clearing ? QStringLiteral("连接设置文件和文本页也将一并删除，\n\r") : QString();
+    const bool goOn = askToSaveFirst(QStringLiteral("此操作会使你丢失现有的介面，\n\r") + deleted
+                                     + QStringLiteral("建议您先保存介面再进行此操作！\n\r"
+                                                      "您是否保存当前介面？"));
     keepingDesignMode([&] {
-        if (answer == mb::IdYes) {
-            const std::optional<QString> target = askInterfaceSaveTarget();
-            if (!target)
-                return;
-            if (!fileExists(*target)) {
-                // Saved under a new name: the dialog stays open for a second OK.
-                saveInterfaceCopy(*target);
-                return;
-            }
-            if (!confirmOverwrite())
-                return;
-            // Saved over a file: the design is safe there, and New goes on as asked.
-            saveInterfaceCopy(*target);
-        } else if (answer != mb::IdNo) {
+        if (!goOn)
             return;
-        }
+        // The design and the pages the clearing deletes stay with the undo copy: undo in the
+        // program started again brings them back.
+        TakeUndoCopy(pages);
         writeTemplate();
         if (clearing) {
             startClearing();

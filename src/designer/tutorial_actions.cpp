@@ -128,13 +128,13 @@ namespace {
 
 struct Step {
     void (*perform)();
-    // Steps 5 and 26 leave the tutorial where it is: the interface list's OK moves it on from
-    // step 5 by itself, and step 26 is the last.
+    // Steps 1, 5 and 26 leave the tutorial where it is: step 1 moves on only when New goes on,
+    // the interface list's OK moves it on from step 5 by itself, and step 26 is the last.
     bool advances;
 };
 
 constexpr std::array<Step, 26> kSteps = {{
-    {tutorial::newInterface, true},
+    {tutorial::newInterface, false},
     {tutorial::mainWindow, true},
     {tutorial::placeWindowPictures, true},
     {tutorial::dressWindowPictures, true},

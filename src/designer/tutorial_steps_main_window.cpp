@@ -8,6 +8,7 @@
 #include "forms/tform11.h"
 #include "forms/tform3.h"
 #include "forms/tform36.h"
+#include "forms/tform49.h"
 #include "forms/tform5.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
@@ -17,10 +18,15 @@
 
 namespace tutorial {
 
+// New asks first, as it does when given by hand. Answered so that it goes on, it restarts the
+// program at once, having moved the tutorial on itself, or clears the data folder first, and the
+// tutorial moves on here; a New that does not go on leaves the tutorial at this step.
 void newInterface()
 {
     Form6->N23Click();
     confirm([] { Form36->BitBtn1Click(); });
+    if (Form6->Timer4->enabled())
+        Form49->SpeedButton3Click();
 }
 
 // The window loses its border and becomes 646 x 486, movable, centred, on the sample background.

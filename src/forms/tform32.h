@@ -89,7 +89,7 @@ public:
     int WizardPage = 1;              // the page the pictures go to
     int WizardPagePictures = 0;      // the pictures on that page so far
     int WizardAddIndex = 0;          // the line of Memo2 the next tick adds
-    bool WizardPassedOver = false;   // this adding passed over a picture outside the program folder
+    bool WizardCopyDeclined = false; // this adding's copy of a picture from elsewhere was declined
 
     // The controls each stage shows; the frame and the bar of stage 2 are shown and hidden
     // apart from them, and so are the two prompts of stage 3.
@@ -116,10 +116,10 @@ private:
     void LeaveIntroduction();
 
     void ShowSample(int k);
-    // Adds the picture whose full path is picked, when it lies in the program folder.
-    // Adds a picture of the program folder; false for an existing picture elsewhere, which is
-    // passed over.
-    bool AddPickedPicture(const QString& picked);
+    // Adds the picture whose full path is picked. One from outside the program folder is first
+    // copied in where the user says, by the save-file helper; once the user declines a copy, the
+    // adding passes over the other pictures from outside. A picture gone missing is passed over.
+    void AddPickedPicture(const QString& picked);
     void AddPicture(const QString& storedPath);
     void PickWindowPicture(Edit* field);
 };

@@ -25,6 +25,9 @@ const QString kPageFile = QStringLiteral("\\data\\spicture1.ini");
 const QString kSample = QStringLiteral("[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=Sbutton1\r\n");
 const QString kDesign = QStringLiteral("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=false\r\n");
 const QString kNotAnInterface = QStringLiteral("[sys]\r\nkeep=yes\r\n");
+const QString kQuestion = QStringLiteral("此操作会使你丢失现有的介面，\n\r主图像1的连接设置也将被替换，\n\r"
+                                         "建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
+const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
 
 QByteArray bitmap(QColor colour)
 {
@@ -77,13 +80,20 @@ protected:
 
     void next() { Form32->Button1->click(); }
 
+    // "下一步" on the chosen sample, answering the question before it replaces the design with No.
+    void loadSample()
+    {
+        services->queueMessageBoxAnswer(mb::IdNo);
+        next();
+    }
+
     // From the introduction to the album's name and pictures with the chosen sample.
     void walkToPictures(const QString& sample = {})
     {
         next();
         if (!sample.isEmpty())
             choose(sample);
-        next();
+        loadSample();
         ASSERT_TRUE(Form32->Edit1->visible());
     }
 
@@ -178,7 +188,7 @@ TEST_F(AlbumWizard, ASampleWithoutWindowPicturesFinishesAfterTheAlbumName)
     EXPECT_EQ(stage(), 1);
     EXPECT_EQ(folder.readText(kPageFile), "[picture]\r\nfontpic=9\r\n");
 
-    next();
+    loadSample();
     EXPECT_EQ(stage(), 2);
     EXPECT_EQ(folder.readText(kPageFile).split("\r\n").mid(0, 4), QStringList({"[picture]", "fontpic=0", "line=0", "[picture1]"}))
         << "the page file is replaced without a question";
@@ -194,7 +204,7 @@ TEST_F(AlbumWizard, ASampleWithoutWindowPicturesFinishesAfterTheAlbumName)
     EXPECT_EQ(workingKey("sbutton1", "caption"), "春游");
     EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "春游");
     expectBackToIntroduction();
-    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_EQ(services->messages(), QStringList{kQuestion});
 }
 
 // A sample whose "about" is 1 asks for the two window pictures; an empty prompt is not shown,
@@ -344,39 +354,110 @@ TEST_F(AlbumWizard, AddedPicturesFillPagesOfTheSamplesSize)
     }
 }
 
-// Only pictures of the program folder are added: one elsewhere is passed over, also when its
-// path ends like that of a picture of the program folder, and the pickers' message says so once
-// for the whole adding; one that went missing after it was picked is passed over.
-TEST_F(AlbumWizard, PicturesOutsideTheProgramFolderArePassedOver)
+// A picture from outside the program folder is copied in where the user says, as the elements'
+// pickers do, and the copy is added; of the pictures picked at once, each one from outside asks
+// for its place, also one whose path only ends like that of a picture of the program folder.
+// Declining a copy passes over the pictures from outside that follow in the same adding, while
+// the program folder's are still added; a picture gone missing is passed over.
+TEST_F(AlbumWizard, PicturesFromOutsideTheProgramFolderAreCopiedIn)
 {
     QTemporaryDir elsewhere;
     ASSERT_EQ(elsewhere.path().size(), folder.path().size());
     startWizard();
     walkToPictures();
     const QStringList inside = pictures(3);
-    QDir().mkpath(elsewhere.filePath("pic"));
-    const QString lookalike = elsewhere.filePath("pic/p2.jpg");
-    QFile(inside[1]).copy(lookalike);
-    QFile(inside[0]).copy(elsewhere.filePath("other.jpg"));
     QFile::remove(inside[2]);
+    QDir().mkpath(elsewhere.filePath("pic"));
+    const QString lookalike = elsewhere.filePath("pic/p1.jpg");
+    for (const QString& name : {QStringLiteral("a.jpg"), QStringLiteral("c.jpg"), QStringLiteral("d.jpg"), QStringLiteral("pic/p1.jpg")}) {
+        QFile file(elsewhere.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
 
-    addPictures({elsewhere.filePath("other.jpg"), inside[0], lookalike, inside[2], native("\\pic\\p9.jpg")});
-    EXPECT_EQ(Form32->Label15->caption(), "1");
-    EXPECT_EQ(pageKey("picture1", "pic1"), "\\pic\\p1.jpg");
-    EXPECT_EQ(pageKey("picture2", "pic1"), "");
-    const QStringList outside{"文件不在本软件目录内，请把文件复制到本软件目录内！"};
-    EXPECT_EQ(services->messages(), outside);
+    services->queueSaveFile(native("\\pic\\a.jpg"));
+    services->queueSaveFile(native("\\pic\\b.jpg"));
+    addPictures({elsewhere.filePath("a.jpg"), inside[0], lookalike, inside[2]});
+    EXPECT_EQ(Form32->Label15->caption(), "3");
+    EXPECT_EQ(pageKey("picture1", "pic1"), "\\pic\\a.jpg");
+    EXPECT_EQ(pageKey("picture2", "pic1"), "\\pic\\p1.jpg");
+    EXPECT_EQ(pageKey("picture3", "line1"), "\\pic\\b.jpg");
+    EXPECT_EQ(folder.readBytes("\\pic\\a.jpg"), "a.jpg");
+    EXPECT_EQ(folder.readBytes("\\pic\\b.jpg"), "pic/p1.jpg");
+    EXPECT_EQ(folder.readBytes("\\pic\\p1.jpg"), "jpeg");
+    EXPECT_EQ(services->messages(), QStringList({kQuestion, kOutside, kOutside}));
 
-    services->queueOpenFiles(QStringList{lookalike});
+    services->clear();
+    services->queueSaveFile(std::nullopt);
+    addPictures({elsewhere.filePath("c.jpg"), elsewhere.filePath("d.jpg"), inside[1]});
+    EXPECT_EQ(Form32->Label15->caption(), "4");
+    EXPECT_EQ(pageKey("picture1", "pic2"), "\\pic\\p2.jpg");
+    EXPECT_EQ(services->callsOf("saveFile").size(), 1);
+    EXPECT_EQ(services->messages(), QStringList{kOutside});
+
+    // One picture alone is added at once, copied in as well.
+    services->clear();
+    services->queueOpenFiles(QStringList{elsewhere.filePath("d.jpg")});
     Form32->SpeedButton1->click();
+    services->queueSaveFile(native("\\pic\\d.jpg"));
     Form32->SpeedButton2->click();
-    EXPECT_EQ(Form32->Label15->caption(), "1");
-    EXPECT_EQ(services->messages(), outside + outside);
+    EXPECT_EQ(Form32->Label15->caption(), "5");
+    EXPECT_EQ(pageKey("picture2", "pic2"), "\\pic\\d.jpg");
+    EXPECT_TRUE(folder.exists("\\pic\\d.jpg"));
+}
 
-    services->queueOpenFiles(QStringList{inside[2]});
-    Form32->SpeedButton1->click();
-    Form32->SpeedButton2->click();
-    EXPECT_EQ(services->messages().size(), 2) << "a picture gone missing is passed over";
+// The sample replaces the design only after the question: Cancel, or a save that does not
+// happen, keeps the wizard at the choice and writes nothing; Yes saves the design first. One
+// undo then brings back the design and the picture page file of main image 1 that the album
+// replaced, and redo the album; a page file that was not there goes again with undo.
+TEST_F(AlbumWizard, TheSampleReplacesTheDesignOnlyAfterTheQuestionAndUndoBringsItBack)
+{
+    startWizard();
+    const QString pages = "[picture]\r\nfontpic=9\r\n";
+    folder.writeText(kPageFile, pages);
+    next();
+    services->queueMessageBoxAnswer(mb::IdCancel);
+    next();
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueSaveFile(std::nullopt);
+    next();
+    EXPECT_EQ(stage(), 1);
+    EXPECT_EQ(services->messages(), QStringList({kQuestion, kQuestion}));
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(folder.readText(kPageFile), pages);
+    EXPECT_FALSE(folder.exists("\\bak.dat"));
+
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueSaveFile(native("\\mine.dat"));
+    next();
+    ASSERT_EQ(stage(), 2);
+    EXPECT_EQ(folder.readText("\\mine.dat"), QString(kDesign).replace("keep=false", "keep=true"));
+    addPictures(pictures(2));
+    Form32->Edit1->setText("春游");
+    next();
+    const QString album = working();
+    const QString albumPages = folder.readText(kPageFile);
+    ASSERT_TRUE(albumPages.contains("\\pic\\p2.jpg"));
+
+    Form6->N17->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(folder.readText(kPageFile), pages);
+    EXPECT_FALSE(Form3->SpeedButtons[1]->visible());
+    Form6->N18->click();
+    EXPECT_EQ(working(), album);
+    EXPECT_EQ(folder.readText(kPageFile), albumPages);
+    EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "春游");
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+
+    QFile::remove(native(kPageFile));
+    folder.writeText("\\sys.dat", kDesign);
+    Form6->N136Click();
+    walkToPictures();
+    Form32->closeForm();
+    ASSERT_TRUE(folder.exists(kPageFile));
+    Form6->N17->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_FALSE(folder.exists(kPageFile));
 }
 
 // A page file that cannot be written ends the adding with one report, not one per tick.
@@ -438,7 +519,7 @@ TEST_F(AlbumWizard, WindowPicturesAreBroughtIntoTheProgramFolder)
     services->queueOpenFile(outside);
     services->queueSaveFile(native("\\pic\\sys.bmp"));
     Form32->SpeedButton4->click();
-    EXPECT_EQ(services->messages(), QStringList({"文件不在本软件目录内，请把文件复制到本软件目录内！"}));
+    EXPECT_EQ(services->messages(), QStringList({kQuestion, kOutside}));
     EXPECT_EQ(Form32->Edit4->text(), "\\pic\\sys.bmp");
     EXPECT_TRUE(folder.exists("\\pic\\sys.bmp"));
 
@@ -506,7 +587,7 @@ TEST_F(AlbumWizard, AShippedSampleBecomesTheNamedAlbumOfThePictures)
     choose("暖阳相册");
     EXPECT_EQ(Form32->WizardAbout, 1);
     EXPECT_EQ(Form32->WizardPicturesPerPage, 4);
-    next();
+    loadSample();
     ASSERT_EQ(stage(), 2);
     EXPECT_EQ(workingKey("sys", "keep"), "false");
     Form32->Edit1->setText("春游");
@@ -521,7 +602,7 @@ TEST_F(AlbumWizard, AShippedSampleBecomesTheNamedAlbumOfThePictures)
     EXPECT_FALSE(saveScreenshot(Form32, "album_wizard_shipped_window_pictures").isEmpty());
     next();
     expectBackToIntroduction();
-    EXPECT_TRUE(services->messages().isEmpty()) << services->messages().join('\n').toStdString();
+    EXPECT_EQ(services->messages(), QStringList{kQuestion}) << services->messages().join('\n').toStdString();
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
 
     EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
@@ -581,7 +662,7 @@ TEST_F(AlbumWizard, EachStageLooksLikeAFinishedDialog)
     const QImage sample = shotOfStage("album_wizard_1_sample");
     EXPECT_GT(pixelsLike(sample, placeIn(Form32, Form32->Image2), QColor(Qt::darkCyan).rgb()), 40 * 30 / 2) << "the preview";
     choose("长提示");
-    next();
+    loadSample();
     addPictures(pictures(12));
     const QImage added = shotOfStage("album_wizard_2_pictures");
     for (Label* count : {Form32->Label15, Form32->Label16})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/all_forms.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform6.h"
@@ -18,6 +19,18 @@ protected:
     {
         folder.writeText(QStringLiteral("\\sys.dat"), workingFile);
         start();
+        Form6->FormActivate();
+        watchStartupWindowClose();
+    }
+
+    // The program started again in the same folder, as New and the preview run start it, to the
+    // end of its start-up window: the designer shows.
+    void restartDesigner()
+    {
+        destroyForms();
+        start();
+        Form1->FormActivate();
+        Form1->Timer1->fire();
         Form6->FormActivate();
         watchStartupWindowClose();
     }

@@ -11,6 +11,8 @@
 #include "model/element_catalogue.h"
 #include "platform/handler_guard.h"
 
+#include <QDir>
+
 namespace {
 
 using InterfaceFiles = DesignerTest;
@@ -81,7 +83,11 @@ TEST_F(InterfaceFiles, SaveOntoTheProgramsOwnFilesIsRefusedAndAskedAgain)
     const struct {
         QString place;
         QString named;
-    } cases[] = {{"\\sys.dat", "/sys.dat"}, {"\\BAK.DAT", "/bak.dat"}, {"\\soft3.dat", "/soft3.dat"}};
+    } cases[] = {{"\\sys.dat", "/sys.dat"},
+                 {"\\BAK.DAT", "/bak.dat"},
+                 {"\\soft3.dat", "/soft3.dat"},
+                 {"\\bak.pages\\new.dat", "/bak.pages/new.dat"}};
+    ASSERT_TRUE(QDir().mkpath(native("\\bak.pages")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place.toStdString());
         services->clear();
@@ -182,17 +188,35 @@ TEST_F(InterfaceFiles, LoadRefusesFilesThatAreNoInterfaceFiles)
     }
 }
 
-TEST_F(InterfaceFiles, LoadAnsweredYesSavesAndLoadsNothing)
+// Answered Yes, the load saves the design and then goes on with the load. A save that does not
+// happen (the save dialog cancelled, the overwrite declined) loads nothing: the design it would
+// have kept is still the working one.
+TEST_F(InterfaceFiles, LoadAnsweredYesSavesThenLoads)
 {
     startDesigner(kDesign);
-    folder.writeText("\\other.dat", "[sys]\r\nkeep=true\r\n");
+    const QString other = "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=9\r\n";
+    folder.writeText("\\other.dat", withKeep(other, "true"));
     services->queueMessageBoxAnswer(mb::IdYes);
     services->queueSaveFile(native("\\album.dat"));
+    services->queueOpenFile(native("\\other.dat"));
     Form6->N5->click();
 
     EXPECT_EQ(services->messages().value(0), "载入新介面时当前介面将删除，\n\r建议您先保存介面再进行此操作！\n\r您是否保存介面呢？");
-    EXPECT_TRUE(services->callsOf("openFile").isEmpty());
     EXPECT_EQ(folder.readText("\\album.dat"), withKeep(kDesign, "true"));
+    EXPECT_EQ(services->callsOf("openFile").size(), 1);
+    EXPECT_EQ(working(), other);
+    EXPECT_EQ(Form3->color(), 9);
+
+    services->clear();
+    folder.writeText("\\sys.dat", kDesign);
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueSaveFile(std::nullopt);
+    Form6->N5->click();
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueSaveFile(native("\\album.dat"));
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form6->N5->click();
+    EXPECT_TRUE(services->callsOf("openFile").isEmpty());
     EXPECT_EQ(working(), kDesign);
 
     services->queueMessageBoxAnswer(mb::IdCancel);

@@ -11,7 +11,10 @@
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -24,15 +27,33 @@ QString ownExecutable(const QString& folder)
     return folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-// The data folder as a design leaves it: page files, text pages and the shared text directly in
-// it, other files beside them, and the tools, tutorial and wizard files in its subfolders.
+// The page files, text pages and shared text directly in the data folder, which New clears.
+const QStringList kPages = {"\\data\\sbutton1.ini", "\\data\\1b100001.txt", "\\data\\begin.txt", "\\data\\Notes.TXT",
+                            "\\data\\slabel2.INI"};
+
+// The data folder as a design leaves it: its pages, other files beside them, and the tools,
+// tutorial and wizard files in its subfolders. Each file holds its own name.
 void fillDataFolder(const ProgramFolder& folder)
 {
-    for (const char* name : {"\\data\\sbutton1.ini", "\\data\\1b100001.txt", "\\data\\begin.txt", "\\data\\Notes.TXT",
-                             "\\data\\slabel2.INI", "\\data\\pic.jpg", "\\data\\readme.text", "\\data\\TOOLS\\tool.ini",
-                             "\\data\\tutorial\\tutorial.ini", "\\data\\Guide\\link.ini"})
-        folder.writeText(name, "x");
+    for (const QString& name : kPages + QStringList{"\\data\\pic.jpg", "\\data\\readme.text", "\\data\\TOOLS\\tool.ini",
+                                                    "\\data\\tutorial\\tutorial.ini", "\\data\\Guide\\link.ini"})
+        folder.writeText(name, name);
 }
+
+void expectPages(const ProgramFolder& folder, bool there)
+{
+    for (const QString& page : kPages) {
+        EXPECT_EQ(folder.exists(page), there) << page.toStdString();
+        if (there) {
+            EXPECT_EQ(folder.readText(page), page);
+        }
+    }
+}
+
+const QString kNewQuestion = QStringLiteral("此操作会使你丢失现有的介面，\n\r建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
+const QString kNewQuestionClearing = QStringLiteral(
+    "此操作会使你丢失现有的介面，\n\r连接设置文件和文本页也将一并删除，\n\r建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
+const QString kNewInterface = QStringLiteral("[sys]\r\nkeep=false\r\n");
 
 TEST_F(NewAndRun, NewOpensTheDialogOverDisabledWindows)
 {
@@ -70,7 +91,7 @@ TEST_F(NewAndRun, NewWithoutSavingWritesTheEmptyTemplateForBothAlbumTypesAndRest
         Form36->BitBtn1->click();
 
         EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n");
-        EXPECT_EQ(services->messages().value(0), "此操作会使你丢失现有的介面，\n\r建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
+        EXPECT_EQ(services->messages().value(0), kNewQuestion);
         ASSERT_EQ(startsOfProgram(), 1);
         EXPECT_EQ(services->callsOf("startProgram").value(0).args.mid(0, 2), (QStringList{ownExecutable(folder.path()), folder.path()}));
         EXPECT_EQ(startupWindowCloses, 1);
@@ -88,6 +109,7 @@ TEST_F(NewAndRun, NewWithClearingDeletesTheLinkFilesDirectlyInTheDataFolderThenR
     services->queueMessageBoxAnswer(mb::IdNo);
     Form36->BitBtn1->click();
 
+    EXPECT_EQ(services->messages().value(0), kNewQuestionClearing);
     EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n");
     EXPECT_TRUE(Form6->Timer4->enabled());
     for (Form* window : std::initializer_list<Form*>{Form3, Form6, Form7, Form13, Form14, Form15, Form29})
@@ -119,19 +141,111 @@ TEST_F(NewAndRun, ClearingAnEmptyDataFolderRestartsAtTheFirstTick)
     EXPECT_EQ(startsOfProgram(), 1);
 }
 
-TEST_F(NewAndRun, NewSavedToANewFileKeepsTheDialogOpen)
+// New with its clearing keeps what it deletes with the undo copy. The designer started again
+// offers undo, which brings back the design and every page; the pages made for the new interface
+// since are kept for redo, which makes the new interface again with them. Only the start that
+// New asked for offers the undo.
+TEST_F(NewAndRun, UndoAfterNewBringsBackTheDesignAndItsPages)
 {
     startDesigner(kDesign);
-    Form6->N23->click();
-    services->queueMessageBoxAnswer(mb::IdYes);
-    services->queueSaveFile(native("\\old.dat"));
+    fillDataFolder(folder);
+    services->queueMessageBoxAnswer(mb::IdNo);
     Form36->BitBtn1->click();
+    while (Form6->Timer4->enabled())
+        Form6->Timer4->fire();
+    expectPages(folder, false);
+    ASSERT_EQ(startsOfProgram(), 1);
 
-    EXPECT_EQ(folder.readText("\\old.dat"), "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=255\r\n");
+    restartDesigner();
+    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_FALSE(Form6->N18->isEnabled());
+    folder.writeText("\\data\\sbutton1.ini", "made for the new interface");
+    folder.writeText("\\data\\sbutton2.ini", "made for the new interface");
+
+    Form6->N17->click();
     EXPECT_EQ(working(), kDesign);
-    EXPECT_TRUE(Form36->visible());
-    EXPECT_FALSE(Form6->Timer4->enabled());
-    EXPECT_EQ(startsOfProgram(), 0);
+    EXPECT_EQ(Form3->color(), 255);
+    expectPages(folder, true);
+    EXPECT_FALSE(folder.exists("\\data\\sbutton2.ini"));
+    EXPECT_EQ(folder.readText("\\data\\pic.jpg"), "\\data\\pic.jpg");
+
+    Form6->N18->click();
+    EXPECT_EQ(working(), kNewInterface);
+    EXPECT_EQ(folder.readText("\\data\\sbutton1.ini"), "made for the new interface");
+    EXPECT_EQ(folder.readText("\\data\\sbutton2.ini"), "made for the new interface");
+    EXPECT_FALSE(folder.exists("\\data\\begin.txt"));
+
+    Form6->N17->click();
+    EXPECT_EQ(working(), kDesign);
+    expectPages(folder, true);
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+
+    restartDesigner();
+    EXPECT_FALSE(Form6->N17->isEnabled());
+}
+
+// Whatever New is answered, nothing is lost: answered so that it goes on (without saving, saved
+// to a new file, saved over a file) it starts the program again, whose undo brings back the
+// design and its pages; answered so that it does not (Cancel, the save cancelled or its
+// overwrite declined) it changes nothing and the dialog stays open.
+TEST_F(NewAndRun, NewAnsweredEachWayLosesNothing)
+{
+    const struct {
+        const char* name;
+        QList<int> answers;
+        std::optional<QString> savedAs;
+        bool clearing;
+        bool goesOn;
+    } cases[] = {
+        {"no", {mb::IdNo}, std::nullopt, true, true},
+        {"saved to a new file", {mb::IdYes}, "\\new.dat", true, true},
+        {"saved over a file", {mb::IdYes, mb::IdYes}, "\\old.dat", false, true},
+        {"save cancelled", {mb::IdYes}, std::nullopt, true, false},
+        {"overwrite declined", {mb::IdYes, mb::IdNo}, "\\old.dat", true, false},
+        {"cancel", {mb::IdCancel}, std::nullopt, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(native("\\new.dat"));
+        folder.writeText("\\old.dat", "old");
+        startDesigner(kDesign);
+        fillDataFolder(folder);
+        Form6->N23->click();
+        Form36->CheckBox1->setChecked(c.clearing);
+        for (int answer : c.answers)
+            services->queueMessageBoxAnswer(answer);
+        if (c.answers.first() == mb::IdYes)
+            services->queueSaveFile(c.savedAs ? std::optional(native(*c.savedAs)) : std::nullopt);
+        Form36->BitBtn1->click();
+        while (Form6->Timer4->enabled())
+            Form6->Timer4->fire();
+
+        const bool saved = c.goesOn && c.savedAs;
+        if (saved) {
+            EXPECT_EQ(folder.readText(*c.savedAs), "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=255\r\n");
+        } else {
+            EXPECT_EQ(folder.readText("\\old.dat"), "old");
+        }
+        if (c.goesOn) {
+            EXPECT_EQ(working(), kNewInterface);
+            expectPages(folder, !c.clearing);
+            ASSERT_EQ(startsOfProgram(), 1);
+            restartDesigner();
+            ASSERT_TRUE(Form6->N17->isEnabled());
+            Form6->N17->click();
+        } else {
+            EXPECT_TRUE(Form36->visible());
+            EXPECT_EQ(startsOfProgram(), 0);
+            EXPECT_FALSE(folder.exists("\\bak.dat"));
+        }
+        EXPECT_EQ(working(), kDesign);
+        expectPages(folder, true);
+        EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+        TearDown();
+        services->clear();
+        startupWindowCloses = 0;
+        QFile::remove(native("\\bak.dat"));
+    }
 }
 
 // Saved over an existing file, New restarts at once with the saved interface, not the template.

@@ -316,6 +316,7 @@ TEST_F(ToolBars, ADefaultPictureThatCannotBeLoadedStopsTheToolBeforeItWrites)
     } cases[] = {
         {33, "allpic.jpg", false},
         {2, "CAPTION.bmp", true},
+        {2, "CAPTION.bmp", false},
         {34, "rimform.bmp", false},
     };
     startTools();

@@ -2,6 +2,9 @@
 
 #include "forms/tform14.h"
 #include "forms/tform15.h"
+#include "forms/tform29.h"
+
+#include <QFile>
 
 namespace {
 
@@ -81,6 +84,43 @@ TEST_F(ToolDeletes, DisplayToolsRunTheImageDeleteAndTheirElementsOwn)
     EXPECT_TRUE(Form3->Memo1->isHidden());
     EXPECT_EQ(key("memo", "visible"), "false");
     EXPECT_TRUE(services->errors().isEmpty());
+}
+
+// The title bar and the sprite window get their default picture back when deleted: one that is
+// missing or cannot be read stops the delete, by the tool's "删除" or the element's own, before
+// anything changes: one message, the element still there, its section and the undo copy as they
+// were.
+TEST_F(ToolDeletes, ADisplayElementWhoseDefaultPictureCannotBeLoadedStaysWhole)
+{
+    const struct {
+        int tool;
+        const char* picture;
+        const char* section;
+    } cases[] = {{2, "CAPTION.bmp", "picforcaption"}, {34, "rimform.bmp", "rimform"}};
+    startTools();
+    for (const auto& c : cases) {
+        for (const bool unreadable : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.picture)).arg(unreadable).toStdString());
+            const QString picture = QStringLiteral("\\DATA\\pic\\") + QLatin1String(c.picture);
+            QFile::remove(folder.filePath(picture));
+            if (unreadable)
+                folder.writeText(picture, "no picture");
+            rewriteWorking(placed({c.section}) + "[move]\r\nmove=1\r\npic1=\\a.bmp\r\n");
+            folder.writeText("\\bak.dat", "the change before");
+            const bool sprite = c.tool == 34;
+            QWidget* element = sprite ? static_cast<QWidget*>(Form29) : Form3->Images[38];
+            element->show();
+            hover(c.tool);
+            Form6->N146->click();
+            (sprite ? Form29->N6 : Form3->N53)->click();
+            EXPECT_EQ(services->errors().size(), 2);
+            EXPECT_EQ(working(), designFile(placed({c.section}) + "[move]\r\nmove=1\r\npic1=\\a.bmp\r\n"));
+            EXPECT_EQ(folder.readText("\\bak.dat"), "the change before");
+            EXPECT_FALSE(element->isHidden());
+            EXPECT_FALSE(Form29->Timer5->enabled());
+            element->hide();
+        }
+    }
 }
 
 // With the system-settings or the about window designed, "删除" runs that window's deletes on

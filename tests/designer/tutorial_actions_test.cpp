@@ -176,6 +176,42 @@ TEST_F(TutorialActions, NewInterfaceLeavesTheTutorialAtTheSecondStep)
     EXPECT_EQ(storedStep(), 2);
 }
 
+// The first step asks New's question, which says that the pages go, and deletes them only when
+// answered so; cancelled, the step leaves the tutorial where it is. In the designer started
+// again, undo brings back the design and its pages.
+TEST_F(TutorialActions, UndoAfterTheNewInterfaceStepBringsBackTheDesignAndItsPages)
+{
+    startAt(1, "[form3]\r\ncolor=255\r\n");
+    const QString design = working();
+    const QStringList pages = {"\\DATA\\sbutton1.ini", "\\DATA\\1b100001.txt", "\\DATA\\begin.txt"};
+    for (const QString& page : pages)
+        folder.writeText(page, page);
+    services->queueMessageBoxAnswer(mb::IdCancel);
+    performStep();
+    EXPECT_EQ(shared().TutorialStep, 1);
+    EXPECT_EQ(storedStep(), 1);
+    EXPECT_EQ(working(), design);
+    EXPECT_TRUE(folder.exists(pages[0]));
+
+    services->queueMessageBoxAnswer(mb::IdNo);
+    performStep();
+    EXPECT_TRUE(services->messages().value(1).contains("连接设置文件和文本页也将一并删除"));
+    while (Form6->Timer4->enabled())
+        Form6->Timer4->fire();
+    ASSERT_EQ(startsOfProgram(), 1);
+    EXPECT_EQ(storedStep(), 2);
+    for (const QString& page : pages)
+        EXPECT_FALSE(folder.exists(page)) << page.toStdString();
+
+    restartDesigner();
+    ASSERT_TRUE(Form6->N17->isEnabled());
+    Form6->N17->click();
+    EXPECT_EQ(working(), design);
+    for (const QString& page : pages)
+        EXPECT_EQ(folder.readText(page), page);
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+}
+
 TEST_F(TutorialActions, AMissingSamplePictureEndsTheStepWhereItFailed)
 {
     startAt(4);

@@ -1,0 +1,90 @@
+// Pages of the data folder kept with the undo copy: they go with the undo copy they were kept
+// with, and with nothing else.
+#include "designer/file_copy.h"
+#include "designer/kept_pages.h"
+#include "designer_fixture.h"
+
+#include "forms/tform3.h"
+#include "platform/handler_guard.h"
+
+#include <QFile>
+
+namespace {
+
+using KeptPages = DesignerTest;
+
+const QString kDesign = QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncolor=255\r\n");
+const QString kOtherDesign = QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncolor=9\r\n");
+const QString kPage = QStringLiteral("\\data\\sbutton1.ini");
+
+// The design with its page, kept with the undo copy as New keeps it; then the page goes and
+// the other design takes the design's place.
+void keepAndReplace(const ProgramFolder& folder)
+{
+    folder.writeText(kPage, "kept");
+    PagesToKeep pages;
+    pages.names = QStringList{QStringLiteral("sbutton1.ini")};
+    pages.wholeDataFolder = true;
+    runGuarded([&pages] { TakeUndoCopy(pages); });
+    QFile::remove(folder.filePath(kPage));
+    folder.writeText("\\sys.dat", kOtherDesign);
+}
+
+// An ordinary undo copy replaces the design the kept pages go with, and lets them go; an undo
+// copy changed behind them is not theirs, and its undo takes none of them back.
+TEST_F(KeptPages, TheyGoOnlyWithTheirOwnUndoCopy)
+{
+    startDesigner(kDesign);
+    keepAndReplace(folder);
+    runGuarded([] { TakeUndoCopy(); });
+    EXPECT_FALSE(folder.exists("\\bak.pages"));
+    Form6->N17->click();
+    EXPECT_EQ(working(), kOtherDesign);
+    EXPECT_FALSE(folder.exists(kPage));
+
+    keepAndReplace(folder);
+    folder.writeText("\\bak.dat", kDesign + "[form4]\r\n");
+    Form6->N17->click();
+    EXPECT_EQ(working(), kDesign + "[form4]\r\n");
+    EXPECT_FALSE(folder.exists(kPage));
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+}
+
+// The undo copy picked in the load dialog comes in as undo would bring it: with its pages,
+// while the pages of the design it replaces are kept with that design, which undo brings back.
+TEST_F(KeptPages, LoadingTheUndoCopyBringsItsPagesBack)
+{
+    startDesigner(kDesign);
+    keepAndReplace(folder);
+    folder.writeText(kPage, "made for the other design");
+    services->queueMessageBoxAnswer(mb::IdNo);
+    services->queueOpenFile(native("\\bak.dat"));
+    Form6->N5->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(folder.readText(kPage), "kept");
+
+    Form6->N17->click();
+    EXPECT_EQ(working(), kOtherDesign);
+    EXPECT_EQ(folder.readText(kPage), "made for the other design");
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+}
+
+// Pages that cannot be kept (a file stands where the keep is made) stop
+// the command before it changes anything: no undo copy, the pages and the undo copy before as
+// they were.
+TEST_F(KeptPages, PagesThatCannotBeKeptChangeNothing)
+{
+    startDesigner(kDesign);
+    folder.writeText("\\bak.dat", "the change before");
+    folder.writeText(kPage, "page");
+    folder.writeText("\\bak.pages.new", "a file in the way");
+    PagesToKeep pages;
+    pages.names = QStringList{QStringLiteral("sbutton1.ini")};
+    runGuarded([&pages] { TakeUndoCopy(pages); });
+    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_EQ(folder.readText("\\bak.dat"), "the change before");
+    EXPECT_FALSE(Form6->N17->isEnabled());
+    EXPECT_EQ(folder.readText(kPage), "page");
+}
+
+}  // namespace
