@@ -87,8 +87,13 @@ std::optional<Manifest> readManifest()
     m.design = json.value(QStringLiteral("design")).toString().toLatin1();
     m.whole = json.value(QStringLiteral("whole")).toBool();
     m.restart = json.value(QStringLiteral("restart")).toBool();
-    for (const QJsonValue& name : json.value(QStringLiteral("names")).toArray())
-        m.names.append(name.toString());
+    // Only plain names of the data folder: a manifest changed by hand never reaches another folder.
+    for (const QJsonValue& value : json.value(QStringLiteral("names")).toArray()) {
+        const QString name = value.toString();
+        if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')))
+            m.names.append(name);
+    }
     return m;
 }
 

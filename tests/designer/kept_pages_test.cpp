@@ -87,4 +87,24 @@ TEST_F(KeptPages, PagesThatCannotBeKeptChangeNothing)
     EXPECT_EQ(folder.readText(kPage), "page");
 }
 
+// A manifest that names files outside the data folder (a program folder from someone else) moves
+// none of them: undo exchanges only plain names of the data folder.
+TEST_F(KeptPages, NamesOutsideTheDataFolderAreNeverMoved)
+{
+    startDesigner(kDesign);
+    keepAndReplace(folder);
+    folder.writeText("\\outside.txt", "the user's own file");
+    QFile manifest(folder.filePath("\\bak.pages\\pages.json"));
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    QByteArray json = manifest.readAll();
+    manifest.close();
+    json.replace("\"sbutton1.ini\"", "\"sbutton1.ini\", \"../outside.txt\", \"..\\\\outside.txt\"");
+    folder.writeText("\\bak.pages\\pages.json", QString::fromUtf8(json));
+
+    Form6->N17->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(folder.readText(kPage), "kept");
+    EXPECT_EQ(folder.readText("\\outside.txt"), "the user's own file");
+}
+
 }  // namespace
