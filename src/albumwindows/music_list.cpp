@@ -49,6 +49,7 @@ void TForm18::Button1Click()
         if (!Edit1->text().isEmpty()) {
             ListBox1->addLine(v.PickedRelativePath);
             Memo1->setLines(Memo1->lines() << v.PickedRelativePath);
+            SongInserted = true;
         }
     }
     // The list scrolls sideways over twice its widest entry.
@@ -122,6 +123,9 @@ void TForm18::BitBtn2Click()
     ini.writeBool(QStringLiteral("song"), QStringLiteral("cyc"), CheckBox1->checked());
     ini.writeString(QStringLiteral("song"), QStringLiteral("play"),
                     ListBox1->itemCount() > 0 ? QStringLiteral("yes") : QStringLiteral("no"));
+    // The song picked for the album is heard when it plays.
+    if (SongInserted && ListBox1->itemCount() > 0)
+        switchMusicOnAtStart(ini);
 }
 
 void TForm18::Timer2Timer()
@@ -158,6 +162,7 @@ void TForm18::BitBtn1Click()
 
 void TForm18::FormClose()
 {
+    SongInserted = false;
     MediaPlayer1->close();
     Button2->setEnabled(false);
     Button3->setEnabled(false);
