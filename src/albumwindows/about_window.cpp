@@ -103,6 +103,16 @@ void TForm14::Image2MouseUp(MouseButton, ShiftState, int, int)
     albumSurfaceMouseUp(aboutWindowView());
 }
 
+void TForm14::Image2Click()
+{
+    albumWindowSurfaceClick(aboutWindowView());
+}
+
+void TForm14::FormKeyDown(int& key, ShiftState)
+{
+    albumWindowKeyDown(aboutWindowView(), key);
+}
+
 void TForm14::ElementMouseDown(const QString&, MouseButton, ShiftState, int x, int y)
 {
     albumElementMouseDown(x, y);

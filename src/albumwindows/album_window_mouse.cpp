@@ -26,6 +26,9 @@ constexpr int kButtonWidth = 80;
 constexpr int kTitleHeight = 17;
 constexpr int kTitleWidth = 73;
 
+// Where the window stood at the last press on its surface.
+QPoint pressedWindowPlace;
+
 // An element placed at the click point takes its placement size and look.
 void placeElement(const QString& section, int x, int y)
 {
@@ -65,6 +68,7 @@ void placeElement(const QString& section, int x, int y)
 void albumSurfaceMouseDown(const AlbumWindowView& view, MouseButton button, int x, int y)
 {
     shared().DragOrigin = QPoint(x, y);
+    pressedWindowPlace = view.window->pos();
     const QString armed = Form6->Label2->caption();
     if (!armed.isEmpty())
         TakeUndoCopy();
@@ -110,6 +114,11 @@ void albumSurfaceMouseUp(const AlbumWindowView& view)
 {
     if (albumDesignMode())
         drawFocusFrame(view.window, view.surface->geometry());
+}
+
+bool albumWindowMovedSincePress(const AlbumWindowView& view)
+{
+    return view.window->pos() != pressedWindowPlace;
 }
 
 void albumElementMouseDown(int x, int y)

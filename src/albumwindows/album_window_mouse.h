@@ -15,6 +15,8 @@ class QWidget;
 void albumSurfaceMouseDown(const AlbumWindowView& view, MouseButton button, int x, int y);
 void albumSurfaceMouseMove(const AlbumWindowView& view, ShiftState shift, int x, int y);
 void albumSurfaceMouseUp(const AlbumWindowView& view);
+// True when the window moved since the last press on its surface: the press began a drag.
+bool albumWindowMovedSincePress(const AlbumWindowView& view);
 
 // The mouse on an element of an album window. The press keeps the press point; the move, while
 // the designer is shown, drags the element under its menu's "移动" and makes it the current

@@ -1,6 +1,7 @@
 #include "albumwindows/album_window_ok.h"
 
 #include "albumwindows/album_window_ini.h"
+#include "albumwindows/album_window_mouse.h"
 #include "albumwindows/album_window_view.h"
 
 #include "forms/shared_variables.h"
@@ -9,6 +10,8 @@
 
 #include "model/button_section.h"
 #include "model/window_sections.h"
+
+#include "platform/controls/speed_button.h"
 
 #include "platform/services.h"
 
@@ -20,6 +23,11 @@ void enableAlbumUnlessTogether(const IniFile& ini, const QString& formSection)
         return;
     Form3->setEnabled(true);
     Form29->setEnabled(true);
+}
+
+bool closesWithoutButton(const AlbumWindowView& view)
+{
+    return albumPlayMode() && albumButton(view.okSection)->isHidden();
 }
 
 }  // namespace
@@ -41,4 +49,16 @@ void albumWindowOk(Form* window, const QString& section, const QString& formSect
 void albumWindowClosed(const QString& formSection)
 {
     enableAlbumUnlessTogether(openedIni(shared().CanvasIni), formSection);
+}
+
+void albumWindowKeyDown(const AlbumWindowView& view, int key)
+{
+    if (key == Qt::Key_Escape && closesWithoutButton(view))
+        view.window->closeForm();
+}
+
+void albumWindowSurfaceClick(const AlbumWindowView& view)
+{
+    if (closesWithoutButton(view) && !albumWindowMovedSincePress(view))
+        view.window->closeForm();
 }

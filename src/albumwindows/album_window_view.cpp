@@ -16,7 +16,8 @@ AlbumWindowView settingsWindowView()
             {QStringLiteral("ok"), QStringLiteral("soft2"), QStringLiteral("ende"), QStringLiteral("lines"),
              QStringLiteral("wav"), QStringLiteral("music")},
             {QStringLiteral("ok"), QStringLiteral("soft2"), QStringLiteral("ende"), QStringLiteral("lines"),
-             QStringLiteral("wav"), QStringLiteral("music")}};
+             QStringLiteral("wav"), QStringLiteral("music")},
+            QStringLiteral("ok")};
 }
 
 AlbumWindowView aboutWindowView()
@@ -25,7 +26,8 @@ AlbumWindowView aboutWindowView()
     return {w, QStringLiteral("form14"), QStringLiteral("5"), QStringLiteral("Form14Shape"), 5,
             w->Image1, w->Shape1, w->Image2, w->N4, w->N2, w->N18, w->N22, w->N21, w->N17,
             {QStringLiteral("ok2")},
-            {QStringLiteral("mailii"), QStringLiteral("htmii"), QStringLiteral("ok2")}};
+            {QStringLiteral("mailii"), QStringLiteral("htmii"), QStringLiteral("ok2")},
+            QStringLiteral("ok2")};
 }
 
 SpeedButton* albumButton(const QString& section)

@@ -35,6 +35,7 @@ struct AlbumWindowView {
     // The elements placement tests, in its order: the buttons, and on the about window its
     // titles first.
     QStringList placeable;
+    QString okSection;  // the button that closes the window: "ok", "ok2"
 };
 
 AlbumWindowView settingsWindowView();

@@ -10,10 +10,17 @@ void TForm13::Timer1Timer()
     Form1->closeForm();
 }
 
+// The timer runs only while a closed album shows the window.
 void TForm13::Image1Click()
 {
-    if (Timer1->enabled() && Timer1->interval() <= 0)
+    if (Timer1->enabled())
         Timer1Timer();
+}
+
+void TForm13::FormKeyDown(int& key, ShiftState)
+{
+    if (key == Qt::Key_Escape)
+        Image1Click();
 }
 
 void TForm13::N1Click()

@@ -39,7 +39,9 @@ void TForm18::Button1Click()
 {
     Form3->Edit10->setText(QStringLiteral("music"));
     OpenDialog1.setFileName(QString());
-    OpenDialog1.request.filter = QStringLiteral("Music Files(*.mid *.wav *.mp3)|*.mid;*.wav;*.mp3|All Files(*.*)|*.*");
+    // Besides the system's three kinds, the kinds the desktop's media back-end plays.
+    OpenDialog1.request.filter = QStringLiteral("Music Files(*.mid *.wav *.mp3 *.ogg *.opus *.flac *.m4a)"
+                                                "|*.mid;*.wav;*.mp3;*.ogg;*.opus;*.flac;*.m4a|All Files(*.*)|*.*");
     if (OpenDialog1.execute()) {
         SharedVariables& v = shared();
         v.PickedRelativePath = cutToStoredPath(OpenDialog1.fileName());
@@ -49,6 +51,7 @@ void TForm18::Button1Click()
         if (!Edit1->text().isEmpty()) {
             ListBox1->addLine(v.PickedRelativePath);
             Memo1->setLines(Memo1->lines() << v.PickedRelativePath);
+            SongInserted = true;
         }
     }
     // The list scrolls sideways over twice its widest entry.
@@ -122,6 +125,9 @@ void TForm18::BitBtn2Click()
     ini.writeBool(QStringLiteral("song"), QStringLiteral("cyc"), CheckBox1->checked());
     ini.writeString(QStringLiteral("song"), QStringLiteral("play"),
                     ListBox1->itemCount() > 0 ? QStringLiteral("yes") : QStringLiteral("no"));
+    // The song picked for the album is heard when it plays.
+    if (SongInserted && ListBox1->itemCount() > 0)
+        switchMusicOnAtStart(ini);
 }
 
 void TForm18::Timer2Timer()
@@ -158,6 +164,7 @@ void TForm18::BitBtn1Click()
 
 void TForm18::FormClose()
 {
+    SongInserted = false;
     MediaPlayer1->close();
     Button2->setEnabled(false);
     Button3->setEnabled(false);

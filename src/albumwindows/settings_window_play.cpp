@@ -117,3 +117,13 @@ void TForm15::FormClose()
 {
     albumWindowClosed(QStringLiteral("form15"));
 }
+
+void TForm15::Image2Click()
+{
+    albumWindowSurfaceClick(settingsWindowView());
+}
+
+void TForm15::FormKeyDown(int& key, ShiftState)
+{
+    albumWindowKeyDown(settingsWindowView(), key);
+}

@@ -195,6 +195,9 @@ void writeStartupWindow(IniFile& ini)
     s.flag(visible, tab.show->checked());
     writeCustomPlacement(s, tab);
     writeOtherPlacement(s, tab);
+    // A start-up window given no size would open off the screen: it takes "自动适应".
+    if (tab.placement->itemIndex() < 0)
+        s.text(align, autoAlign);
     writeColour(s, tab);
     writeTime(s, tab.time);
     // The start option: the pair of words and the one path of the chosen option.

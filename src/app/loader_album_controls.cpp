@@ -14,16 +14,19 @@ struct Switch {
     const char* section;
     SpeedButton* button;
     bool startOn;  // the [form25] start flag
+    // Music and prompt sounds are on while the album shows no button for them: the user could
+    // not switch them on, and the songs and sounds of the design would never be heard.
+    bool onWithoutButton;
 };
 
 // The switches in the order of the start flags: music, prompt sounds, links, auto-activate.
 QList<Switch> switches(const OtherSettingsSection& settings)
 {
     return {
-        {"music", Form15->SpeedButton37, settings.musicAtStart},
-        {"wav", Form15->SpeedButton38, settings.soundsAtStart},
-        {"lines", Form15->SpeedButton39, settings.linksAtStart},
-        {"ende", Form15->SpeedButton40, settings.activateAtStart},
+        {"music", Form15->SpeedButton37, settings.musicAtStart, true},
+        {"wav", Form15->SpeedButton38, settings.soundsAtStart, true},
+        {"lines", Form15->SpeedButton39, settings.linksAtStart, false},
+        {"ende", Form15->SpeedButton40, settings.activateAtStart, false},
     };
 }
 
@@ -31,6 +34,14 @@ QString startCaption(const LoaderRun& run, const Switch& s)
 {
     const SectionReader section(run.ini(), QString::fromLatin1(s.section));
     return section.text(s.startOn ? buttonkeys::caption : buttonkeys::caption2);
+}
+
+// The caption of a switch the played album shows no button for.
+QString captionWithoutButton(const LoaderRun& run, const Switch& s)
+{
+    if (!s.onWithoutButton)
+        return startCaption(run, s);
+    return SectionReader(run.ini(), QString::fromLatin1(s.section)).text(buttonkeys::caption);
 }
 
 bool settingsElementShown(const LoaderRun& run)
@@ -71,19 +82,19 @@ void applySwitches(LoaderRun& run)
     }
     if (!settingsElementShown(run)) {
         // The album cannot open its system-settings window: the switches keep their look and
-        // only start in the state the other settings give.
+        // only take their start state.
         for (const Switch& s : all)
-            s.button->setCaption(startCaption(run, s));
+            s.button->setCaption(captionWithoutButton(run, s));
         return;
     }
     for (int i = int(all.size()) - 1; i >= 0; --i) {
         const Switch& s = all[i];
         const QString name = QString::fromLatin1(s.section);
         const QString visible = run.ini().readString(name, buttonkeys::visible, QString());
-        if (visible == QLatin1String("false"))
-            s.button->setCaption(startCaption(run, s));
-        else if (visible == QLatin1String("true"))
+        if (visible == QLatin1String("true"))
             applyButtonSection(run, name, s.button, ShowRule::Always, rememberedCaption(run, s, settings.rememberPlace));
+        else if (visible == QLatin1String("false") || s.onWithoutButton)
+            s.button->setCaption(captionWithoutButton(run, s));
     }
 }
 

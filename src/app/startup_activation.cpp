@@ -369,6 +369,12 @@ void TForm1::prepareStartupWindow(IniFile& ini)
     } else if (align == QLatin1String("alnone")) {
         setWindowState(StateNormal);
         setBoundsFromSection(this, ini, form1, 0, 0, 600, 800);
+    } else if (align != QLatin1String("auto")) {
+        // Without a placement the window would stay where its description parks it, off the
+        // screen: it is centred on the screen at its own size.
+        const SharedVariables& v = shared();
+        setWindowState(StateNormal);
+        moveTo(centredStart(0, v.ScreenWidth, width()), centredStart(0, v.ScreenHeight, height()));
     }
 
     const bool picture = ini.readString(form1, QStringLiteral("picture"), kTrue) == kTrue;

@@ -66,15 +66,17 @@ void bindAlbumElementMouse(Window* window, ControlEvents& events, const QString&
     events.onMouseUp = [window, section](MouseButton b, ShiftState s, int x, int y) { window->ElementMouseUp(section, b, s, x, y); };
 }
 
-// What both album windows bind alike, to the window's handlers of the same names: the surface's
-// mouse trio and the commands of the buttons' menu and of the surface's menu.
+// What both album windows bind alike, to the window's handlers of the same names: the keys, the
+// surface's mouse trio and click, and the commands of the buttons' menu and of the surface's menu.
 template <class Window>
 void bindAlbumWindowCommands(Window* window)
 {
+    window->onKeyDown = [window](int& key, ShiftState s) { window->FormKeyDown(key, s); };
     Image* surface = window->Image2;
     surface->events.onMouseDown = [window](MouseButton b, ShiftState s, int x, int y) { window->Image2MouseDown(b, s, x, y); };
     surface->events.onMouseMove = [window](ShiftState s, int x, int y) { window->Image2MouseMove(s, x, y); };
     surface->events.onMouseUp = [window](MouseButton b, ShiftState s, int x, int y) { window->Image2MouseUp(b, s, x, y); };
+    surface->events.onClick = [window] { window->Image2Click(); };
 
     window->N14->onClick = [window] { window->N14Click(); };
     window->N16->onClick = [window] { window->N16Click(); };

@@ -98,6 +98,9 @@ struct SharedVariables {
     QString SongBaseName;
     QString LyricsSource;
     int LyricsLineCount = 0;
+    // Songs that could not be played one after another since a song last played to its end or
+    // the user last changed the song.
+    int UnplayableSongsInARow = 0;
     int LyricsMakerLine = 0;
 
     // The tutorial step shown, and its text before the line breaks are made.

@@ -27,4 +27,5 @@ TForm13::TForm13() : Form(QStringLiteral("Form13"), QStringLiteral("结束窗体
     setPopupMenu(PopupMenu1);
     Image1->setPopupMenu(PopupMenu1);
     Image1->events.onClick = [this] { Image1Click(); };
+    onKeyDown = [this](int& key, ShiftState shift) { FormKeyDown(key, shift); };
 }

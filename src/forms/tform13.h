@@ -21,8 +21,10 @@ public:
     void Timer1Timer();
     // Opens the window settings on the end window's page.
     void N1Click();
-    // A click on the picture ends a closing album whose end time is 0, which no tick ends.
+    // The end window has no button: while a closed album shows it, a click on it or Escape ends
+    // the program at once.
     void Image1Click();
+    void FormKeyDown(int& key, ShiftState shift);
 };
 
 extern TForm13* Form13;

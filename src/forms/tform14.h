@@ -60,6 +60,9 @@ public:
     void Image2MouseDown(MouseButton button, ShiftState shift, int x, int y);
     void Image2MouseMove(ShiftState shift, int x, int y);
     void Image2MouseUp(MouseButton button, ShiftState shift, int x, int y);
+    // Played without its OK button, Escape and a click on the background close the window.
+    void FormKeyDown(int& key, ShiftState shift);
+    void Image2Click();
     // The mouse trio of an element by its section ("ok2", "htmii", "mailii"): SpeedButton1MouseDown,
     // Label38MouseMove and their siblings.
     void ElementMouseDown(const QString& section, MouseButton button, ShiftState shift, int x, int y);

@@ -59,6 +59,9 @@ public:
     void Image2MouseDown(MouseButton button, ShiftState shift, int x, int y);
     void Image2MouseMove(ShiftState shift, int x, int y);
     void Image2MouseUp(MouseButton button, ShiftState shift, int x, int y);
+    // Played without its OK button, Escape and a click on the background close the window.
+    void FormKeyDown(int& key, ShiftState shift);
+    void Image2Click();
     // The mouse trio of a button, by its section ("music", "wav", "lines", "ende", "soft2",
     // "ok"): SpeedButton37MouseDown and its siblings.
     void ElementMouseDown(const QString& section, MouseButton button, ShiftState shift, int x, int y);

@@ -31,6 +31,9 @@ public:
     FileDialog OpenDialog1{FileDialog::Open};
     Timer* Timer1;  // the write pass of the confirmation
     Timer* Timer2;  // the delete pass of the confirmation
+    // A song was inserted since the list was opened: its confirmation switches the album's
+    // music on at the start.
+    bool SongInserted = false;
 
     void FormActivate();
     void Button1Click();

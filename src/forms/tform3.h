@@ -401,6 +401,9 @@ public:
     // Minimise and close ("minimizefor...", "closefor..."), and the window's own close.
     void MinimizeClick(const QString& section);
     void CloseClick(FunctionForm form);
+    // A played album whose main window shows no close element closes at Escape, so that no
+    // design leaves the user without a way out.
+    void FormKeyDown(int& key, ShiftState shift);
     void FormClose(CloseAction& action);
 
     // The about ("aboutfor...") and system-settings ("sysfor...") elements open their windows.

@@ -43,7 +43,8 @@ TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览
     DirectoryListBox1 = named(new DirectoryListBox(GroupBox3), QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setBounds(12, 54, 196, 184);
     FileListBox1 = named(new FileListBox(GroupBox3), QStringLiteral("FileListBox1"));
-    FileListBox1->setMask(QStringLiteral("*.mp3;*.mid;*.wav;"));
+    // Besides the system's three kinds, the kinds the desktop's media back-end plays.
+    FileListBox1->setMask(QStringLiteral("*.mp3;*.mid;*.wav;*.ogg;*.opus;*.flac;*.m4a;"));
     FileListBox1->setBounds(218, 26, 196, 174);
     XP_Button4 = button(GroupBox3, QStringLiteral("XP_Button4"), QStringLiteral("为此曲添加歌词"), 218, 210, 196, 28);
     // The drive box drives the folder list and the folder list the file list.
@@ -71,6 +72,7 @@ TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览
     FileListBox1->events.onDblClick = [this] { FileListBox1DblClick(); };
     Timer1->onTimer = [this] { Timer1Timer(); };
     MediaPlayer1->onNotify = [this] { MediaPlayer1Notify(); };
+    MediaPlayer1->onFailed = [this](const QString&) { MediaPlayer1Failed(); };
     onActivate = [this] { FormActivate(); };
     onClose = [this](CloseAction& action) { FormClose(action); };
 }

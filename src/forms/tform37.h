@@ -46,6 +46,8 @@ public:
     void FileListBox1DblClick();
     void Timer1Timer();
     void MediaPlayer1Notify();
+    // The desktop cannot play the song it was given.
+    void MediaPlayer1Failed();
     void FormActivate();
     void FormClose(CloseAction& action);
 

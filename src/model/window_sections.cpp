@@ -245,6 +245,16 @@ void writeOtherSettingsSection(IniFile& ini, const OtherSettingsSection& o)
     s.integer(QStringLiteral("down"), o.down);
 }
 
+void switchMusicOnAtStart(IniFile& ini)
+{
+    SectionWriter(ini, QStringLiteral("form25")).flag(QStringLiteral("checkbox9"), true);
+}
+
+void switchSoundsOnAtStart(IniFile& ini)
+{
+    SectionWriter(ini, QStringLiteral("form25")).flag(QStringLiteral("checkbox6"), true);
+}
+
 void removeLastSpriteRecord(IniFile& ini)
 {
     const int records = ini.readInteger(spritekeys::move, spritekeys::move, 0);

@@ -181,6 +181,11 @@ struct OtherSettingsSection {
 OtherSettingsSection readOtherSettingsSection(const IniFile& ini);
 // Writes every key, in the order the other settings dialog writes them.
 void writeOtherSettingsSection(IniFile& ini, const OtherSettingsSection& settings);
+// Switches one start flag on, as the designer does when the design is given what the flag lets
+// the album play: "开始时启动音乐" for a background song, "开始时启动提示音" for an element's
+// sound. The other settings can switch it off again.
+void switchMusicOnAtStart(IniFile& ini);
+void switchSoundsOnAtStart(IniFile& ini);
 
 // [form20], the window-adjust settings, as the main window applies them. "appear" and "appear2"
 // are window-adjust items: 0 none, 1-5 the decoration images "pic1" .. "pic5", 6-10 the frames

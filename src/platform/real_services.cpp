@@ -8,6 +8,7 @@
 #include "platform/font_dialog.h"
 #include "platform/handler_guard.h"
 #include "platform/qt_media_backend.h"
+#include "platform/system_box.h"
 #include "platform/vcl_color.h"
 
 #include <QApplication>
@@ -71,11 +72,7 @@ QMessageBox::Icon boxIcon(int flags)
 
 int showBox(const QString& text, const QString& caption, int flags)
 {
-    QMessageBox box(dialogParent());
-    // A box waits for its answer above every window of the program, also above those that stay
-    // on top and those that come up while it is open (the start-up window may end beneath a
-    // report of the start and bring the album's windows).
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    SystemBox<QMessageBox> box(dialogParent());
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);  // the system's texts are never markup
     box.setText(text);
@@ -132,7 +129,7 @@ void RealServices::reportError(const QString& text)
 std::optional<QString> RealServices::inputBox(const QString& caption, const QString& prompt,
                                               const QString& defaultText)
 {
-    QInputDialog dialog(dialogParent());
+    SystemBox<QInputDialog> dialog(dialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);

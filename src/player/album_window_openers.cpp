@@ -2,6 +2,8 @@
 // placed by the window's own section; in design the main window's own settings open from its
 // surface.
 #include "albumwindows/window_settings_open.h"
+#include "player/album_window_place.h"
+
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
@@ -36,7 +38,8 @@ bool checked(const IniFile& ini, const QString& section)
 }
 
 // "auto2" centres the window on the screen, "alnone" puts it at its offset from the main
-// window's top-left corner, "auto1" centres it on the main window; any other word leaves it.
+// window's top-left corner, "auto1" centres it on the main window; so does any other word, as a
+// window never placed would open wherever it stood, off the album or off the screen.
 void place(Form* window, const IniFile& ini, const QString& section)
 {
     const QString align = ini.readString(section, QStringLiteral("align"), QString());
@@ -49,13 +52,18 @@ void place(Form* window, const IniFile& ini, const QString& section)
     } else if (align == QLatin1String("alnone")) {
         window->moveTo(ini.readInteger(section, QStringLiteral("left"), 0) + Form3->left(),
                        ini.readInteger(section, QStringLiteral("top"), 0) + Form3->top());
-    } else if (align == QLatin1String("auto1")) {
-        window->moveTo(centredStart(Form3->left(), Form3->width(), window->width()),
-                       centredStart(Form3->top(), Form3->height(), window->height()));
+    } else {
+        centreOnMainWindow(window);
     }
 }
 
 }  // namespace
+
+void centreOnMainWindow(Form* window)
+{
+    window->moveTo(centredStart(Form3->left(), Form3->width(), window->width()),
+                   centredStart(Form3->top(), Form3->height(), window->height()));
+}
 
 void TForm3::AlbumWindowClick(AlbumWindow which, FunctionForm form)
 {

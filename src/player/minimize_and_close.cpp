@@ -7,6 +7,8 @@
 #include "forms/tform2.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
+#include "player/album_window_place.h"
 
 #include "platform/application_window.h"
 
@@ -62,6 +64,10 @@ void TForm3::CloseClick(FunctionForm form)
         Form1->closeForm();
         return;
     }
+    // An end window without a placement of its own stands where the album stood.
+    const QString align = ini.readString(kEndWindow, QStringLiteral("align"), QString());
+    if (align != QLatin1String("alclient") && align != QLatin1String("alnone") && align != QLatin1String("auto"))
+        centreOnMainWindow(Form13);
     Form2->hideForm();
     hideForm();
     Form13->showForm();
@@ -69,6 +75,15 @@ void TForm3::CloseClick(FunctionForm form)
     // since a timer of 0 never fires: the album then ends as soon as the end window is up.
     Form13->Timer1->setInterval(qMax(1, ini.readInteger(kEndWindow, QStringLiteral("timer1"), 0)));
     Form13->Timer1->setEnabled(true);
+}
+
+void TForm3::FormKeyDown(int& key, ShiftState)
+{
+    if (key != Qt::Key_Escape || !playsInterface(openedIni(shared().CanvasIni)))
+        return;
+    if (SpeedButtons[36]->visible() || Images[40]->visible() || Labels[32]->visible())
+        return;
+    CloseClick(FunctionForm::Title);
 }
 
 void TForm3::FormClose(CloseAction&)

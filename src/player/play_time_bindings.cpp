@@ -60,6 +60,7 @@ void TForm3::bindPlayTimeServices()
     bindSectionClicks(this, kMinimize, &TForm3::MinimizeClick);
     bindFormClicks(this, 36, 40, 32, [this](FunctionForm f) { CloseClick(f); });
     onClose = [this](CloseAction& action) { FormClose(action); };
+    onKeyDown = [this](int& key, ShiftState shift) { FormKeyDown(key, shift); };
 
     bindFormClicks(this, 47, 57, 46, [this](FunctionForm f) { AlbumWindowClick(AlbumWindow::SystemSettings, f); });
     bindFormClicks(this, 45, 55, 47, [this](FunctionForm f) { AlbumWindowClick(AlbumWindow::About, f); });

@@ -43,19 +43,58 @@ qsizetype leadingTagsLength(QStringView line)
     return at;
 }
 
-// The replacements the bar has always made, in their order, on the tags alone.
-QString normaliseTags(QString tags)
+// A leading tag in the form the bar matches, [MM:SS:FF] with FF in sixtieths of a second. A
+// fraction after a colon is sixtieths already (the lyrics maker's own form); one after a dot is
+// a decimal fraction of a second (tenths, hundredths, thousandths) and is turned into the
+// sixtieth it falls in; a tag without one is at the whole second. A number too long to read is
+// left as written.
+QString normaliseTag(QStringView tag)
 {
-    for (char d = '0'; d <= '9'; ++d) {
-        for (char e = '0'; e <= '5'; ++e) {
-            const QString from = QLatin1Char(d) + QStringLiteral(".") + QLatin1Char(e);
-            tags.replace(from, QLatin1Char(d) + QStringLiteral(":") + QLatin1Char(e));
+    const qsizetype colon = tag.indexOf(u':');
+    const qsizetype seconds = colon + 1;
+    const qsizetype secondsLength = digitsAt(tag, seconds);
+    const qsizetype separator = seconds + secondsLength;
+    bool minutesRead = false;
+    bool secondsRead = false;
+    const int mm = tag.mid(1, colon - 1).toInt(&minutesRead);
+    const int ss = tag.mid(seconds, secondsLength).toInt(&secondsRead);
+    if (!minutesRead || !secondsRead)
+        return tag.toString();
+    qint64 ff = 0;
+    if (tag[separator] != u']') {
+        const QStringView fraction = tag.mid(separator + 1, digitsAt(tag, separator + 1));
+        if (tag[separator] == u':') {
+            bool read = false;
+            ff = fraction.toInt(&read);
+            if (!read)
+                return tag.toString();
+        } else {
+            // The first six digits are more than a sixtieth needs.
+            const QStringView used = fraction.left(6);
+            qint64 scale = 1;
+            for (qsizetype i = 0; i < used.size(); ++i)
+                scale *= 10;
+            ff = used.toLongLong() * 60 / scale;
         }
     }
-    for (int nn = 60; nn <= 99; ++nn)
-        tags.replace(QStringLiteral(".%1]").arg(nn), QStringLiteral(":59]"));
-    tags.replace(QStringLiteral("[00:00:00]"), QStringLiteral("[00:00:30]"));
-    return tags;
+    return QStringLiteral("[%1:%2:%3]")
+        .arg(mm, 2, 10, QLatin1Char('0'))
+        .arg(ss, 2, 10, QLatin1Char('0'))
+        .arg(ff, 2, 10, QLatin1Char('0'));
+}
+
+// A line's leading tags in the bar's form; a line tagged at the very start is shown half a
+// second in, as the bar has always done.
+QString normaliseTags(QStringView tags)
+{
+    QString normal;
+    qsizetype at = 0;
+    while (const qsizetype tag = leadingTagLength(tags.mid(at))) {
+        normal += normaliseTag(tags.mid(at, tag));
+        at += tag;
+    }
+    normal.replace(QStringLiteral("[00:00:00]"), QStringLiteral("[00:00:30]"));
+    return normal;
 }
 
 }  // namespace
@@ -83,7 +122,7 @@ QStringList NormaliseLyrics(QStringList lines)
     for (QString& line : lines) {
         const qsizetype tags = leadingTagsLength(line);
         if (tags > 0)
-            line = normaliseTags(line.left(tags)) + line.mid(tags);
+            line = normaliseTags(QStringView(line).left(tags)) + line.mid(tags);
     }
     return lines;
 }

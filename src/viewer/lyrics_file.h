@@ -18,10 +18,10 @@ QString LyricsTag(qint64 position);
 // seconds "]", the seconds optionally followed by "." or ":" and a fraction. The lyric words
 // follow them, and a "]" or a "3.5" among the words is part of the words.
 
-// The lines as the lyrics bar reads them: in each line's leading tags, "[mm:ss.xx]" becomes
-// "[mm:ss:xx]" with hundredths of 60 and above read as 59, and "[00:00:00]" becomes
-// "[00:00:30]", so a line tagged at the very start is shown half a second in. The words are
-// left as written.
+// The lines as the lyrics bar reads them: each line's leading tags in the form "[MM:SS:FF]",
+// "[mm:ss]" at the whole second and "[mm:ss.xx]" or "[mm:ss.xxx]" at the sixtieth its decimal
+// fraction falls in; "[00:00:00]" becomes "[00:00:30]", so a line tagged at the very start is
+// shown half a second in. The words are left as written.
 QStringList NormaliseLyrics(QStringList lines);
 
 // A line's lyric: the line less up to eleven leading tags.

@@ -20,15 +20,29 @@ namespace {
 const QString playing = QStringLiteral("||");
 const QString stopped = QStringLiteral("|>");
 
+// The song-name box with a text, below the music bar for three seconds.
+void showSongBox(const QString& text)
+{
+    Form40->Label1->setCaption(text);
+    Form40->setWidth(Form40->Label1->width() + 6);
+    Form40->setLeft(roundHalfEven(Form27->width() / 2.0 - Form40->width() / 2.0));
+    showOverBrowser(Form40);
+    // A new song change restarts the three seconds.
+    Form40->Timer1->setEnabled(false);
+    Form40->Timer1->setInterval(3000);
+    Form40->Timer1->setEnabled(true);
+}
+
 // A song change of the bar. While the music is stopped it only puts the lyrics away. A song
-// that cannot be started hands over to the next-song step, which goes on with the song after it
-// (the last-song button leaves the music silent instead).
+// that cannot be started is named and hands over to the next-song step, which goes on with the
+// song after it (the last-song button leaves the music silent instead).
 void changeSong(SongStep step)
 {
     HideLyricsBar();
     if (Form39->FlatSpeedButton7->caption() != playing)
         return;
     SharedVariables& v = shared();
+    v.UnplayableSongsInARow = 0;
     try {
         v.SongIndex = songIndexAfter(step, v.SongIndex, Form37->FileListBox1->count());
         Form37->FileListBox1->setCurrentRow(v.SongIndex);
@@ -36,7 +50,7 @@ void changeSong(SongStep step)
         ShowSongName();
     } catch (const std::exception&) {
         Form37->Timer1->setEnabled(false);
-        Form37->MediaPlayer1Notify();
+        SongCannotPlay();
     }
     if (step == SongStep::Last)
         Form37->Timer1->setEnabled(false);
@@ -51,14 +65,12 @@ void ShowSongName()
 
 void ShowSongName(int index)
 {
-    Form40->Label1->setCaption(playlistEntry(index));
-    Form40->setWidth(Form40->Label1->width() + 6);
-    Form40->setLeft(roundHalfEven(Form27->width() / 2.0 - Form40->width() / 2.0));
-    showOverBrowser(Form40);
-    // A new song change restarts the three seconds.
-    Form40->Timer1->setEnabled(false);
-    Form40->Timer1->setInterval(3000);
-    Form40->Timer1->setEnabled(true);
+    showSongBox(playlistEntry(index));
+}
+
+void ShowUnplayableSong(const QString& name)
+{
+    showSongBox(QStringLiteral("无法播放：") + name);
 }
 
 void TForm39::FlatSpeedButton5Click()
@@ -89,6 +101,7 @@ void TForm39::FlatSpeedButton7Click()
     try {
         if (FlatSpeedButton7->caption() == stopped) {
             FlatSpeedButton7->setCaption(playing);
+            shared().UnplayableSongsInARow = 0;
             Form46->Timer1->setEnabled(true);
             if (Form37->MediaPlayer1->mode() == MediaPlayer::NotReady) {
                 Form37->Timer1->setEnabled(true);

@@ -15,15 +15,38 @@
 
 namespace {
 
-// The current song's name and its name less the extension, which names its lyrics file.
+// The current song's name and its name less the extension, which names its lyrics file. The
+// list's kinds have extensions of three and four letters.
 void takeSongName(const QString& entry)
 {
     SharedVariables& v = shared();
     v.SongFileName = entry;
-    v.SongBaseName = entry.left(entry.size() - 4);
+    const qsizetype dot = entry.lastIndexOf(u'.');
+    v.SongBaseName = dot < 0 ? entry : entry.left(dot);
+}
+
+// In viewer mode, while the music plays, the next-song step goes on.
+void goOnWithTheMusic()
+{
+    if (viewerMode() && Form39->FlatSpeedButton7->caption() == QLatin1String("||"))
+        Form37->Timer1->setEnabled(true);
 }
 
 }  // namespace
+
+void SongCannotPlay()
+{
+    const QListWidgetItem* entry = Form37->FileListBox1->item(shared().SongIndex);
+    if (!entry)
+        return;
+    ShowUnplayableSong(entry->text());
+    // A playlist of songs none of which plays would otherwise be tried round and round.
+    int& failures = shared().UnplayableSongsInARow;
+    if (++failures < Form37->FileListBox1->count())
+        goOnWithTheMusic();
+    else
+        failures = 0;
+}
 
 QString playlistEntry(int index)
 {
@@ -77,38 +100,48 @@ int NextSongIndex()
     return index < Form37->FileListBox1->count() - 1 ? index + 1 : 0;
 }
 
-// Polls every 10 ms until the song ends, then starts the next one and switches itself off,
-// whether that start worked or not: a song that cannot be played leaves the music silent until
-// the user acts.
+// Polls every 10 ms until the song ends, then starts the next one and switches itself off. A
+// song that cannot be started is passed over with a note.
 void TForm37::Timer1Timer()
 {
     if (MediaPlayer1->mode() == MediaPlayer::Playing)
         return;
-    try {
-        SharedVariables& v = shared();
-        v.SongIndex = NextSongIndex();
-        FileListBox1->setCurrentRow(v.SongIndex);
-        StartSong();
-    } catch (...) {
-    }
     Timer1->setEnabled(false);
+    if (FileListBox1->count() == 0)
+        return;
+    SharedVariables& v = shared();
+    v.SongIndex = NextSongIndex();
+    FileListBox1->setCurrentRow(v.SongIndex);
+    try {
+        StartSong();
+    } catch (const std::exception&) {
+        SongCannotPlay();
+    }
 }
 
 // In viewer mode the songs follow one another for as long as the music plays; a song played
 // from the settings window plays once.
 void TForm37::MediaPlayer1Notify()
 {
-    if (viewerMode() && Form39->FlatSpeedButton7->caption() == QLatin1String("||"))
-        Timer1->setEnabled(true);
+    shared().UnplayableSongsInARow = 0;
+    goOnWithTheMusic();
 }
 
+// The desktop found only while opening or playing the song that it cannot play it.
+void TForm37::MediaPlayer1Failed()
+{
+    SongCannotPlay();
+}
+
+// A double click where no song is selected plays nothing and says nothing.
 void TForm37::FileListBox1DblClick()
 {
     HideLyricsBar();
     try {
         shared().SongIndex = FileListBox1->currentRow();
         StartSong();
-    } catch (...) {
+    } catch (const std::exception&) {
+        SongCannotPlay();
     }
 }
 

@@ -23,6 +23,14 @@ void StartSong();
 // is given) for three seconds. Throws PlatformError when the index is outside the playlist.
 void ShowSongName();
 void ShowSongName(int index);
+// Says in the song-name box, for three seconds, that a song cannot be played: a note, where a
+// box that waits for an answer would stop the music.
+void ShowUnplayableSong(const QString& name);
+
+// The song at SongIndex cannot be played: it is named in the song-name box and, while the
+// viewer's music plays, passed over for the next song, until every song of the playlist has
+// failed in a row. Nothing is said when SongIndex names no song of the playlist.
+void SongCannotPlay();
 
 // The index the next-song step goes to from SongIndex: the following song, the first after the
 // last (and after an index beyond the list).

@@ -29,22 +29,21 @@ TEST_F(EndWindow, ItsTimerEndsTheProgramOnce)
     EXPECT_FALSE(Form13->Timer1->enabled());
 }
 
-TEST_F(EndWindow, WithAnEndTimeOfZeroAClickOnThePictureEndsTheProgram)
+// The end window has no button: while a closed album shows it, a click on the picture ends the
+// program at once, whatever its time; before the album closes a click does nothing.
+TEST_F(EndWindow, WhileTheAlbumClosesAClickOnThePictureEndsTheProgram)
 {
     startAlbum();
     click(Form13->Image1, {10, 10});
     EXPECT_EQ(programEnds, 0);
-    Form13->Timer1->setInterval(0);
-    Form13->Timer1->setEnabled(true);
-    click(Form13->Image1, {10, 10});
-    EXPECT_EQ(programEnds, 1);
-
-    // A timer that ends the window of its own is not cut short.
-    programEnds = 0;
-    Form13->Timer1->setInterval(3000);
-    Form13->Timer1->setEnabled(true);
-    click(Form13->Image1, {10, 10});
-    EXPECT_EQ(programEnds, 0);
+    for (int interval : {0, 3000}) {
+        programEnds = 0;
+        Form13->Timer1->setInterval(interval);
+        Form13->Timer1->setEnabled(true);
+        click(Form13->Image1, {10, 10});
+        EXPECT_EQ(programEnds, 1) << interval;
+        EXPECT_FALSE(Form13->Timer1->enabled());
+    }
 }
 
 TEST_F(EndWindow, ItShowsItsBuiltInPictureAndOpensItsSettingsOnlyInDesignMode)

@@ -97,6 +97,40 @@ TEST_F(MusicList, InsertTakesSongsOfTheProgramFolderAndCopiesOthersIn)
     EXPECT_EQ(Form18->ListBox1->scrollWidth(), 2 * widest);
 }
 
+// A song picked for the album is heard when it plays: confirming a list with an inserted song
+// switches "开始时启动音乐" on. A list confirmed without a new song leaves the setting as the
+// user left it; so does a closed list.
+TEST_F(MusicList, AnInsertedSongSwitchesTheAlbumsMusicOnAtTheStart)
+{
+    const struct {
+        const char* name;
+        bool insert;
+        bool confirmed;
+        const char* after;
+    } cases[] = {
+        {"inserted and confirmed", true, true, "1"},
+        {"confirmed without a new song", false, true, "0"},
+        {"inserted, left with 退出", true, false, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        touch("\\music\\in.mp3");
+        openList("[form25]\r\ncheckbox9=0\r\n[song]\r\nhow=1\r\nsong0=\\music\\in.mp3\r\n");
+        fill({"\\music\\in.mp3"});
+        if (c.insert) {
+            services->queueOpenFile(native("\\music\\in.mp3"));
+            Form18->Button1Click();
+        }
+        if (c.confirmed)
+            confirm();
+        else
+            Form18->BitBtn1Click();
+        EXPECT_EQ(stored("form25", "checkbox9"), QString::fromUtf8(c.after));
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(MusicList, ThePreviewPlaysTheSelectedSongAndDeleteStopsItOnlyForThatSong)
 {
     for (const char* song : {"\\a.mp3", "\\b.mp3", "\\c.mp3"})

@@ -119,6 +119,23 @@ TEST_F(WindowSettings, OkWritesTheSevenSectionsEachKeyOnlyByTheChoiceThatUsesIt)
         EXPECT_EQ(stored(section, name), QString::fromUtf8(value)) << section << " " << name;
 }
 
+// A start-up window used without a size chosen would open off the screen: the OK stores
+// "自动适应" for it; a size chosen is stored as chosen.
+TEST_F(WindowSettings, AStartUpWindowWithoutASizeChoiceIsStoredAsFitting)
+{
+    for (const int choice : {-1, 0}) {
+        SCOPED_TRACE(choice);
+        startDesign(designFile("[form1]\r\ntimer1=3000\r\n"));
+        Form6->Button1Click();
+        Form5->CheckBox11->setChecked(true);
+        Form5->RadioGroup2->setItemIndex(choice);
+        Form5->BitBtn1Click();
+        EXPECT_EQ(stored("form1", "align"), choice == -1 ? "auto" : "alnone");
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(WindowSettings, OkPlacesTheAboutSystemMainAndEndWindowsAtOnce)
 {
     writeBitmap("\\pic\\end.bmp", {400, 300}, Qt::red);

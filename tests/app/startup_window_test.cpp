@@ -145,6 +145,22 @@ TEST_F(StartupWindow, AutoAlignedStartupWindowTakesThePictureSizeInTheMiddleOfTh
     }
 }
 
+// A start-up window without a placement would stay where its window description parks it, off
+// the screen; it stands in the middle of the screen at its own size instead.
+TEST_F(StartupWindow, StartupWindowWithoutPlacementStandsInTheMiddleOfTheScreen)
+{
+    for (const char* align : {"", "align=Auto\r\n"}) {
+        SCOPED_TRACE(align);
+        writePicture(folder, "\\pic\\start.bmp", {300, 200});
+        writeSysDat(albumWithStartup(QString::fromLatin1(align) + "picline=\\pic\\start.bmp\r\n"));
+        start();
+        Form1->FormActivate();
+        const QSize size = Form1->size();
+        EXPECT_EQ(Form1->geometry(), QRect(QPoint((1024 - size.width()) / 2, (768 - size.height()) / 2), size));
+        AppTest::TearDown();
+    }
+}
+
 TEST_F(StartupWindow, StartupVideoPlaysOnItsPanelAndItsEndEndsTheWindowSoon)
 {
     folder.writeBytes("\\video\\start.avi", QByteArray(64, 'v'));

@@ -29,6 +29,27 @@ TEST_F(SoundCommand, ASoundInsideTheProgramFolderIsStoredByItsRelativePathWithou
     EXPECT_TRUE(undoTaken());
 }
 
+// A click sound given in the designer is heard in the album: the other settings' "开始时启动提示音"
+// goes on with it. Switched off there afterwards, it stays off while the sound is taken away.
+TEST_F(SoundCommand, AGivenSoundSwitchesTheAlbumsPromptSoundsOnAtTheStart)
+{
+    startDesign(designFile("[form25]\r\ncheckbox6=0\r\n"));
+    folder.writeBytes("\\sound\\click.wav", "RIFF");
+    place("button7");
+    services->queueOpenFile(std::nullopt);
+    choose("button7", false);
+    EXPECT_EQ(key("form25", "checkbox6"), "0") << "a cancelled pick gives nothing";
+
+    services->queueOpenFile(picked("\\sound\\click.wav"));
+    choose("button7", false);
+    EXPECT_EQ(key("form25", "checkbox6"), "1");
+
+    shared().CanvasIni->writeBool("form25", "checkbox6", false);
+    choose("button7", true);
+    EXPECT_EQ(key("button7", "sound"), "");
+    EXPECT_EQ(key("form25", "checkbox6"), "0");
+}
+
 struct SoundCase {
     const char* name;
     const char* before;  // the section's keys

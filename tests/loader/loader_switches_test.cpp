@@ -23,14 +23,18 @@ QString switchSections(const QString& musicVisible = "true")
     return text;
 }
 
+// Without a system-settings element the album shows no switch: music and prompt sounds, which
+// the user could not switch on, are on; links and auto-activate take their start flags.
 TEST_F(LoaderSwitches, PlayModeWithoutSettingsElementSetsOnlyTheStartCaptions)
 {
     writeSettingsValue("music", 1);
-    writeInterface("[sys]\r\nkeep=true\r\n[form25]\r\ncheckbox9=1\r\ncheckbox6=0\r\ncheckbox4=1\r\n" + switchSections());
+    writeInterface("[sys]\r\nkeep=true\r\n[form25]\r\ncheckbox9=0\r\ncheckbox6=0\r\ncheckbox7=1\r\ncheckbox4=1\r\n"
+                   + switchSections());
     load();
-    EXPECT_EQ(Form15->SpeedButton37->caption(), "关闭音乐");   // "caption": music on at start
-    EXPECT_EQ(Form15->SpeedButton38->caption(), "启动提示音");  // "caption2"
-    EXPECT_EQ(Form15->SpeedButton39->caption(), "启动连接");
+    EXPECT_EQ(Form15->SpeedButton37->caption(), "关闭音乐");   // "caption": on, whatever "checkbox9"
+    EXPECT_EQ(Form15->SpeedButton38->caption(), "关闭提示音");  // "caption": on, whatever "checkbox6"
+    EXPECT_EQ(Form15->SpeedButton39->caption(), "关闭连接");    // "checkbox7" on
+    EXPECT_EQ(Form15->SpeedButton40->caption(), "自动激活");    // "checkbox8" off
     for (SpeedButton* s : {Form15->SpeedButton37, Form15->SpeedButton38, Form15->SpeedButton39, Form15->SpeedButton40}) {
         EXPECT_FALSE(s->visible());
         EXPECT_EQ(s->pos(), QPoint(0, 0));
@@ -68,12 +72,17 @@ TEST_F(LoaderSwitches, SwitchVisibilityInPlayModeWithSettingsElement)
 {
     createWindows();
     Form15->SpeedButton37->setCaption("原来的");
-    // [music] without "visible": untouched, caption included; [lines] "false": caption only.
+    // [music] without "visible" and [wav] "false": no button, so on, and otherwise untouched;
+    // [lines] "false": caption only.
     writeInterface("[sys]\r\nkeep=true\r\n[sysforbutton]\r\nvisible=true\r\n[form25]\r\ncheckbox7=1\r\n"
-                   + switchSections(QString()).replace("[lines]\r\n", "[lines]\r\nvisible=false\r\n"));
+                   + switchSections(QString())
+                         .replace("[lines]\r\n", "[lines]\r\nvisible=false\r\n")
+                         .replace("[wav]\r\n", "[wav]\r\nvisible=false\r\n"));
     load();
-    EXPECT_EQ(Form15->SpeedButton37->caption(), "原来的");
+    EXPECT_EQ(Form15->SpeedButton37->caption(), "关闭音乐");
     EXPECT_FALSE(Form15->SpeedButton37->visible());
+    EXPECT_EQ(Form15->SpeedButton38->caption(), "关闭提示音");
+    EXPECT_FALSE(Form15->SpeedButton38->visible());
     EXPECT_EQ(Form15->SpeedButton39->caption(), "关闭连接");
     EXPECT_FALSE(Form15->SpeedButton39->visible());
     EXPECT_TRUE(Form15->SpeedButton40->visible());

@@ -21,17 +21,30 @@ TEST(LyricsTag, IsMinutesSecondsAndSixtiethsWithTheMinutesStartingAgainAfter23)
         EXPECT_EQ(LyricsTag(position), QLatin1String(tag)) << position;
 }
 
-TEST(LyricsText, TagsWithADotAreReadAsSixtiethsAndTheVeryStartHalfASecondIn)
+// Every tag form is read at its time: the lyrics maker's [mm:ss:ff] in sixtieths, [mm:ss] at the
+// whole second, and a decimal fraction after a dot at the sixtieth it falls in.
+TEST(LyricsText, EveryTagFormIsReadAtItsTimeAndTheVeryStartHalfASecondIn)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"[01:23.45]abc", "[01:23:45]abc"},
-        {"[01:23.75]abc", "[01:23:59]abc"},
-        {"[00:12.50]x", "[00:12:50]x"},
-        {"[00:12.80]x", "[00:12:59]x"},
-        {"[00:12.59]x", "[00:12:59]x"},
+        {"[01:23:45]abc", "[01:23:45]abc"},
+        {"[01:23]abc", "[01:23:00]abc"},
+        {"[01:23.45]abc", "[01:23:27]abc"},
+        {"[01:23.75]abc", "[01:23:45]abc"},
+        {"[00:12.50]x", "[00:12:30]x"},
+        {"[00:12.80]x", "[00:12:48]x"},
+        {"[00:12.99]x", "[00:12:59]x"},
+        {"[00:12.5]x", "[00:12:30]x"},
+        {"[00:12.500]x", "[00:12:30]x"},
+        {"[00:12.016]x", "[00:12:00]x"},
+        {"[00:12.017]x", "[00:12:01]x"},
+        {"[00:12.9999999]x", "[00:12:59]x"},
+        {"[1:02.50]x", "[01:02:30]x"},
         {"[00:00:00]start", "[00:00:30]start"},
         {"[00:00.00]start", "[00:00:30]start"},
-        {"[00:01.00][00:02.75]both", "[00:01:00][00:02:59]both"},
+        {"[00:00]start", "[00:00:30]start"},
+        {"[00:01.00][00:02.75]both", "[00:01:00][00:02:45]both"},
+        {"[00:01][00:02.750][00:03:20]three", "[00:01:00][00:02:45][00:03:20]three"},
+        {"[99999999999:00]long", "[99999999999:00]long"},
         // The words are shown as written.
         {"[00:01:00]version 3.5", "[00:01:00]version 3.5"},
         {"[00:01.00]3.9 and 7.60]", "[00:01:00]3.9 and 7.60]"},
@@ -99,7 +112,7 @@ TEST_F(LyricsBar, ShowsTheLineOfThePlayingPosition)
     EXPECT_EQ(shown(), "five");
     stepAt(6000);
     EXPECT_EQ(shown(), "five") << "between two tags the bar keeps its line";
-    stepAt(12834);
+    stepAt(12500);
     EXPECT_EQ(shown(), "twelve");
     stepAt(20000);
     EXPECT_TRUE(Form46->isHidden()) << "a line without words hides the bar";
@@ -137,13 +150,28 @@ TEST_F(LyricsBar, ShowsChineseLyricsOfEveryEncodingAtTheirTimes)
         EXPECT_EQ(shared().LyricsLineCount, 3);
         stepAt(1000);
         EXPECT_EQ(shown(), c.first);
-        stepAt(2834);
-        EXPECT_EQ(shown(), QStringLiteral("第二句]")) << "[00:02.50] is 2 s and 50 sixtieths";
+        stepAt(2500);
+        EXPECT_EQ(shown(), QStringLiteral("第二句]")) << "[00:02.50] is 2.5 s";
         stepAt(4000);
         EXPECT_EQ(shown(), QStringLiteral("第三句"));
     }
     stepAt(1000);
     EXPECT_FALSE(saveScreenshot(Form46, "lyrics_bar_chinese").isEmpty());
+}
+
+// A lyrics file of other makers mixes the tag forms; each line shows at its time.
+TEST_F(LyricsBar, EachTagFormShowsItsLineAtItsTime)
+{
+    startWithLyrics("[00:01]whole second\r\n[00:02.50]hundredths\r\n[00:03.250]thousandths\r\n"
+                    "[00:04:30]sixtieths\r\n");
+    const std::pair<qint64, const char*> cases[] = {
+        {1000, "whole second"}, {2500, "hundredths"}, {3250, "thousandths"}, {4500, "sixtieths"}};
+    for (const auto& [position, line] : cases) {
+        HideLyricsBar();
+        Form46->Timer1->setEnabled(true);
+        stepAt(position);
+        EXPECT_EQ(shown(), QString::fromUtf8(line)) << position;
+    }
 }
 
 TEST_F(LyricsBar, AStepThatComesLateShowsTheLineWhoseTimeItPassed)

@@ -188,23 +188,33 @@ TEST_F(MusicBar, AnEmptyMusicFolderLeavesTheMusicSilentAndShowsNoBox)
     EXPECT_TRUE(services->errors().isEmpty());
 }
 
-// A song that cannot be started hands over to the next-song step, which goes on with the song
-// after it; the last-song button leaves the music silent instead.
-TEST_F(MusicBar, ASongThatCannotBeStartedHandsOverToTheNextSongStep)
+// A song that cannot be started is named in the song-name box and hands over to the next-song
+// step, which goes on with the song after it; the last-song button leaves the music silent
+// instead. The box never goes on naming a song that does not play.
+TEST_F(MusicBar, ASongThatCannotBeStartedIsNamedAndHandsOverToTheNextSongStep)
 {
     startPlaying(five, 1);
     QFile::remove(song("3.mp3"));
     Form39->FlatSpeedButton8->click();
     EXPECT_EQ(shared().SongIndex, 2);
+    EXPECT_EQ(Form40->Label1->caption(), "无法播放：3.mp3");
     ASSERT_TRUE(Form37->Timer1->enabled());
     Form37->Timer1->fire();
     EXPECT_EQ(calls("media.play").last(), song("4.mp3"));
+
+    // A song the desktop refuses only once it plays: the box that named it says so instead.
+    Form39->FlatSpeedButton8->click();
+    EXPECT_EQ(Form40->Label1->caption(), "5.mp3");
+    music->failPlaying(QStringLiteral("无法播放文件：") + song("5.mp3"));
+    EXPECT_EQ(Form40->Label1->caption(), "无法播放：5.mp3");
+    EXPECT_TRUE(Form37->Timer1->enabled());
 
     QFile::remove(song("5.mp3"));
     Form39->FlatSpeedButton9->click();
     EXPECT_EQ(shared().SongIndex, 4);
     EXPECT_FALSE(Form37->Timer1->enabled());
     EXPECT_TRUE(services->errors().isEmpty());
+    EXPECT_TRUE(services->messages().isEmpty());
 }
 
 TEST_F(MusicBar, ClosingTheSongNameBoxClosesTheBar)

@@ -86,20 +86,80 @@ TEST_F(MusicPlayer, InTheViewerTheSongsFollowOneAnotherWhileTheMusicPlays)
     EXPECT_FALSE(Form37->Timer1->enabled());
 }
 
-TEST_F(MusicPlayer, ASongThatCannotBeStartedLeavesTheMusicSilentWithoutAMessage)
+// A song that cannot be played, whether its file is gone or the desktop finds it cannot play
+// it, is named in the song-name box, not in a box that waits, and the music goes on with the
+// next song.
+TEST_F(MusicPlayer, ASongThatCannotBePlayedIsNamedInANoteAndPassedOver)
 {
-    startViewer({"a.mp3", "b.mp3"});
-    QFile::remove(song("a.mp3"));
+    const struct {
+        const char* how;
+        bool fileGone;
+    } cases[] = {{"the file is gone", true}, {"the desktop cannot play it", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        startViewer({"a.mid", "b.mp3"});
+        services->clear();
+        setPlayState("||");
+        if (c.fileGone)
+            QFile::remove(song("a.mid"));
+        shared().SongIndex = -1;
+        Form37->Timer1->setEnabled(true);
+        Form37->Timer1->fire();
+        EXPECT_EQ(opened(), QStringList{song("a.mid")});
+        if (!c.fileGone)
+            music->failPlaying(QStringLiteral("无法播放文件：") + song("a.mid"));
+        EXPECT_TRUE(Form40->visible());
+        EXPECT_EQ(Form40->Label1->caption(), "无法播放：a.mid");
+        EXPECT_TRUE(services->errors().isEmpty());
+        EXPECT_TRUE(services->messages().isEmpty());
+        ASSERT_TRUE(Form37->Timer1->enabled());
+        Form37->Timer1->fire();
+        EXPECT_EQ(calls("media.play").last(), song("b.mp3"));
+        EXPECT_EQ(playState(), "||");
+        TearDown();
+        SetUp();
+    }
+}
+
+// A folder none of whose songs plays is tried once round, each song named once, and the music
+// then stops instead of trying them round and round.
+TEST_F(MusicPlayer, WhenNoSongPlaysTheMusicStopsAfterOneRound)
+{
+    startViewer({"a.mp3", "b.mp3", "c.mp3"});
     setPlayState("||");
     shared().SongIndex = -1;
     Form37->Timer1->setEnabled(true);
-    Form37->Timer1->fire();
-    EXPECT_EQ(opened(), QStringList{song("a.mp3")});
-    EXPECT_TRUE(calls("media.play").isEmpty());
+    QStringList notes;
+    for (int tick = 0; tick < 10 && Form37->Timer1->enabled(); ++tick) {
+        Form37->Timer1->fire();
+        music->failPlaying(QStringLiteral("无法播放"));
+        notes << Form40->Label1->caption();
+    }
+    EXPECT_EQ(notes, (QStringList{"无法播放：a.mp3", "无法播放：b.mp3", "无法播放：c.mp3"}));
     EXPECT_FALSE(Form37->Timer1->enabled());
-    EXPECT_EQ(playState(), "||");
-    EXPECT_TRUE(services->errors().isEmpty());
-    EXPECT_TRUE(services->messages().isEmpty());
+
+    // Once a song has played to its end, a song that fails is passed over again.
+    Form37->Timer1->setEnabled(true);
+    Form37->Timer1->fire();
+    music->finishPlaying();
+    Form37->Timer1->fire();
+    music->failPlaying(QStringLiteral("无法播放"));
+    EXPECT_TRUE(Form37->Timer1->enabled());
+}
+
+// The song list takes, next to the system's kinds, those the desktop's media back-end plays; a
+// song of a four-letter extension finds its lyrics file by its name less the whole extension.
+TEST_F(MusicPlayer, TheSongListTakesTheDesktopsKindsWithTheirLyrics)
+{
+    startDesigner({"a.mp3", "b.MID", "c.wav", "d.ogg", "e.opus", "f.flac", "g.m4a", "notes.txt", "h.lrc"});
+    EXPECT_EQ(Form37->FileListBox1->fileNames(),
+              (QStringList{"a.mp3", "b.MID", "c.wav", "d.ogg", "e.opus", "f.flac", "g.m4a"}));
+    writeLyrics("f.lrc", "[00:01:00]flac\r\n");
+    shared().SongIndex = 5;
+    StartSong();
+    EXPECT_EQ(shared().SongBaseName, "f");
+    EXPECT_EQ(Form46->Memo1, QStringList{"[00:01:00]flac"});
+    EXPECT_EQ(calls("media.play"), QStringList{song("f.flac")});
 }
 
 TEST_F(MusicPlayer, ASongPlayedFromTheSettingsWindowPlaysOnce)

@@ -104,41 +104,61 @@ QByteArray silentWav(int milliseconds)
     return bytes;
 }
 
+// A format-0 MIDI file of one note: a program change, the note on, two seconds later (384 ticks
+// of 96 a beat at 120 beats a minute) the note off, and the end of the track.
+QByteArray oneNoteMidi()
+{
+    const QByteArray track = QByteArray::fromHex("00C000" "00903C64" "8300803C40" "00FF2F00");
+    QByteArray bytes = QByteArray::fromHex("4D546864" "00000006" "0000" "0001" "0060" "4D54726B");
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char(track.size() >> shift));
+    return bytes + track;
+}
+
 // The viewer's music and the lyrics follow a song's position, so a song plays to its end even
-// on a desktop without a sound device, where it is simply not heard.
+// on a desktop without a sound device, where it is simply not heard. A MIDI song is decoded by
+// the desktop's media back-end through fluidsynth with the General MIDI sound font the install
+// step adds.
 TEST(QtMediaBackend, aSongPlaysToItsEndWithItsPositionRunning)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("song.wav"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(silentWav(1500));
-    file.close();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } songs[] = {{"song.wav", silentWav(1500)}, {"song.mid", oneNoteMidi()}};
+    for (const auto& song : songs) {
+        SCOPED_TRACE(song.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QLatin1String(song.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(song.bytes);
+        file.close();
 
-    QtMediaBackend player;
-    QStringList failures;
-    int finished = 0;
-    qint64 furthest = 0;
-    QEventLoop loop;
-    QObject::connect(&player, &MediaBackend::failed, &loop, [&](const QString& message) {
-        failures << message;
-        loop.quit();
-    });
-    QObject::connect(&player, &MediaBackend::finished, &loop, [&] {
-        ++finished;
-        loop.quit();
-    });
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] { furthest = std::max(furthest, player.position()); });
-    watch.start(50);
-    player.open(path);
-    player.play();
-    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
-    loop.exec();
+        QtMediaBackend player;
+        QStringList failures;
+        int finished = 0;
+        qint64 furthest = 0;
+        QEventLoop loop;
+        QObject::connect(&player, &MediaBackend::failed, &loop, [&](const QString& message) {
+            failures << message;
+            loop.quit();
+        });
+        QObject::connect(&player, &MediaBackend::finished, &loop, [&] {
+            ++finished;
+            loop.quit();
+        });
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] { furthest = std::max(furthest, player.position()); });
+        watch.start(50);
+        player.open(path);
+        player.play();
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        loop.exec();
 
-    EXPECT_TRUE(failures.isEmpty()) << failures.join(u' ').toStdString();
-    EXPECT_EQ(finished, 1);
-    EXPECT_GT(furthest, 500);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u' ').toStdString();
+        EXPECT_EQ(finished, 1);
+        EXPECT_GT(furthest, 500);
+    }
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(TextFileLines, FilesWithAStrayByteStillSplitIntoTheirLines)
     const QStringList lyrics = NormaliseLyrics(readTextFile(folder + "/lyrics/stray_byte.lrc"));
     ASSERT_EQ(lyrics.size(), 5);
     EXPECT_EQ(lyrics[0], "[00:00:30]开始");
-    EXPECT_EQ(LyricsLineWithTag(lyrics, "[00:01:50]"), 2);
+    EXPECT_EQ(LyricsLineWithTag(lyrics, "[00:01:30]"), 2);
     EXPECT_EQ(lyrics[4], "没(斜昵" + stray(0xa9));
 }
 

@@ -36,8 +36,10 @@ TEST_F(AlbumWindowOpeners, TheWindowIsPlacedByItsOwnSection)
         {"align=auto1", {200, 100}, {200, 150}},
         {"align=alnone", {200, 100}, {100, 50}},
         {"align=alnone\r\ntop=-10\r\nleft=30", {200, 100}, {130, 40}},
-        {"align=Auto1", {200, 100}, {7, 8}},  // a word of no rule leaves the window where it is
-        {"", {200, 100}, {7, 8}},
+        // A word of no rule, or none, gives the window no place of its own: it opens centred
+        // on the main window rather than wherever it stood.
+        {"align=Auto1", {200, 100}, {200, 150}},
+        {"", {200, 100}, {200, 150}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);

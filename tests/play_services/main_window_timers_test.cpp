@@ -220,4 +220,20 @@ TEST_F(MainWindowTimers, SameSettingHidesTheCaptionPictureAndShowsTheFirstPagePi
     EXPECT_EQ(centreColour(Form3->Images[56]), QColor(Qt::green)) << "a missing picture keeps the one shown";
 }
 
+// The caption picture gives way to the user's first click on a main element, not to the press of
+// the start element the program makes itself as the album starts or switches its interface.
+TEST_F(MainWindowTimers, TheStartElementsPressLeavesTheCaptionPictureShown)
+{
+    startAlbum(QString::fromUtf8(kPlay) + "[form25]\r\ndown=1\r\n");
+    for (const char* marker : {"哪一个按钮先按下", "Quellmark"}) {
+        SCOPED_TRACE(marker);
+        Form3->Images[53]->show();
+        Form3->Button11->setCaption(QString::fromUtf8(marker));
+        Form3->Button11Click();
+        EXPECT_TRUE(Form3->Images[53]->visible());
+    }
+    Form3->SpeedButtons[1]->click();
+    EXPECT_FALSE(Form3->Images[53]->visible());
+}
+
 }  // namespace

@@ -102,6 +102,7 @@ TEST_F(ClickSound, APickInsideTheProgramFolderIsStoredFromItsBackslash)
     services->queueOpenFile(folder.filePath("snd/a.wav"));
     switchOn("label3");
     EXPECT_EQ(key("label3", "sound"), "\\snd\\a.wav");
+    EXPECT_EQ(key("form25", "checkbox6"), "1") << "the album starts with its prompt sounds on";
     const auto opened = services->callsOf("openFile");
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.at(0).args.at(1), "Sound files(*.wav *.mp3)|*.wav;*.mp3|all files(*.*)|*.*");

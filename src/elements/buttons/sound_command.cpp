@@ -3,15 +3,13 @@
 // changes on the live button: its click looks the sound up in the key.
 #include "elements/buttons/button_elements.h"
 
+#include "canvas/picked_sound.h"
 #include "canvas/save_file_helper.h"
 #include "designer/file_copy.h"
 
-#include "forms/tform1.h"
 #include "forms/tform3.h"
 
 #include "model/button_section.h"
-
-#include "platform/core/stored_path.h"
 
 void TForm3::N22Click()
 {
@@ -33,7 +31,6 @@ void TForm3::N22Click()
     // A cancelled pick, or a file from outside that the user does not copy in, keeps the sound
     // the button has and takes no undo copy.
     OpenDialog1.request.filter = QStringLiteral("Sound files(*.wav *.mp3)|*.wav;*.mp3|all files(*.*)|*.*");
-    if (OpenDialog1.execute() && storePickedFile(OpenDialog1, section)
-        && !fileExists(Form1->Edit1->text() + ini.readString(section, buttonkeys::sound, QString())))
-        ini.writeString(section, buttonkeys::sound, QString());
+    if (OpenDialog1.execute() && storePickedFile(OpenDialog1, section))
+        keepPickedSound(ini, section, buttonkeys::sound);
 }

@@ -1,15 +1,13 @@
 // "点击音效" and "经过音效" of the image popup menu: the click sound ("sound") and the hover
 // sound ("sound2") of the current picture element, picked from a file or taken away.
+#include "canvas/picked_sound.h"
 #include "canvas/save_file_helper.h"
 #include "elements/images/image_targets.h"
 
 #include "designer/file_copy.h"
 
 #include "forms/shared_variables.h"
-#include "forms/tform1.h"
 #include "forms/tform3.h"
-
-#include "platform/core/stored_path.h"
 
 namespace {
 
@@ -29,9 +27,8 @@ void runSoundKey(TForm3& form, const QString& key, const MenuItem* item)
         FileDialog& dialog = form.OpenDialog1;
         if (item->checked()) {
             dialog.request.filter = kSoundFilter;
-            if (dialog.execute() && storePickedFile(dialog, section)
-                && !fileExists(Form1->Edit1->text() + ini.readString(section, key, QString())))
-                ini.writeString(section, key, QString());
+            if (dialog.execute() && storePickedFile(dialog, section))
+                keepPickedSound(ini, section, key);
         } else {
             TakeUndoCopy();
             dialog.setFileName(QString());

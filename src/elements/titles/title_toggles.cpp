@@ -5,17 +5,15 @@
 // takes it only when it goes on to write.
 #include "elements/titles/title_elements.h"
 
+#include "canvas/picked_sound.h"
 #include "canvas/save_file_helper.h"
 
 #include "designer/file_copy.h"
 
 #include "forms/shared_variables.h"
-#include "forms/tform1.h"
 #include "forms/tform3.h"
 
 #include "model/title_section.h"
-
-#include "platform/core/stored_path.h"
 
 namespace {
 
@@ -82,7 +80,6 @@ void TForm3::N36Click()
     // A cancelled pick, or a file from outside that the user does not copy in, keeps the sound
     // the title has and takes no undo copy.
     OpenDialog1.request.filter = kSoundFilter;
-    if (OpenDialog1.execute() && storePickedFile(OpenDialog1, section)
-        && !fileExists(Form1->Edit1->text() + ini.readString(section, titlekeys::sound, QString())))
-        ini.writeString(section, titlekeys::sound, QString());
+    if (OpenDialog1.execute() && storePickedFile(OpenDialog1, section))
+        keepPickedSound(ini, section, titlekeys::sound);
 }
