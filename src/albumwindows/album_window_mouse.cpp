@@ -109,7 +109,7 @@ void albumSurfaceMouseMove(const AlbumWindowView& view, ShiftState shift, int x,
 void albumSurfaceMouseUp(const AlbumWindowView& view)
 {
     if (albumDesignMode())
-        drawFocusFrame(view.window, view.surface->geometry());
+        drawFocusFrame(view.surface);
 }
 
 void albumElementMouseDown(int x, int y)
@@ -139,5 +139,5 @@ void albumElementMouseUp(const QString& section, QWidget* control, const MenuIte
         keys.integer(buttonkeys::top, control->y());
         keys.integer(buttonkeys::left, control->x());
     }
-    drawFocusFrame(control->window(), control->geometry());
+    drawFocusFrame(control);
 }
