@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
+  # The toolkit's own pickers and buttons speak Chinese, like the rest of the program.
+  qt6-translations-l10n
   # A Wayland session without X needs the toolkit's Wayland platform to start at all.
   qt6-wayland
   libqt6svg6 libjpeg62-turbo-dev libxcb1-dev

@@ -3,6 +3,7 @@
 #include "forms/tform1.h"
 #include "platform/core/desktop_session.h"
 #include "platform/services.h"
+#include "platform/toolkit_translation.h"
 #include "platform/x11_picture_window.h"
 #include "viewer/start_picture.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication::setApplicationName(QStringLiteral("Morphalux"));
     QApplication::setQuitOnLastWindowClosed(false);
+    installToolkitTranslation();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -113,7 +113,7 @@ void albumSurfaceMouseMove(const AlbumWindowView& view, ShiftState shift, int x,
 void albumSurfaceMouseUp(const AlbumWindowView& view)
 {
     if (albumDesignMode())
-        drawFocusFrame(view.window, view.surface->geometry());
+        drawFocusFrame(view.surface);
 }
 
 bool albumWindowMovedSincePress(const AlbumWindowView& view)
@@ -148,5 +148,5 @@ void albumElementMouseUp(const QString& section, QWidget* control, const MenuIte
         keys.integer(buttonkeys::top, control->y());
         keys.integer(buttonkeys::left, control->x());
     }
-    drawFocusFrame(control->window(), control->geometry());
+    drawFocusFrame(control);
 }

@@ -3,6 +3,7 @@
 #include "app/loader_run.h"
 #include "app/loader_templates.h"
 #include "app/remembered_place.h"
+#include "designer/window_alignment.h"
 #include "forms/all_forms.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -113,6 +114,8 @@ void applyFinishingSteps(LoaderRun& run)
     centreDialogs();
     applyMagnifierSize(run);
     placeAutoMainWindow(run);
+    if (run.designMode())
+        keepCanvasClearOfTools();
     placeSpriteWindow(run);
     applyEndWindowSection(run);
     applySettingsWindowSection(run);

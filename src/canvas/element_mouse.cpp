@@ -97,5 +97,5 @@ void TForm3::ReleaseElement(const QString& section, QWidget* control, bool movin
         ini.writeInteger(section, QStringLiteral("top"), control->y());
         ini.writeInteger(section, QStringLiteral("left"), control->x());
     }
-    DrawFocusFrame(control->geometry());
+    DrawFocusFrame(control);
 }

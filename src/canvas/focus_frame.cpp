@@ -37,18 +37,25 @@ FocusFrame::~FocusFrame()
     qApp->removeEventFilter(this);
 }
 
-void FocusFrame::outline(const QRect& bounds, const QColor& color)
+void FocusFrame::outline(QWidget* target, const QColor& color)
 {
-    bounds_ = bounds;
+    target_ = target;
     color_ = color;
-    setGeometry(bounds.adjusted(-kMargin, -kMargin, kMargin + 1, kMargin + 1));
+    follow();
     show();
     raise();
+}
+
+void FocusFrame::follow()
+{
+    bounds_ = QRect(target_->mapTo(window(), QPoint(0, 0)), target_->size());
+    setGeometry(bounds_.adjusted(-kMargin, -kMargin, kMargin + 1, kMargin + 1));
     update();
 }
 
 void FocusFrame::clear()
 {
+    target_ = nullptr;
     bounds_ = QRect();
     hide();
 }
@@ -74,20 +81,27 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event)
         if (widget && widget->window() == window())
             clear();
     }
+    if (target_ && watched == target_) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            follow();
+        else if (event->type() == QEvent::Hide && target_->isHidden())
+            clear();
+    }
     return false;
 }
 
-void drawFocusFrame(QWidget* window, const QRect& bounds)
+void drawFocusFrame(QWidget* control)
 {
     if (!Form6->N16->checked())
         return;
+    QWidget* window = control->window();
     FocusFrame* frame = focusFrameOf(window);
     frame->clear();
     window->update();
-    frame->outline(bounds, vclColor(Form6->Memo1->color()));
+    frame->outline(control, vclColor(Form6->Memo1->color()));
 }
 
-void TForm3::DrawFocusFrame(const QRect& bounds)
+void TForm3::DrawFocusFrame(QWidget* control)
 {
-    drawFocusFrame(this, bounds);
+    drawFocusFrame(control);
 }

@@ -43,6 +43,7 @@ const SaveKind kPictures{"Picture file (*.bmp *.jpg *.gif *.png)|*.*", {{".BMP",
 const SaveKind kSounds{"Sound file (*.wav *.mp3 *.mid)|*.*", {{".WAV", "wav"}, {".MP3", "mp3"}, {".MID", "mid"}}};
 const SaveKind kBitmaps{"Bmp file (*.bmp)|*.*", {}};
 const SaveKind kVideos{"Avi file (*.avi *.mpg)|*.*", {{".AVI", "avi"}, {".MPG", "mpg"}}};
+const SaveKind kAnyFiles{"All files (*.*)|*.*", {}};
 
 // The extension with its dot, as the system takes it: from the last dot of the name on.
 QString extensionOf(const QString& path)
@@ -101,13 +102,13 @@ QString belowBaseFolder(const QString& fullPath)
 // Asks where the copy of picked goes, until the user names a place inside the program folder
 // that may take it, or cancels (nothing). A place outside is refused with the helper's message,
 // the program's own files are refused, and any other existing file is replaced only when the
-// user says so.
-std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked, bool alwaysBitmap)
+// user says so. A given defaultExt replaces the one the kind takes from the picked file.
+std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked, const std::optional<QString>& defaultExt)
 {
     FileDialog& save = Form3->SaveDialog1;
     prepareSaveDialog(save, kind, picked);
-    if (alwaysBitmap)
-        save.request.defaultExt = QStringLiteral("bmp");
+    if (defaultExt)
+        save.request.defaultExt = *defaultExt;
     while (save.execute()) {
         const QString target = save.fileName();
         if (belowBaseFolder(target).isEmpty()) {
@@ -124,6 +125,17 @@ std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked,
     return std::nullopt;
 }
 
+// Says that picked lies outside the program folder and copies it to the place inside that the
+// user names; the copy's full path, or nothing when the user cancelled.
+std::optional<QString> copyIn(const SaveKind& kind, const QString& picked, const std::optional<QString>& defaultExt = std::nullopt)
+{
+    sayOutsideProgramFolder();
+    const std::optional<QString> place = askCopyPlace(kind, picked, defaultExt);
+    if (place)
+        CopyFileChecked(picked, *place);
+    return place;
+}
+
 // The element purposes: the key Edit10 of the section Edit9 gets the picked file's stored path,
 // or the path of the copy the user places in the program folder. Nothing is written when the
 // user declines the copy. The undo copy comes just before the key is written.
@@ -133,11 +145,9 @@ bool saveForElementKey(FileDialog& picker, const SaveKind& kind)
     const QString picked = picker.fileName();
     QString stored = cutToStoredPath(picked);
     if (stored.isEmpty()) {
-        sayOutsideProgramFolder();
-        const std::optional<QString> place = askCopyPlace(kind, picked, false);
+        const std::optional<QString> place = copyIn(kind, picked);
         if (!place)
             return false;
-        CopyFileChecked(picked, *place);
         stored = cutToStoredPath(*place);
     }
     TakeUndoCopy();
@@ -148,22 +158,14 @@ bool saveForElementKey(FileDialog& picker, const SaveKind& kind)
 
 // The list and window purposes: the picked full path is in the purpose's edit, which gets the
 // copy's full path, or nothing when the user does not save one.
-void saveForEdit(Edit* edit, const SaveKind& kind, bool alwaysBitmap)
+void saveForEdit(Edit* edit, const SaveKind& kind, const std::optional<QString>& defaultExt = std::nullopt)
 {
     SharedVariables& v = shared();
     const QString picked = edit->text();
     v.ScratchRelativePath = cutToStoredPath(picked);
     if (!v.ScratchRelativePath.isEmpty())
         return;
-
-    sayOutsideProgramFolder();
-    const std::optional<QString> place = askCopyPlace(kind, picked, alwaysBitmap);
-    if (!place) {
-        edit->clear();
-        return;
-    }
-    CopyFileChecked(picked, *place);
-    edit->setText(*place);
+    edit->setText(copyIn(kind, picked, defaultExt).value_or(QString()));
 }
 
 // Runs the helper for the purpose in Edit10; true when it stored an element key.
@@ -175,15 +177,15 @@ bool runSaveFileHelper()
     if (purpose == QLatin1String("sound") || purpose == QLatin1String("sound2"))
         return saveForElementKey(Form3->OpenDialog1, kSounds);
     if (purpose == QLatin1String("music"))
-        saveForEdit(Form18->Edit1, kSounds, false);
+        saveForEdit(Form18->Edit1, kSounds);
     else if (purpose == QLatin1String("page"))
-        saveForEdit(Form21->Edit3, kPictures, false);
+        saveForEdit(Form21->Edit3, kPictures);
     else if (purpose == QLatin1String("form"))
-        saveForEdit(Form5->Edit31, kPictures, false);
+        saveForEdit(Form5->Edit31, kPictures);
     else if (purpose == QLatin1String("rimform"))
-        saveForEdit(Form5->Edit31, kBitmaps, true);
+        saveForEdit(Form5->Edit31, kBitmaps, QStringLiteral("bmp"));
     else if (purpose == QLatin1String("avi"))
-        saveForEdit(Form5->Edit31, kVideos, false);
+        saveForEdit(Form5->Edit31, kVideos);
     return false;
 }
 
@@ -249,6 +251,13 @@ bool storePickedFile(const FileDialog& dialog, const QString& section)
         services().reportError(error.message());
         return false;
     }
+}
+
+std::optional<QString> copyIntoProgramFolder(const QString& picked, PickedFileKind kind)
+{
+    if (kind == PickedFileKind::Picture)
+        return copyIn(kPictures, picked);
+    return copyIn(kAnyFiles, picked, extensionOf(picked).mid(1).toLower());
 }
 
 void TForm3::Button9Click()

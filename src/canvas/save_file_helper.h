@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class FileDialog;
 
 // Files the user picks for the design must lie in the program folder, since the design stores
@@ -29,6 +31,13 @@ void sayProgramOwnFile(const QString& target);
 // ("\pic\a.jpg"). A CD album keeps the whole path. A file outside the program folder has no
 // stored path: the result is empty, so that it never names some other file of the folder.
 QString cutToStoredPath(const QString& fullPath);
+
+// The save-file helper's copy for a picker that stores the path itself (the link editor's rows):
+// beeps, says that the file must be copied into the program folder, asks where the copy goes
+// (inside the folder, none of the program's own files) and copies picked there. The copy's full
+// path, or nothing when the user cancelled. A failing copy throws PlatformError.
+enum class PickedFileKind { Picture, AnyFile };
+std::optional<QString> copyIntoProgramFolder(const QString& picked, PickedFileKind kind);
 
 // The element pickers' use of the save-file helper TForm3::Button9Click: the file just picked
 // with dialog becomes the value of the key named by Form3->Edit10 (the caller sets it) of

@@ -90,7 +90,7 @@ void TForm3::Image38MouseUp(MouseButton, ShiftState, int, int)
         ini.writeInteger(kTitleBar, imagekeys::top, bar->top());
         ini.writeInteger(kTitleBar, imagekeys::left, bar->left());
     }
-    DrawFocusFrame(bar->geometry());
+    DrawFocusFrame(bar);
 }
 
 void TForm3::N46Click()

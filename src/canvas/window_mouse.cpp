@@ -67,7 +67,7 @@ void TForm3::FormMouseUp(MouseButton button, ShiftState, int x, int y)
     if (canvasDesignMode()) {
         if (button == MouseButton::Right)
             disarmPalette(QString());
-        DrawFocusFrame(Images[2]->geometry());
+        DrawFocusFrame(Images[2]);
         IniFile& ini = openedIni(v.CanvasIni);
         if (ini.readBool(QStringLiteral("form3"), QStringLiteral("cango"), false))
             Form1->setBounds(left(), top(), width(), height());

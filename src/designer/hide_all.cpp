@@ -1,5 +1,7 @@
 // Hide all: empties the canvas and the album windows before an interface is applied again, since
-// the loader only shows what a file declares.
+// the loader only shows what a file declares, and gives their elements the look of the window
+// description back, since the loader only adds to a look.
+#include "forms/described_looks.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
@@ -35,6 +37,7 @@ void TForm6::Button2Click()
     for (QWidget* control : std::initializer_list<QWidget*>{Form15->Shape1, Form15->SpeedButton1, Form15->SpeedButton37, Form15->SpeedButton38,
                                                             Form15->SpeedButton39, Form15->SpeedButton40, Form15->SpeedButton41})
         control->hide();
+    restoreElementLooks();
 
     Form3->setEnabled(true);
 }

@@ -6,3 +6,9 @@ class QWidget;
 // do; switching the alignment off leaves the window where and as large as it is.
 bool isClientAligned(const QWidget* window);
 void setClientAligned(QWidget* window, bool on);
+
+// While designing, the main window lies beside the palette and below the designer window, so
+// that neither covers its elements: a main window placed under either moves right of the
+// palette and below the designer, as far as the screen leaves room for it. Only the window
+// moves; the place its interface file stores stays. A client-aligned main window stays.
+void keepCanvasClearOfTools();

@@ -72,15 +72,31 @@ void applyTitleBar(IniFile& ini, const GeneralSettingsTarget& target)
     Form3->N48->setChecked(false);
 }
 
+// A title shows its whole caption: while its auto-size is on it takes the caption's size, and
+// with auto-size off a caption changed here widens or heightens the entered size where the
+// caption would not fit. Auto-size stays as the title's own command set it.
 void applyTitle(IniFile& ini, const GeneralSettingsTarget& target)
 {
+    Label* label = target.label;
+    const QString caption = Form4->Edit5->text();
+    const bool autoSize = label->autoSize();
+    const QSize extent = label->textExtent(caption);
+    const bool fitCaption = !autoSize && caption != label->caption();
+    const auto fitted = [&](int entered, int needed) {
+        if (autoSize)
+            return needed;
+        return fitCaption ? qMax(entered, needed) : entered;
+    };
+
     SectionWriter section(ini, target.section);
     section.integer(titlekeys::color, Form4->Shape1->brushColor());
-    writeBounds(section);
-    section.text(titlekeys::caption, Form4->Edit5->text());
-    section.flag(titlekeys::autosize, false);
+    section.integer(titlekeys::height, fitted(field(Form4->Edit1), extent.height()));
+    section.integer(titlekeys::width, fitted(field(Form4->Edit2), extent.width()));
+    section.integer(titlekeys::top, field(Form4->Edit3));
+    section.integer(titlekeys::left, field(Form4->Edit4));
+    section.text(titlekeys::caption, caption);
+    section.flag(titlekeys::autosize, autoSize);
 
-    Label* label = target.label;
     label->setAutoSize(false);
     const SectionReader stored(ini, target.section);
     label->setColor(stored.integer(titlekeys::color, 0));
@@ -89,6 +105,7 @@ void applyTitle(IniFile& ini, const GeneralSettingsTarget& target)
     label->setTop(stored.integer(titlekeys::top, 0));
     label->setLeft(stored.integer(titlekeys::left, 0));
     label->setCaption(stored.text(titlekeys::caption));
+    label->setAutoSize(autoSize);
 }
 
 // "ltems" counts the glyph places in the order of the dialog's list: below, left, right, above.

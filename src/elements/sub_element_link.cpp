@@ -54,8 +54,10 @@ void TForm3::FollowSubElementLink(const QString& link, const QString& textPage, 
     Edit6->setText(link);
     if (Images[54]->visible())
         showInSharedImage(Images[54], link);
-    if (Memo1->visible() && fileExists(textPage))
-        Memo1->setLines(readTextFile(textPage));
+    // A row without a text page empties the text box: the text of the row shown before belongs
+    // to that row.
+    if (Memo1->visible())
+        Memo1->setLines(fileExists(textPage) ? readTextFile(textPage) : QStringList());
     if (canvasPlayMode() && fileExists(link))
         openLink(*this, link);
     playElementSound(soundSection, QStringLiteral("sound"));

@@ -1,5 +1,6 @@
 #include "forms/all_forms.h"
 
+#include "forms/described_looks.h"
 #include "forms/tform1.h"
 #include "forms/tform2.h"
 #include "forms/tform3.h"
@@ -106,6 +107,7 @@ void createForms()
     Form47 = new TForm47();
     Form48 = new TForm48();
     Form49 = new TForm49();
+    captureElementLooks();
 }
 
 QList<Form*> allForms()
@@ -115,6 +117,7 @@ QList<Form*> allForms()
 
 void destroyForms()
 {
+    forgetElementLooks();
     delete Form49;
     Form49 = nullptr;
     delete Form48;

@@ -122,11 +122,11 @@ public:
     void ElementMouseMove(const QString& section, ShiftState shift, int x, int y);
     void ElementMouseUp(const QString& section, MouseButton button, ShiftState shift, int x, int y);
     // The parts: the drag step of an element under its moving switch; the release of an element
-    // (the position write and the focus frame); the focus frame round a rectangle of the client
-    // area, in the designer's focus colour, drawn while the designer's "控件焦点提示" is ticked.
+    // (the position write and the focus frame); the focus frame round an element or the design
+    // surface, in the designer's focus colour, drawn while the designer's "控件焦点提示" is ticked.
     void DragElement(QWidget* control, bool movingSwitch, ShiftState shift, int x, int y);
     void ReleaseElement(const QString& section, QWidget* control, bool movingSwitch);
-    void DrawFocusFrame(const QRect& bounds);
+    void DrawFocusFrame(QWidget* control);
 
     // The surface's popup menu PopupMenu2: "移动" moves the window itself in design mode.
     MenuItem* N2;   // "移动"

@@ -1,6 +1,7 @@
 // The link editor's "打 开" pickers: a picked file must lie inside the program folder (a CD album
-// takes any existing file); it fills the row's picture or link box in the stored form, and is
-// written by the tab's OK.
+// takes any existing file), and one from outside is copied in where the user says, as the element
+// pickers do; it fills the row's picture or link box in the stored form, and is written by the
+// tab's OK.
 #include "canvas/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-// The stored form of a picked file, or nothing when the editor cannot link it: a file outside
+// The stored form of a picked file, or nothing when the editor cannot link it: no such file in
 // the program folder (a CD album stores whole paths and takes any existing file).
 std::optional<QString> linkStoredPath(const QString& picked)
 {
@@ -25,11 +26,19 @@ std::optional<QString> linkStoredPath(const QString& picked)
     return shared().PickedRelativePath;
 }
 
-void pickInto(FileDialog& dialog, Edit* box)
+void pickInto(FileDialog& dialog, Edit* box, PickedFileKind kind)
 {
     if (!dialog.execute())
         return;
-    if (const std::optional<QString> stored = linkStoredPath(dialog.fileName()))
+    const QString picked = dialog.fileName();
+    if (!insideProgramFolder(picked) && fileExists(picked)) {
+        if (const std::optional<QString> copy = copyIntoProgramFolder(picked, kind)) {
+            shared().PickedRelativePath = cutToStoredPath(*copy);
+            box->setText(shared().PickedRelativePath);
+        }
+        return;
+    }
+    if (const std::optional<QString> stored = linkStoredPath(picked))
         box->setText(*stored);
     else
         services().showMessage(QStringLiteral("连接文件必须在本软件目录内！"));
@@ -65,11 +74,11 @@ void TForm8::Button22Click()
 void TForm8::PicturePickerClick(int row)
 {
     Button21Click();
-    pickInto(Form5->OpenPictureDialog1, pictureBox(row));
+    pickInto(Form5->OpenPictureDialog1, pictureBox(row), PickedFileKind::Picture);
 }
 
 void TForm8::LinkPickerClick(int row)
 {
     Button22Click();
-    pickInto(Form5->OpenDialog1, linkBox(row));
+    pickInto(Form5->OpenDialog1, linkBox(row), PickedFileKind::AnyFile);
 }

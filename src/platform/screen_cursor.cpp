@@ -1,10 +1,12 @@
 #include "platform/screen_cursor.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <utility>
 
@@ -13,11 +15,14 @@ namespace {
 bool hiddenCursor = false;
 
 // Watches the program's events while a rectangle holds the pointer: a move that leaves the
-// rectangle is put back on its edge, and whatever ends the press ends the hold.
+// rectangle is put back on its edge, and whatever ends the press ends the hold: also another
+// window of the program taking the activation from the window that was active at the press,
+// which then never sees the release.
 class CursorClipFilter : public QObject {
 public:
     std::optional<QRect> rect;
     std::function<void()> onRelease;
+    QPointer<QWidget> pressedWindow;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -32,6 +37,10 @@ protected:
             case QEvent::ApplicationDeactivate:
                 releaseCursorClip();
                 break;
+            case QEvent::WindowActivate:
+                if (takesActivation(watched))
+                    releaseCursorClip();
+                break;
             case QEvent::ApplicationStateChange:
                 if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
                     releaseCursorClip();
@@ -44,6 +53,15 @@ protected:
     }
 
 private:
+    // A window other than the pressed one, shown to be used rather than to follow the pointer
+    // (as the magnifier, which the desktop may activate all the same, does).
+    bool takesActivation(QObject* watched) const
+    {
+        // The activation reaches the window and then each of its controls; the window decides.
+        auto* window = qobject_cast<QWidget*>(watched);
+        return window && window->isWindow() && window != pressedWindow && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
     void holdPointer(const QPoint& at) const
     {
         const QPoint held(qBound(rect->left(), at.x(), rect->right()), qBound(rect->top(), at.y(), rect->bottom()));
@@ -85,6 +103,7 @@ void clipCursor(const QRect& rect, std::function<void()> onRelease)
     CursorClipFilter& filter = clipFilter();
     filter.rect = rect;
     filter.onRelease = std::move(onRelease);
+    filter.pressedWindow = QApplication::activeWindow();
     QGuiApplication::instance()->installEventFilter(&filter);
 }
 

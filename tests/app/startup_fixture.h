@@ -18,4 +18,13 @@ protected:
     static void setText(const QString& name, const QString& value) { SettingsKey().writeText(name, value); }
     static std::optional<int> value(const QString& name) { return SettingsKey().integer(name); }
     static std::optional<QString> text(const QString& name) { return SettingsKey().text(name); }
+
+    // The palette slides out and the designer stands low on the right, out of the main
+    // window's way, so that a design start leaves the main window where its file places it.
+    static void putToolsAside()
+    {
+        setText(settingsvalue::Form7SpeedButton3, QStringLiteral(" "));
+        setValue(settingsvalue::Form6Top, 700);
+        setValue(settingsvalue::Form6Left, 900);
+    }
 };

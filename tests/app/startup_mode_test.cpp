@@ -129,6 +129,7 @@ TEST_P(KeepOtherThanTrue, StartsTheDesigner)
                        "[form3]\r\nalign=alnone\r\ntop=70\r\nleft=90\r\nheight=300\r\nwidth=400\r\n");
     setValue(settingsvalue::Form3Left, 500);
     setValue(settingsvalue::Form3Top, 400);
+    putToolsAside();
     start();
     Form1->FormActivate();
     EXPECT_TRUE(Form1->Image7->visible());
@@ -245,6 +246,7 @@ TEST_P(MainWindowGeometry, FollowsTheAlignmentTheModeAndTheRememberedPlace)
     writeSysDat(QString::fromLatin1(GetParam().sys));
     setValue(settingsvalue::Form3Left, 77);
     setValue(settingsvalue::Form3Top, 66);
+    putToolsAside();
     start();
     Form1->FormActivate();
     EXPECT_EQ(Form3->geometry(), GetParam().expected);

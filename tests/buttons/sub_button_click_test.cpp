@@ -127,6 +127,8 @@ TEST_F(SubButtonClick, InDesignModeTheLinkIsShownButNeverOpened)
     EXPECT_EQ(services->callsOf("media.play").size(), 1);
 }
 
+// A missing link opens nothing and says nothing; a row without a text page empties the text box,
+// whose text belonged to the row shown before.
 TEST_F(SubButtonClick, AMissingLinkOrTextPageIsPassedOverQuietly)
 {
     startAlbum(true);
@@ -135,7 +137,7 @@ TEST_F(SubButtonClick, AMissingLinkOrTextPageIsPassedOverQuietly)
     Form3->Memo1->setLines({"before"});
     Form3->SubButtonClick(5);
     EXPECT_EQ(Form3->Edit6->text(), base() + "\\pic\\gone.bmp");
-    EXPECT_EQ(Form3->Memo1->lines(), QStringList{"before"});
+    EXPECT_TRUE(Form3->Memo1->lines().isEmpty());
     EXPECT_EQ(kinds(), QStringList({"media.open", "media.play"}));
 }
 

@@ -3,6 +3,7 @@
 #include "canvas/focus_frame.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
+#include "forms/tform4.h"
 
 namespace {
 
@@ -171,6 +172,46 @@ TEST_F(ElementSelection, TheReleaseOutlinesTheElementWithTheFocusFrame)
     Form6->N16->setChecked(false);
     click(Form3->Images[23], {2, 2});
     EXPECT_FALSE(!frame->isHidden());
+}
+
+// The frame stays round the element it outlines when the general settings move or resize it:
+// a right click selects the element and outlines it, and the dialog's OK puts it elsewhere.
+TEST_F(ElementSelection, TheFocusFrameFollowsAnElementTheGeneralSettingsMove)
+{
+    startDesign(threeElements());
+    showElements();
+    Form7->FormActivate();
+    const struct {
+        QWidget* element;
+        const char* section;
+        MenuItem* command;
+        QRect bounds;
+    } cases[] = {
+        {Form3->SpeedButtons[2], "sbutton2", Form3->N14, QRect(100, 120, 90, 30)},
+        {Form3->Labels[14], "label4", Form3->N32, QRect(15, 220, 70, 20)},
+        {Form3->Images[23], "picture6", Form3->N10, QRect(250, 260, 40, 44)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        moveTo(c.element, {2, 2});
+        click(c.element, {2, 2}, Qt::RightButton);
+        auto* frame = Form3->findChild<FocusFrame*>();
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->bounds(), c.element->geometry());
+        ASSERT_EQ(shared().CurrentElement, c.section);
+        c.command->click();
+        Form4->Edit1->setText(QString::number(c.bounds.height()));
+        Form4->Edit2->setText(QString::number(c.bounds.width()));
+        Form4->Edit3->setText(QString::number(c.bounds.top()));
+        Form4->Edit4->setText(QString::number(c.bounds.left()));
+        Form4->BitBtn1->click();
+        ASSERT_EQ(c.element->geometry(), c.bounds);
+        EXPECT_FALSE(frame->isHidden());
+        EXPECT_EQ(frame->bounds(), c.bounds);
+    }
+    // Hidden, the element takes its frame with it.
+    Form3->Images[23]->hide();
+    EXPECT_TRUE(Form3->findChild<FocusFrame*>()->isHidden());
 }
 
 struct ButtonTicks {

@@ -159,25 +159,52 @@ TEST_F(GeneralSettings, AButtonTakesItsBoundsCaptionFontColourAndGlyphPlace)
     EXPECT_FALSE(hasKey("sbutton3", "autosize"));
 }
 
-TEST_F(GeneralSettings, ATitleKeepsTheEnteredWidthWhateverItsCaptionAndKeepsItsTransparency)
+// A title shows its whole caption and keeps its auto-size: with auto-size on it takes the size
+// of its caption whatever size was entered; with auto-size off the entered size stands, widened
+// or heightened where a changed caption would not fit. Its transparency stays.
+TEST_F(GeneralSettings, ATitleShowsItsWholeCaptionAndKeepsItsAutoSizeAndTransparency)
 {
+    const QString longCaption = QStringLiteral("一个比二十像素宽得多的标题");
+    const struct {
+        bool autoSize;
+        QString before;
+        QString caption;
+        bool fitted;  // the size is the caption's, not the entered 20 x 18
+    } cases[] = {
+        {true, "Label5", longCaption, true},
+        {true, "Label5", "", true},
+        {true, longCaption, "短", true},
+        {false, "Label5", longCaption, true},
+        {false, longCaption, longCaption, false},
+        {false, "Label5", "短", false},
+    };
     startDesign();
     Label* title = Form3->Labels[15];
     title->setTransparent(true);
-    title->setAutoSize(true);
-    for (const char* caption : {"一个比二十像素宽得多的标题", ""}) {
-        SCOPED_TRACE(caption);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2 -> %3").arg(c.autoSize).arg(c.before, c.caption).toStdString());
+        title->setAutoSize(false);
+        title->setCaption(c.before);
+        title->setAutoSize(c.autoSize);
+        const QSize extent = title->textExtent(c.caption);
         Form4->setCaption(QStringLiteral("label5"));
         Form4->Shape1->setBrushColor(0x00FF00);
-        Form4->Edit5->setText(QString::fromUtf8(caption));
+        Form4->Edit5->setText(c.caption);
         fill(18, 20, 100, 200);
         Form4->BitBtn1->click();
-        EXPECT_EQ(title->geometry(), QRect(200, 100, 20, 18));
-        EXPECT_EQ(title->caption(), QString::fromUtf8(caption));
-        EXPECT_EQ(key("label5", "caption"), QString::fromUtf8(caption));
+
+        QSize size(20, 18);
+        if (c.fitted)
+            size = c.autoSize ? extent : size.expandedTo(extent);
+        EXPECT_EQ(title->geometry(), QRect(QPoint(200, 100), size));
+        EXPECT_EQ(title->caption(), c.caption);
+        EXPECT_EQ(title->autoSize(), c.autoSize);
+        EXPECT_EQ(key("label5", "caption"), c.caption);
+        EXPECT_EQ(key("label5", "width"), QString::number(size.width()));
+        EXPECT_EQ(key("label5", "height"), QString::number(size.height()));
+        EXPECT_EQ(key("label5", "autosize"), c.autoSize ? "1" : "0");
     }
-    EXPECT_FALSE(title->autoSize());
-    EXPECT_EQ(key("label5", "autosize"), "0");
+    EXPECT_GT(title->textExtent(longCaption).width(), 20);
     EXPECT_EQ(title->color(), 0x00FF00);
     EXPECT_EQ(key("label5", "color"), QString::number(0x00FF00));
     EXPECT_TRUE(title->transparent());

@@ -46,12 +46,12 @@ TEST_F(SubImageClick, InDesignModeShowsTheRowsLinkAndTextPageAndPlaysItsSoundBut
     EXPECT_FALSE(browserShowed());
     EXPECT_TRUE(services->errors().isEmpty());
 
-    // Without a text page of its own the text box keeps what it shows.
+    // Without a text page of its own the text box is emptied.
     shared().PicturePage = 1;
     Form3->Images[54]->hide();
     clickSub(5);
     EXPECT_EQ(Form3->Edit6->text(), linkPath(QStringLiteral("\\pic\\missing.bmp")));
-    EXPECT_EQ(Form3->Memo1->lines(), QStringList({QStringLiteral("第一行"), QStringLiteral("第二行")}));
+    EXPECT_TRUE(Form3->Memo1->lines().isEmpty());
 }
 
 TEST_F(SubImageClick, APlayedAlbumOpensTheLinkWithTheDesktopOnlyWhileBothSwitchesShowTheirCaption)

@@ -13,6 +13,7 @@ namespace {
 using LinkEditorPickers = LinkEditorTest;
 
 const QString kOutside = QStringLiteral("连接文件必须在本软件目录内！");
+const QString kCopyIn = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
 
 // A picked file below the program folder is stored from the folder on, beginning with "\";
 // the link picker takes any kind of file.
@@ -70,10 +71,11 @@ TEST_F(LinkEditorPickers, DialogsAreSetUpByKind)
     }
 }
 
-// Cancelling changes nothing and says nothing; a file outside the program folder is refused
-// with the system's message and the row keeps its earlier path. A file in a folder beside the
-// program folder whose name begins with the program folder's name is outside it too.
-TEST_F(LinkEditorPickers, CancelledAndOutsideFilesLeaveTheRow)
+// Cancelling changes nothing and says nothing; a file outside the program folder is offered
+// for a copy into it, as the element pickers do, and a declined copy leaves the row with its
+// earlier path. A file in a folder beside the program folder whose name begins with the program
+// folder's name is outside it too. A picked file that does not exist is refused.
+TEST_F(LinkEditorPickers, CancelledAndDeclinedFilesLeaveTheRow)
 {
     startEditor();
     QTemporaryDir elsewhere;
@@ -89,19 +91,71 @@ TEST_F(LinkEditorPickers, CancelledAndOutsideFilesLeaveTheRow)
     Form8->linkPicker(4)->click();
     EXPECT_TRUE(services->messages().isEmpty());
 
-    for (const QString& path : {outside, sibling, folder.filePath("photo/missing.jpg")}) {
+    for (const QString& path : {outside, sibling}) {
         SCOPED_TRACE(path.toStdString());
         services->clear();
         services->queueOpenFile(path);
+        services->queueSaveFile(std::nullopt);
         Form8->linkPicker(4)->click();
         services->queueOpenFile(path);
+        services->queueSaveFile(std::nullopt);
         Form8->picturePicker(4)->click();
-        EXPECT_EQ(services->messages(), (QStringList{kOutside, kOutside}));
-        EXPECT_TRUE(services->callsOf("beep").isEmpty());
+        EXPECT_EQ(services->messages(), (QStringList{kCopyIn, kCopyIn}));
+        EXPECT_EQ(services->callsOf("beep").size(), 2);
+        EXPECT_EQ(services->callsOf("saveFile").size(), 2);
         EXPECT_EQ(Form8->linkBox(4)->text(), "\\kept.jpg");
         EXPECT_EQ(Form8->pictureBox(4)->text(), "\\kept.bmp");
     }
+
+    services->clear();
+    services->queueOpenFile(folder.filePath("photo/missing.jpg"));
+    Form8->linkPicker(4)->click();
+    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_TRUE(services->callsOf("saveFile").isEmpty());
+    EXPECT_EQ(Form8->linkBox(4)->text(), "\\kept.jpg");
     QDir(folder.path() + "res").removeRecursively();
+}
+
+// A file from outside is copied to the place in the program folder the user names, and the row
+// takes the copy's stored path; the page file changes only at the tab's OK. The save dialog
+// offers the picked file's name and kind; a place outside the program folder is refused and
+// asked again.
+TEST_F(LinkEditorPickers, FilesFromOutsideAreCopiedIn)
+{
+    startEditor();
+    QTemporaryDir elsewhere;
+    const QString video = elsewhere.filePath("holiday.MP4");
+    const QString photo = elsewhere.filePath("sea.png");
+    for (const QString& path : {video, photo}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("bytes of " + path.toUtf8());
+    }
+    openLinkEditor("spicture2");
+
+    services->queueOpenFile(video);
+    services->queueSaveFile(elsewhere.filePath("copy.mp4"));
+    services->queueSaveFile(folder.filePath("video/holiday.MP4"));
+    QDir().mkpath(folder.filePath("video"));
+    Form8->linkPicker(7)->click();
+    services->queueOpenFile(photo);
+    services->queueSaveFile(folder.filePath("sea.png"));
+    Form8->picturePicker(8)->click();
+
+    EXPECT_EQ(Form8->linkBox(7)->text(), "\\video\\holiday.MP4");
+    EXPECT_EQ(Form8->pictureBox(8)->text(), "\\sea.png");
+    EXPECT_EQ(shared().PickedRelativePath, "\\sea.png");
+    EXPECT_EQ(folder.readBytes("\\video\\holiday.MP4"), "bytes of " + video.toUtf8());
+    EXPECT_EQ(folder.readBytes("\\sea.png"), "bytes of " + photo.toUtf8());
+    EXPECT_EQ(services->messages(), (QStringList{kCopyIn, kCopyIn, kCopyIn}));
+    const auto saves = services->callsOf("saveFile");
+    ASSERT_EQ(saves.size(), 3);
+    EXPECT_EQ(saves[0].args.value(1), "All files (*.*)|*.*");
+    EXPECT_EQ(saves[0].args.value(4), "holiday.MP4");
+    EXPECT_EQ(saves[0].args.value(5), "mp4");
+    EXPECT_EQ(saves[2].args.value(1), "Picture file (*.bmp *.jpg *.gif *.png)|*.*");
+    EXPECT_EQ(saves[2].args.value(5), "png");
+    EXPECT_FALSE(pageFile("spicture2").contains("holiday"));
 }
 
 // A CD album stores whole paths: any existing file is taken wherever it lies.

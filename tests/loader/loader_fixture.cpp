@@ -3,6 +3,8 @@
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform2.h"
+#include "forms/tform6.h"
+#include "forms/tform7.h"
 #include "platform/core/registry.h"
 #include "platform/jpeg_codec.h"
 
@@ -29,6 +31,10 @@ void LoaderTest::createWindows()
     Form2->Button1Click();
     shared().ScreenWidth = Form2->Label1->caption().toInt();
     shared().ScreenHeight = Form2->Label2->caption().toInt();
+    // The palette slid out and the designer below the screen: a design run leaves the main
+    // window where the test puts it, with nothing to keep it clear of.
+    Form7->setLeft(-103);
+    Form6->moveTo(0, shared().ScreenHeight);
 }
 
 void LoaderTest::load()

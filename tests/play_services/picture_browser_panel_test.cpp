@@ -12,7 +12,7 @@
 
 #include "support/screenshot.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMouseEvent>
 
 #include <functional>
@@ -272,6 +272,11 @@ TEST_F(PictureBrowserPanel, TheMagnifierGivesThePointerBackHoweverThePressEnds)
              QEvent blocked(QEvent::WindowBlocked);
              QCoreApplication::sendEvent(Form3, &blocked);
          }},
+        {"another window of the program takes the activation",
+         [] {
+             QEvent activated(QEvent::WindowActivate);
+             QCoreApplication::sendEvent(Form15, &activated);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -285,6 +290,21 @@ TEST_F(PictureBrowserPanel, TheMagnifierGivesThePointerBackHoweverThePressEnds)
         EXPECT_FALSE(screenCursorHidden());
         EXPECT_FALSE(Form22->visible());
     }
+
+    // Neither the album's window taking the activation again nor the magnifier that shows over
+    // it ends anything: the press goes on there.
+    Form3->show();
+    Form3->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), Form3);
+    Form3->Shape7MouseDown(MouseButton::Left, shift::Left, 140, 40);
+    QApplication::processEvents();
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(Form3, &activated);
+    QCoreApplication::sendEvent(Form22, &activated);
+    EXPECT_TRUE(cursorClip());
+    EXPECT_TRUE(Form22->visible());
+    Form3->Shape7MouseUp(MouseButton::Left, 0, 140, 40);
 }
 
 TEST_F(PictureBrowserPanel, AMagnifierLargerThanTheShownPictureHoldsThePointerOnThePicture)

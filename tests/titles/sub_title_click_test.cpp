@@ -82,9 +82,9 @@ TEST_F(SubTitleClick, ShowsTheTextPageOfTheLastSelection)
         Form3->Labels[10 + c.subTitle]->click();
         EXPECT_EQ(Form3->Memo1->lines(), QStringList({c.textPage}));
     }
-    // A row without a text page leaves the text box as it is.
+    // A row without a text page empties the text box.
     Form3->Labels[12]->click();
-    EXPECT_EQ(Form3->Memo1->lines(), QStringList({"1c300005"}));
+    EXPECT_TRUE(Form3->Memo1->lines().isEmpty());
 }
 
 struct OpeningCase {

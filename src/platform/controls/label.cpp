@@ -100,10 +100,10 @@ int Label::textFlags() const
 // The caption is measured as the system measures it: an empty caption, or a lone accelerator
 // prefix, as one blank, so that an empty label still takes the height of a line and the width of
 // a blank. A wrapped caption is measured within the current width and takes its widest line.
-QSize Label::textExtent() const
+QSize Label::textExtent(const QString& caption) const
 {
     const QFontMetrics fm(font_.toQFont());
-    QString text = caption_;
+    QString text = caption;
     if (text.isEmpty() || (showAccelChar_ && text == QLatin1String("&")))
         text += QLatin1Char(' ');
     const int widthLimit = wordWrap_ ? qMax(1, width()) : 1000000;

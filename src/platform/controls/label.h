@@ -35,8 +35,9 @@ public:
     bool showAccelChar() const { return showAccelChar_; }
     void setShowAccelChar(bool on);
 
-    // The size the caption takes in the current font (what AutoSize gives).
-    QSize textExtent() const;
+    // The size the caption, or another text, takes in the current font (what AutoSize gives).
+    QSize textExtent() const { return textExtent(caption_); }
+    QSize textExtent(const QString& text) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
