@@ -4,6 +4,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/large_image.h"
 #include "platform/picture_file_error.h"
+#include "platform/picture_orientation.h"
 
 #include <csetjmp>
 #include <vector>
@@ -112,6 +113,7 @@ public:
 
     bool readHeader(const QByteArray& data)
     {
+        orientation_ = jpegExifOrientation(data).value;
         installErrorManager(reinterpret_cast<j_common_ptr>(&info_), errors_);
         return runJpeg(errors_, [&] {
             jpeg_create_decompress(&info_);
@@ -121,7 +123,9 @@ public:
         });
     }
 
+    // The size of the picture as stored; its EXIF orientation says how it stands upright.
     QSize fullSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
+    int orientation() const { return orientation_; }
 
     QImage decode(int denominator)
     {
@@ -224,6 +228,7 @@ private:
 
     jpeg_decompress_struct info_ = {};
     ErrorManager errors_;
+    int orientation_ = 1;
 };
 
 // libjpeg's own memory destination frees its buffer behind the caller's pointer when it grows and
@@ -337,7 +342,7 @@ QSize jpegImageSize(const QByteArray& data)
     if (!startsLikeJpeg(data))
         return QSize();
     JpegReader reader;
-    return reader.readHeader(data) ? reader.fullSize() : QSize();
+    return reader.readHeader(data) ? uprightSize(reader.fullSize(), reader.orientation()) : QSize();
 }
 
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
@@ -351,7 +356,7 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
     JpegReader reader;
     if (!reader.readHeader(data))
         reader.fail();
-    return reader.decode(scaleDenominator);
+    return uprightImage(reader.decode(scaleDenominator), reader.orientation());
 }
 
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator)
@@ -370,9 +375,13 @@ JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted)
     JpegReader reader;
     if (!reader.readHeader(data))
         reader.fail();
+    // The part is wanted of the upright picture; the decoder cuts the stored one.
+    const QSize stored = reader.fullSize();
+    const int orientation = reader.orientation();
+    QRect area = storedRect(wanted, stored, orientation);
     JpegArea part;
-    part.area = wanted;
-    part.image = reader.decodeArea(part.area);
+    part.image = uprightImage(reader.decodeArea(area), orientation);
+    part.area = uprightRect(area, stored, orientation);
     return part;
 }
 
