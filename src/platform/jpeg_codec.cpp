@@ -113,6 +113,7 @@ public:
 
     bool readHeader(const QByteArray& data)
     {
+        dataSize_ = data.size();
         orientation_ = jpegExifOrientation(data).value;
         installErrorManager(reinterpret_cast<j_common_ptr>(&info_), errors_);
         return runJpeg(errors_, [&] {
@@ -170,6 +171,25 @@ public:
     }
 
 private:
+    // Each 8 x 8 block of each component of the picture takes at least one bit of the file (its
+    // first coefficient, in a code of at least one bit): a file shorter than that for the
+    // component of the fewest blocks cannot hold the picture its header claims, and is refused
+    // before the decoder or the picture takes any memory for it.
+    void refuseClaimBeyondBytes() const
+    {
+        qint64 fewestBlocks = -1;
+        for (int i = 0; i < info_.num_components; ++i) {
+            const jpeg_component_info& component = info_.comp_info[i];
+            const qint64 blocks = qint64(component.width_in_blocks) * component.height_in_blocks;
+            if (fewestBlocks < 0 || blocks < fewestBlocks)
+                fewestBlocks = blocks;
+        }
+        if (fewestBlocks > qint64(dataSize_) * 8) {
+            throw PlatformError(
+                claimBeyondBytesReason(QStringLiteral("JPEG"), info_.image_width, info_.image_height, dataSize_));
+        }
+    }
+
     bool cmyk() const { return info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK; }
 
     void start(int denominator)
@@ -179,6 +199,7 @@ private:
                                     .arg(info_.image_width)
                                     .arg(info_.image_height));
         }
+        refuseClaimBeyondBytes();
         info_.out_color_space = cmyk() ? JCS_CMYK : kRgb32Out;
         info_.scale_num = 1;
         info_.scale_denom = unsigned(denominator);
@@ -228,6 +249,7 @@ private:
 
     jpeg_decompress_struct info_ = {};
     ErrorManager errors_;
+    qsizetype dataSize_ = 0;
     int orientation_ = 1;
 };
 

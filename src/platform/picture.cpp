@@ -5,6 +5,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
+#include "platform/picture_claims.h"
 #include "platform/picture_file_error.h"
 #include "platform/picture_orientation.h"
 
@@ -172,6 +173,9 @@ Picture Picture::load(const QString& path)
     }
 
     QByteArray bytes = readFileBytes(native);
+    const QString claim = pictureClaimBeyondBytes(kind, bytes);
+    if (!claim.isEmpty())
+        throw PlatformError(pictureFileError(path, claim));
     QBuffer buffer(&bytes);
     QImageReader reader;
     openReader(reader, buffer, kind);
