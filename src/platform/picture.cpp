@@ -60,6 +60,8 @@ void openReader(QImageReader& reader, QBuffer& bytes, Picture::Kind kind)
     reader.setDevice(&bytes);
     reader.setFormat(qtFormatOf(kind));
     reader.setAutoDetectImageFormat(false);
+    // The EXIF orientation is applied by us, as for JPEG, whatever a reader would do of its own.
+    reader.setAutoTransform(false);
 }
 
 // Why a reader cannot start: no decoder here, or content of another kind.
@@ -184,7 +186,6 @@ Picture Picture::load(const QString& path)
     QImage frame;
     if (!reader.read(&frame))
         throwDamaged(path, kind);
-    // Qt's PNG reader leaves the EXIF orientation to us, as the JPEG codec does.
     if (kind == Png)
         frame = uprightImage(frame, pngExifOrientation(bytes).value);
     // An animation keeps every frame with its own delay; a frame without one shows for 100 ms.
