@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -171,10 +172,11 @@ TEST(PictureClaims, AFewBytesClaimingAHugePictureAreRefusedAsIncompleteBeforeAny
         EXPECT_EXIT(readUnderCeiling(c.read), testing::ExitedWithCode(0), "");
     }
 
-    // The ceiling holds: a picture of that size cannot be had under it.
+    // The ceiling holds: a picture of that size cannot be had under it (a sanitizer's allocator
+    // ends the process instead of failing the allocation).
     EXPECT_EXIT(readUnderCeiling([] {
                     if (QImage(4000, 4000, QImage::Format_RGB32).isNull())
                         throw PlatformError(QStringLiteral("不完整"));
                 }),
-                testing::ExitedWithCode(0), "");
+                [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 2; }, "");
 }
