@@ -11,6 +11,8 @@ PACKAGES=(
   # A Wayland session without X needs the toolkit's Wayland platform to start at all.
   qt6-wayland
   libqt6svg6 libjpeg62-turbo-dev libxcb1-dev
+  # Lossless turns of JPEG files.
+  libturbojpeg0-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -136,6 +136,9 @@ public:
     // current entry moved on without it (a picture refused or unreadable, a slideshow ended by
     // its menu item).
     QString DisplayedFile;
+    // The quarter turns clockwise the rotation commands gave the picture of Image1 since it was
+    // read from DisplayedFile: a JPEG saved as a JPEG is turned from its file, losslessly.
+    int ShownQuarterTurns = 0;
     // The save dialog: its filter, the type it offers and its default extension, which follow
     // the user's last choice.
     FileDialogRequest SavePictureDialog1;
@@ -252,6 +255,11 @@ public:
     QImage SavedPicture();
     // The list entry of DisplayedFile, -1 when the list does not hold it.
     int DisplayedEntry() const;
+    // Writes the shown picture (image, from SavedPicture) as a JPEG file. The picture of a JPEG
+    // file is written as that file turned losslessly by ShownQuarterTurns, keeping its quality
+    // and its metadata with the EXIF orientation upright; one the lossless turn cannot take,
+    // and any other picture, is encoded anew at quality 90, keeping a JPEG file's EXIF block.
+    void writeJpg(const QImage& image, const QString& path);
     // Shows the list entry at an index, as the control bar's first and last buttons do.
     void ShowListEntry(int index);
 

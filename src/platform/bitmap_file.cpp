@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +18,8 @@ constexpr qint64 infoHeaderSize = 40;
 
 // Compressions whose pixels are whole rows, and those whose size only the header knows.
 constexpr quint32 rgbRows = 0;
+constexpr quint32 rle8Rows = 1;
+constexpr quint32 rle4Rows = 2;
 constexpr quint32 bitfieldRows = 3;
 constexpr quint32 alphaBitfieldRows = 6;
 
@@ -66,6 +69,13 @@ qint64 bitmapFileNeededSize(const QByteArray& bytes)
         if (height > 0 && rowBytes > (kBeyondAnyFile - pixelsAt) / height)
             return kBeyondAnyFile;
         return pixelsAt + rowBytes * height;
+    }
+    if (compression == rle8Rows || compression == rle4Rows) {
+        // A run of at most 255 pixels takes two bytes: fewer bytes cannot hold the picture.
+        if (width <= 0 || height <= 0)
+            return 0;
+        const qint64 runBytes = (width * height + 254) / 255 * 2;
+        return pixelsAt + std::max(compressedSize, runBytes);
     }
     return compressedSize > 0 ? pixelsAt + compressedSize : 0;
 }

@@ -19,7 +19,8 @@ Picture loadBitmapFile(const QString& path);
 QImage decodeBitmapFile(const QString& path, QByteArray bytes);
 
 // The size in bytes a bitmap file must have by its headers: the offset of its pixels plus the
-// rows its width, height and bits per pixel make, or plus the compressed size the header states.
+// rows its width, height and bits per pixel make, or plus the compressed size the header states
+// (for runs of pixels, at least two bytes for every 255 pixels of the picture).
 // 0 when the headers do not tell; the size of the headers themselves when they are cut short;
 // kBeyondAnyFile when the headers claim more than any file can hold.
 inline constexpr qint64 kBeyondAnyFile = std::numeric_limits<qint64>::max();

@@ -1,12 +1,13 @@
 #include "platform/file_dialog.h"
 
+#include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/dialog_parent.h"
 #include "platform/file_filter.h"
+#include "platform/picture.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QTimer>
 
@@ -27,12 +28,15 @@ void addPicturePreview(QFileDialog& dialog)
     grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
 
     const auto show = [preview](const QString& path) {
-        QImageReader reader(path);
-        const QSize size = reader.size();
         const int room = previewSide - 8;
-        if (size.isValid() && (size.width() > room || size.height() > room))
-            reader.setScaledSize(size.scaled(room, room, Qt::KeepAspectRatio));
-        const QImage image = reader.read();
+        // The program's own readers: upright, a large JPEG decoded small, a hostile file refused.
+        QImage image;
+        try {
+            image = loadPictureScaled(path, QSize(room, room));
+        } catch (const PlatformError&) {
+        }
+        if (image.width() > room || image.height() > room)
+            image = image.scaled(room, room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (image.isNull())
             preview->clear();
         else

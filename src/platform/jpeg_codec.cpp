@@ -4,6 +4,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/large_image.h"
 #include "platform/picture_file_error.h"
+#include "platform/picture_orientation.h"
 
 #include <csetjmp>
 #include <vector>
@@ -112,6 +113,8 @@ public:
 
     bool readHeader(const QByteArray& data)
     {
+        dataSize_ = data.size();
+        orientation_ = jpegExifOrientation(data).value;
         installErrorManager(reinterpret_cast<j_common_ptr>(&info_), errors_);
         return runJpeg(errors_, [&] {
             jpeg_create_decompress(&info_);
@@ -121,7 +124,9 @@ public:
         });
     }
 
+    // The size of the picture as stored; its EXIF orientation says how it stands upright.
     QSize fullSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
+    int orientation() const { return orientation_; }
 
     QImage decode(int denominator)
     {
@@ -166,6 +171,25 @@ public:
     }
 
 private:
+    // Each 8 x 8 block of each component of the picture takes at least one bit of the file (its
+    // first coefficient, in a code of at least one bit): a file shorter than that for the
+    // component of the fewest blocks cannot hold the picture its header claims, and is refused
+    // before the decoder or the picture takes any memory for it.
+    void refuseClaimBeyondBytes() const
+    {
+        qint64 fewestBlocks = -1;
+        for (int i = 0; i < info_.num_components; ++i) {
+            const jpeg_component_info& component = info_.comp_info[i];
+            const qint64 blocks = qint64(component.width_in_blocks) * component.height_in_blocks;
+            if (fewestBlocks < 0 || blocks < fewestBlocks)
+                fewestBlocks = blocks;
+        }
+        if (fewestBlocks > qint64(dataSize_) * 8) {
+            throw PlatformError(
+                claimBeyondBytesReason(QStringLiteral("JPEG"), info_.image_width, info_.image_height, dataSize_));
+        }
+    }
+
     bool cmyk() const { return info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK; }
 
     void start(int denominator)
@@ -175,6 +199,7 @@ private:
                                     .arg(info_.image_width)
                                     .arg(info_.image_height));
         }
+        refuseClaimBeyondBytes();
         info_.out_color_space = cmyk() ? JCS_CMYK : kRgb32Out;
         info_.scale_num = 1;
         info_.scale_denom = unsigned(denominator);
@@ -224,6 +249,8 @@ private:
 
     jpeg_decompress_struct info_ = {};
     ErrorManager errors_;
+    qsizetype dataSize_ = 0;
+    int orientation_ = 1;
 };
 
 // libjpeg's own memory destination frees its buffer behind the caller's pointer when it grows and
@@ -337,7 +364,7 @@ QSize jpegImageSize(const QByteArray& data)
     if (!startsLikeJpeg(data))
         return QSize();
     JpegReader reader;
-    return reader.readHeader(data) ? reader.fullSize() : QSize();
+    return reader.readHeader(data) ? uprightSize(reader.fullSize(), reader.orientation()) : QSize();
 }
 
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
@@ -351,7 +378,7 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
     JpegReader reader;
     if (!reader.readHeader(data))
         reader.fail();
-    return reader.decode(scaleDenominator);
+    return uprightImage(reader.decode(scaleDenominator), reader.orientation());
 }
 
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator)
@@ -370,9 +397,13 @@ JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted)
     JpegReader reader;
     if (!reader.readHeader(data))
         reader.fail();
+    // The part is wanted of the upright picture; the decoder cuts the stored one.
+    const QSize stored = reader.fullSize();
+    const int orientation = reader.orientation();
+    QRect area = storedRect(wanted, stored, orientation);
     JpegArea part;
-    part.area = wanted;
-    part.image = reader.decodeArea(part.area);
+    part.image = uprightImage(reader.decodeArea(area), orientation);
+    part.area = uprightRect(area, stored, orientation);
     return part;
 }
 

@@ -8,9 +8,13 @@
 
 // JPEG through libjpeg-turbo, called directly so that callers can decode at a reduced scale.
 // Every failure (not a JPEG, truncated, corrupt) throws PlatformError with a clear message;
-// nothing here ever crashes on bad input.
+// nothing here ever crashes on bad input. A file whose header claims more pixels than its bytes
+// can hold is refused as incomplete before anything is allocated for it.
+//
+// Pictures come out upright, as their EXIF orientation says (picture_orientation.h): sizes,
+// parts and pixels are those of the upright picture.
 
-// The size stored in the header, without decoding; an invalid QSize when it cannot be read.
+// The size the header gives, upright, without decoding; an invalid QSize when it cannot be read.
 QSize jpegImageSize(const QByteArray& data);
 
 // Decodes at 1/scaleDenominator of the full size; scaleDenominator is 1, 2, 4 or 8.

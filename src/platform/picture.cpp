@@ -5,8 +5,11 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
+#include "platform/picture_claims.h"
 #include "platform/picture_file_error.h"
+#include "platform/picture_orientation.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -49,26 +52,26 @@ QString existingPictureFile(const QString& path, Picture::Kind kind)
     return native;
 }
 
-// The reader of a file as its kind says, never guessing another format from the content: the
-// decoder is chosen by the extension, so a file whose content does not match fails clearly.
-void openReader(QImageReader& reader, const QString& native, Picture::Kind kind)
+// The reader of a file's bytes as its kind says, never guessing another format from the content:
+// the decoder is chosen by the extension, so a file whose content does not match fails clearly.
+void openReader(QImageReader& reader, QBuffer& bytes, Picture::Kind kind)
 {
-    reader.setFileName(native);
+    bytes.open(QIODevice::ReadOnly);
+    reader.setDevice(&bytes);
     reader.setFormat(qtFormatOf(kind));
     reader.setAutoDetectImageFormat(false);
+    // The EXIF orientation is applied by us, as for JPEG, whatever a reader would do of its own.
+    reader.setAutoTransform(false);
 }
 
-// Why a reader cannot start: no decoder here, a file that cannot be read, or content of another
-// kind.
-[[noreturn]] void throwUnreadable(const QImageReader& reader, const QString& path, Picture::Kind kind)
+// Why a reader cannot start: no decoder here, or content of another kind.
+[[noreturn]] void throwUnreadable(const QString& path, Picture::Kind kind)
 {
     const QByteArray format = qtFormatOf(kind);
     const QString name = QString::fromLatin1(format.toUpper());
     QString reason;
     if (!QImageReader::supportedImageFormats().contains(format))
         reason = QStringLiteral("本机缺少 %1 图片的解码器").arg(name);
-    else if (reader.error() == QImageReader::DeviceError)
-        reason = QStringLiteral("文件无法读取");
     else
         reason = QStringLiteral("文件内容不是 %1 图片").arg(name);
     throw PlatformError(pictureFileError(path, reason));
@@ -171,13 +174,20 @@ Picture Picture::load(const QString& path)
         return picture;
     }
 
+    QByteArray bytes = readFileBytes(native);
+    const QString claim = pictureClaimBeyondBytes(kind, bytes);
+    if (!claim.isEmpty())
+        throw PlatformError(pictureFileError(path, claim));
+    QBuffer buffer(&bytes);
     QImageReader reader;
-    openReader(reader, native, kind);
+    openReader(reader, buffer, kind);
     if (!reader.canRead())
-        throwUnreadable(reader, path, kind);
+        throwUnreadable(path, kind);
     QImage frame;
     if (!reader.read(&frame))
         throwDamaged(path, kind);
+    if (kind == Png)
+        frame = uprightImage(frame, pngExifOrientation(bytes).value);
     // An animation keeps every frame with its own delay; a frame without one shows for 100 ms.
     // A damaged later frame ends the animation with the frames read before it.
     do {

@@ -17,3 +17,10 @@ inline QString incompletePictureReason(const QString& kind, const QString& detai
 {
     return QStringLiteral("%1 图片文件不完整（%2）").arg(kind, detail);
 }
+
+// The reason of a picture file whose header claims more pixels than its bytes can hold.
+inline QString claimBeyondBytesReason(const QString& kind, qint64 width, qint64 height, qint64 bytes)
+{
+    return incompletePictureReason(
+        kind, QStringLiteral("文件头说有 %1×%2 像素，文件却只有 %3 字节").arg(width).arg(height).arg(bytes));
+}

@@ -153,6 +153,7 @@ void Tform27::loadBrowserPicture(const QString& path, QSize cover, PictureTarget
         if (toImage) {
             setImagePicture(picture.image, picture.naturalSize, path, picture.part);
             DisplayedFile = path;
+            ShownQuarterTurns = 0;
         }
         if (toSurface && picture.part.isNull())
             PicShow1->setPicture(Picture(picture.image));

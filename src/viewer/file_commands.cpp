@@ -8,6 +8,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
+#include "platform/jpeg_transform.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
 #include "viewer/picture_file_loader.h"
@@ -22,11 +23,6 @@ namespace {
 
 // The save dialog's types, as its filter lists them.
 enum SaveType { SaveJpg = 1, SaveBmp = 2, SavePtt = 3, SavePst = 4 };
-
-void writeJpg(const QImage& image, const QString& path)
-{
-    writeFileAtomic(path, encodeJpeg(image, 90));
-}
 
 void writeBmp(const QImage& image, const QString& path)
 {
@@ -43,6 +39,27 @@ QByteArray bitmapFileBytes(const QImage& image)
     if (!image.save(&buffer, "BMP"))
         throw PlatformError(QStringLiteral("无法把图片写成位图。"));
     return bytes;
+}
+
+void Tform27::writeJpg(const QImage& image, const QString& path)
+{
+    QByteArray source;
+    if (pictureKindOf(DisplayedFile) == PictureKind::Jpg) {
+        try {
+            source = readFileBytes(DisplayedFile);
+        } catch (const PlatformError&) {
+            // The file went away since it was shown: the picture shown is all there is.
+        }
+    }
+    // A file changed since it was shown into another picture is not the one to turn.
+    const std::optional<QByteArray> turned = turnJpegLosslessly(source, ShownQuarterTurns);
+    if (turned && jpegImageSize(*turned) == image.size())
+        writeFileAtomic(path, *turned);
+    else
+        writeFileAtomic(path, withExifBlockOf(encodeJpeg(image, 90), source));
+    // Saved over its file, the picture is no longer turned from what the file holds.
+    if (QFileInfo(nativePath(path)) == QFileInfo(nativePath(DisplayedFile)))
+        ShownQuarterTurns = 0;
 }
 
 QImage Tform27::SavedPicture()

@@ -88,13 +88,6 @@ public:
     {
     }
 
-    // The picture rows whose every pixel the tokens so far gave.
-    qint64 completeRows() const
-    {
-        // Token W of a row lies beside the picture: a row is whole once its last pixel came.
-        return std::min<qint64>((index_ + 1) / (qint64(width_) + 1), height_);
-    }
-
     void feed(std::string_view line, qint64 lineNumber)
     {
         for (const char c : line) {
@@ -231,6 +224,15 @@ PttReadResult decodePttPicture(const QByteArray& bytes, const PttReadOptions& op
     const std::string_view check = header.kindAndCheck.substr(1);
     if (kind != '1' && kind != '2')
         return result;
+    // A file that ends before the picture does would show its missing rows black. Every token
+    // ends in a comma, so the rows are counted before a password is asked or any memory is
+    // taken for the picture; token W of a row lies beside the picture, so a row is whole once
+    // the token of its last pixel came.
+    const qint64 tokens = std::count(text.begin() + header.bodyStart, text.end(), ',');
+    const qint64 rows = std::min<qint64>((tokens + 1) / (qint64(header.width) + 1), header.height);
+    if (rows < header.height)
+        throw PlatformError(incompletePictureReason(
+            QStringLiteral("PTT"), QStringLiteral("只有 %1 行图像数据，应有 %2 行").arg(rows).arg(header.height)));
 
     if (kind == '1') {
         const auto checkValue = parsePictureNumber(QByteArrayView(check.data(), check.size()));
@@ -250,11 +252,6 @@ PttReadResult decodePttPicture(const QByteArray& bytes, const PttReadOptions& op
     image.fill(Qt::black);
     RowDecoder decoder(image);
     result.rowLines = decodeRows(text, header.bodyStart, decoder, options);
-    // A file that ends before the picture does would show its missing rows black.
-    if (decoder.completeRows() < header.height)
-        throw PlatformError(incompletePictureReason(
-            QStringLiteral("PTT"),
-            QStringLiteral("只有 %1 行图像数据，应有 %2 行").arg(decoder.completeRows()).arg(header.height)));
 
     if (kind == '2') {
         const QByteArray expected = QByteArray::number(pttColourCheck(colourValue(image.pixel(0, 0))));

@@ -29,7 +29,9 @@
 //   of its value, as a 24-bit picture would: a file whose first token was changed then simply
 //   fails its colour check instead of turning into an error;
 // - a file that ends before every pixel of the picture has its token is an incomplete picture,
-//   a PlatformError, rather than a picture with black rows.
+//   a PlatformError, rather than a picture with black rows; it is refused before a password is
+//   asked or any memory is taken for the picture, so a few bytes claiming a huge picture cost
+//   nothing.
 
 inline constexpr int pttMaxSide = 20000;
 inline constexpr qint64 pttMaxPixels = 100'000'000;

@@ -115,7 +115,9 @@ void Tform27::RotatePicture(int degrees)
     // by multiples of 90 degrees pixel for pixel.
     const QImage rotated = Image1->picture().image().transformed(QTransform().rotate(degrees));
     shared().PttBitmap = rotated;
+    const int turns = (ShownQuarterTurns + degrees / 90) % 4;
     SetBrowserPicture(rotated);
+    ShownQuarterTurns = turns;
     update();
     Timer1->setEnabled(true);
 }

@@ -15,6 +15,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <utility>
 
 // Writes the seed corpus of the fuzz targets, one folder per target named after it without
 // "fuzz_": small valid files made by the program's own writers, and a few broken ones. Every
@@ -205,6 +206,21 @@ void writePictureSeeds(Seeds& seeds)
                      gifBytes(2, 2, {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 1, 1, 1}}, 20));
     seeds.addPicture(QStringLiteral("jpeg_picture"), QStringLiteral("small.jpg"), encodeJpeg(picture(19, 11), 90));
     seeds.addPicture(QStringLiteral("jpeg_picture"), QStringLiteral("low.jpg"), encodeJpeg(picture(40, 24), 10));
+    // A camera's pictures: an EXIF block whose one tag is the orientation, in either byte order.
+    const QByteArray bigEndianSix("\xFF\xE1\x00\x22" "Exif\0\0" "MM\0\x2A\0\0\0\x08" "\0\x01"
+                                  "\x01\x12\0\x03\0\0\0\x01\0\x06\0\0" "\0\0\0\0", 36);
+    const QByteArray littleEndianFive("\xFF\xE1\x00\x22" "Exif\0\0" "II\x2A\0\x08\0\0\0" "\x01\0"
+                                      "\x12\x01\x03\0\x01\0\0\0\x05\0\0\0" "\0\0\0\0", 36);
+    const QByteArray camera = encodeJpeg(picture(32, 16), 90);
+    for (const auto& [name, exif] : {std::pair{"phone.jpg", bigEndianSix}, std::pair{"mirrored.jpg", littleEndianFive}}) {
+        const QByteArray jpeg = camera.left(2) + exif + camera.mid(2);
+        seeds.addPicture(QStringLiteral("jpeg_picture"), QLatin1String(name), jpeg);
+        seeds.add(QStringLiteral("picture_exif"), QLatin1String(name), jpeg);
+    }
+    // The same block in a PNG's EXIF chunk (whose check the orientation's reader does not read).
+    const QByteArray png = imageBytes(picture(7, 3), "png");
+    seeds.add(QStringLiteral("picture_exif"), QStringLiteral("phone.png"),
+              png.left(33) + QByteArray("\0\0\0\x1A" "eXIf", 8) + bigEndianSix.mid(10) + QByteArray(4, '\0') + png.mid(33));
 
     QImage white(1, 1, QImage::Format_RGB32);
     white.fill(Qt::white);

@@ -1,5 +1,6 @@
 #include "support/photo_picture.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <cmath>
@@ -49,4 +50,93 @@ PictureDifference pictureDifference(const QImage& a, const QImage& b)
     }
     difference.mean = double(total) / (3.0 * first.width() * first.height());
     return difference;
+}
+
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation, bool bigEndian)
+{
+    QByteArray tiff;
+    const auto u16 = [&](int v) {
+        const char hi = char(v >> 8 & 0xFF), lo = char(v & 0xFF);
+        tiff.append(bigEndian ? hi : lo).append(bigEndian ? lo : hi);
+    };
+    const auto u32 = [&](quint32 v) {
+        u16(int(bigEndian ? v >> 16 : v & 0xFFFF));
+        u16(int(bigEndian ? v & 0xFFFF : v >> 16));
+    };
+    const QByteArray maker("Morphalux Camera", 17);  // with its terminating zero
+    tiff.append(bigEndian ? "MM" : "II");
+    u16(42);
+    u32(8);
+    u16(2);  // entries, by tag
+    u16(0x010F);
+    u16(2);  // ASCII
+    u32(quint32(maker.size()));
+    u32(8 + 2 + 2 * 12 + 4);  // the text right after the directory
+    u16(0x0112);
+    u16(3);  // SHORT
+    u32(1);
+    u16(orientation);
+    u16(0);
+    u32(0);  // no further directory
+    tiff.append(maker);
+
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((body.size() + 2) >> 8)).append(char((body.size() + 2) & 0xFF)).append(body);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QImage storedForOrientation(const QImage& upright, int orientation)
+{
+    const bool sideways = orientation >= 5;
+    const int w = sideways ? upright.height() : upright.width();
+    const int h = sideways ? upright.width() : upright.height();
+    QImage stored(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            // Where stored pixel (x, y) stands in the upright picture.
+            const QPoint at[] = {{x, y},
+                                 {w - 1 - x, y},
+                                 {w - 1 - x, h - 1 - y},
+                                 {x, h - 1 - y},
+                                 {y, x},
+                                 {h - 1 - y, x},
+                                 {h - 1 - y, w - 1 - x},
+                                 {y, w - 1 - x}};
+            stored.setPixel(x, y, upright.pixel(at[orientation - 1]));
+        }
+    }
+    return stored;
+}
+
+QImage quarteredPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const int w = size.width() / 2, h = size.height() / 2;
+    painter.fillRect(0, 0, w, h, QColor(230, 20, 20));
+    painter.fillRect(w, 0, size.width() - w, h, QColor(20, 200, 20));
+    painter.fillRect(0, h, w, size.height() - h, QColor(20, 20, 230));
+    painter.fillRect(w, h, size.width() - w, size.height() - h, QColor(240, 230, 20));
+    return image;
+}
+
+quint32 pngChunkCheck(const QByteArray& typeAndData)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : typeAndData) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+QByteArray pictureFileOf(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }

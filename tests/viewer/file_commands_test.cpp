@@ -3,6 +3,8 @@
 #include "forms/tform42.h"
 #include "platform/desktop_wallpaper.h"
 #include "platform/jpeg_codec.h"
+#include "platform/picture_orientation.h"
+#include "support/photo_picture.h"
 #include "viewer/picture_checks.h"
 
 #include <QFile>
@@ -152,6 +154,59 @@ TEST_F(FileCommandsTest, SaveAsWritesTheKindOfTheTypeChosen)
     // Cancelled, nothing is written.
     Form27->N901->click();
     EXPECT_EQ(QDir(folder.filePath("out")).entryList(QDir::Files).size(), 4);
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+TEST_F(FileCommandsTest, ATurnedJpegIsSavedWithoutLossAndKeepsItsExifWithTheOrientationUpright)
+{
+    // A phone's photo, taken upright and stored on its side.
+    const QImage upright = photoPicture(QSize(64, 48));
+    const QByteArray phone = withExifOrientation(encodeJpeg(storedForOrientation(upright, 6), 92), 6);
+    const QImage stored = decodeJpeg(withUprightOrientation(phone, jpegExifOrientation(phone)));
+    folder.writeBytes("pics/a.jpg", phone);
+    startViewer(folder.filePath("pics/a.jpg"));
+    ASSERT_EQ(shown().size(), upright.size()) << "shown upright";
+
+    // Turned back the way the phone stored it and saved: the file's very blocks, so its very
+    // pixels, with its EXIF block, now saying upright.
+    Form27->N2701Click();
+    Form27->N29->click();
+    const QByteArray saved = folder.readBytes("pics/a.jpg");
+    EXPECT_EQ(jpegExifOrientation(saved).value, 1);
+    EXPECT_TRUE(saved.contains("Morphalux Camera")) << "the rest of the EXIF block kept";
+    EXPECT_EQ(decodeJpeg(saved), stored);
+
+    // A quarter turn saved four times over comes round to the same pixels.
+    for (int i = 0; i < 4; ++i) {
+        Form27->N902Click();
+        Form27->N29->click();
+    }
+    EXPECT_EQ(decodeJpeg(folder.readBytes("pics/a.jpg")), stored);
+
+    // Saved as another JPEG, the picture is turned from its file all the same.
+    Form27->N1801Click();
+    services->queueSaveFilter(1);
+    services->queueSaveFile(folder.filePath("half.jpg"));
+    Form27->N901->click();
+    const QByteArray half = folder.readBytes("half.jpg");
+    EXPECT_EQ(jpegExifOrientation(half).value, 1);
+    EXPECT_LT(pictureDifference(decodeJpeg(half), stored.transformed(QTransform().rotate(180))).mean, 0.5);
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+TEST_F(FileCommandsTest, AJpegThatCannotBeTurnedLosslesslyIsEncodedAnewWithItsExifUpright)
+{
+    // 70 x 30 pixels: the blocks along two edges are cut, and cannot move without loss.
+    const QByteArray phone = withExifOrientation(encodeJpeg(photoPicture(QSize(70, 30)), 92), 6);
+    folder.writeBytes("pics/a.jpg", phone);
+    startViewer(folder.filePath("pics/a.jpg"));
+    Form27->N902Click();
+    const QImage turned = shown();
+    Form27->N29->click();
+    const QByteArray saved = folder.readBytes("pics/a.jpg");
+    EXPECT_EQ(jpegExifOrientation(saved).value, 1);
+    EXPECT_TRUE(saved.contains("Morphalux Camera"));
+    EXPECT_EQ(decodeJpeg(saved).size(), turned.size());
     EXPECT_TRUE(services->errors().isEmpty());
 }
 

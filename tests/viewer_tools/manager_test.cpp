@@ -7,6 +7,7 @@
 #include "forms/tform47.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
+#include "support/photo_picture.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
@@ -211,6 +212,20 @@ TEST_F(PictureManagerTest, AThumbnailClickPreviewsItAndMakesItTheBrowsersPicture
     Form42->LabelMouseMove(5);
     EXPECT_EQ(Form42->Labels[5]->hint(), "28.jpg");
     saveScreenshot(Form42, "picture_manager");
+}
+
+TEST_F(PictureManagerTest, APhonesPhotoIsUprightInItsThumbnailAndThePreview)
+{
+    // Taken upright, stored on its side: the thumbnail shows it as it was taken.
+    const QImage upright = photoPicture(QSize(96, 64));
+    folder.writeBytes("pics/a.jpg", withExifOrientation(encodeJpeg(storedForOrientation(upright, 6), 92), 6));
+    startViewer(pic("a.jpg"));
+    openManager();
+    for (const Image* image : {Form42->Images[1], Form42->Image13}) {
+        const QImage shown = image->picture().image();
+        ASSERT_EQ(shown.size(), upright.size());
+        EXPECT_LT(pictureDifference(shown, upright).mean, 10.0);
+    }
 }
 
 TEST_F(PictureManagerTest, ADoubleClickOpensTheThumbnailInTheBrowserOverTheManager)
