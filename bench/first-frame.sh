@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# The viewer's first frame, whole process: the program started with a picture, full screen
-# (1920x1080 under Xvfb with openbox), timed until the screen's centre shows the picture, beside
-# the picture viewers people use instead (feh, nsxiv, qimgv). Every round starts each viewer once,
-# in turn, so that they share the machine's load; the figures are medians, and each viewer's
-# ratio is Morphalux's median over its own. Compare ratios of one run, never times of two.
+# The viewer's first frame, whole process: the program started with a 12-megapixel photo, full
+# screen (1920x1080 under Xvfb with openbox), timed until the screen's centre shows the picture,
+# beside the picture viewers people use instead (feh, nsxiv), which fit the photo to the screen.
+# Morphalux runs at the photo's own size and in best fit, in a folder of 1, 1,000 and 10,000
+# pictures (the folder is listed at the start; the other viewers read the one file). Every round
+# starts each viewer once, in turn, so that they share the machine's load; the figures are
+# medians, and each ratio is Morphalux's median over the other viewer's. Compare ratios of one
+# run, never times of two.
 #
 #   bench/first-frame.sh [PROGRAM_FOLDER] [ROUNDS]        (default build/program, 7 rounds)
 #
 # MORPHALUX_BASELINE=<another program folder> adds an older build as one more viewer.
-# Needs no display of its own; installs Xvfb, openbox, ImageMagick and the three viewers when
-# they are missing.
+# FIRST_FRAME_FOLDERS="1 1000 10000" chooses the folder sizes.
+# Needs no display of its own; installs Xvfb, openbox, ImageMagick and the viewers when they
+# are missing.
 set -euo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 PROGRAM="$(cd "${1:-$HERE/../build/program}" && pwd)/morphalux"
 ROUNDS="${2:-7}"
+FOLDERS=(${FIRST_FRAME_FOLDERS:-1 1000 10000})
 [[ -x $PROGRAM ]] || { echo "no program $PROGRAM" >&2; exit 2; }
 BASELINE=""
 if [[ -n ${MORPHALUX_BASELINE:-} ]]; then
@@ -22,7 +27,7 @@ if [[ -n ${MORPHALUX_BASELINE:-} ]]; then
 fi
 
 missing=()
-for package in xvfb openbox imagemagick feh nsxiv qimgv libxcb1-dev gcc; do
+for package in xvfb openbox imagemagick feh nsxiv libxcb1-dev gcc; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if ((${#missing[@]})); then
@@ -38,14 +43,7 @@ for number in $(seq 150 199); do
 done
 DISPLAY_NAME=":$number"
 
-# Ends the X server, the window manager and the message-bus daemons the Qt viewers started on
-# this display (they leave their process group, so the probe's kill misses them).
 cleanup() {
-  for pid in $(pgrep -x dbus-daemon; pgrep -x dbus-launch); do
-    if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY_NAME"; then
-      kill "$pid" 2>/dev/null || true
-    fi
-  done
   kill "${WM_PID:-}" "${X_PID:-}" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -53,52 +51,70 @@ trap cleanup EXIT
 
 cc -O2 "$HERE/first_frame_probe.c" -o "$WORK/probe" -lxcb
 
-# A 12-megapixel photo stand-in (fractal colour with noise, 4.9 MB) and a small picture, each
-# with magenta where the screen's centre shows it.
+# A 12-megapixel photo stand-in (fractal colour with noise, 4.9 MB) with magenta where the
+# screen's centre shows it, in folders whose other pictures are small ones.
 convert -size 4000x3000 -seed 7 plasma:fractal -attenuate 0.3 +noise Gaussian \
   \( -size 600x600 xc:'#ff00ff' \) -gravity center -composite -quality 90 "$WORK/photo.jpg"
-mkdir -p "$WORK/small"
-convert -size 640x480 xc:'#ff00ff' "$WORK/small/small.jpg"
+convert -size 64x48 xc:'#808080' "$WORK/other.jpg"
+for count in "${FOLDERS[@]}"; do
+  mkdir -p "$WORK/$count"
+  ln "$WORK/photo.jpg" "$WORK/$count/photo.jpg"
+  for ((i = 1; i < count; i++)); do
+    ln "$WORK/other.jpg" "$WORK/$count/$(printf 'p%05d.jpg' "$i")"
+  done
+done
 
 Xvfb "$DISPLAY_NAME" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 X_PID=$!
-export DISPLAY="$DISPLAY_NAME" HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_RUNTIME_DIR="$WORK/run"
-mkdir -p "$XDG_CONFIG_HOME/qimgv" "$XDG_RUNTIME_DIR"
+export DISPLAY="$DISPLAY_NAME" HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-# qimgv: no first-run dialog, full screen like the others.
-printf '[General]\nfirstRun=false\nlastVerMajor=1\nlastVerMinor=0\nlastVerMicro=2\nopenInFullscreen=true\n' \
-  >"$XDG_CONFIG_HOME/qimgv/qimgv.conf"
 sleep 1
 openbox >/dev/null 2>&1 &
 WM_PID=$!
 sleep 1
 
-declare -A COMMAND=([morphalux]="$PROGRAM" [feh]="feh -F" [nsxiv]="nsxiv -f" [qimgv]="qimgv")
-VIEWERS=(morphalux feh nsxiv qimgv)
+# Morphalux's display mode is its per-user setting "picshowpic", in a config folder per mode.
+for mode in actual fit; do
+  mkdir -p "$WORK/config-$mode/morphalux"
+  printf '; Morphalux settings\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n"picshowpic"=dword:%08d\n' \
+    "$([[ $mode == fit ]] && echo 1 || echo 0)" >"$WORK/config-$mode/morphalux/registry"
+done
+
+declare -A COMMAND=(
+  [morphalux-actual]="env XDG_CONFIG_HOME=$WORK/config-actual $PROGRAM"
+  [morphalux-fit]="env XDG_CONFIG_HOME=$WORK/config-fit $PROGRAM"
+  [feh]="feh -F"
+  [nsxiv]="nsxiv -f"
+)
+VIEWERS=(morphalux-actual morphalux-fit feh nsxiv)
 if [[ -n $BASELINE ]]; then
-  COMMAND[baseline]="$BASELINE"
-  VIEWERS=(morphalux baseline feh nsxiv qimgv)
+  COMMAND[baseline-actual]="env XDG_CONFIG_HOME=$WORK/config-actual $BASELINE"
+  COMMAND[baseline-fit]="env XDG_CONFIG_HOME=$WORK/config-fit $BASELINE"
+  VIEWERS+=(baseline-actual baseline-fit)
 fi
 median() { grep -E '^[0-9.]+$' | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 > 0 && a + 0 > 0) printf "%.2f", a / b; else print "-" }'; }
 
-for picture in "$WORK/photo.jpg" "$WORK/small/small.jpg"; do
+echo "== 12 MP JPEG (4000x3000, 4.9 MB), first frame at 1920x1080, median of $ROUNDS rounds (ms)"
+printf '  %-7s %-17s %8s %8s %8s %10s %10s\n' files viewer ms feh nsxiv "/feh" "/nsxiv"
+for count in "${FOLDERS[@]}"; do
   declare -A TIMES=()
   for round in $(seq "$ROUNDS"); do
     for viewer in "${VIEWERS[@]}"; do
       # shellcheck disable=SC2086
-      TIMES[$viewer]+="$("$WORK/probe" 960 540 ff00ff 15000 ${COMMAND[$viewer]} "$picture" 2>/dev/null || true) "
+      TIMES[$viewer]+="$("$WORK/probe" 960 540 ff00ff 15000 ${COMMAND[$viewer]} "$WORK/$count/photo.jpg" 2>/dev/null || true) "
     done
   done
-  if [[ $picture == *photo.jpg ]]; then
-    echo "== 12 MP JPEG (4000x3000, 4.9 MB), first frame at 1920x1080, median of $ROUNDS rounds"
-  else
-    echo "== 640x480 JPEG (the cost of starting), first frame at 1920x1080, median of $ROUNDS rounds"
-  fi
-  ours=$(tr ' ' '\n' <<<"${TIMES[morphalux]}" | median)
+  declare -A MEDIAN=()
   for viewer in "${VIEWERS[@]}"; do
-    theirs=$(tr ' ' '\n' <<<"${TIMES[$viewer]}" | median)
-    ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { if (b + 0 > 0 && a + 0 > 0) printf "%.2f", a / b; else print "-" }')
-    printf '  %-10s %8s ms   morphalux/%-10s %5s   (%s)\n' "$viewer" "$theirs" "$viewer" "$ratio" "${TIMES[$viewer]% }"
+    MEDIAN[$viewer]=$(tr ' ' '\n' <<<"${TIMES[$viewer]}" | median)
   done
-  unset TIMES
+  for viewer in "${VIEWERS[@]}"; do
+    [[ $viewer == feh || $viewer == nsxiv ]] && continue
+    printf '  %-7s %-17s %8s %8s %8s %10s %10s   (%s)\n' "$count" "$viewer" "${MEDIAN[$viewer]}" "${MEDIAN[feh]}" \
+      "${MEDIAN[nsxiv]}" "$(ratio "${MEDIAN[$viewer]}" "${MEDIAN[feh]}")" "$(ratio "${MEDIAN[$viewer]}" "${MEDIAN[nsxiv]}")" \
+      "${TIMES[$viewer]% }"
+  done
+  unset TIMES MEDIAN
 done

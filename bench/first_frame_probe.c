@@ -85,6 +85,8 @@ int main(int argc, char** argv)
         execvp(argv[5], argv + 5);
         _exit(127);
     }
+    // Both sides set the group, so that it exists before the parent may end it.
+    setpgid(child, child);
     double elapsed = -1;
     while (nowMs() - start < timeout) {
         if (near(pixelAt(connection, screen->root, x, y), colour)) {

@@ -7,32 +7,35 @@
 #include "platform/x11_picture_window.h"
 #include "viewer/start_picture.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
+
+#include <vector>
 
 int main(int argc, char* argv[])
 {
     const SessionVariables session = currentSessionVariables(argc, argv);
     const PlatformChoice platform = choosePlatform(session);
-    if (!platform.platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform.platform.toLocal8Bit());
-    // A viewer start's picture decodes from the first moment, while the toolkit starts and the
-    // windows are made; the picture shows as an X client only.
-    if (!platform.windowControlLost && !session.arguments.isEmpty())
-        beginEarlyStartPictureDecode(session.arguments, X11PictureWindow::screenSize(qgetenv("DISPLAY")));
+    // The environment changes here, before any thread starts that could read it.
     const SessionBus bus = currentSessionBus();
     const QString busAddress = startSessionBusAddress(bus, QFileInfo::exists(standardSessionBusPath(bus)));
     if (!busAddress.isEmpty())
         qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress.toLocal8Bit());
-    QApplication app(argc, argv);
-    // The accessibility bridge asks for the session bus now, while the address above holds.
-    QAccessible::isActive();
-    // Programs the album opens choose their own platform and find their own bus.
-    if (!platform.platform.isEmpty())
-        qunsetenv("QT_QPA_PLATFORM");
-    if (!busAddress.isEmpty())
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    // A viewer start's picture decodes from the first moment, while the toolkit starts and the
+    // windows are made; the picture shows as an X client only.
+    if (!platform.windowControlLost && !session.arguments.isEmpty())
+        beginEarlyStartPictureDecode(session.arguments, X11PictureWindow::screenSize(qgetenv("DISPLAY")));
+
+    // The toolkit takes the chosen platform from its command line, which it keeps as given.
+    QList<QByteArray> options;
+    for (const QString& option : platformOptions(platform))
+        options << option.toLocal8Bit();
+    std::vector<char*> toolkitArgv(argv, argv + argc);
+    for (qsizetype i = 0; i < options.size(); ++i)
+        toolkitArgv.insert(toolkitArgv.begin() + 1 + i, options[i].data());
+    int toolkitArgc = int(toolkitArgv.size());
+    toolkitArgv.push_back(nullptr);
+    QApplication app(toolkitArgc, toolkitArgv.data());
     QApplication::setApplicationName(QStringLiteral("Morphalux"));
     QApplication::setQuitOnLastWindowClosed(false);
     installToolkitTranslation();

@@ -246,7 +246,7 @@ public:
                            const QString& path = QString());
     // The path of the list entry at ViewerIndex; empty when there is no such entry.
     QString ViewerEntryPath() const;
-    // Image1 sized to its picture's own size.
+    // Image1 sized to its picture's own size: one picture pixel on one device pixel.
     void SizeImageToPicture();
     // Image1's picture decoded whole when it was decoded smaller for best fit.
     void DecodeWholePicture();
@@ -287,6 +287,9 @@ private:
     void installHandCursor(const QString& name);
     // Starts decoding the picture the next step in that direction will show.
     void prefetchNeighbour(bool forward);
+    // The box, in device pixels, a picture is decoded fitted into: the window's in best fit;
+    // empty at its own size.
+    QSize decodeBox(bool bestFit) const;
 
     // True while the window draws the picture itself (Image1 hidden), since DrawBrowserPicture
     // drew it and until ClearBrowserBackground; and the picture it drew.

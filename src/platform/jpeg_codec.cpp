@@ -128,9 +128,10 @@ public:
     QSize fullSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
     int orientation() const { return orientation_; }
 
-    QImage decode(int denominator)
+    // Decodes at eighths/8 of the full size.
+    QImage decode(int eighths)
     {
-        start(denominator);
+        start(eighths);
         QImage image = readRows(int(info_.output_height));
         if (cmyk())
             cmykToRgb(image, info_.saw_Adobe_marker);
@@ -147,7 +148,7 @@ public:
         area &= whole;
         if (area.isEmpty())
             throw PlatformError(QStringLiteral("JPEG 图片中没有要解码的部分"));
-        start(1);
+        start(8);
         const QRect wider = area.adjusted(-1, 0, 1, 0) & whole;
         auto left = JDIMENSION(wider.left());
         auto width = JDIMENSION(wider.width());
@@ -192,7 +193,7 @@ private:
 
     bool cmyk() const { return info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK; }
 
-    void start(int denominator)
+    void start(int eighths)
     {
         if (qint64(info_.image_width) * info_.image_height > kMaxPixels) {
             throw PlatformError(QStringLiteral("JPEG 图片太大（%1×%2）")
@@ -201,8 +202,8 @@ private:
         }
         refuseClaimBeyondBytes();
         info_.out_color_space = cmyk() ? JCS_CMYK : kRgb32Out;
-        info_.scale_num = 1;
-        info_.scale_denom = unsigned(denominator);
+        info_.scale_num = unsigned(eighths);
+        info_.scale_denom = 8;
         if (!runJpeg(errors_, [&] { jpeg_start_decompress(&info_); }))
             fail();
     }
@@ -371,6 +372,13 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
 {
     if (!isReduction(scaleDenominator))
         throw PlatformError(QStringLiteral("JPEG 缩小比例无效：1/%1").arg(scaleDenominator));
+    return decodeJpegEighths(data, 8 / scaleDenominator);
+}
+
+QImage decodeJpegEighths(const QByteArray& data, int eighths)
+{
+    if (eighths < 1 || eighths > 8)
+        throw PlatformError(QStringLiteral("JPEG 缩小比例无效：%1/8").arg(eighths));
     if (data.isEmpty())
         throw PlatformError(QStringLiteral("JPEG 图片数据为空"));
     if (!startsLikeJpeg(data))
@@ -378,7 +386,7 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
     JpegReader reader;
     if (!reader.readHeader(data))
         reader.fail();
-    return uprightImage(reader.decode(scaleDenominator), reader.orientation());
+    return uprightImage(reader.decode(eighths), reader.orientation());
 }
 
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator)
@@ -431,6 +439,18 @@ int jpegScaleToCover(QSize fullSize, QSize target)
             return denominator;
     }
     return 1;
+}
+
+int jpegEighthsToCover(QSize fullSize, QSize target)
+{
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        // libjpeg rounds scaled sizes up.
+        const int width = int((qint64(fullSize.width()) * eighths + 7) / 8);
+        const int height = int((qint64(fullSize.height()) * eighths + 7) / 8);
+        if (width >= target.width() && height >= target.height())
+            return eighths;
+    }
+    return 8;
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)

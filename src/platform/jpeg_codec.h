@@ -19,6 +19,8 @@ QSize jpegImageSize(const QByteArray& data);
 
 // Decodes at 1/scaleDenominator of the full size; scaleDenominator is 1, 2, 4 or 8.
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
+// Decodes at eighths/8 of the full size (1 .. 8), each side rounded up.
+QImage decodeJpegEighths(const QByteArray& data, int eighths);
 QImage decodeJpegFile(const QString& path, int scaleDenominator = 1);
 // Decodes the bytes read from a file; failures name the file as decodeJpegFile's do.
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator = 1);
@@ -38,6 +40,9 @@ QImage decodeJpegFileToCover(const QString& path, QSize target);
 
 // The largest reduction (8, 4, 2 or 1) whose result still covers target in both directions.
 int jpegScaleToCover(QSize fullSize, QSize target);
+// The fewest eighths (1 .. 8) of the full size whose result still covers target in both
+// directions; 8 when none does.
+int jpegEighthsToCover(QSize fullSize, QSize target);
 
 // Encodes as baseline JPEG with the given quality (1 .. 100).
 QByteArray encodeJpeg(const QImage& image, int quality = 90);

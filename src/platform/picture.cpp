@@ -110,6 +110,14 @@ QSize PictureLayout::drawnSize(QSize natural) const
     return byHeight.width() > cw ? byWidth : byHeight;
 }
 
+QRect PictureLayout::drawnRect(QSize natural, bool centred) const
+{
+    QRect rect(QPoint(0, 0), drawnSize(natural));
+    if (centred)
+        rect.moveTo((box.width() - rect.width()) / 2, (box.height() - rect.height()) / 2);
+    return rect;
+}
+
 struct Picture::WholeJpeg {
     QByteArray data;  // released once decoded
     QImage image;

@@ -19,6 +19,9 @@ struct PictureLayout {
     // The size a picture of that natural size is drawn at. Scaled sizes are truncated to whole
     // pixels, computed from the exact ratio of the picture's sides.
     QSize drawnSize(QSize natural) const;
+    // Where it is drawn in the box: at the top left, or centred, moved by half the free space
+    // truncated toward zero.
+    QRect drawnRect(QSize natural, bool centred) const;
 };
 
 // A picture as the system's picture objects hold one: a bitmap, a JPEG, a PNG, a GIF (possibly

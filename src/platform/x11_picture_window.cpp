@@ -95,10 +95,10 @@ QSize X11PictureWindow::screenSize(const QByteArray& display)
     return size;
 }
 
-std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& display, const QImage& picture,
-                                                         QPoint at)
+std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& display, const QRect& area,
+                                                         const QImage& picture, QPoint at)
 {
-    if (display.isEmpty() || picture.isNull())
+    if (display.isEmpty() || picture.isNull() || area.isEmpty())
         return nullptr;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display.constData(), &screenNumber);
@@ -110,9 +110,9 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
 
     const xcb_window_t id = xcb_generate_id(connection);
     const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_EXPOSURE};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, 0, 0, screen->width_in_pixels,
-                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(area.x()), int16_t(area.y()),
+                      uint16_t(area.width()), uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     std::unique_ptr<X11PictureWindow> window(new X11PictureWindow(connection, id));
     // A full-screen window without a frame, as the browser that replaces it.
     const xcb_atom_t fullScreen = x11Atom(connection, "_NET_WM_STATE_FULLSCREEN");
@@ -125,14 +125,14 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     xcb_flush(connection);
     if (!awaitExpose(connection))
         return nullptr;
-    window->draw(picture, at, screen->width_in_pixels, screen->height_in_pixels);
+    window->draw(picture, at, area.size());
     return window;
 }
 
-void X11PictureWindow::draw(const QImage& picture, QPoint at, int screenWidth, int screenHeight)
+void X11PictureWindow::draw(const QImage& picture, QPoint at, QSize window)
 {
     const QRect placed(at, picture.size());
-    const QRect shown = placed & QRect(0, 0, screenWidth, screenHeight);
+    const QRect shown = placed & QRect(QPoint(0, 0), window);
     if (shown.isEmpty())
         return;
     QImage pixels = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32

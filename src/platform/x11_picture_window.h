@@ -3,22 +3,25 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <memory>
 
 struct xcb_connection_t;
 
-// A window that covers the X screen and shows one picture on black, made and drawn on a
-// connection of its own: the server draws it from the picture's pixels at once, without the
+// A window that covers a screen and shows one picture on black, made and drawn on a connection
+// of its own: the server draws it from the picture's pixels at once, without the
 // toolkit's window machinery (its first window costs a start tens of milliseconds). The
 // viewer's start shows its picture so while the program's windows are made.
 class X11PictureWindow {
 public:
-    // Shows the picture with its top left at `at` and waits, a second at most, until the server
-    // has drawn it. Null when there is no X server on the display or its screen is not 24-bit
-    // true colour of 32-bit pixels (the picture's own layout).
-    static std::unique_ptr<X11PictureWindow> show(const QByteArray& display, const QImage& picture, QPoint at);
+    // Shows a window over `area` of the X screen (in its pixels) with the picture's top left at
+    // `at` in it, and waits, a second at most, until the server has drawn it. Null when there is
+    // no X server on the display or its screen is not 24-bit true colour of 32-bit pixels (the
+    // picture's own layout).
+    static std::unique_ptr<X11PictureWindow> show(const QByteArray& display, const QRect& area, const QImage& picture,
+                                                  QPoint at);
     ~X11PictureWindow();  // takes the window away
 
     // The size of the display's screen; invalid without an X server.
@@ -29,7 +32,7 @@ public:
 
 private:
     X11PictureWindow(xcb_connection_t* connection, unsigned window);
-    void draw(const QImage& picture, QPoint at, int screenWidth, int screenHeight);
+    void draw(const QImage& picture, QPoint at, QSize window);
 
     xcb_connection_t* connection_;
     unsigned window_;

@@ -35,6 +35,9 @@ void Tform27::stepPicture(bool forward)
         Form3->SpeedButtons[forward ? 44 : 43]->click();
     }
     endPictureChange();
+    // On the screen before the next key is read: a held key shows every picture it passes.
+    if (isVisible())
+        repaint();
     prefetchNeighbour(forward);
 }
 
@@ -87,9 +90,11 @@ void Tform27::loadNextTimedPicture(PictureTargets targets)
 
 void Tform27::endPictureChange()
 {
-    if (!Image1->visible())
-        ClearBrowserBackground();
     Timer1->setEnabled(true);
+    // At its own size the new picture is placed and drawn at once, over the one before, so that
+    // the window never shows black between two pictures.
+    if (!Image1->visible())
+        Timer1Timer();
 }
 
 void Tform27::StepViewerIndex(bool forward)
@@ -125,13 +130,10 @@ QString Tform27::ViewerEntryPath() const
 
 void Tform27::LoadBrowserPicture(const QString& path, PictureTargets targets)
 {
-    const QSize cover = targets == PictureTargets::SurfaceOnly
-                            ? (PicShow1->stretch() ? services().screenSize() : QSize())
-                            : decodeCover(N8->checked());
-    loadBrowserPicture(path, cover, targets);
+    loadBrowserPicture(path, decodeBox(N8->checked()), targets);
 }
 
-void Tform27::loadBrowserPicture(const QString& path, QSize cover, PictureTargets targets)
+void Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets targets)
 {
     SharedVariables& v = shared();
     v.PictureExtension = path.right(3);
@@ -140,7 +142,9 @@ void Tform27::loadBrowserPicture(const QString& path, QSize cover, PictureTarget
     const bool ownFormat = kind == PictureKind::Ptt || kind == PictureKind::Pst;
 
     if (targets == PictureTargets::SurfaceOnly && !ownFormat) {
-        // The transition surface reads the common kinds itself, by the file's extension.
+        // The transition surface reads the common kinds itself, by the file's extension; it
+        // covers the window when it stretches the picture.
+        const QSize cover = PicShow1->stretch() ? deviceSizeOf(this) : QSize();
         const std::optional<ScaledPicture> ready = Prefetch->take(path, cover);
         PicShow1->setPicture(Picture(ready ? ready->image : loadPictureScaled(path, cover)));
         return;
@@ -159,9 +163,18 @@ void Tform27::loadBrowserPicture(const QString& path, QSize cover, PictureTarget
             PicShow1->setPicture(Picture(picture.image));
     };
 
-    // At its own size the window may show the part of a large picture it covers first.
-    const std::optional<ScaledPicture> ready = cover.isEmpty() ? Prefetch->takeShown(path, size())
-                                                               : Prefetch->take(path, cover);
+    // At its own size the window shows the part of a large picture it covers first; in best fit
+    // the picture comes at its fitted size. A JPEG not decoded ahead is decoded so now.
+    const QSize window = deviceSizeOf(this);
+    const auto ahead = [&] { return fit.isEmpty() ? Prefetch->takeShown(path, window) : Prefetch->takeFitted(path, fit); };
+    std::optional<ScaledPicture> ready = ahead();
+    if (!ready && kind == PictureKind::Jpg) {
+        if (fit.isEmpty())
+            Prefetch->prefetchShown(path, window);
+        else
+            Prefetch->prefetchFitted(path, fit);
+        ready = ahead();
+    }
     if (ready) {
         if (kind == PictureKind::Jpg)
             v.JpegBitmap = ready->image;
@@ -169,7 +182,7 @@ void Tform27::loadBrowserPicture(const QString& path, QSize cover, PictureTarget
         return;
     }
     PictureLoadOptions options;
-    options.jpegCover = cover;
+    options.jpegCover = fit;
     options.onPttRowLine = [this](int rows) { Label3->setCaption(QString::number(rows)); };
     const PictureLoadResult result = pictureFileLoader().LoadPictureFile(path, options);
     if (!result.loaded())
@@ -193,6 +206,9 @@ void Tform27::setImagePicture(const QImage& image, const QSize& naturalSize, con
     ShownPictureSize = naturalSize.isValid() ? naturalSize : image.size();
     ShownPicturePart = part;
     ShownPicturePath = image.size() == ShownPictureSize ? QString() : path;
+    // Sized to its picture, it takes the picture's own size on the window, not the image's.
+    if (Image1->autoSize() && Image1->align() == Align::None)
+        Image1->resize(ownSizeOnWindow(ShownPictureSize, devicePixelRatioF()));
 }
 
 void Tform27::DecodeWholePicture()
@@ -220,7 +236,8 @@ void Tform27::SizeImageToPicture()
     if (ShownPicturePart.isNull())
         DecodeWholePicture();
     Image1->setAutoSize(true);
-    Image1->resize(ShownPictureSize.isValid() ? ShownPictureSize : Image1->picture().size());
+    Image1->resize(ownSizeOnWindow(ShownPictureSize.isValid() ? ShownPictureSize : Image1->picture().size(),
+                                   devicePixelRatioF()));
 }
 
 void Tform27::prefetchNeighbour(bool forward)
@@ -230,5 +247,8 @@ void Tform27::prefetchNeighbour(bool forward)
         return;
     const int index = (shared().ViewerIndex + (forward ? 1 : count - 1)) % count;
     const QString path = shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
-    Prefetch->prefetch(path, decodeCover(N8->checked()));
+    if (N8->checked())
+        Prefetch->prefetchFitted(path, decodeBox(true));
+    else
+        Prefetch->prefetchShown(path, deviceSizeOf(this));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -27,9 +28,16 @@ void showOverBrowser(Form* window);
 // True in viewer mode: the program was started with a picture file.
 bool viewerMode();
 
-// The size a picture the browser shows is decoded for: the screen in best fit, where the
-// picture is fitted into it; empty, the whole picture, at its own size.
-QSize decodeCover(bool bestFit);
+// The primary screen, which the browser covers: its top left, and its scale factor (device
+// pixels to a window's pixels).
+QPoint screenOrigin();
+qreal screenRatio();
+
+// The size a picture of that size takes on a window at its own size: one picture pixel on one
+// device pixel of a screen of that scale factor.
+QSize ownSizeOnWindow(QSize picture, qreal ratio);
+// A point of a window in the device pixels of a screen of that scale factor.
+QPoint onDevice(QPoint point, qreal ratio);
 
 // The transition fit of the registry value "picshow1": 0 natural size ("平铺"), 1 scaled to fit
 // with the proportions kept ("居中"), 2 stretched over the surface ("拉伸"). False, and nothing

@@ -27,7 +27,9 @@
 #include "viewer/start_picture.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -48,7 +50,7 @@ void writeSetting(const QString& name, int value)
 // The window covers the whole screen, with or without a window manager to grant it.
 void coverScreen(Tform27* form)
 {
-    form->setGeometry(QRect(QPoint(0, 0), services().screenSize()));
+    form->setGeometry(QRect(screenOrigin(), services().screenSize()));
     form->QWidget::setWindowState(form->QWidget::windowState() | Qt::WindowFullScreen);
 }
 
@@ -91,9 +93,31 @@ bool viewerMode()
     return !Form1->Edit5->text().isEmpty();
 }
 
-QSize decodeCover(bool bestFit)
+QPoint screenOrigin()
 {
-    return bestFit ? services().screenSize() : QSize();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry().topLeft() : QPoint();
+}
+
+qreal screenRatio()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->devicePixelRatio() : 1;
+}
+
+QSize ownSizeOnWindow(QSize picture, qreal ratio)
+{
+    return QSize(qMax(1, qRound(picture.width() / ratio)), qMax(1, qRound(picture.height() / ratio)));
+}
+
+QPoint onDevice(QPoint point, qreal ratio)
+{
+    return QPoint(qRound(point.x() * ratio), qRound(point.y() * ratio));
+}
+
+QSize Tform27::decodeBox(bool bestFit) const
+{
+    return bestFit ? deviceSizeOf(this) : QSize();
 }
 
 void Tform27::ShowBrowser()
@@ -133,7 +157,7 @@ void Tform27::FormActivate()
         // the user can go on to the folder's other pictures; ending the activation here would
         // repeat the failure at every activation of the window.
         try {
-            loadBrowserPicture(v.ViewerFile, decodeCover(bestFit ? *bestFit != 0 : N8->checked()));
+            loadBrowserPicture(v.ViewerFile, decodeBox(bestFit ? *bestFit != 0 : N8->checked()));
         } catch (const PlatformError& error) {
             services().reportError(error.message());
         }
@@ -386,17 +410,26 @@ void Tform27::wheelEvent(QWheelEvent* event)
 void Tform27::paintEvent(QPaintEvent* event)
 {
     Form::paintEvent(event);
-    if (!pictureDrawn_ || Image1->visible() || Image1->picture().isNull())
+    const bool pictureHere = pictureDrawn_ && !Image1->visible() && !Image1->picture().isNull();
+    // Once this paint, with the picture drawn here or by Image1 in best fit, is on the screen,
+    // the start frame beneath has nothing left to show.
+    if (startFrameShown() && (pictureHere || (Image1->visible() && !Image1->picture().isNull())))
+        QTimer::singleShot(0, this, [] { endStartFrame(); });
+    if (!pictureHere)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    QRect target = shared().PictureRect;
-    if (!ShownPicturePart.isNull())
-        target = QRect(target.topLeft() + ShownPicturePart.topLeft(), ShownPicturePart.size());
-    painter.drawImage(target, Image1->picture().image());
-    // Once this paint is on the screen, the start frame beneath has nothing left to show.
-    if (startFrameShown())
-        QTimer::singleShot(0, this, [] { endStartFrame(); });
+    const QRect rect = shared().PictureRect;
+    const QImage image = Image1->picture().image();
+    const bool ownScale = !ShownPicturePart.isNull() || image.size() == ShownPictureSize;
+    if (ownScale && rect.size() == ownSizeOnWindow(ShownPictureSize, devicePixelRatioF())) {
+        // At its own size one picture pixel is one device pixel, whatever the screen's scale.
+        const qreal ratio = devicePixelRatioF();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(onDevice(rect.topLeft(), ratio) + ShownPicturePart.topLeft(), image);
+    } else {
+        painter.drawImage(rect, image);
+    }
 }
 
 void Tform27::DrawBrowserPicture()
@@ -404,9 +437,11 @@ void Tform27::DrawBrowserPicture()
     // A picture of which only a part is decoded shows at its own size as long as nothing else
     // of it is on the window; before anything else shows it is decoded whole.
     if (!ShownPicturePart.isNull()) {
+        const qreal ratio = devicePixelRatioF();
         const QRect at = Image1->geometry();
-        const QRect onWindow = QRect(-at.topLeft(), size()) & QRect(QPoint(0, 0), ShownPictureSize);
-        if (at.size() != ShownPictureSize || !ShownPicturePart.contains(onWindow))
+        const QRect onWindow = QRect(-onDevice(at.topLeft(), ratio), deviceSizeOf(this))
+                             & QRect(QPoint(0, 0), ShownPictureSize);
+        if (at.size() != ownSizeOnWindow(ShownPictureSize, ratio) || !ShownPicturePart.contains(onWindow))
             DecodeWholePicture();
     }
     const QRect rect = Image1->geometry();

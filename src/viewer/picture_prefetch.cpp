@@ -84,32 +84,42 @@ void PicturePrefetch::prefetch(const QString& path, QSize cover)
     if (!stamp)
         return;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->nativePath == native && it->stamp == *stamp && it->window.isEmpty() && covers(it->cover, cover)) {
+        if (it->nativePath == native && it->stamp == *stamp && it->window.isEmpty() && it->fit.isEmpty()
+            && covers(it->cover, cover)) {
             entries_.splice(entries_.begin(), entries_, it);
             return;
         }
     }
 
-    start(Entry{native, *stamp, kind == PictureKind::Bmp ? QSize() : cover, QSize(), {}},
+    start(Entry{native, *stamp, kind == PictureKind::Bmp ? QSize() : cover, QSize(), QSize(), {}},
           [native, kind, cover] { return decode(native, kind, cover); });
+}
+
+void PicturePrefetch::prefetchJpeg(const QString& path, QSize window, QSize fit, const Read& read)
+{
+    if (pictureKindOf(path) != PictureKind::Jpg || (window.isEmpty() && fit.isEmpty())) {
+        prefetch(path, QSize());
+        return;
+    }
+    const QString native = nativePath(path);
+    const std::optional<FileStamp> stamp = stampOf(native);
+    if (!stamp)
+        return;
+    const bool started = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+        return entry.nativePath == native && entry.stamp == *stamp && entry.window == window && entry.fit == fit;
+    });
+    if (!started)
+        start(Entry{native, *stamp, QSize(), window, fit, {}}, [native, read] { return decodeGuarded([&] { return read(native); }); });
+}
+
+void PicturePrefetch::prefetchFitted(const QString& path, QSize box)
+{
+    prefetchJpeg(path, QSize(), box, [box](const QString& native) { return readJpegFitted(native, box); });
 }
 
 void PicturePrefetch::prefetchShown(const QString& path, QSize window)
 {
-    if (pictureKindOf(path) == PictureKind::Jpg && !window.isEmpty()) {
-        const QString native = nativePath(path);
-        const std::optional<FileStamp> stamp = stampOf(native);
-        if (!stamp)
-            return;
-        const bool started = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-            return entry.nativePath == native && entry.stamp == *stamp && entry.window == window;
-        });
-        if (!started) {
-            start(Entry{native, *stamp, QSize(), window, {}},
-                  [native, window] { return decodeGuarded([&] { return readJpegShownPart(native, window); }); });
-        }
-    }
-    prefetch(path, QSize());
+    prefetchJpeg(path, window, QSize(), [window](const QString& native) { return readJpegShownPart(native, window); });
 }
 
 void PicturePrefetch::start(Entry entry, Decode decode)
@@ -150,8 +160,15 @@ std::optional<ScaledPicture> PicturePrefetch::firstResult(const QString& path,
 std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize cover)
 {
     return firstResult(path, [cover](const Entry& entry) {
-        return entry.window.isEmpty() && covers(entry.cover, cover);
+        return entry.window.isEmpty() && entry.fit.isEmpty() && covers(entry.cover, cover);
     });
+}
+
+std::optional<ScaledPicture> PicturePrefetch::takeFitted(const QString& path, QSize box)
+{
+    if (std::optional<ScaledPicture> fitted = firstResult(path, [box](const Entry& entry) { return entry.fit == box; }))
+        return fitted;
+    return take(path, box);
 }
 
 std::optional<ScaledPicture> PicturePrefetch::takeShown(const QString& path, QSize window)

@@ -29,9 +29,11 @@ public:
     // already decoded or decoding for that size. Files of other kinds, and files that do not
     // exist, are left alone.
     void prefetch(const QString& path, QSize cover);
+    // Starts decoding a file as best fit shows it in a box (see readJpegFitted). A bitmap is
+    // decoded whole.
+    void prefetchFitted(const QString& path, QSize box);
     // Starts decoding what a window of the given size shows of a JPEG file at its own size,
-    // centred (see readJpegShownPart), and beside it the whole picture, which every other use
-    // of the picture needs. A bitmap is decoded whole.
+    // centred (see readJpegShownPart). A bitmap is decoded whole.
     void prefetchShown(const QString& path, QSize window);
 
     // The picture of the file when a prefetch of it, for this size or a larger one, succeeded
@@ -39,6 +41,9 @@ public:
     // long to start again). nullopt when there is none; the caller then decodes the file itself,
     // and reports its failures.
     std::optional<ScaledPicture> take(const QString& path, QSize cover);
+    // The picture as best fit shows it in the box, else as take gives it for a cover of the
+    // box. Waits as take does; nullopt as for take.
+    std::optional<ScaledPicture> takeFitted(const QString& path, QSize box);
     // What a window of the given size shows of the file at its own size: the part decoded for a
     // window of that size, else the whole picture. Waits as take does; nullopt as for take.
     std::optional<ScaledPicture> takeShown(const QString& path, QSize window);
@@ -61,12 +66,18 @@ private:
         // The window whose part of the picture this is; empty for a picture decoded whole or
         // for a cover.
         QSize window;
+        // The box the picture was fitted into; empty for any other decode.
+        QSize fit;
         std::shared_future<std::optional<ScaledPicture>> result;
     };
     using Decode = std::function<std::optional<ScaledPicture>()>;
+    using Read = std::function<ScaledPicture(const QString& nativePath)>;
 
     static std::optional<FileStamp> stampOf(const QString& nativePath);
     static bool covers(QSize decodedFor, QSize wanted);
+    // Starts reading a JPEG file for a window's part or a fit box, unless that runs already; a
+    // file of another kind is decoded whole.
+    void prefetchJpeg(const QString& path, QSize window, QSize fit, const Read& read);
     // Starts a decode and keeps its entry first.
     void start(Entry entry, Decode decode);
     // The result of an entry while its file has not changed; waits for a decode still running.

@@ -4,10 +4,15 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
+#include "platform/picture.h"
 #include "platform/picture_file_error.h"
 #include "viewer/browser_steps.h"
 
 namespace {
+
+// A window on a scaled screen places a picture at its own size in its own pixels, which may put it
+// a device pixel or two from where the device pixels alone would centre it.
+constexpr int kShownPartMargin = 4;
 
 // Reads a JPEG file and decodes it as decode says, from its bytes and its header's size;
 // failures name the file.
@@ -39,6 +44,28 @@ ScaledPicture readJpegToCover(const QString& path, QSize cover)
     });
 }
 
+PictureLayout bestFitLayout(QSize box)
+{
+    PictureLayout layout;
+    layout.box = box;
+    layout.stretch = true;
+    layout.proportional = true;
+    return layout;
+}
+
+ScaledPicture readJpegFitted(const QString& path, QSize box)
+{
+    const PictureLayout layout = bestFitLayout(box);
+    ScaledPicture picture = readJpeg(path, [&](const QByteArray& data, ScaledPicture& picture) {
+        const int eighths = box.isEmpty() ? 8 : jpegEighthsToCover(picture.naturalSize, layout.drawnSize(picture.naturalSize));
+        picture.image = decodeJpegEighths(data, eighths);
+    });
+    const QSize fitted = layout.drawnSize(picture.naturalSize);
+    if (!box.isEmpty() && !fitted.isEmpty() && picture.image.size() != fitted)
+        picture.image = picture.image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture;
+}
+
 QRect centredPart(QSize picture, QSize window)
 {
     const QPoint place(centredIn(window.width(), picture.width()), centredIn(window.height(), picture.height()));
@@ -49,7 +76,8 @@ ScaledPicture readJpegShownPart(const QString& path, QSize window)
 {
     return readJpeg(path, [window](const QByteArray& data, ScaledPicture& picture) {
         const QRect whole(QPoint(0, 0), picture.naturalSize);
-        const QRect shown = centredPart(picture.naturalSize, window);
+        const int margin = kShownPartMargin;
+        const QRect shown = centredPart(picture.naturalSize, window).adjusted(-margin, -margin, margin, margin) & whole;
         if (shown.isEmpty() || shown == whole) {
             picture.image = decodeJpeg(data);
             return;

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+struct PictureLayout;
+
 // A picture decoded for a place on the screen, with the size the file holds.
 struct ScaledPicture {
     QImage image;
@@ -22,10 +24,20 @@ struct ScaledPicture {
 // at full size. A missing, unreadable or broken file throws PlatformError naming the file.
 ScaledPicture readJpegToCover(const QString& path, QSize cover);
 
+// How best fit lays a picture out in a box: scaled, up or down, to the largest size that fits
+// the box with its proportions kept, and centred.
+PictureLayout bestFitLayout(QSize box);
+
+// A JPEG file as best fit shows it in a box: the image is the picture at its fitted size, decoded
+// at the fewest eighths of its own size that still cover that size and scaled to it, so that it
+// is drawn as it is. An empty box decodes it whole. Fails as readJpegToCover does.
+ScaledPicture readJpegFitted(const QString& path, QSize box);
+
 // The part of a picture that a window shows of it at its own size, centred.
 QRect centredPart(QSize picture, QSize window);
 
-// A JPEG file at its own size, decoded only in the part a window of the given size shows of it
-// centred (the part is whole blocks of the decoder, so it may be a little larger); the whole
-// picture when the window shows all of it. Fails as readJpegToCover does.
+// A JPEG file at its own size, decoded only in the part a window of the given device size shows
+// of it centred (the part is whole blocks of the decoder and a few pixels around, so it may be a
+// little larger); the whole picture when the window shows all of it. Fails as readJpegToCover
+// does.
 ScaledPicture readJpegShownPart(const QString& path, QSize window);

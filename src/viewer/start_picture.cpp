@@ -7,13 +7,16 @@
 #include "viewer/browser_steps.h"
 #include "viewer/picture_prefetch.h"
 
+#include "platform/picture.h"
+
 #include <QGuiApplication>
 
 #include <memory>
 
 namespace {
 
-// The decodes of the start's picture, with what they were begun for.
+// The decodes of the start's picture, with what they were begun for: the picture, the screen
+// in device pixels and the display mode.
 struct StartDecode {
     std::unique_ptr<PicturePrefetch> decodes;
     QString picture;
@@ -47,26 +50,31 @@ void beginDecode(const QString& picture, QSize screen)
     if (current.decodes && current.picture == picture && current.screen == screen && current.ownSize == ownSize)
         return;
     auto decodes = std::make_unique<PicturePrefetch>();
-    if (ownSize)
+    if (ownSize) {
+        // The whole picture beside the part shown first, which every other use of it needs.
         decodes->prefetchShown(picture, screen);
-    else
-        decodes->prefetch(picture, screen);
+        decodes->prefetch(picture, QSize());
+    } else {
+        decodes->prefetchFitted(picture, screen);
+    }
     current = StartDecode{std::move(decodes), picture, screen, ownSize};
 }
 
 }  // namespace
 
-void beginEarlyStartPictureDecode(const QStringList& commandLine, QSize screen)
+const PicturePrefetch* beginEarlyStartPictureDecode(const QStringList& commandLine, QSize screen)
 {
     // The toolkit takes its own options out of the command line later; a guess that is not the
     // picture the program is started with costs a decode that nothing takes.
     for (const QString& argument : commandLine) {
         if (argument.startsWith(QLatin1Char('-')))
             continue;
-        if (screen.isValid())
-            beginDecode(argument, screen);
-        return;
+        if (!screen.isValid())
+            return nullptr;
+        beginDecode(argument, screen);
+        return startDecode().decodes.get();
     }
+    return nullptr;
 }
 
 void beginStartPictureDecode()
@@ -76,7 +84,9 @@ void beginStartPictureDecode()
         startDecode() = StartDecode();
         return;
     }
-    beginDecode(arguments.first(), services().screenSize());
+    const QSize screen = services().screenSize();
+    const qreal ratio = screenRatio();
+    beginDecode(arguments.first(), QSize(qRound(screen.width() * ratio), qRound(screen.height() * ratio)));
 }
 
 PicturePrefetch* takeStartPictureDecode()
@@ -95,18 +105,31 @@ void showStartFrameOn(const QByteArray& display)
 {
     // The decode was begun for the display mode and screen the browser starts in.
     const StartDecode& decode = startDecode();
-    if (!decode.decodes || !decode.ownSize)
+    if (!decode.decodes)
         return;
     const QSize screen = decode.screen;
-    const std::optional<ScaledPicture> picture = decode.decodes->takeShown(decode.picture, screen);
+    const std::optional<ScaledPicture> picture = decode.ownSize ? decode.decodes->takeShown(decode.picture, screen)
+                                                                : decode.decodes->takeFitted(decode.picture, screen);
     if (!picture || picture->image.isNull())
         return;
-    // Where the browser draws it: the picture at its own size, centred, and of it the part decoded.
-    QPoint at(centredIn(screen.width(), picture->naturalSize.width()),
-              centredIn(screen.height(), picture->naturalSize.height()));
-    if (!picture->part.isNull())
-        at += picture->part.topLeft();
-    startFrame() = X11PictureWindow::show(display, picture->image, at);
+    // Where the browser draws it, in device pixels.
+    QImage image = picture->image;
+    QPoint at;
+    if (decode.ownSize) {
+        // At its own size, centred in the window's pixels; of it the part decoded.
+        const qreal ratio = screenRatio();
+        const QSize window = services().screenSize();
+        const QSize own = ownSizeOnWindow(picture->naturalSize, ratio);
+        at = onDevice(QPoint(centredIn(window.width(), own.width()), centredIn(window.height(), own.height())), ratio)
+           + picture->part.topLeft();
+    } else {
+        // Fitted, as the browser's picture control draws it.
+        const QRect fitted = bestFitLayout(screen).drawnRect(picture->naturalSize, true);
+        if (image.size() != fitted.size())
+            image = image.scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        at = fitted.topLeft();
+    }
+    startFrame() = X11PictureWindow::show(display, QRect(screenOrigin(), screen), image, at);
 }
 
 bool startFrameShown()

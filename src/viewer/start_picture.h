@@ -11,23 +11,23 @@ class PicturePrefetch;
 // the windows are made; the browser takes the result when it shows.
 
 // Begins the decode below before the toolkit has started: the picture is guessed from the
-// command line, the screen is the X screen's. beginStartPictureDecode keeps the decode when the
-// guess was right.
-void beginEarlyStartPictureDecode(const QStringList& commandLine, QSize screen);
+// command line, the screen is the X screen's, in its pixels. beginStartPictureDecode keeps the
+// decode when the guess was right. Returns the decodes begun, null when none.
+const PicturePrefetch* beginEarlyStartPictureDecode(const QStringList& commandLine, QSize screen);
 
-// Begins decoding the picture named on the command line as the browser will show it on this
-// screen: in best fit at the largest reduction that still covers the screen; at its own size
-// the part the screen shows first, and the whole picture beside it. Nothing without an argument.
+// Begins decoding the picture named on the command line as the browser will show it on the
+// primary screen: in best fit at its fitted size; at its own size the part the screen shows
+// first, and the whole picture beside it. Nothing without an argument.
 void beginStartPictureDecode();
 
 // The decodes begun at the start, handed over once, to the browser when it is made; null when
 // none began.
 PicturePrefetch* takeStartPictureDecode();
 
-// Shows the start's picture at once, as the browser will show it at its own size, in a window
-// that covers the screen while the program's windows are made; waits for the part the screen
-// shows to be decoded. Nothing when no decode began, the picture shows fitted, it could not be
-// decoded (the browser then reports it), or the program is no X client.
+// Shows the start's picture at once, as the browser's first frame will show it, in a window that
+// covers the primary screen while the program's windows are made; waits for what the screen
+// shows to be decoded. Nothing when no decode began, the picture could not be decoded (the
+// browser then reports it), or the program is no X client.
 void showStartFrame();
 // The same on the X server of the display.
 void showStartFrameOn(const QByteArray& display);

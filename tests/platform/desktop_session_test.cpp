@@ -90,3 +90,10 @@ TEST(DesktopSession, AStartWithoutASessionBusLaunchesNone)
         EXPECT_EQ(startSessionBusAddress({c.address, c.runtimeFolder}, c.socketThere), c.startAddress);
     }
 }
+
+TEST(DesktopSession, TheChosenPlatformGoesToTheToolkitOnItsCommandLineNotIntoTheEnvironment)
+{
+    EXPECT_EQ(platformOptions({"xcb", false}), QStringList({"-platform", "xcb"}));
+    EXPECT_TRUE(platformOptions({"", false}).isEmpty());
+    EXPECT_TRUE(platformOptions({"", true}).isEmpty());
+}

@@ -262,7 +262,7 @@ TEST_F(ImageBrowserTest, ALargeJpegIsDecodedForTheScreenInBestFitAndWholeAtItsOw
     EXPECT_EQ(shown().size(), QSize(400, 300)) << "an eighth would not cover the screen, a quarter does";
     EXPECT_EQ(Form27->ShownPictureSize, QSize(1600, 1200));
     Form27->Prefetch->waitForDone();
-    EXPECT_TRUE(Form27->Prefetch->take(folder.filePath("pics/next.jpg"), QSize(400, 300)).has_value())
+    EXPECT_TRUE(Form27->Prefetch->takeFitted(folder.filePath("pics/next.jpg"), QSize(400, 300)).has_value())
         << "the next picture was decoded ahead";
 
     Form27->N7Click();

@@ -52,6 +52,7 @@ TEST_F(PicturePrefetchTest, HandsBackThePartAWindowShowsOnlyForThatWindow)
     const QString jpg = write("a.jpg", pictureFileBytes("jpg", photo));
     const QImage whole = readJpegToCover(jpg, QSize()).image;
     prefetch.prefetchShown(jpg, QSize(200, 100));
+    prefetch.prefetch(jpg, QSize());
     prefetch.waitForDone();
 
     const auto part = prefetch.takeShown(jpg, QSize(200, 100));
@@ -60,7 +61,7 @@ TEST_F(PicturePrefetchTest, HandsBackThePartAWindowShowsOnlyForThatWindow)
     EXPECT_TRUE(part->part.contains(QRect(220, 190, 200, 100))) << "the middle of the picture";
     EXPECT_EQ(part->image, whole.copy(part->part));
 
-    // Every other use gets the whole picture, decoded beside the part; another window never gets
+    // Every other use gets the whole picture, decoded beside it; another window never gets
     // the part of the first, nor does a file changed since.
     EXPECT_EQ(prefetch.take(jpg, QSize())->image, whole);
     EXPECT_EQ(prefetch.takeShown(jpg, QSize(300, 100))->image, whole);

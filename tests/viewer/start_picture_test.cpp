@@ -64,7 +64,7 @@ TEST_F(StartPictureTest, TheBrowserShowsThePartDecodedAtTheStartAsTheWholePictur
 
     // The next picture was still decoded ahead.
     Form27->Prefetch->waitForDone();
-    EXPECT_TRUE(Form27->Prefetch->take(folder.filePath("pics/next.jpg"), QSize()).has_value());
+    EXPECT_TRUE(Form27->Prefetch->takeShown(folder.filePath("pics/next.jpg"), QSize(400, 300)).has_value());
 }
 
 TEST_F(StartPictureTest, OnlyThePictureOfTheArgumentAsItIsOnThisScreenIsTaken)
@@ -73,16 +73,20 @@ TEST_F(StartPictureTest, OnlyThePictureOfTheArgumentAsItIsOnThisScreenIsTaken)
         const char* name;
         std::function<void()> between;
         QSize shownSize;
+        bool whole;
     } cases[] = {
-        {"another screen size", [this] { services->setScreenSize(QSize(600, 500)); }, QSize(1000, 700)},
-        {"the file replaced", [this] { picture("large.jpg", photoLikePicture(900, 650)); }, QSize(900, 650)},
+        // The whole picture decoded at the start serves any screen.
+        {"another screen size", [this] { services->setScreenSize(QSize(600, 500)); }, QSize(1000, 700), true},
+        {"the file replaced", [this] { picture("large.jpg", photoLikePicture(900, 650)); }, QSize(900, 650), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         startFromEntry(c.between);
-        EXPECT_TRUE(Form27->ShownPicturePart.isNull());
-        EXPECT_EQ(shown().size(), c.shownSize);
-        EXPECT_EQ(shown(), wholeOf(path));
+        EXPECT_EQ(Form27->ShownPictureSize, c.shownSize);
+        EXPECT_EQ(Form27->ShownPicturePart, c.whole ? QRect() : readJpegShownPart(path, services->screenSize()).part)
+            << "the part for this screen, of this file";
+        EXPECT_EQ(shown(), wholeOf(path).copy(Form27->ShownPicturePart.isNull() ? QRect(QPoint(), c.shownSize)
+                                                                                 : Form27->ShownPicturePart));
         destroyForms();
         services->setScreenSize(QSize(400, 300));
         picture("large.jpg", large);
@@ -129,16 +133,19 @@ TEST_F(StartPictureTest, ADecodeBegunBeforeTheToolkitStartedServesOnlyThePicture
         const char* name;
         QStringList commandLine;
         QSize screen;
+        bool taken;
     } cases[] = {
-        {"guessed right", {path}, QSize(400, 300)},
-        {"an option's value taken for the picture", {"-style", "fusion", path}, QSize(400, 300)},
-        {"another screen", {path}, QSize(600, 500)},
-        {"no X server", {path}, QSize()},
+        {"guessed right", {path}, QSize(400, 300), true},
+        {"an option's value taken for the picture", {"-style", "fusion", path}, QSize(400, 300), false},
+        {"another screen", {path}, QSize(600, 500), false},
+        {"no X server", {path}, QSize(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        beginEarlyStartPictureDecode(c.commandLine, c.screen);
+        const PicturePrefetch* early = beginEarlyStartPictureDecode(c.commandLine, c.screen);
+        EXPECT_EQ(early != nullptr, c.screen.isValid());
         startFromEntry();
+        EXPECT_EQ(Form27->Prefetch == early, c.taken) << "the browser took the decode begun first";
         EXPECT_EQ(Form27->ShownPicturePart, readJpegShownPart(path, QSize(400, 300)).part) << "the part for this screen";
         EXPECT_EQ(shown(), wholeOf(path).copy(Form27->ShownPicturePart));
         destroyForms();
@@ -147,29 +154,42 @@ TEST_F(StartPictureTest, ADecodeBegunBeforeTheToolkitStartedServesOnlyThePicture
 
 TEST_F(StartPictureTest, TheStartFrameShowsTheBrowsersFirstFrameUntilTheBrowserHasDrawnIt)
 {
-    XServer x;
-    if (!x.start(QSize(400, 300)))
-        GTEST_SKIP() << "no Xvfb";
     const QImage small = filled(qRgb(200, 0, 200), 120, 80);
-    for (const QString& file : {path, picture("small.jpg", small)}) {
-        SCOPED_TRACE(file.toStdString());
-        setProgramEnvironment({folder.path(), {file}});
-        beginStartPictureDecode();
-        showStartFrameOn(x.display());
-        ASSERT_TRUE(startFrameShown());
-        const QImage onScreen = x.screen();
+    const QString smallPath = picture("small.jpg", small);
+    // The X screen of one monitor, and of two side by side, of which the first is the primary
+    // screen the browser covers.
+    for (const QSize xScreen : {QSize(400, 300), QSize(700, 300)}) {
+        XServer x;
+        if (!x.start(xScreen))
+            GTEST_SKIP() << "no Xvfb";
+        for (const bool bestFit : {false, true}) {
+            SettingsKey().writeInteger(settingsvalue::Picshowpic, bestFit ? 1 : 0);
+            for (const QString& file : {path, smallPath}) {
+                SCOPED_TRACE(testing::Message() << xScreen.width() << " wide, " << (bestFit ? "best fit " : "own size ")
+                                                << file.toStdString());
+                setProgramEnvironment({folder.path(), {file}});
+                beginStartPictureDecode();
+                showStartFrameOn(x.display());
+                ASSERT_TRUE(startFrameShown());
+                const QImage onScreen = x.screen();
 
-        startViewer(file);
-        settle();
-        EXPECT_EQ(onScreen, frame().convertToFormat(QImage::Format_RGB32)) << "the browser's first frame";
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(startFrameShown()) << "the browser drew over it";
-        EXPECT_EQ(x.screen().pixel(200, 150), qRgb(0, 0, 0)) << "nothing of it is left on the screen";
-        destroyForms();
+                startViewer(file);
+                settle();
+                EXPECT_EQ(onScreen.copy(0, 0, 400, 300), frame().convertToFormat(QImage::Format_RGB32))
+                    << "the browser's first frame";
+                EXPECT_EQ(onScreen.copy(400, 0, xScreen.width() - 400, 300),
+                          filled(qRgb(0, 0, 0), xScreen.width() - 400, 300).convertToFormat(QImage::Format_RGB32))
+                    << "the other monitor is left alone";
+                QCoreApplication::processEvents();
+                EXPECT_FALSE(startFrameShown()) << "the browser drew over it";
+                EXPECT_EQ(x.screen().pixel(200, 150), qRgb(0, 0, 0)) << "nothing of it is left on the screen";
+                destroyForms();
+            }
+        }
     }
 }
 
-TEST_F(StartPictureTest, NoStartFrameShowsWhereTheBrowserWouldNotShowThePictureAsItIs)
+TEST_F(StartPictureTest, NoStartFrameShowsWhereTheBrowserWouldNotShowThePicture)
 {
     XServer x;
     if (!x.start(QSize(400, 300)))
@@ -179,10 +199,6 @@ TEST_F(StartPictureTest, NoStartFrameShowsWhereTheBrowserWouldNotShowThePictureA
         std::function<QString()> prepare;
         QByteArray display;
     } cases[] = {
-        {"fitted into the screen", [this] {
-             SettingsKey().writeInteger(settingsvalue::Picshowpic, 1);
-             return path;
-         }, x.display()},
         {"a picture that cannot be read", [this] {
              folder.writeBytes("pics/broken.jpg", "not a picture");
              return folder.filePath("pics/broken.jpg");
@@ -195,7 +211,6 @@ TEST_F(StartPictureTest, NoStartFrameShowsWhereTheBrowserWouldNotShowThePictureA
         beginStartPictureDecode();
         showStartFrameOn(c.display);
         EXPECT_FALSE(startFrameShown());
-        SettingsKey().writeInteger(settingsvalue::Picshowpic, 0);
         delete takeStartPictureDecode();
     }
 }

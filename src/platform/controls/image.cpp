@@ -4,6 +4,12 @@
 
 #include <QPainter>
 
+QSize deviceSizeOf(const QWidget* widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    return QSize(qRound(widget->width() * ratio), qRound(widget->height() * ratio));
+}
+
 Image::Image(QWidget* parent) : VclControl<QWidget>(parent)
 {
     resize(105, 105);
@@ -124,17 +130,13 @@ void Image::nextFrame()
     syncAnimation();
 }
 
-// Centring moves the picture by half the free space, truncated toward zero.
-QRect Image::destRect() const
+QRect Image::destRectIn(QSize box) const
 {
     PictureLayout layout;
-    layout.box = size();
+    layout.box = box;
     layout.stretch = stretch_;
     layout.proportional = proportional_;
-    QRect r(QPoint(0, 0), layout.drawnSize(picture_.size()));
-    if (center_)
-        r.moveTo((width() - r.width()) / 2, (height() - r.height()) / 2);
-    return r;
+    return layout.drawnRect(picture_.size(), center_);
 }
 
 QImage Image::drawnFrame(const QRect& dest)
@@ -153,9 +155,19 @@ QImage Image::drawnFrame(const QRect& dest)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    const QRect dest = destRect();
-    if (picture_.isNull() || dest.isEmpty())
+    if (picture_.isNull())
         return;
     QPainter p(this);
-    p.drawImage(dest.topLeft(), drawnFrame(dest));
+    // A stretched picture takes the size of the control, which on a scaled screen is drawn in
+    // its device pixels: the picture is scaled to those once, as sharp as the screen shows it.
+    const qreal ratio = devicePixelRatioF();
+    QRect dest;
+    if (stretch_ && ratio != 1) {
+        dest = destRectIn(deviceSizeOf(this));
+        p.scale(1 / ratio, 1 / ratio);
+    } else {
+        dest = destRect();
+    }
+    if (!dest.isEmpty())
+        p.drawImage(dest.topLeft(), drawnFrame(dest));
 }

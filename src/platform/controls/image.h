@@ -5,6 +5,9 @@
 
 #include <QTimer>
 
+// The size of a widget in the device pixels of its screen.
+QSize deviceSizeOf(const QWidget* widget);
+
 // A picture control: shows its picture at natural size, stretched, scaled proportionally or
 // centred, as its switches say; animated pictures play while the control is on screen.
 //
@@ -46,7 +49,7 @@ public:
     void setBounds(int l, int t, int w, int h);
 
     // Where the picture is drawn inside the control.
-    QRect destRect() const;
+    QRect destRect() const { return destRectIn(size()); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +62,8 @@ private:
     void nextFrame();
     void changed();
     QImage drawnFrame(const QRect& dest);
+    // Where the picture is drawn inside a box of the control's size in some unit.
+    QRect destRectIn(QSize box) const;
 
     Picture picture_;
     int frame_ = 0;

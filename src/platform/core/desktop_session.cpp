@@ -53,6 +53,13 @@ PlatformChoice choosePlatform(const SessionVariables& session)
     return {QString(), true};
 }
 
+QStringList platformOptions(const PlatformChoice& choice)
+{
+    if (choice.platform.isEmpty())
+        return {};
+    return {QStringLiteral("-platform"), choice.platform};
+}
+
 SessionBus currentSessionBus()
 {
     return {environmentText("DBUS_SESSION_BUS_ADDRESS"), environmentText("XDG_RUNTIME_DIR")};

@@ -23,6 +23,10 @@ struct PlatformChoice {
 
 SessionVariables currentSessionVariables(int argc, char* argv[]);
 PlatformChoice choosePlatform(const SessionVariables& session);
+// The toolkit options that give it the chosen platform, for its command line after the program's
+// name: the environment, which every thread reads and the programs the album opens inherit, keeps
+// the session's own choice.
+QStringList platformOptions(const PlatformChoice& choice);
 
 // Where the session's message bus is said to be.
 struct SessionBus {
@@ -31,12 +35,14 @@ struct SessionBus {
 };
 SessionBus currentSessionBus();
 
-// The session bus address the toolkit is to use while the program starts, empty for the
-// session's own. The toolkit's accessibility bridge asks for the session bus when the first
-// window shows; without a bus, the bus library starts a bus daemon of its own and waits for it,
-// which costs a start tens of milliseconds and leaves a daemon behind for nothing (no
-// accessibility bus can be on it). The bus's standard place, which is known to be empty, makes
-// that ask fail at once. busSocketExists: whether the standard place holds a socket.
+// The session bus address the program is to use, empty for the session's own. The toolkit's
+// accessibility bridge asks for the session bus when the first window shows; without a bus, the
+// bus library starts a bus daemon of its own and waits for it, which costs a start tens of
+// milliseconds and leaves a daemon behind for nothing (no accessibility bus can be on it). The
+// bus's standard place, which is known to be empty, makes that ask fail at once. The address is
+// set before any thread starts and kept: the programs the album opens look for a bus at that
+// place too, where the session would have put one, and launch none of their own either.
+// busSocketExists: whether the standard place holds a socket.
 QString startSessionBusAddress(const SessionBus& bus, bool busSocketExists);
 // The standard place of the session bus: the runtime folder's "bus".
 QString standardSessionBusPath(const SessionBus& bus);
