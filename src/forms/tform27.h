@@ -54,7 +54,7 @@ public:
     Timer* Timer6;
     Timer* Timer7;
     Timer* Timer8;
-    Timer* Timer9;  // 1 ms after a wheel turn: the next picture
+    Timer* Timer9;  // 1 ms after a wheel notch: the previous or next picture
 
     // The window's and the picture's menu; it opens on a right click only once its automatic
     // popup is on (a right press or a switch to best fit turns it on).
@@ -167,7 +167,9 @@ public:
     void Image1MouseDown(MouseButton button, ShiftState shift, int x, int y);
     void Image1MouseUp(MouseButton button, ShiftState shift, int x, int y);
     void FormDblClick();
-    void FormMouseWheel();
+    // A turn of the wheel by delta eighths of a degree, positive away from the user: each notch
+    // (120) shows the previous picture away from the user, the next one towards him.
+    void FormMouseWheel(int delta);
 
     // The slideshow and auto play.
     void N3Click();
@@ -287,6 +289,9 @@ private:
     // True while a slideshow or auto play step loads its picture: a password prompt of the load
     // lets the timers fire again, and such a tick must not start a second step.
     bool timedStepRunning_ = false;
+    // The part of a wheel notch turned so far, and the way of the last notch.
+    int wheelTurn_ = 0;
+    bool wheelToPrevious_ = false;
 };
 
 extern Tform27* Form27;

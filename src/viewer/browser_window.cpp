@@ -228,7 +228,10 @@ void Tform27::Timer2Timer()
 void Tform27::Timer9Timer()
 {
     Timer9->setEnabled(false);
-    N1Click();
+    if (wheelToPrevious_)
+        N2Click();
+    else
+        N1Click();
 }
 
 void Tform27::N7Click()
@@ -372,14 +375,25 @@ void Tform27::FormDblClick()
     SwitchToPictureManager();
 }
 
-void Tform27::FormMouseWheel()
+void Tform27::FormMouseWheel(int delta)
 {
+    if (delta == 0)
+        return;
+    // A fine wheel or a touchpad turns a notch in parts, which add up; a turn the other way
+    // starts again.
+    if ((wheelTurn_ > 0) != (delta > 0))
+        wheelTurn_ = 0;
+    wheelTurn_ += delta;
+    if (qAbs(wheelTurn_) < QWheelEvent::DefaultDeltasPerStep)
+        return;
+    wheelToPrevious_ = wheelTurn_ > 0;
+    wheelTurn_ = 0;
     Timer9->setEnabled(true);
 }
 
 void Tform27::wheelEvent(QWheelEvent* event)
 {
-    runGuarded([this] { FormMouseWheel(); });
+    runGuarded([this, event] { FormMouseWheel(event->angleDelta().y()); });
     event->accept();
 }
 

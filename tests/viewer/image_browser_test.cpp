@@ -371,13 +371,32 @@ TEST_F(ImageBrowserTest, CharacterKeysAndTheWheel)
         EXPECT_EQ(entry(), s.entry);
     }
 
-    QWheelEvent back(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton,
-                     Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Form27, &back);
+    // Each notch of the wheel: towards the user the next picture, away from him the previous one.
+    const auto turn = [](QWidget* window, int delta) {
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window, &event);
+    };
+    turn(Form27, -120);
     EXPECT_TRUE(Form27->Timer9->enabled());
     Form27->Timer9->fire();
     EXPECT_FALSE(Form27->Timer9->enabled());
-    EXPECT_EQ(entry(), "b.BMP") << "the wheel either way shows the next picture";
+    EXPECT_EQ(entry(), "b.BMP");
+    turn(Form27, 120);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "a.jpg");
+    // A fine wheel turns a notch in parts.
+    turn(Form27, 60);
+    EXPECT_FALSE(Form27->Timer9->enabled());
+    turn(Form27, 60);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "e.JpG");
+    turn(Form27, -120);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "a.jpg");
+    turn(Form27, -120);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "b.BMP");
 
     QChar backslash('\\');
     Form27->N8->click();
@@ -388,8 +407,9 @@ TEST_F(ImageBrowserTest, CharacterKeysAndTheWheel)
     QChar space(' ');
     Form38->onKeyPress(space);
     EXPECT_EQ(entry(), "c.ptt");
-    QApplication::sendEvent(Form38, &back);
-    EXPECT_TRUE(Form27->Timer9->enabled());
+    turn(Form38, 120);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "b.BMP");
 
     QChar escape(27);
     Form27->FormKeyPress(escape);
