@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -230,6 +231,12 @@ bool RealServices::startProgram(const QString& program, const QStringList& argum
         return false;
     return QProcess::startDetached(path, arguments,
                                    workingDir.isEmpty() ? QString() : nativePath(workingDir));
+}
+
+bool RealServices::moveToTrash(const QString& path)
+{
+    // The freedesktop trash: the user's own, or the one of the disk that holds the file.
+    return QFile::moveToTrash(path);
 }
 
 std::unique_ptr<MediaBackend> RealServices::createMediaBackend()

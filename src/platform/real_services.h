@@ -33,6 +33,7 @@ public:
     bool shellOpen(const QString& target) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingDir) override;
+    bool moveToTrash(const QString& path) override;
 
     std::unique_ptr<MediaBackend> createMediaBackend() override;
 

@@ -87,6 +87,9 @@ public:
     // Starts a program with arguments, detached. False when it cannot be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingDir) = 0;
+    // Moves a file (a native path) to the desktop's trash, from where the user can bring it
+    // back. False, and the file stays where it was, when no trash can take it.
+    virtual bool moveToTrash(const QString& path) = 0;
 
     // A new, unopened player of sounds and videos.
     virtual std::unique_ptr<MediaBackend> createMediaBackend() = 0;

@@ -10,6 +10,7 @@
 #include "platform/jpeg_codec.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
+#include "viewer/picture_delete.h"
 #include "viewer/picture_file_loader.h"
 #include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
@@ -31,6 +32,23 @@ void writeJpg(const QImage& image, const QString& path)
 void writeBmp(const QImage& image, const QString& path)
 {
     writeFileAtomic(path, bitmapFileBytes(image));
+}
+
+// Asks where to save until the user names a file that is not there yet, or says yes to
+// replacing the one he named, or cancels (nullopt).
+std::optional<QString> askSavePlace(FileDialogRequest& request)
+{
+    while (const std::optional<QString> name = services().saveFile(request)) {
+        if (!fileExists(*name)
+            || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(nativePath(*name)),
+                                     QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
+                   == mb::IdYes)
+            return name;
+        // Asked again where the refused name was, with the type chosen for it.
+        request.initialDir = QFileInfo(nativePath(*name)).absolutePath();
+        request.filterIndex = *request.chosenFilterIndex;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -103,7 +121,12 @@ void Tform27::N901Click()
     FileDialogRequest request = SavePictureDialog1;
     int chosen = request.filterIndex;
     request.chosenFilterIndex = &chosen;
-    const std::optional<QString> name = services().saveFile(request);
+    // The dialog opens in the picture's folder.
+    const QString shownFrom = !DisplayedFile.isEmpty() ? QFileInfo(nativePath(DisplayedFile)).absolutePath()
+                                                        : shared().ViewerFolder;
+    if (!shownFrom.isEmpty())
+        request.initialDir = shownFrom;
+    const std::optional<QString> name = askSavePlace(request);
     if (!name)
         return;
     // The type chosen is offered again next time, with its extension.
@@ -159,13 +182,10 @@ void Tform27::N30Click()
     const int index = DisplayedEntry();
     if (index < 0)
         throw PlatformError(QStringLiteral("没有可以删除的图片。"));
-    if (services().messageBox(QStringLiteral("确定删除该图片吗？"), QStringLiteral("提示"),
-                              mb::YesNoCancel | mb::IconInformation) != mb::IdYes)
-        return;
     SharedVariables& v = shared();
     const QString path = v.ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
-    if (!removeFile(path))
-        throw PlatformError(QStringLiteral("无法删除图片文件“%1”。").arg(QDir::toNativeSeparators(nativePath(path))));
+    if (deletePictureFile(path) != PictureDeletion::Deleted)
+        return;
     delete FileListBox1->takeItem(index);
     v.ViewerIndex = index - 1;
     DisplayedFile.clear();

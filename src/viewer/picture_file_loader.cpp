@@ -40,7 +40,7 @@ private:
 };
 
 // An input box whose Cancel gives an empty entry.
-QString ask(const QString& caption, const QString& prompt, const PictureLoadOptions& options = {})
+QString ask(const QString& caption, const QString& prompt, const PictureLoadOptions& options)
 {
     DialogScope scope(options);
     return services().inputBox(caption, prompt, QString()).value_or(QString());
@@ -53,16 +53,21 @@ void complain(const QString& message, const PictureLoadOptions& options = {})
     services().showMessage(message);
 }
 
-// The save prompt; an empty or cancelled entry is the default password.
-QString askSavePassword()
+// The save prompt; an empty entry is the default password, a cancelled one none: the save
+// writes nothing.
+std::optional<QString> askSavePassword()
 {
-    const QString entry = ask(saveCaption, savePrompt);
-    return entry.isEmpty() ? QString::fromLatin1(defaultPstPassword) : entry;
+    const std::optional<QString> entry = services().inputBox(saveCaption, savePrompt, QString());
+    if (!entry)
+        return std::nullopt;
+    return entry->isEmpty() ? QString::fromLatin1(defaultPstPassword) : *entry;
 }
 
-std::optional<qint32> savePasswordNumber(const QString& entry)
+std::optional<qint32> savePasswordNumber(const std::optional<QString>& entry)
 {
-    const std::optional<qint32> password = parsePictureNumber(entry);
+    if (!entry)
+        return std::nullopt;
+    const std::optional<qint32> password = parsePictureNumber(*entry);
     if (!password)
         complain(notANumber);
     return password;
@@ -168,10 +173,10 @@ PictureLoadResult PictureFileLoader::loadPtt(const QString& path, const PictureL
 std::optional<qint32> PictureFileLoader::pstSavePassword()
 {
     const bool asking = PstPassword.isEmpty();
-    const QString entry = asking ? askSavePassword() : PstPassword;
+    const std::optional<QString> entry = asking ? askSavePassword() : std::optional(PstPassword);
     const std::optional<qint32> password = savePasswordNumber(entry);
     if (asking && password)
-        PstPassword = entry;
+        PstPassword = *entry;
     return password;
 }
 

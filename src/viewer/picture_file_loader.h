@@ -63,8 +63,8 @@ public:
 
     // The password of the browser's PST save in place: asks with the save prompt only while
     // PstPassword is empty and keeps the entry there, an empty entry becoming the default.
-    // nullopt, after a beep and a message, when the entry is not a decimal number; nothing is
-    // kept then and nothing must be written.
+    // nullopt when the prompt is cancelled, and, after a beep and a message, when the entry is
+    // not a decimal number; nothing is kept then and nothing must be written.
     std::optional<qint32> pstSavePassword();
     // The password of the browser's PST save as: always asks, keeps nothing; an empty entry is
     // the default. nullopt as above.

@@ -4,6 +4,9 @@
 #include "platform/core/stored_path.h"
 #include "platform/handler_guard.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -152,6 +155,7 @@ void ScriptedServices::clear()
     fontPicks_.clear();
     shellOpenResults_.clear();
     startProgramResults_.clear();
+    trashResults_.clear();
     displayModeResults_.clear();
     trayResults_.clear();
     saveFilters_.clear();
@@ -266,6 +270,16 @@ bool ScriptedServices::startProgram(const QString& program, const QStringList& a
 {
     record(QStringLiteral("startProgram"), QStringList{program, workingDir} + arguments);
     return takeResult(startProgramResults_);
+}
+
+bool ScriptedServices::moveToTrash(const QString& path)
+{
+    record(QStringLiteral("moveToTrash"), {path});
+    if (!takeResult(trashResults_))
+        return false;
+    // Numbered, so that files of one name stay apart.
+    const QString name = QString::number(log_->size()) + QLatin1Char('-') + QFileInfo(path).fileName();
+    return QFile::rename(path, QDir(trash_.path()).filePath(name));
 }
 
 std::unique_ptr<MediaBackend> ScriptedServices::createMediaBackend()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <deque>
@@ -70,6 +71,7 @@ private:
 //   pickFolder: title, initial folder       pickColor: initial colour value
 //   pickFont: name, height                  shellOpen: target
 //   startProgram: program, working folder, arguments...
+//   moveToTrash: path (a move that succeeds puts the file into trashFolder())
 //   screenSize: -       changeDisplayMode: width, height (a change that succeeds sets the screen size)
 //   addTrayIcon: tip    removeTrayIcon: -
 //   desktopWallpaper: -    setDesktopWallpaper: picture, "tiled" or "centred"
@@ -93,6 +95,10 @@ public:
     void queueFont(std::optional<FontDef> pick) { fontPicks_.push_back(std::move(pick)); }
     void queueShellOpenResult(bool result) { shellOpenResults_.push_back(result); }
     void queueStartProgramResult(bool result) { startProgramResults_.push_back(result); }
+    // Whether the next move to the trash succeeds (without one queued: it does).
+    void queueTrashResult(bool result) { trashResults_.push_back(result); }
+    // The private folder the desktop's trash stands for, which takes the files moved there.
+    QString trashFolder() const { return trash_.path(); }
     void queueDisplayModeResult(bool result) { displayModeResults_.push_back(result); }
     void queueTrayResult(bool result) { trayResults_.push_back(result); }
     void setScreenSize(QSize size) { screenSize_ = size; }
@@ -135,6 +141,7 @@ public:
     bool shellOpen(const QString& target) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingDir) override;
+    bool moveToTrash(const QString& path) override;
     std::unique_ptr<MediaBackend> createMediaBackend() override;
     QSize screenSize() override;
     bool changeDisplayMode(int width, int height) override;
@@ -161,6 +168,8 @@ private:
     std::deque<std::optional<FontDef>> fontPicks_;
     std::deque<bool> shellOpenResults_;
     std::deque<bool> startProgramResults_;
+    std::deque<bool> trashResults_;
+    QTemporaryDir trash_;
     std::deque<bool> displayModeResults_;
     std::deque<bool> trayResults_;
     std::deque<int> saveFilters_;

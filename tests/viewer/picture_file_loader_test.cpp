@@ -324,11 +324,12 @@ TEST_F(PictureFileLoaderTest, PstSavePasswords)
     } cases[] = {
         {"save asks while nothing is remembered", Save, "", "77", 77, true, "77"},
         {"save: empty entry is the default", Save, "", "", 975310, true, "975310"},
-        {"save: cancel is the default", Save, "", std::nullopt, 975310, true, "975310"},
+        {"save: cancel writes nothing", Save, "", std::nullopt, std::nullopt, true, ""},
         {"save uses the remembered password", Save, "4242", std::nullopt, 4242, false, "4242"},
         {"save: no number writes nothing", Save, "", "x7", std::nullopt, true, ""},
         {"save as always asks and keeps nothing", SaveAs, "4242", "5", 5, true, "4242"},
         {"save as: empty entry is the default", SaveAs, "", "", 975310, true, ""},
+        {"save as: cancel writes nothing", SaveAs, "4242", std::nullopt, std::nullopt, true, "4242"},
         {"save as: no number writes nothing", SaveAs, "4242", "5 ", std::nullopt, true, "4242"},
     };
     for (const auto& c : cases) {
@@ -344,8 +345,8 @@ TEST_F(PictureFileLoaderTest, PstSavePasswords)
 
         EXPECT_EQ(password, c.password);
         EXPECT_EQ(prompts(), c.asks ? QList<QStringList>{savePrompt} : QList<QStringList>{});
-        EXPECT_EQ(scripted->messages(),
-                  password ? QStringList{} : QStringList{"密码错误：密码只能输入数字！"});
+        const bool notANumber = !password && c.answer;
+        EXPECT_EQ(scripted->messages(), notANumber ? QStringList{"密码错误：密码只能输入数字！"} : QStringList{});
         EXPECT_EQ(loader.pstPassword(), c.rememberedAfter);
         scripted->clear();
     }
