@@ -33,6 +33,8 @@ constexpr qint64 kMaxPixels = qint64(1) << 28;
 struct ErrorManager {
     jpeg_error_mgr pub;  // first, so that libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf jump;
+    // Decode what a file cut short holds instead of refusing it.
+    bool keepTruncated = false;
     bool truncated = false;
 };
 
@@ -43,12 +45,13 @@ void onError(j_common_ptr info)
 
 void onMessage(j_common_ptr info, int level)
 {
-    // A truncated file would otherwise decode with a grey bottom and only a warning; it is
-    // refused instead, at once, without decoding the rest.
+    // A truncated file decodes with a grey bottom and only a warning; unless its caller takes
+    // such a picture, it is refused instead, at once, without decoding the rest.
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     if (level == -1 && info->err->msg_code == JWRN_JPEG_EOF) {
         errors->truncated = true;
-        std::longjmp(errors->jump, 1);
+        if (!errors->keepTruncated)
+            std::longjmp(errors->jump, 1);
     }
 }
 
@@ -105,7 +108,7 @@ bool startsLikeJpeg(const QByteArray& data)
 // One decompression of one buffer, from its header on; destroyed on every way out.
 class JpegReader {
 public:
-    JpegReader() = default;
+    explicit JpegReader(bool keepTruncated = false) { errors_.keepTruncated = keepTruncated; }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
     ~JpegReader() { jpeg_destroy_decompress(&info_); }
@@ -122,6 +125,8 @@ public:
     }
 
     QSize fullSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
+    // The file ended before the picture did (only a reader that keeps such pictures gets past it).
+    bool truncated() const { return errors_.truncated; }
 
     QImage decode(int denominator)
     {
@@ -340,7 +345,7 @@ QSize jpegImageSize(const QByteArray& data)
     return reader.readHeader(data) ? reader.fullSize() : QSize();
 }
 
-QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
+QImage decodeJpeg(const QByteArray& data, int scaleDenominator, bool* truncated)
 {
     if (!isReduction(scaleDenominator))
         throw PlatformError(QStringLiteral("JPEG 缩小比例无效：1/%1").arg(scaleDenominator));
@@ -348,10 +353,13 @@ QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
         throw PlatformError(QStringLiteral("JPEG 图片数据为空"));
     if (!startsLikeJpeg(data))
         throw PlatformError(QStringLiteral("不是 JPEG 图片"));
-    JpegReader reader;
+    JpegReader reader(truncated != nullptr);
     if (!reader.readHeader(data))
         reader.fail();
-    return reader.decode(scaleDenominator);
+    QImage image = reader.decode(scaleDenominator);
+    if (truncated)
+        *truncated = reader.truncated();
+    return image;
 }
 
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator)
@@ -363,16 +371,18 @@ QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scal
     }
 }
 
-JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted)
+JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted, bool* truncated)
 {
     if (!startsLikeJpeg(data))
         throw PlatformError(QStringLiteral("不是 JPEG 图片"));
-    JpegReader reader;
+    JpegReader reader(truncated != nullptr);
     if (!reader.readHeader(data))
         reader.fail();
     JpegArea part;
     part.area = wanted;
     part.image = reader.decodeArea(part.area);
+    if (truncated)
+        *truncated = reader.truncated();
     return part;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
 #include "platform/handler_guard.h"
+#include "platform/passing_note.h"
 #include "platform/qt_media_backend.h"
 #include "platform/vcl_color.h"
 
@@ -128,6 +129,11 @@ void RealServices::beep()
 void RealServices::reportError(const QString& text)
 {
     showBox(text, applicationTitle(), mb::Ok | mb::IconError);
+}
+
+void RealServices::showNote(const QString& text)
+{
+    showPassingNote(text);
 }
 
 std::optional<QString> RealServices::inputBox(const QString& caption, const QString& prompt,

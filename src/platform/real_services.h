@@ -18,6 +18,7 @@ public:
     void showMessage(const QString& text) override;
     void beep() override;
     void reportError(const QString& text) override;
+    void showNote(const QString& text) override;
 
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;

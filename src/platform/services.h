@@ -67,6 +67,9 @@ public:
     virtual void beep() = 0;
     // The platform's default error box, which reports a failed handler.
     virtual void reportError(const QString& text) = 0;
+    // A short line over the program that goes by itself after a few seconds, with no button and
+    // without taking the keyboard: what the user should know but need not answer.
+    virtual void showNote(const QString& text) = 0;
 
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,

@@ -53,10 +53,14 @@ void coverScreen(Tform27* form)
 }
 
 // Points the file list at a picture: its folder becomes the list's folder. Returns the picture's
-// index in the list, -1 when it is not there.
+// index in the list, -1 when it is not there. A folder becomes the list's folder itself.
 int pointListAt(FileListBox* list, const QString& file)
 {
     const QFileInfo info(nativePath(file));
+    if (info.isDir()) {
+        list->setDirectory(info.absoluteFilePath());
+        return -1;
+    }
     list->setDirectory(info.absolutePath());
     return int(list->fileNames().indexOf(info.fileName()));
 }
@@ -129,13 +133,20 @@ void Tform27::FormActivate()
         v.PictureExtension = v.ViewerFile.right(3);
         v.PictureNameLength = int(v.ViewerFile.size());
         coverScreen(this);
-        // A picture that cannot be read is reported and the browser opens without it, so that
-        // the user can go on to the folder's other pictures; ending the activation here would
-        // repeat the failure at every activation of the window.
-        try {
-            loadBrowserPicture(v.ViewerFile, decodeCover(bestFit ? *bestFit != 0 : N8->checked()));
-        } catch (const PlatformError& error) {
-            services().reportError(error.message());
+        notedPictures_.clear();
+        const QSize cover = decodeCover(bestFit ? *bestFit != 0 : N8->checked());
+        if (QFileInfo(nativePath(v.ViewerFile)).isDir()) {
+            showFolderPicture(cover);
+        } else {
+            // A picture that cannot be read is noted and the browser opens without it, so that
+            // the user can go on to the folder's other pictures; ending the activation here
+            // would repeat the failure at every activation of the window.
+            try {
+                if (!loadBrowserPicture(v.ViewerFile, cover))
+                    notePicture(v.ViewerFile, QStringLiteral("“%1”不是图片，无法显示。").arg(nativePath(v.ViewerFile)));
+            } catch (const PlatformError& error) {
+                notePicture(v.ViewerFile, error.message());
+            }
         }
     }
 

@@ -90,8 +90,11 @@ void Tform27::N29Click()
     v.PictureExtension = path.right(3);
     v.PictureNameLength = int(path.size());
     const PictureKind kind = pictureKindOf(path);
-    if (kind == PictureKind::None)
+    if (kind == PictureKind::None) {
+        // A PNG, a GIF, an icon or a JPEG named ".jpeg" is shown but written only by save as.
+        services().showMessage(QStringLiteral("“%1”不能在原处保存，请用“另存为...”保存。").arg(nativePath(path)));
         return;
+    }
     const QImage image = SavedPicture();
     v.SaveGraphic = image;
     switch (kind) {
@@ -109,6 +112,7 @@ void Tform27::N29Click()
         WritePttPicture(image, path);
         break;
     case PictureKind::None:
+    case PictureKind::Other:
         break;
     }
 }

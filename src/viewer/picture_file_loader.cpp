@@ -89,10 +89,29 @@ PictureKind pictureKindOf(const QString& path)
     return PictureKind::None;
 }
 
+PictureKind pictureKindOfFile(const QString& path)
+{
+    const PictureKind named = pictureKindOf(path);
+    if (named == PictureKind::Ptt || named == PictureKind::Pst)
+        return named;
+    switch (Picture::kindOfContent(path)) {
+    case Picture::Jpeg:
+        return PictureKind::Jpg;
+    case Picture::Bitmap:
+        return PictureKind::Bmp;
+    case Picture::Png:
+    case Picture::Gif:
+    case Picture::Icon:
+        return PictureKind::Other;
+    default:
+        return named;
+    }
+}
+
 PictureLoadResult PictureFileLoader::LoadPictureFile(const QString& path, const PictureLoadOptions& options)
 {
     PictureLoadResult result;
-    result.kind = pictureKindOf(path);
+    result.kind = pictureKindOfFile(path);
     switch (result.kind) {
     case PictureKind::None:
         return result;
@@ -100,11 +119,16 @@ PictureLoadResult PictureFileLoader::LoadPictureFile(const QString& path, const 
         const ScaledPicture jpeg = readJpegToCover(path, options.jpegCover);
         result.image = jpeg.image;
         result.naturalSize = jpeg.naturalSize;
+        result.incomplete = jpeg.incomplete;
         result.status = PictureLoadResult::Loaded;
         return result;
     }
     case PictureKind::Bmp:
-        result.image = Picture::load(path).image();
+        result.image = Picture::load(path, Picture::Bitmap).image();
+        result.status = PictureLoadResult::Loaded;
+        break;
+    case PictureKind::Other:
+        result.image = Picture::load(path, Picture::kindOfContent(path)).image();
         result.status = PictureLoadResult::Loaded;
         break;
     case PictureKind::Ptt:

@@ -35,7 +35,7 @@ ScaledPicture readJpegToCover(const QString& path, QSize cover)
 {
     return readJpeg(path, [cover](const QByteArray& data, ScaledPicture& picture) {
         const int denominator = cover.isEmpty() ? 1 : jpegScaleToCover(picture.naturalSize, cover);
-        picture.image = decodeJpeg(data, denominator);
+        picture.image = decodeJpeg(data, denominator, &picture.incomplete);
     });
 }
 
@@ -51,10 +51,10 @@ ScaledPicture readJpegShownPart(const QString& path, QSize window)
         const QRect whole(QPoint(0, 0), picture.naturalSize);
         const QRect shown = centredPart(picture.naturalSize, window);
         if (shown.isEmpty() || shown == whole) {
-            picture.image = decodeJpeg(data);
+            picture.image = decodeJpeg(data, 1, &picture.incomplete);
             return;
         }
-        const JpegArea area = decodeJpegArea(data, shown);
+        const JpegArea area = decodeJpegArea(data, shown, &picture.incomplete);
         picture.image = area.image;
         if (area.area != whole)
             picture.part = area.area;

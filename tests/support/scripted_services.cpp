@@ -142,6 +142,14 @@ QStringList ScriptedServices::errors() const
     return result;
 }
 
+QStringList ScriptedServices::notes() const
+{
+    QStringList result;
+    for (const Call& call : callsOf(QStringLiteral("showNote")))
+        result << call.args.value(0);
+    return result;
+}
+
 void ScriptedServices::clear()
 {
     log_->clear();
@@ -207,6 +215,11 @@ void ScriptedServices::beep()
 void ScriptedServices::reportError(const QString& text)
 {
     record(QStringLiteral("reportError"), {text});
+}
+
+void ScriptedServices::showNote(const QString& text)
+{
+    record(QStringLiteral("showNote"), {text});
 }
 
 std::optional<QString> ScriptedServices::inputBox(const QString& caption, const QString& prompt,

@@ -64,7 +64,7 @@ private:
 // are cancelled, shell open, program start, display change and tray icon succeed.
 //
 // Recorded arguments, by kind:
-//   messageBox: text, caption, flags        showMessage, reportError: text      beep: -
+//   messageBox: text, caption, flags        showMessage, reportError, showNote: text      beep: -
 //   inputBox: caption, prompt, default
 //   openFile, openFiles, saveFile: title, filter, filter index, initial folder, file name,
 //                                  default extension
@@ -115,6 +115,7 @@ public:
     QList<Call> callsOf(const QString& kind) const;
     QStringList messages() const;  // texts of messageBox and showMessage, in order
     QStringList errors() const;    // texts of reportError, in order
+    QStringList notes() const;     // texts of showNote, in order
     // Forgets the calls and every answer still queued.
     void clear();
 
@@ -130,6 +131,7 @@ public:
     void showMessage(const QString& text) override;
     void beep() override;
     void reportError(const QString& text) override;
+    void showNote(const QString& text) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;

@@ -93,28 +93,58 @@ protected:
     const QImage image = photoLikePicture(40, 30);
 };
 
-TEST_F(PictureFileLoaderTest, LoadsJpgAndBmpByKindAndNothingElse)
+// The picture a file holds decides how it is read, whatever its name says; the viewer's own
+// kinds, which no signature marks, go by their extension.
+TEST_F(PictureFileLoaderTest, LoadsThePictureAFileHoldsWhateverItsNameSays)
 {
     const QByteArray jpeg = encodeJpeg(image, 90);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    ASSERT_TRUE(image.save(&buffer, "BMP"));
+    const auto qtFile = [this](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        EXPECT_TRUE(image.save(&buffer, format));
+        return bytes;
+    };
+    const QByteArray bmp = qtFile("BMP");
+    const QByteArray png = qtFile("PNG");
     const struct {
         const char* name;
-        const QByteArray& bytes;
-    } pictures[] = {{"a.jpg", jpeg}, {"b.JPG", jpeg}, {"c.jPg", jpeg}, {"d.bmp", bmp}, {"e.BmP", bmp}};
+        QByteArray bytes;
+        PictureKind kind;
+    } pictures[] = {
+        {"a.jpg", jpeg, PictureKind::Jpg},       {"b.JPG", jpeg, PictureKind::Jpg},
+        {"c.jPg", jpeg, PictureKind::Jpg},       {"d.bmp", bmp, PictureKind::Bmp},
+        {"e.BmP", bmp, PictureKind::Bmp},        {"f.jpeg", jpeg, PictureKind::Jpg},
+        {"png.jpg", png, PictureKind::Other},    {"g.png", png, PictureKind::Other},
+        {"h.gif", blueGifPixel(), PictureKind::Other}, {"i.ico", qtFile("ICO"), PictureKind::Other},
+        {"jpeg.bmp", jpeg, PictureKind::Jpg},    {"照片", jpeg, PictureKind::Jpg},
+    };
     for (const auto& p : pictures) {
-        const PictureLoadResult result = loader.LoadPictureFile(write(p.name, p.bytes));
-        EXPECT_EQ(result.status, PictureLoadResult::Loaded) << p.name;
-        EXPECT_EQ(result.image.size(), image.size()) << p.name;
+        SCOPED_TRACE(p.name);
+        const QString path = write(p.name, p.bytes);
+        EXPECT_EQ(pictureKindOfFile(path), p.kind);
+        const PictureLoadResult result = loader.LoadPictureFile(path);
+        EXPECT_EQ(result.status, PictureLoadResult::Loaded);
+        EXPECT_EQ(result.kind, p.kind);
+        EXPECT_EQ(result.image.size(), p.bytes == blueGifPixel() ? QSize(1, 1) : image.size());
+        EXPECT_FALSE(result.incomplete);
     }
 
-    const PictureLoadResult jpegName = loader.LoadPictureFile(write("f.jpeg", jpeg));
-    EXPECT_EQ(jpegName.status, PictureLoadResult::NoKind);
-    EXPECT_TRUE(jpegName.image.isNull());
+    for (const char* name : {"notes.txt", "text.png"}) {
+        const PictureLoadResult none = loader.LoadPictureFile(write(name, "no picture"));
+        EXPECT_EQ(none.status, PictureLoadResult::NoKind) << name;
+        EXPECT_TRUE(none.image.isNull()) << name;
+    }
     EXPECT_EQ(loader.LoadPictureFile(dir.filePath("missing.jpeg")).status, PictureLoadResult::NoKind);
     EXPECT_TRUE(scripted->calls().isEmpty());
     EXPECT_THROW(loader.LoadPictureFile(dir.filePath("missing.jpg")), PlatformError);
+    EXPECT_THROW(loader.LoadPictureFile(write("empty.jpg", QByteArray())), PlatformError);
+
+    // A JPEG cut short gives what it holds, as other viewers show it.
+    const PictureLoadResult cut = loader.LoadPictureFile(write("cut.jpg", cutJpeg(jpeg)));
+    EXPECT_EQ(cut.status, PictureLoadResult::Loaded);
+    EXPECT_TRUE(cut.incomplete);
+    EXPECT_EQ(cut.image.size(), image.size());
+    EXPECT_EQ(cut.image.copy(0, 0, 40, 4), decodeJpeg(jpeg).copy(0, 0, 40, 4));
 }
 
 // The password is a number: "0123" opens a picture whose password is 123.
