@@ -74,7 +74,9 @@ Tform27::Tform27() : Form(QStringLiteral("Form27"), QStringLiteral("图像浏览
     PicShow1->hide();
 
     FileListBox1 = named(new FileListBox(this), QStringLiteral("FileListBox1"));
-    FileListBox1->setMask(QStringLiteral("*.jpg;*.bmp;*.ptt;*.pst;"));
+    // Every kind the viewer reads: the JPEG's other names, and PNG, GIF and icons, beside the
+    // system's four.
+    FileListBox1->setMask(QStringLiteral("*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.png;*.gif;*.ico;*.ptt;*.pst;"));
     FileListBox1->hide();
 
     auto hiddenEdit = [this](const char* name) {

@@ -12,10 +12,12 @@
 #include "platform/services.h"
 
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class PicturePrefetch;
 
@@ -54,7 +56,7 @@ public:
     Timer* Timer6;
     Timer* Timer7;
     Timer* Timer8;
-    Timer* Timer9;  // 1 ms after a wheel turn: the next picture
+    Timer* Timer9;  // 1 ms after a wheel notch: the previous or next picture
 
     // The window's and the picture's menu; it opens on a right click only once its automatic
     // popup is on (a right press or a switch to best fit turns it on).
@@ -170,7 +172,9 @@ public:
     void Image1MouseDown(MouseButton button, ShiftState shift, int x, int y);
     void Image1MouseUp(MouseButton button, ShiftState shift, int x, int y);
     void FormDblClick();
-    void FormMouseWheel();
+    // A turn of the wheel by delta eighths of a degree, positive away from the user: each notch
+    // (120) shows the previous picture away from the user, the next one towards him.
+    void FormMouseWheel(int delta);
 
     // The slideshow and auto play.
     void N3Click();
@@ -237,10 +241,11 @@ public:
     // Where a loaded picture goes: Image1 and PicShow1; the reload set (JPG and BMP pictures to
     // Image1 only, PTT and PST pictures to both); PicShow1 only.
     enum class PictureTargets { Both, ReloadSet, SurfaceOnly };
-    // Loads a picture file by its kind into the targets (PictureExtension and
+    // Loads a picture file by the kind it holds into the targets (PictureExtension and
     // PictureNameLength are taken from the path). A picture refused for its password or its
-    // check leaves them as they were; a file that cannot be read throws PlatformError.
-    void LoadBrowserPicture(const QString& path, PictureTargets targets = PictureTargets::Both);
+    // check leaves them as they were; a file that is no picture too, and gives false; a file
+    // that cannot be read throws PlatformError. A JPEG cut short shows what it holds, noted.
+    bool LoadBrowserPicture(const QString& path, PictureTargets targets = PictureTargets::Both);
     // Puts a decoded picture into Image1 and PicShow1.
     void SetBrowserPicture(const QImage& image, const QSize& naturalSize = QSize(),
                            const QString& path = QString());
@@ -260,7 +265,8 @@ public:
     // and its metadata with the EXIF orientation upright; one the lossless turn cannot take,
     // and any other picture, is encoded anew at quality 90, keeping a JPEG file's EXIF block.
     void writeJpg(const QImage& image, const QString& path);
-    // Shows the list entry at an index, as the control bar's first and last buttons do.
+    // Shows the list entry at an index, as the control bar's first and last buttons do: the
+    // first, or the first after it that can be shown; the last, or the last before it.
     void ShowListEntry(int index);
 
 protected:
@@ -274,9 +280,22 @@ private:
     // size unless in best fit; then the window cleared and the centring tick armed.
     void beginPictureChange();
     void endPictureChange();
-    // Loads the list entry at ViewerIndex; a list without that entry fails the handler.
-    void loadViewerEntry();
-    void loadBrowserPicture(const QString& path, QSize cover, PictureTargets targets = PictureTargets::Both);
+    // Shows the list entry at ViewerIndex or, passing over those that cannot be shown (each
+    // noted), the first one advance moves ViewerIndex on to that can; every entry is tried once
+    // at most. An empty list fails the handler.
+    void showShowableEntry(const std::function<void()>& advance, QSize cover, PictureTargets targets);
+    // Started with a folder: its first picture that can be shown.
+    void showFolderPicture(QSize cover);
+    // ViewerIndex one entry on in list order, wrapping around.
+    void stepInOrder(bool forward);
+    // Loads the list entry at ViewerIndex; false, noted, when it cannot be shown.
+    bool showEntry(QSize cover, PictureTargets targets);
+    // Says what became of a picture file in a note that goes by itself; once per file for each
+    // slideshow, auto play and step by hand.
+    void notePicture(const QString& path, const QString& text);
+    // The size pictures for the targets are decoded for.
+    QSize coverFor(PictureTargets targets) const;
+    bool loadBrowserPicture(const QString& path, QSize cover, PictureTargets targets = PictureTargets::Both);
     // Image1 takes a decoded picture of the file at path, whose own size may be larger, or a
     // part of it.
     void setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path,
@@ -298,6 +317,11 @@ private:
     // True while a slideshow or auto play step loads its picture: a password prompt of the load
     // lets the timers fire again, and such a tick must not start a second step.
     bool timedStepRunning_ = false;
+    // The part of a wheel notch turned so far, and the way of the last notch.
+    int wheelTurn_ = 0;
+    bool wheelToPrevious_ = false;
+    // The files noted since the slideshow, auto play or step by hand began.
+    QSet<QString> notedPictures_;
 };
 
 extern Tform27* Form27;

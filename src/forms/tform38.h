@@ -32,7 +32,8 @@ public:
     void FlatSpeedButton8Click();
     void FlatSpeedButton9Click();
     void FlatSpeedButton10Click();
-    void FormMouseWheel();
+    // The wheel turns the browser's pictures (Tform27::FormMouseWheel).
+    void FormMouseWheel(int delta);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

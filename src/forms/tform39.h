@@ -22,7 +22,8 @@ public:
     void FlatSpeedButton7Click();
     void FlatSpeedButton8Click();
     void FlatSpeedButton9Click();
-    void FormMouseWheel();
+    // The wheel turns the browser's pictures (Tform27::FormMouseWheel).
+    void FormMouseWheel(int delta);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

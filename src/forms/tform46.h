@@ -26,7 +26,8 @@ public:
     void Button1Click();
     void Timer1Timer();
     void FormClose(CloseAction& action);
-    void FormMouseWheel();
+    // The wheel turns the browser's pictures (Tform27::FormMouseWheel).
+    void FormMouseWheel(int delta);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

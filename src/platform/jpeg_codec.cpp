@@ -34,6 +34,8 @@ constexpr qint64 kMaxPixels = qint64(1) << 28;
 struct ErrorManager {
     jpeg_error_mgr pub;  // first, so that libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf jump;
+    // Decode what a file cut short holds instead of refusing it.
+    bool keepTruncated = false;
     bool truncated = false;
 };
 
@@ -44,12 +46,13 @@ void onError(j_common_ptr info)
 
 void onMessage(j_common_ptr info, int level)
 {
-    // A truncated file would otherwise decode with a grey bottom and only a warning; it is
-    // refused instead, at once, without decoding the rest.
+    // A truncated file decodes with a grey bottom and only a warning; unless its caller takes
+    // such a picture, it is refused instead, at once, without decoding the rest.
     auto* errors = reinterpret_cast<ErrorManager*>(info->err);
     if (level == -1 && info->err->msg_code == JWRN_JPEG_EOF) {
         errors->truncated = true;
-        std::longjmp(errors->jump, 1);
+        if (!errors->keepTruncated)
+            std::longjmp(errors->jump, 1);
     }
 }
 
@@ -106,7 +109,7 @@ bool startsLikeJpeg(const QByteArray& data)
 // One decompression of one buffer, from its header on; destroyed on every way out.
 class JpegReader {
 public:
-    JpegReader() = default;
+    explicit JpegReader(bool keepTruncated = false) { errors_.keepTruncated = keepTruncated; }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
     ~JpegReader() { jpeg_destroy_decompress(&info_); }
@@ -127,6 +130,8 @@ public:
     // The size of the picture as stored; its EXIF orientation says how it stands upright.
     QSize fullSize() const { return QSize(int(info_.image_width), int(info_.image_height)); }
     int orientation() const { return orientation_; }
+    // The file ended before the picture did (only a reader that keeps such pictures gets past it).
+    bool truncated() const { return errors_.truncated; }
 
     // Decodes at eighths/8 of the full size.
     QImage decode(int eighths)
@@ -368,14 +373,14 @@ QSize jpegImageSize(const QByteArray& data)
     return reader.readHeader(data) ? uprightSize(reader.fullSize(), reader.orientation()) : QSize();
 }
 
-QImage decodeJpeg(const QByteArray& data, int scaleDenominator)
+QImage decodeJpeg(const QByteArray& data, int scaleDenominator, bool* truncated)
 {
     if (!isReduction(scaleDenominator))
         throw PlatformError(QStringLiteral("JPEG 缩小比例无效：1/%1").arg(scaleDenominator));
-    return decodeJpegEighths(data, 8 / scaleDenominator);
+    return decodeJpegEighths(data, 8 / scaleDenominator, truncated);
 }
 
-QImage decodeJpegEighths(const QByteArray& data, int eighths)
+QImage decodeJpegEighths(const QByteArray& data, int eighths, bool* truncated)
 {
     if (eighths < 1 || eighths > 8)
         throw PlatformError(QStringLiteral("JPEG 缩小比例无效：%1/8").arg(eighths));
@@ -383,10 +388,13 @@ QImage decodeJpegEighths(const QByteArray& data, int eighths)
         throw PlatformError(QStringLiteral("JPEG 图片数据为空"));
     if (!startsLikeJpeg(data))
         throw PlatformError(QStringLiteral("不是 JPEG 图片"));
-    JpegReader reader;
+    JpegReader reader(truncated != nullptr);
     if (!reader.readHeader(data))
         reader.fail();
-    return uprightImage(reader.decode(eighths), reader.orientation());
+    QImage image = uprightImage(reader.decode(eighths), reader.orientation());
+    if (truncated)
+        *truncated = reader.truncated();
+    return image;
 }
 
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator)
@@ -398,11 +406,11 @@ QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scal
     }
 }
 
-JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted)
+JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted, bool* truncated)
 {
     if (!startsLikeJpeg(data))
         throw PlatformError(QStringLiteral("不是 JPEG 图片"));
-    JpegReader reader;
+    JpegReader reader(truncated != nullptr);
     if (!reader.readHeader(data))
         reader.fail();
     // The part is wanted of the upright picture; the decoder cuts the stored one.
@@ -412,6 +420,8 @@ JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted)
     JpegArea part;
     part.image = uprightImage(reader.decodeArea(area), orientation);
     part.area = uprightRect(area, stored, orientation);
+    if (truncated)
+        *truncated = reader.truncated();
     return part;
 }
 

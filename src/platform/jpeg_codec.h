@@ -17,10 +17,12 @@
 // The size the header gives, upright, without decoding; an invalid QSize when it cannot be read.
 QSize jpegImageSize(const QByteArray& data);
 
-// Decodes at 1/scaleDenominator of the full size; scaleDenominator is 1, 2, 4 or 8.
-QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1);
-// Decodes at eighths/8 of the full size (1 .. 8), each side rounded up.
-QImage decodeJpegEighths(const QByteArray& data, int eighths);
+// Decodes at 1/scaleDenominator of the full size; scaleDenominator is 1, 2, 4 or 8. A file cut
+// short is refused, unless truncated is given: then it decodes the rows the file holds, the rest
+// grey as other viewers show it, and *truncated says whether the file was cut short.
+QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1, bool* truncated = nullptr);
+// Decodes at eighths/8 of the full size (1 .. 8), each side rounded up; truncated as above.
+QImage decodeJpegEighths(const QByteArray& data, int eighths, bool* truncated = nullptr);
 QImage decodeJpegFile(const QString& path, int scaleDenominator = 1);
 // Decodes the bytes read from a file; failures name the file as decodeJpegFile's do.
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator = 1);
@@ -32,7 +34,8 @@ struct JpegArea {
     QImage image;
     QRect area;  // the part of the picture the image holds
 };
-JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted);
+// A file cut short is refused or decoded as decodeJpeg says.
+JpegArea decodeJpegArea(const QByteArray& data, const QRect& wanted, bool* truncated = nullptr);
 
 // Decodes a file at the largest reduction that still covers target (see jpegScaleToCover), for
 // pictures shown smaller than their size; an empty target decodes at full size.

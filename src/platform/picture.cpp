@@ -10,6 +10,7 @@
 #include "platform/picture_orientation.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -167,9 +168,32 @@ Picture::Kind Picture::kindOfFile(const QString& path)
     return None;
 }
 
+Picture::Kind Picture::kindOfContent(const QString& path)
+{
+    QFile file(nativePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return None;
+    const QByteArray head = file.read(8);
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return Jpeg;
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return Png;
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return Gif;
+    if (head.startsWith("BM"))
+        return Bitmap;
+    if (head.size() >= 6 && head.startsWith(QByteArrayView("\0\0\1\0", 4)) && (head[4] != 0 || head[5] != 0))
+        return Icon;
+    return None;
+}
+
 Picture Picture::load(const QString& path)
 {
-    const Kind kind = kindOfFile(path);
+    return load(path, kindOfFile(path));
+}
+
+Picture Picture::load(const QString& path, Kind kind)
+{
     const QString native = existingPictureFile(path, kind);
     Picture picture;
     picture.kind_ = kind;

@@ -38,6 +38,8 @@ public:
     // Loads a file (stored, Windows-style or native path). A missing file, an unknown extension or
     // a file that cannot be decoded throws PlatformError with a clear message; never crashes.
     static Picture load(const QString& path);
+    // Loads a file as a picture of the given kind, whatever its extension says; fails as load.
+    static Picture load(const QString& path, Kind kind);
     // Loads a file for a control of that layout. A JPEG that the control draws smaller than its
     // natural size is decoded at the smallest reduction that still covers the drawn size and
     // scaled smoothly to it; the picture keeps the file's bytes and decodes them whole the first
@@ -52,6 +54,9 @@ public:
 
     // The kind a file name's extension gives, None for any other.
     static Kind kindOfFile(const QString& path);
+    // The kind a file's first bytes show by their signature, whatever its name says; None for
+    // other content and for a file that cannot be read.
+    static Kind kindOfContent(const QString& path);
 
     bool isNull() const { return !drawing_ && frames_.isEmpty(); }
     Kind kind() const { return kind_; }

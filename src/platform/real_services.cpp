@@ -7,6 +7,7 @@
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
 #include "platform/handler_guard.h"
+#include "platform/passing_note.h"
 #include "platform/qt_media_backend.h"
 #include "platform/system_box.h"
 #include "platform/vcl_color.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -126,6 +128,11 @@ void RealServices::reportError(const QString& text)
     showBox(text, applicationTitle(), mb::Ok | mb::IconError);
 }
 
+void RealServices::showNote(const QString& text)
+{
+    showPassingNote(text);
+}
+
 std::optional<QString> RealServices::inputBox(const QString& caption, const QString& prompt,
                                               const QString& defaultText)
 {
@@ -227,6 +234,12 @@ bool RealServices::startProgram(const QString& program, const QStringList& argum
         return false;
     return QProcess::startDetached(path, arguments,
                                    workingDir.isEmpty() ? QString() : nativePath(workingDir));
+}
+
+bool RealServices::moveToTrash(const QString& path)
+{
+    // The freedesktop trash: the user's own, or the one of the disk that holds the file.
+    return QFile::moveToTrash(path);
 }
 
 std::unique_ptr<MediaBackend> RealServices::createMediaBackend()

@@ -18,6 +18,7 @@ public:
     void showMessage(const QString& text) override;
     void beep() override;
     void reportError(const QString& text) override;
+    void showNote(const QString& text) override;
 
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;
@@ -33,6 +34,7 @@ public:
     bool shellOpen(const QString& target) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingDir) override;
+    bool moveToTrash(const QString& path) override;
 
     std::unique_ptr<MediaBackend> createMediaBackend() override;
 

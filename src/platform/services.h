@@ -67,6 +67,9 @@ public:
     virtual void beep() = 0;
     // The platform's default error box, which reports a failed handler.
     virtual void reportError(const QString& text) = 0;
+    // A short line over the program that goes by itself after a few seconds, with no button and
+    // without taking the keyboard: what the user should know but need not answer.
+    virtual void showNote(const QString& text) = 0;
 
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> inputBox(const QString& caption, const QString& prompt,
@@ -87,6 +90,9 @@ public:
     // Starts a program with arguments, detached. False when it cannot be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingDir) = 0;
+    // Moves a file (a native path) to the desktop's trash, from where the user can bring it
+    // back. False, and the file stays where it was, when no trash can take it.
+    virtual bool moveToTrash(const QString& path) = 0;
 
     // A new, unopened player of sounds and videos.
     virtual std::unique_ptr<MediaBackend> createMediaBackend() = 0;

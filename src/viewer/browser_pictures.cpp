@@ -5,6 +5,7 @@
 #include "forms/tform3.h"
 #include "forms/tform42.h"
 #include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
 #include "viewer/picture_file_loader.h"
@@ -26,8 +27,10 @@ void Tform27::stepPicture(bool forward)
 {
     beginPictureChange();
     if (viewerMode()) {
+        notedPictures_.clear();
         StepViewerIndex(forward);
-        loadViewerEntry();
+        showShowableEntry([this, forward] { StepViewerIndex(forward); }, decodeBox(N8->checked()),
+                          PictureTargets::Both);
         // The picture manager behind the browser previews the picture the browser moved to.
         if (Form42->visible())
             Form42->ShowPreview(Image1->picture(), FileListBox1->item(shared().ViewerIndex)->text());
@@ -43,11 +46,30 @@ void Tform27::stepPicture(bool forward)
 
 void Tform27::ShowListEntry(int index)
 {
+    // The first picture, or the one after it that can be shown; the last, or the one before it.
+    const bool forward = index == 0;
     beginPictureChange();
+    notedPictures_.clear();
     shared().ViewerIndex = index;
-    loadViewerEntry();
+    showShowableEntry([this, forward] { stepInOrder(forward); }, decodeBox(N8->checked()), PictureTargets::Both);
     endPictureChange();
-    prefetchNeighbour(index == 0);
+    prefetchNeighbour(forward);
+}
+
+void Tform27::showFolderPicture(QSize cover)
+{
+    if (FileListBox1->count() == 0) {
+        services().showNote(QStringLiteral("文件夹“%1”中没有可以显示的图片。").arg(nativePath(shared().ViewerFolder)));
+        return;
+    }
+    shared().ViewerIndex = 0;
+    showShowableEntry([this] { stepInOrder(true); }, cover, PictureTargets::Both);
+}
+
+void Tform27::stepInOrder(bool forward)
+{
+    const int count = FileListBox1->count();
+    shared().ViewerIndex = (shared().ViewerIndex + (forward ? 1 : count - 1)) % count;
 }
 
 void Tform27::beginPictureChange()
@@ -60,22 +82,45 @@ void Tform27::beginPictureChange()
     }
 }
 
-void Tform27::loadViewerEntry()
+void Tform27::showShowableEntry(const std::function<void()>& advance, QSize cover, PictureTargets targets)
+{
+    const int count = FileListBox1->count();
+    if (count == 0)
+        throw PlatformError(QStringLiteral("没有可以浏览的图片。"));
+    // Every entry is tried once at most, so that a folder of files none of which shows ends the
+    // step with the picture shown before.
+    for (int tried = 1; !showEntry(cover, targets) && tried < count; ++tried)
+        advance();
+}
+
+bool Tform27::showEntry(QSize cover, PictureTargets targets)
 {
     const QString path = ViewerEntryPath();
     if (path.isEmpty())
-        throw PlatformError(QStringLiteral("没有可以浏览的图片。"));
-    LoadBrowserPicture(path);
+        return false;
+    try {
+        if (loadBrowserPicture(path, cover, targets))
+            return true;
+        notePicture(path, QStringLiteral("“%1”不是图片，已跳过。").arg(nativePath(path)));
+    } catch (const PlatformError& error) {
+        notePicture(path, error.message() + QStringLiteral("，已跳过。"));
+    }
+    return false;
+}
+
+void Tform27::notePicture(const QString& path, const QString& text)
+{
+    if (notedPictures_.contains(path))
+        return;
+    notedPictures_.insert(path);
+    services().showNote(text);
 }
 
 void Tform27::loadNextTimedPicture(PictureTargets targets)
 {
     if (viewerMode()) {
         StepViewerIndex(true);
-        const QString path = ViewerEntryPath();
-        if (path.isEmpty())
-            throw PlatformError(QStringLiteral("没有可以浏览的图片。"));
-        LoadBrowserPicture(path, targets);
+        showShowableEntry([this] { StepViewerIndex(true); }, coverFor(targets), targets);
         return;
     }
     // The album's next item; after its last item, its first one. The item's picture comes to the
@@ -128,27 +173,25 @@ QString Tform27::ViewerEntryPath() const
     return shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
 }
 
-void Tform27::LoadBrowserPicture(const QString& path, PictureTargets targets)
+QSize Tform27::coverFor(PictureTargets targets) const
 {
-    loadBrowserPicture(path, decodeBox(N8->checked()), targets);
+    if (targets == PictureTargets::SurfaceOnly)
+        return PicShow1->stretch() ? deviceSizeOf(this) : QSize();
+    return decodeBox(N8->checked());
 }
 
-void Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets targets)
+bool Tform27::LoadBrowserPicture(const QString& path, PictureTargets targets)
+{
+    return loadBrowserPicture(path, coverFor(targets), targets);
+}
+
+bool Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets targets)
 {
     SharedVariables& v = shared();
     v.PictureExtension = path.right(3);
     v.PictureNameLength = int(path.size());
-    const PictureKind kind = pictureKindOf(path);
+    const PictureKind kind = pictureKindOfFile(path);
     const bool ownFormat = kind == PictureKind::Ptt || kind == PictureKind::Pst;
-
-    if (targets == PictureTargets::SurfaceOnly && !ownFormat) {
-        // The transition surface reads the common kinds itself, by the file's extension; it
-        // covers the window when it stretches the picture.
-        const QSize cover = PicShow1->stretch() ? deviceSizeOf(this) : QSize();
-        const std::optional<ScaledPicture> ready = Prefetch->take(path, cover);
-        PicShow1->setPicture(Picture(ready ? ready->image : loadPictureScaled(path, cover)));
-        return;
-    }
     const bool toImage = targets != PictureTargets::SurfaceOnly;
     const bool toSurface = targets != PictureTargets::ReloadSet || ownFormat;
     // Puts the picture where the targets say. The transition surface, which may show a picture
@@ -163,35 +206,51 @@ void Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets 
             PicShow1->setPicture(Picture(picture.image));
     };
 
+    // A JPEG cut short shows what the file holds, as other viewers show it, and says so.
+    const auto noteIncomplete = [&](bool incomplete) {
+        if (incomplete)
+            notePicture(path, QStringLiteral("图片“%1”不完整，只显示了能读出的部分。").arg(nativePath(path)));
+    };
+    // The transition surface takes the picture whole, covering the window when it stretches it.
     // At its own size the window shows the part of a large picture it covers first; in best fit
     // the picture comes at its fitted size. A JPEG not decoded ahead is decoded so now.
-    const QSize window = deviceSizeOf(this);
-    const auto ahead = [&] { return fit.isEmpty() ? Prefetch->takeShown(path, window) : Prefetch->takeFitted(path, fit); };
-    std::optional<ScaledPicture> ready = ahead();
-    if (!ready && kind == PictureKind::Jpg) {
-        if (fit.isEmpty())
-            Prefetch->prefetchShown(path, window);
-        else
-            Prefetch->prefetchFitted(path, fit);
+    std::optional<ScaledPicture> ready;
+    if (targets == PictureTargets::SurfaceOnly) {
+        ready = Prefetch->take(path, fit);
+    } else {
+        const QSize window = deviceSizeOf(this);
+        const auto ahead = [&] {
+            return fit.isEmpty() ? Prefetch->takeShown(path, window) : Prefetch->takeFitted(path, fit);
+        };
         ready = ahead();
+        if (!ready && kind == PictureKind::Jpg) {
+            if (fit.isEmpty())
+                Prefetch->prefetchShown(path, window);
+            else
+                Prefetch->prefetchFitted(path, fit);
+            ready = ahead();
+        }
     }
     if (ready) {
         if (kind == PictureKind::Jpg)
             v.JpegBitmap = ready->image;
         take(*ready);
-        return;
+        noteIncomplete(ready->incomplete);
+        return true;
     }
     PictureLoadOptions options;
     options.jpegCover = fit;
     options.onPttRowLine = [this](int rows) { Label3->setCaption(QString::number(rows)); };
     const PictureLoadResult result = pictureFileLoader().LoadPictureFile(path, options);
     if (!result.loaded())
-        return;
+        return result.status != PictureLoadResult::NoKind;
     if (result.kind == PictureKind::Ptt)
         v.PttBitmap = result.image;
-    else if (result.kind != PictureKind::Bmp)
+    else if (result.kind == PictureKind::Jpg || result.kind == PictureKind::Pst)
         v.JpegBitmap = result.image;
     take(ScaledPicture{result.image, result.naturalSize, QRect()});
+    noteIncomplete(result.incomplete);
+    return true;
 }
 
 void Tform27::SetBrowserPicture(const QImage& image, const QSize& naturalSize, const QString& path)

@@ -55,10 +55,14 @@ void coverScreen(Tform27* form)
 }
 
 // Points the file list at a picture: its folder becomes the list's folder. Returns the picture's
-// index in the list, -1 when it is not there.
+// index in the list, -1 when it is not there. A folder becomes the list's folder itself.
 int pointListAt(FileListBox* list, const QString& file)
 {
     const QFileInfo info(nativePath(file));
+    if (info.isDir()) {
+        list->setDirectory(info.absoluteFilePath());
+        return -1;
+    }
     list->setDirectory(info.absolutePath());
     return int(list->fileNames().indexOf(info.fileName()));
 }
@@ -153,13 +157,20 @@ void Tform27::FormActivate()
         v.PictureExtension = v.ViewerFile.right(3);
         v.PictureNameLength = int(v.ViewerFile.size());
         coverScreen(this);
-        // A picture that cannot be read is reported and the browser opens without it, so that
-        // the user can go on to the folder's other pictures; ending the activation here would
-        // repeat the failure at every activation of the window.
-        try {
-            loadBrowserPicture(v.ViewerFile, decodeBox(bestFit ? *bestFit != 0 : N8->checked()));
-        } catch (const PlatformError& error) {
-            services().reportError(error.message());
+        notedPictures_.clear();
+        const QSize cover = decodeBox(bestFit ? *bestFit != 0 : N8->checked());
+        if (QFileInfo(nativePath(v.ViewerFile)).isDir()) {
+            showFolderPicture(cover);
+        } else {
+            // A picture that cannot be read is noted and the browser opens without it, so that
+            // the user can go on to the folder's other pictures; ending the activation here
+            // would repeat the failure at every activation of the window.
+            try {
+                if (!loadBrowserPicture(v.ViewerFile, cover))
+                    notePicture(v.ViewerFile, QStringLiteral("“%1”不是图片，无法显示。").arg(nativePath(v.ViewerFile)));
+            } catch (const PlatformError& error) {
+                notePicture(v.ViewerFile, error.message());
+            }
         }
     }
 
@@ -252,7 +263,10 @@ void Tform27::Timer2Timer()
 void Tform27::Timer9Timer()
 {
     Timer9->setEnabled(false);
-    N1Click();
+    if (wheelToPrevious_)
+        N2Click();
+    else
+        N1Click();
 }
 
 void Tform27::N7Click()
@@ -396,14 +410,25 @@ void Tform27::FormDblClick()
     SwitchToPictureManager();
 }
 
-void Tform27::FormMouseWheel()
+void Tform27::FormMouseWheel(int delta)
 {
+    if (delta == 0)
+        return;
+    // A fine wheel or a touchpad turns a notch in parts, which add up; a turn the other way
+    // starts again.
+    if ((wheelTurn_ > 0) != (delta > 0))
+        wheelTurn_ = 0;
+    wheelTurn_ += delta;
+    if (qAbs(wheelTurn_) < QWheelEvent::DefaultDeltasPerStep)
+        return;
+    wheelToPrevious_ = wheelTurn_ > 0;
+    wheelTurn_ = 0;
     Timer9->setEnabled(true);
 }
 
 void Tform27::wheelEvent(QWheelEvent* event)
 {
-    runGuarded([this] { FormMouseWheel(); });
+    runGuarded([this, event] { FormMouseWheel(event->angleDelta().y()); });
     event->accept();
 }
 

@@ -59,13 +59,13 @@ void TForm38::FlatSpeedButton10Click()
     minimizeApplication();
 }
 
-void TForm38::FormMouseWheel()
+void TForm38::FormMouseWheel(int delta)
 {
-    Form27->Timer9->setEnabled(true);
+    Form27->FormMouseWheel(delta);
 }
 
 void TForm38::wheelEvent(QWheelEvent* event)
 {
-    runGuarded([this] { FormMouseWheel(); });
+    runGuarded([this, event] { FormMouseWheel(event->angleDelta().y()); });
     event->accept();
 }

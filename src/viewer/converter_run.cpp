@@ -93,6 +93,11 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
         return true;
     }
     Image1->setPicture(Picture(loaded.image));
+    // What a JPEG cut short holds is shown, never written in place of the file.
+    if (loaded.incomplete) {
+        NotConverted.append(QStringLiteral("%1：JPEG 图片不完整").arg(entry));
+        return true;
+    }
 
     const std::optional<ConvertedKind> kind = convertedKindOf(v.ConverterTargetType);
     if (!kind) {

@@ -11,6 +11,7 @@
 #include "platform/jpeg_transform.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
+#include "viewer/picture_delete.h"
 #include "viewer/picture_file_loader.h"
 #include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
@@ -27,6 +28,23 @@ enum SaveType { SaveJpg = 1, SaveBmp = 2, SavePtt = 3, SavePst = 4 };
 void writeBmp(const QImage& image, const QString& path)
 {
     writeFileAtomic(path, bitmapFileBytes(image));
+}
+
+// Asks where to save until the user names a file that is not there yet, or says yes to
+// replacing the one he named, or cancels (nullopt).
+std::optional<QString> askSavePlace(FileDialogRequest& request)
+{
+    while (const std::optional<QString> name = services().saveFile(request)) {
+        if (!fileExists(*name)
+            || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(nativePath(*name)),
+                                     QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
+                   == mb::IdYes)
+            return name;
+        // Asked again where the refused name was, with the type chosen for it.
+        request.initialDir = QFileInfo(nativePath(*name)).absolutePath();
+        request.filterIndex = *request.chosenFilterIndex;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -89,8 +107,11 @@ void Tform27::N29Click()
     v.PictureExtension = path.right(3);
     v.PictureNameLength = int(path.size());
     const PictureKind kind = pictureKindOf(path);
-    if (kind == PictureKind::None)
+    if (kind == PictureKind::None) {
+        // A PNG, a GIF, an icon or a JPEG named ".jpeg" is shown but written only by save as.
+        services().showMessage(QStringLiteral("“%1”不能在原处保存，请用“另存为...”保存。").arg(nativePath(path)));
         return;
+    }
     const QImage image = SavedPicture();
     v.SaveGraphic = image;
     switch (kind) {
@@ -108,6 +129,7 @@ void Tform27::N29Click()
         WritePttPicture(image, path);
         break;
     case PictureKind::None:
+    case PictureKind::Other:
         break;
     }
 }
@@ -120,7 +142,12 @@ void Tform27::N901Click()
     FileDialogRequest request = SavePictureDialog1;
     int chosen = request.filterIndex;
     request.chosenFilterIndex = &chosen;
-    const std::optional<QString> name = services().saveFile(request);
+    // The dialog opens in the picture's folder.
+    const QString shownFrom = !DisplayedFile.isEmpty() ? QFileInfo(nativePath(DisplayedFile)).absolutePath()
+                                                        : shared().ViewerFolder;
+    if (!shownFrom.isEmpty())
+        request.initialDir = shownFrom;
+    const std::optional<QString> name = askSavePlace(request);
     if (!name)
         return;
     // The type chosen is offered again next time, with its extension.
@@ -176,13 +203,10 @@ void Tform27::N30Click()
     const int index = DisplayedEntry();
     if (index < 0)
         throw PlatformError(QStringLiteral("没有可以删除的图片。"));
-    if (services().messageBox(QStringLiteral("确定删除该图片吗？"), QStringLiteral("提示"),
-                              mb::YesNoCancel | mb::IconInformation) != mb::IdYes)
-        return;
     SharedVariables& v = shared();
     const QString path = v.ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
-    if (!removeFile(path))
-        throw PlatformError(QStringLiteral("无法删除图片文件“%1”。").arg(QDir::toNativeSeparators(nativePath(path))));
+    if (deletePictureFile(path) != PictureDeletion::Deleted)
+        return;
     delete FileListBox1->takeItem(index);
     v.ViewerIndex = index - 1;
     DisplayedFile.clear();

@@ -103,13 +103,13 @@ void TForm46::FormClose(CloseAction&)
     setTop(parkedTop);
 }
 
-void TForm46::FormMouseWheel()
+void TForm46::FormMouseWheel(int delta)
 {
-    Form27->Timer9->setEnabled(true);
+    Form27->FormMouseWheel(delta);
 }
 
 void TForm46::wheelEvent(QWheelEvent* event)
 {
-    runGuarded([this] { FormMouseWheel(); });
+    runGuarded([this, event] { FormMouseWheel(event->angleDelta().y()); });
     event->accept();
 }

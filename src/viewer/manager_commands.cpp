@@ -15,6 +15,7 @@
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
+#include "viewer/picture_delete.h"
 #include "viewer/rename_file.h"
 
 #include <QDir>
@@ -136,14 +137,9 @@ void TForm42::Edit3KeyPress(QChar& key)
 void TForm42::XP_Button6Click()
 {
     LeaveRenameMode();
-    if (services().messageBox(QStringLiteral("确定删除该图片吗？"), QStringLiteral("提示"), mb::YesNoCancel | mb::IconInformation)
-        != mb::IdYes)
-        return;
     const QString path = viewerFolderFor(Form27->FileListBox1->directory()) + QLatin1Char('\\') + Label13->caption();
-    if (!Label13->caption().isEmpty() && fileExists(path) && !removeFile(path)) {
-        services().beep();
-        services().showMessage(QStringLiteral("无法删除图片“%1”：文件可能是只读的，或正被其他程序使用。").arg(Label13->caption()));
-    }
+    if (deletePictureFile(path) == PictureDeletion::Kept)
+        return;
     Edit2->setText(QStringLiteral("Quellmark"));
     FormActivate();
 }

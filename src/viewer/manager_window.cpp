@@ -7,6 +7,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "viewer/browser_steps.h"
+#include "viewer/picture_file_loader.h"
 
 #include <QDir>
 
@@ -22,7 +23,8 @@ FileListBox* pictureList()
 }
 
 // The thumbnail of a picture file: a placeholder for the two kinds of our own, which are never
-// decoded here (no password is asked while paging), the picture itself otherwise.
+// decoded here (no password is asked while paging), the picture the file holds otherwise,
+// whatever its name says; a JPEG cut short shows what it holds, as in the browser.
 Picture thumbnailOf(const QString& path)
 {
     const QString kind = path.right(3).toLower();
@@ -30,7 +32,12 @@ Picture thumbnailOf(const QString& path)
         return Picture::load(Form1->Edit1->text() + QStringLiteral("\\data\\pic\\ptt.bmp"));
     if (kind == u"pst")
         return Picture::load(Form1->Edit1->text() + QStringLiteral("\\data\\pic\\pst.bmp"));
-    return Picture(loadPictureScaled(path, kPreviewSize), Picture::kindOfFile(path));
+    PictureLoadOptions options;
+    options.jpegCover = kPreviewSize;
+    const PictureLoadResult picture = pictureFileLoader().LoadPictureFile(path, options);
+    if (!picture.loaded())
+        throw PlatformError(QStringLiteral("不是图片"));
+    return Picture(picture.image);
 }
 
 }  // namespace

@@ -123,14 +123,14 @@ void TForm39::FlatSpeedButton7Click()
     key.writeFlag(settingsvalue::Play, FlatSpeedButton7->caption() == playing);
 }
 
-void TForm39::FormMouseWheel()
+void TForm39::FormMouseWheel(int delta)
 {
-    Form27->Timer9->setEnabled(true);
+    Form27->FormMouseWheel(delta);
 }
 
 void TForm39::wheelEvent(QWheelEvent* event)
 {
-    runGuarded([this] { FormMouseWheel(); });
+    runGuarded([this, event] { FormMouseWheel(event->angleDelta().y()); });
     event->accept();
 }
 

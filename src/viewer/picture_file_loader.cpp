@@ -40,7 +40,7 @@ private:
 };
 
 // An input box whose Cancel gives an empty entry.
-QString ask(const QString& caption, const QString& prompt, const PictureLoadOptions& options = {})
+QString ask(const QString& caption, const QString& prompt, const PictureLoadOptions& options)
 {
     DialogScope scope(options);
     return services().inputBox(caption, prompt, QString()).value_or(QString());
@@ -53,16 +53,21 @@ void complain(const QString& message, const PictureLoadOptions& options = {})
     services().showMessage(message);
 }
 
-// The save prompt; an empty or cancelled entry is the default password.
-QString askSavePassword()
+// The save prompt; an empty entry is the default password, a cancelled one none: the save
+// writes nothing.
+std::optional<QString> askSavePassword()
 {
-    const QString entry = ask(saveCaption, savePrompt);
-    return entry.isEmpty() ? QString::fromLatin1(defaultPstPassword) : entry;
+    const std::optional<QString> entry = services().inputBox(saveCaption, savePrompt, QString());
+    if (!entry)
+        return std::nullopt;
+    return entry->isEmpty() ? QString::fromLatin1(defaultPstPassword) : *entry;
 }
 
-std::optional<qint32> savePasswordNumber(const QString& entry)
+std::optional<qint32> savePasswordNumber(const std::optional<QString>& entry)
 {
-    const std::optional<qint32> password = parsePictureNumber(entry);
+    if (!entry)
+        return std::nullopt;
+    const std::optional<qint32> password = parsePictureNumber(*entry);
     if (!password)
         complain(notANumber);
     return password;
@@ -84,10 +89,29 @@ PictureKind pictureKindOf(const QString& path)
     return PictureKind::None;
 }
 
+PictureKind pictureKindOfFile(const QString& path)
+{
+    const PictureKind named = pictureKindOf(path);
+    if (named == PictureKind::Ptt || named == PictureKind::Pst)
+        return named;
+    switch (Picture::kindOfContent(path)) {
+    case Picture::Jpeg:
+        return PictureKind::Jpg;
+    case Picture::Bitmap:
+        return PictureKind::Bmp;
+    case Picture::Png:
+    case Picture::Gif:
+    case Picture::Icon:
+        return PictureKind::Other;
+    default:
+        return named;
+    }
+}
+
 PictureLoadResult PictureFileLoader::LoadPictureFile(const QString& path, const PictureLoadOptions& options)
 {
     PictureLoadResult result;
-    result.kind = pictureKindOf(path);
+    result.kind = pictureKindOfFile(path);
     switch (result.kind) {
     case PictureKind::None:
         return result;
@@ -95,11 +119,16 @@ PictureLoadResult PictureFileLoader::LoadPictureFile(const QString& path, const 
         const ScaledPicture jpeg = readJpegToCover(path, options.jpegCover);
         result.image = jpeg.image;
         result.naturalSize = jpeg.naturalSize;
+        result.incomplete = jpeg.incomplete;
         result.status = PictureLoadResult::Loaded;
         return result;
     }
     case PictureKind::Bmp:
-        result.image = Picture::load(path).image();
+        result.image = Picture::load(path, Picture::Bitmap).image();
+        result.status = PictureLoadResult::Loaded;
+        break;
+    case PictureKind::Other:
+        result.image = Picture::load(path, Picture::kindOfContent(path)).image();
         result.status = PictureLoadResult::Loaded;
         break;
     case PictureKind::Ptt:
@@ -168,10 +197,10 @@ PictureLoadResult PictureFileLoader::loadPtt(const QString& path, const PictureL
 std::optional<qint32> PictureFileLoader::pstSavePassword()
 {
     const bool asking = PstPassword.isEmpty();
-    const QString entry = asking ? askSavePassword() : PstPassword;
+    const std::optional<QString> entry = asking ? askSavePassword() : std::optional(PstPassword);
     const std::optional<qint32> password = savePasswordNumber(entry);
     if (asking && password)
-        PstPassword = entry;
+        PstPassword = *entry;
     return password;
 }
 

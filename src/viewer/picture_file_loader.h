@@ -7,11 +7,19 @@
 #include <functional>
 #include <optional>
 
-// The picture kinds of the viewer, chosen by the last three characters of a path without regard
-// to case: "jpg", "bmp", "ptt", "pst". Any other ending, "jpeg" too, is no kind.
-enum class PictureKind { None, Jpg, Bmp, Ptt, Pst };
+// The picture kinds of the viewer. Other is a PNG, GIF or icon, which the viewer reads with the
+// platform's picture readers and never writes.
+enum class PictureKind { None, Jpg, Bmp, Ptt, Pst, Other };
 
+// The kind a path names, by its last three characters without regard to case: "jpg", "bmp",
+// "ptt", "pst". Any other ending, "jpeg" too, is no kind. The kind a picture is saved as.
 PictureKind pictureKindOf(const QString& path);
+
+// The kind of picture a file holds, whatever its name says: a JPEG, bitmap, PNG, GIF or icon by
+// its first bytes; the program's own PTT and PST pictures, which no signature marks, by their
+// extension; a file without a known signature by its name, so that its reader says what is
+// wrong with it. None for a file that is no picture.
+PictureKind pictureKindOfFile(const QString& path);
 
 struct PictureLoadOptions {
     // Take the default password 975310 when the PST prompt is left empty or cancelled, as the
@@ -38,6 +46,7 @@ struct PictureLoadResult {
     PictureKind kind = PictureKind::None;
     QImage image;                   // only when Loaded
     QSize naturalSize;              // the picture's own size; larger than image's when reduced
+    bool incomplete = false;        // a JPEG cut short: the image holds what the file has
     int pttRowCount = 0;            // PTT row lines read
     bool pstPasswordAsked = false;  // the PST reading prompt was shown
 
@@ -50,21 +59,23 @@ struct PictureLoadResult {
 // Failures the user must hear of through the error box throw PlatformError: a missing or
 // unreadable file, a malformed PTT file, an incomplete picture (a BMP shorter than its header
 // says, a PTT file with fewer rows than its height, a PST file of 1000 bytes or less or whose
-// JPEG is cut short although the password fits), a JPG or BMP that does not decode, and an
-// empty PST entry without the default password. The remembered passwords
+// JPEG is cut short although the password fits), a JPG, BMP, PNG, GIF or icon that does not
+// decode, and an empty PST entry without the default password. A JPG cut short is no failure:
+// it gives the part the file holds, marked incomplete. The remembered passwords
 // then stay as they were at the failure. A file is read before any prompt, so a file that
 // cannot be read is never asked a password for.
 class PictureFileLoader {
 public:
-    // LoadPictureFile: the picture at path by its kind. A refused picture never comes back as an
-    // image. A PST prompt answer that is not a decimal number counts as a wrong password, so it
-    // cannot stick for the rest of the run. PTT passwords are compared as numbers.
+    // LoadPictureFile: the picture at path by the kind the file holds (pictureKindOfFile). A
+    // refused picture never comes back as an image. A PST prompt answer that is not a decimal
+    // number counts as a wrong password, so it cannot stick for the rest of the run. PTT
+    // passwords are compared as numbers.
     PictureLoadResult LoadPictureFile(const QString& path, const PictureLoadOptions& options = {});
 
     // The password of the browser's PST save in place: asks with the save prompt only while
     // PstPassword is empty and keeps the entry there, an empty entry becoming the default.
-    // nullopt, after a beep and a message, when the entry is not a decimal number; nothing is
-    // kept then and nothing must be written.
+    // nullopt when the prompt is cancelled, and, after a beep and a message, when the entry is
+    // not a decimal number; nothing is kept then and nothing must be written.
     std::optional<qint32> pstSavePassword();
     // The password of the browser's PST save as: always asks, keeps nothing; an empty entry is
     // the default. nullopt as above.

@@ -40,7 +40,7 @@ ScaledPicture readJpegToCover(const QString& path, QSize cover)
 {
     return readJpeg(path, [cover](const QByteArray& data, ScaledPicture& picture) {
         const int denominator = cover.isEmpty() ? 1 : jpegScaleToCover(picture.naturalSize, cover);
-        picture.image = decodeJpeg(data, denominator);
+        picture.image = decodeJpeg(data, denominator, &picture.incomplete);
     });
 }
 
@@ -58,7 +58,7 @@ ScaledPicture readJpegFitted(const QString& path, QSize box)
     const PictureLayout layout = bestFitLayout(box);
     ScaledPicture picture = readJpeg(path, [&](const QByteArray& data, ScaledPicture& picture) {
         const int eighths = box.isEmpty() ? 8 : jpegEighthsToCover(picture.naturalSize, layout.drawnSize(picture.naturalSize));
-        picture.image = decodeJpegEighths(data, eighths);
+        picture.image = decodeJpegEighths(data, eighths, &picture.incomplete);
     });
     const QSize fitted = layout.drawnSize(picture.naturalSize);
     if (!box.isEmpty() && !fitted.isEmpty() && picture.image.size() != fitted)
@@ -79,10 +79,10 @@ ScaledPicture readJpegShownPart(const QString& path, QSize window)
         const int margin = kShownPartMargin;
         const QRect shown = centredPart(picture.naturalSize, window).adjusted(-margin, -margin, margin, margin) & whole;
         if (shown.isEmpty() || shown == whole) {
-            picture.image = decodeJpeg(data);
+            picture.image = decodeJpeg(data, 1, &picture.incomplete);
             return;
         }
-        const JpegArea area = decodeJpegArea(data, shown);
+        const JpegArea area = decodeJpegArea(data, shown, &picture.incomplete);
         picture.image = area.image;
         if (area.area != whole)
             picture.part = area.area;

@@ -14,6 +14,8 @@ struct ScaledPicture {
     // The part of the picture the image holds at the picture's own scale, when only the part a
     // window shows was decoded; null when the image holds the whole picture.
     QRect part;
+    // The file ends before the picture does: the image holds what the file has, the rest grey.
+    bool incomplete = false;
 
     // True when the image is not the whole picture at its own size: smaller, or a part of it.
     bool reduced() const { return image.size() != naturalSize; }
@@ -21,7 +23,8 @@ struct ScaledPicture {
 
 // A JPEG file decoded at the largest reduction that still covers cover in both directions, so
 // that a large photo shown on a screen decodes in a fraction of the time; an empty cover decodes
-// at full size. A missing, unreadable or broken file throws PlatformError naming the file.
+// at full size. A file cut short gives what it holds (incomplete); a missing, unreadable or
+// broken file throws PlatformError naming the file.
 ScaledPicture readJpegToCover(const QString& path, QSize cover);
 
 // How best fit lays a picture out in a box: scaled, up or down, to the largest size that fits

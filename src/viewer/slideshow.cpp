@@ -43,6 +43,7 @@ void Tform27::N3Click()
 void Tform27::StartSlideshow()
 {
     StopAutoPlay();
+    notedPictures_.clear();
     Form38->hide();
     Form39->hide();
     Form40->hide();
@@ -69,8 +70,8 @@ void Tform27::Timer3Timer()
     timedStepRunning_ = true;
     const auto stepEnded = qScopeGuard([this] { timedStepRunning_ = false; });
 
-    // A picture that cannot be read ends the step here, with the timer still on: the next step
-    // moves on to the following picture.
+    // A picture that cannot be shown is passed over, noted once a slideshow: the step leads to
+    // the next one that can.
     loadNextTimedPicture(PictureTargets::SurfaceOnly);
     if (N20->checked()) {
         // The black panel covers the surface for a moment: the previous picture is gone and
@@ -109,14 +110,14 @@ void Tform27::StopSlideshow(bool byKey)
     if (byKey)
         ShowBrowserBars();
     if (viewerMode()) {
-        // The picture the slideshow reached. One that cannot be read is reported, and the
-        // slideshow ends all the same, on the picture shown before it.
+        // The picture the slideshow reached. One that cannot be read any more is noted, and
+        // the slideshow ends all the same, on the picture shown before it.
         const QString path = ViewerEntryPath();
         if (!path.isEmpty()) {
             try {
                 LoadBrowserPicture(path, PictureTargets::ReloadSet);
             } catch (const PlatformError& error) {
-                services().reportError(error.message());
+                notePicture(path, error.message());
             }
         }
     }
@@ -140,6 +141,7 @@ void Tform27::N27Click()
         return;
     }
     Form38->FlatSpeedButton7->setCaption(QStringLiteral("||"));
+    notedPictures_.clear();
     Timer4->setInterval(Timer3->interval());
     Timer4->setEnabled(true);
     N27->setChecked(true);

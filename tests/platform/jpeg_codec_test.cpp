@@ -220,6 +220,40 @@ TEST(JpegCodec, BadDataThrowsAClearError)
     }
 }
 
+TEST(JpegCodec, AFileCutShortGivesTheRowsItHoldsToACallerThatTakesThem)
+{
+    const QByteArray good = encodeJpeg(gradientImage(64, 64));
+    const QImage whole = decodeJpeg(good);
+    // Half of the picture's data.
+    const qsizetype scan = markerAt(good, 0xDA);
+    const QByteArray cut = good.left(scan + (good.size() - scan) / 2);
+
+    bool truncated = true;
+    EXPECT_EQ(decodeJpeg(good, 1, &truncated), whole);
+    EXPECT_FALSE(truncated);
+
+    QImage image;
+    const QByteArray printed = stderrOf([&] { image = decodeJpeg(cut, 1, &truncated); });
+    EXPECT_EQ(printed, QByteArray());
+    EXPECT_TRUE(truncated);
+    ASSERT_EQ(image.size(), whole.size());
+    EXPECT_EQ(image.copy(0, 0, 64, 8), whole.copy(0, 0, 64, 8)) << "the rows the file holds";
+    EXPECT_NE(image.copy(0, 48, 64, 16), whole.copy(0, 48, 64, 16)) << "the rest is missing";
+    EXPECT_EQ(decodeJpeg(cut, 2, &truncated).size(), QSize(32, 32));
+
+    const JpegArea top = decodeJpegArea(cut, QRect(8, 0, 16, 4), &truncated);
+    EXPECT_FALSE(truncated) << "the rows above the cut are all there";
+    EXPECT_EQ(top.image, whole.copy(top.area));
+    const JpegArea bottom = decodeJpegArea(cut, QRect(8, 48, 16, 8), &truncated);
+    EXPECT_TRUE(truncated);
+    EXPECT_EQ(bottom.image.size(), bottom.area.size());
+
+    // A file cut before its picture begins has nothing to show.
+    const qsizetype frame = markerAt(good, 0xC0);
+    EXPECT_THROW(decodeJpeg(good.left(frame + 4), 1, &truncated), PlatformError);
+    EXPECT_THROW(decodeJpeg(cut), PlatformError) << "refused where the caller does not take it";
+}
+
 TEST(JpegCodec, ToleratesHarmlessDamageWithoutPrinting)
 {
     // Stray bytes between two header markers: libjpeg warns and decodes the picture.

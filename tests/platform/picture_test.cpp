@@ -183,6 +183,37 @@ TEST_F(PictureTest, LoadsEachKindByItsExtensionInAnyCase)
     }
 }
 
+TEST_F(PictureTest, TheContentShowsTheKindWhateverTheNameSays)
+{
+    const QSize size(24, 16);
+    const QRgb colour = qRgb(30, 60, 200);
+    writeQt("png.jpg", flatImage(size, colour), "png");
+    write("jpeg.png", encodeJpeg(flatImage(size, colour)));
+    write("gif.bmp", gif(size, {colour, 0, 0, 0}, {{0, 10}}));
+    writeQt("bitmap", flatImage(size, colour), "bmp");
+    writeQt("icon.dat", flatImage(size, colour), "ico");
+    write("empty.jpg", QByteArray());
+    write("text.png", "BN not a bitmap");
+    write("zero.ico", QByteArray("\0\0\1\0\0\0", 6));
+
+    const struct {
+        const char* name;
+        Picture::Kind kind;
+    } cases[] = {{"png.jpg", Picture::Png},     {"jpeg.png", Picture::Jpeg}, {"gif.bmp", Picture::Gif},
+                 {"bitmap", Picture::Bitmap},   {"icon.dat", Picture::Icon}, {"empty.jpg", Picture::None},
+                 {"text.png", Picture::None},   {"zero.ico", Picture::None}, {"missing.jpg", Picture::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Picture::kindOfContent(path(c.name)), c.kind);
+        if (c.kind == Picture::None)
+            continue;
+        const Picture picture = Picture::load(path(c.name), c.kind);
+        EXPECT_EQ(picture.kind(), c.kind);
+        EXPECT_EQ(picture.size(), size);
+        expectColour(picture.image().pixel(12, 8), colour);
+    }
+}
+
 TEST_F(PictureTest, LoadsThroughAWindowsStylePathInAnotherCase)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("Pics"));

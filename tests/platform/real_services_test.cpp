@@ -3,6 +3,10 @@
 #include "platform/vcl_color.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -158,6 +162,30 @@ TEST(RealServices, inputBoxShowsItsWholeCaptionAndGivesBackTheEntry)
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(real.inputBox(caption, QStringLiteral("设置密码："), QStringLiteral("x")), std::nullopt);
+}
+
+// The desktop's trash, here the user's own under the data folder the tests made their own: the
+// file goes there with the note of where it came from, as a file manager brings it back.
+TEST(RealServices, moveToTrashPutsTheFileIntoTheUsersTrash)
+{
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    QFile file(home.filePath("风景.jpg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("picture");
+    file.close();
+
+    RealServices services;
+    const bool moved = services.moveToTrash(file.fileName());
+    qputenv("HOME", savedHome);
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(file.exists());
+    const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash");
+    EXPECT_EQ(QDir(trash.filePath("files")).entryList(QDir::Files), QStringList({"风景.jpg"}));
+    const QFile info(trash.filePath("info/风景.jpg.trashinfo"));
+    EXPECT_TRUE(info.exists());
+    EXPECT_FALSE(services.moveToTrash(home.filePath("missing.jpg")));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "platform/core/stored_path.h"
 #include "platform/handler_guard.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -139,6 +142,14 @@ QStringList ScriptedServices::errors() const
     return result;
 }
 
+QStringList ScriptedServices::notes() const
+{
+    QStringList result;
+    for (const Call& call : callsOf(QStringLiteral("showNote")))
+        result << call.args.value(0);
+    return result;
+}
+
 void ScriptedServices::clear()
 {
     log_->clear();
@@ -152,6 +163,7 @@ void ScriptedServices::clear()
     fontPicks_.clear();
     shellOpenResults_.clear();
     startProgramResults_.clear();
+    trashResults_.clear();
     displayModeResults_.clear();
     trayResults_.clear();
     saveFilters_.clear();
@@ -203,6 +215,11 @@ void ScriptedServices::beep()
 void ScriptedServices::reportError(const QString& text)
 {
     record(QStringLiteral("reportError"), {text});
+}
+
+void ScriptedServices::showNote(const QString& text)
+{
+    record(QStringLiteral("showNote"), {text});
 }
 
 std::optional<QString> ScriptedServices::inputBox(const QString& caption, const QString& prompt,
@@ -266,6 +283,16 @@ bool ScriptedServices::startProgram(const QString& program, const QStringList& a
 {
     record(QStringLiteral("startProgram"), QStringList{program, workingDir} + arguments);
     return takeResult(startProgramResults_);
+}
+
+bool ScriptedServices::moveToTrash(const QString& path)
+{
+    record(QStringLiteral("moveToTrash"), {path});
+    if (!takeResult(trashResults_))
+        return false;
+    // Numbered, so that files of one name stay apart.
+    const QString name = QString::number(log_->size()) + QLatin1Char('-') + QFileInfo(path).fileName();
+    return QFile::rename(path, QDir(trash_.path()).filePath(name));
 }
 
 std::unique_ptr<MediaBackend> ScriptedServices::createMediaBackend()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <deque>
@@ -63,13 +64,14 @@ private:
 // are cancelled, shell open, program start, display change and tray icon succeed.
 //
 // Recorded arguments, by kind:
-//   messageBox: text, caption, flags        showMessage, reportError: text      beep: -
+//   messageBox: text, caption, flags        showMessage, reportError, showNote: text      beep: -
 //   inputBox: caption, prompt, default
 //   openFile, openFiles, saveFile: title, filter, filter index, initial folder, file name,
 //                                  default extension
 //   pickFolder: title, initial folder       pickColor: initial colour value
 //   pickFont: name, height                  shellOpen: target
 //   startProgram: program, working folder, arguments...
+//   moveToTrash: path (a move that succeeds puts the file into trashFolder())
 //   screenSize: -       changeDisplayMode: width, height (a change that succeeds sets the screen size)
 //   addTrayIcon: tip    removeTrayIcon: -
 //   desktopWallpaper: -    setDesktopWallpaper: picture, "tiled" or "centred"
@@ -93,6 +95,10 @@ public:
     void queueFont(std::optional<FontDef> pick) { fontPicks_.push_back(std::move(pick)); }
     void queueShellOpenResult(bool result) { shellOpenResults_.push_back(result); }
     void queueStartProgramResult(bool result) { startProgramResults_.push_back(result); }
+    // Whether the next move to the trash succeeds (without one queued: it does).
+    void queueTrashResult(bool result) { trashResults_.push_back(result); }
+    // The private folder the desktop's trash stands for, which takes the files moved there.
+    QString trashFolder() const { return trash_.path(); }
     void queueDisplayModeResult(bool result) { displayModeResults_.push_back(result); }
     void queueTrayResult(bool result) { trayResults_.push_back(result); }
     void setScreenSize(QSize size) { screenSize_ = size; }
@@ -109,6 +115,7 @@ public:
     QList<Call> callsOf(const QString& kind) const;
     QStringList messages() const;  // texts of messageBox and showMessage, in order
     QStringList errors() const;    // texts of reportError, in order
+    QStringList notes() const;     // texts of showNote, in order
     // Forgets the calls and every answer still queued.
     void clear();
 
@@ -124,6 +131,7 @@ public:
     void showMessage(const QString& text) override;
     void beep() override;
     void reportError(const QString& text) override;
+    void showNote(const QString& text) override;
     std::optional<QString> inputBox(const QString& caption, const QString& prompt,
                                     const QString& defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
@@ -135,6 +143,7 @@ public:
     bool shellOpen(const QString& target) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingDir) override;
+    bool moveToTrash(const QString& path) override;
     std::unique_ptr<MediaBackend> createMediaBackend() override;
     QSize screenSize() override;
     bool changeDisplayMode(int width, int height) override;
@@ -161,6 +170,8 @@ private:
     std::deque<std::optional<FontDef>> fontPicks_;
     std::deque<bool> shellOpenResults_;
     std::deque<bool> startProgramResults_;
+    std::deque<bool> trashResults_;
+    QTemporaryDir trash_;
     std::deque<bool> displayModeResults_;
     std::deque<bool> trayResults_;
     std::deque<int> saveFilters_;

@@ -140,6 +140,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheKindOfTheTypeChosen)
         Form27->N901->click();
         const ServicesCall dialog = services->callsOf("saveFile").last();
         EXPECT_EQ(dialog.args.value(1), filter);
+        EXPECT_EQ(dialog.args.value(3), folder.filePath("pics")) << "it opens in the picture's folder";
         EXPECT_EQ(dialog.args.value(5), s.offeredExtension);
         const QImage saved = readBack(folder.filePath(s.name), 975310);
         EXPECT_EQ(saved.size(), textured.size());
@@ -210,6 +211,56 @@ TEST_F(FileCommandsTest, AJpegThatCannotBeTurnedLosslesslyIsEncodedAnewWithItsEx
     EXPECT_TRUE(services->errors().isEmpty());
 }
 
+// Save as never writes without the user's yes: a file that is there already is replaced only
+// after a question that names it, and a cancelled password prompt writes nothing.
+TEST_F(FileCommandsTest, SaveAsReplacesAFileOnlyAfterAQuestionThatNamesIt)
+{
+    writeFolder();
+    startViewer(folder.filePath("pics/b.bmp"));
+    QDir().mkpath(folder.filePath("out"));
+    folder.writeBytes("out/old.jpg", "the user's file");
+    const QString old = folder.filePath("out/old.jpg");
+    const QString question = "文件“" + old + "”已经存在，是否覆盖？";
+
+    // No: the dialog comes again where the name was refused; cancelled there, nothing is written.
+    services->queueSaveFile(old);
+    services->queueMessageBoxAnswer(mb::IdNo);
+    services->queueSaveFile(std::nullopt);
+    Form27->N901->click();
+    EXPECT_EQ(folder.readBytes("out/old.jpg"), "the user's file");
+    EXPECT_EQ(services->messages(), QStringList({question}));
+    EXPECT_EQ(services->callsOf("messageBox").value(0).args.value(2).toInt(), mb::YesNo | mb::IconQuestion);
+    ASSERT_EQ(services->callsOf("saveFile").size(), 2);
+    EXPECT_EQ(services->callsOf("saveFile")[1].args.value(3), folder.filePath("out"));
+
+    // Yes replaces it.
+    services->clear();
+    services->queueSaveFile(old);
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form27->N901->click();
+    EXPECT_EQ(readBack(old).size(), textured.size());
+    EXPECT_EQ(services->messages(), QStringList({question}));
+
+    // The PST password prompt cancelled: nothing is written, in a new file or over one.
+    services->clear();
+    services->queueSaveFilter(4);
+    services->queueSaveFile(folder.filePath("out/new.pst"));
+    services->queueInput(std::nullopt);
+    Form27->N901->click();
+    EXPECT_FALSE(folder.exists("out/new.pst"));
+    const QByteArray pst = folder.readBytes("pics/d.pst");
+    services->queueInput("1234");
+    Form27->N1Click();
+    Form27->N1Click();
+    ASSERT_EQ(shown().size(), photo.size());
+    pictureFileLoader().clearPstPassword();
+    services->queueInput(std::nullopt);
+    Form27->N29->click();
+    EXPECT_EQ(folder.readBytes("pics/d.pst"), pst);
+    EXPECT_TRUE(pictureFileLoader().pstPassword().isEmpty());
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
 TEST_F(FileCommandsTest, DeleteAsksAndShowsThePictureThatFollowed)
 {
     writeFolder();
@@ -221,7 +272,7 @@ TEST_F(FileCommandsTest, DeleteAsksAndShowsThePictureThatFollowed)
         EXPECT_TRUE(folder.exists("pics/b.bmp"));
     }
     const ServicesCall question = services->callsOf("messageBox").first();
-    EXPECT_EQ(question.args.value(0), "确定删除该图片吗？");
+    EXPECT_EQ(question.args.value(0), "确定删除该图片吗？\n“b.bmp”将被移到回收站。");
     EXPECT_EQ(question.args.value(2).toInt(), mb::YesNoCancel | mb::IconInformation);
 
     Form42->show();
@@ -229,11 +280,36 @@ TEST_F(FileCommandsTest, DeleteAsksAndShowsThePictureThatFollowed)
     services->queueMessageBoxAnswer(mb::IdYes);
     Form27->N30->click();
     EXPECT_FALSE(folder.exists("pics/b.bmp"));
+    EXPECT_EQ(QDir(services->trashFolder()).entryList(QDir::Files).size(), 1) << "in the trash";
     EXPECT_EQ(Form27->FileListBox1->fileNames(), QStringList({"a.jpg", "c.ptt", "d.pst"}));
     EXPECT_EQ(entry(), "c.ptt");
     EXPECT_EQ(shown(), blue);
     EXPECT_EQ(Form42->Edit2->text(), "Quellmark") << "the picture manager reads its folder again";
     EXPECT_FALSE(programEnded);
+}
+
+TEST_F(FileCommandsTest, WhereNoTrashTakesThePictureOnlyASecondYesDeletesItForGood)
+{
+    writeFolder();
+    startViewer(folder.filePath("pics/b.bmp"));
+    const QString permanent = "无法把“b.bmp”移到回收站。\n要永久删除该图片吗？删除后无法恢复。";
+
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueTrashResult(false);
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form27->N30->click();
+    EXPECT_TRUE(folder.exists("pics/b.bmp"));
+    EXPECT_EQ(services->messages().value(1), permanent);
+    EXPECT_EQ(services->callsOf("messageBox").value(1).args.value(2).toInt(), mb::YesNo | mb::IconWarning);
+    EXPECT_EQ(entry(), "b.bmp");
+
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueTrashResult(false);
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form27->N30->click();
+    EXPECT_FALSE(folder.exists("pics/b.bmp"));
+    EXPECT_EQ(entry(), "c.ptt");
+    EXPECT_TRUE(services->errors().isEmpty());
 }
 
 TEST_F(FileCommandsTest, DeletingTheLastPictureEndsTheViewer)

@@ -49,8 +49,8 @@ protected:
         return folder.filePath("pics/" + name);
     }
 
-    // The folder of the usual tests: every kind, one name of no kind the list must leave out,
-    // and a JPEG named in mixed case.
+    // The folder of the usual tests: the system's four kinds, a file that is no picture, which
+    // the list leaves out, and a JPEG named in mixed case.
     void writeFolder()
     {
         picture("a.jpg", red);
@@ -58,7 +58,6 @@ protected:
         picture("c.ptt", blue);
         picture("d.pst", white, 1234);
         picture("e.JpG", red);
-        folder.writeBytes("pics/f.jpeg", pictureFileBytes("jpg", green));
         folder.writeText("pics/g.txt", "text");
     }
 
@@ -185,27 +184,33 @@ TEST_F(ImageBrowserTest, ARefusedPictureLeavesThePreviousOneShown)
     EXPECT_EQ(services->callsOf("inputBox").size(), 2);
 }
 
+// A file that is no picture says so in one line that names it, without a box.
 TEST_F(ImageBrowserTest, AStartFileOutsideTheListShowsNothingUntilTheFirstPicture)
 {
     writeFolder();
-    startViewer(folder.filePath("pics/f.jpeg"));
+    startViewer(folder.filePath("pics/g.txt"));
     EXPECT_EQ(shared().ViewerIndex, -1);
     EXPECT_TRUE(shown().isNull());
+    EXPECT_EQ(services->notes(), QStringList({"“" + folder.filePath("pics/g.txt") + "”不是图片，无法显示。"}));
+    EXPECT_TRUE(services->callsOf("messageBox").isEmpty());
+    EXPECT_TRUE(services->errors().isEmpty());
     Form27->N1Click();
     EXPECT_EQ(entry(), "a.jpg");
 }
 
-TEST_F(ImageBrowserTest, APictureThatCannotBeReadIsReportedAndTheBrowserStillOpens)
+TEST_F(ImageBrowserTest, APictureThatCannotBeReadIsNotedAndTheBrowserStillOpens)
 {
     writeFolder();
     folder.writeBytes("pics/broken.jpg", "not a picture");
     startViewer(folder.filePath("pics/broken.jpg"));
 
-    EXPECT_EQ(services->errors().size(), 1);
+    const QStringList note = {"无法打开图片“" + folder.filePath("pics/broken.jpg") + "”：不是 JPEG 图片"};
+    EXPECT_EQ(services->notes(), note);
+    EXPECT_TRUE(services->errors().isEmpty()) << "no box to answer";
     EXPECT_EQ(Form27->Edit4->text(), "vask");
     Form38->activateForm();
     Form27->activateForm();
-    EXPECT_EQ(services->errors().size(), 1) << "a later activation does not load again";
+    EXPECT_EQ(services->notes(), note) << "a later activation does not load again";
     Form27->N1Click();
     EXPECT_EQ(entry(), "c.ptt");
     EXPECT_EQ(shown(), blue);
@@ -371,13 +376,32 @@ TEST_F(ImageBrowserTest, CharacterKeysAndTheWheel)
         EXPECT_EQ(entry(), s.entry);
     }
 
-    QWheelEvent back(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton,
-                     Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(Form27, &back);
+    // Each notch of the wheel: towards the user the next picture, away from him the previous one.
+    const auto turn = [](QWidget* window, int delta) {
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window, &event);
+    };
+    turn(Form27, -120);
     EXPECT_TRUE(Form27->Timer9->enabled());
     Form27->Timer9->fire();
     EXPECT_FALSE(Form27->Timer9->enabled());
-    EXPECT_EQ(entry(), "b.BMP") << "the wheel either way shows the next picture";
+    EXPECT_EQ(entry(), "b.BMP");
+    turn(Form27, 120);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "a.jpg");
+    // A fine wheel turns a notch in parts.
+    turn(Form27, 60);
+    EXPECT_FALSE(Form27->Timer9->enabled());
+    turn(Form27, 60);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "e.JpG");
+    turn(Form27, -120);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "a.jpg");
+    turn(Form27, -120);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "b.BMP");
 
     QChar backslash('\\');
     Form27->N8->click();
@@ -388,8 +412,9 @@ TEST_F(ImageBrowserTest, CharacterKeysAndTheWheel)
     QChar space(' ');
     Form38->onKeyPress(space);
     EXPECT_EQ(entry(), "c.ptt");
-    QApplication::sendEvent(Form38, &back);
-    EXPECT_TRUE(Form27->Timer9->enabled());
+    turn(Form38, 120);
+    Form27->Timer9->fire();
+    EXPECT_EQ(entry(), "b.BMP");
 
     QChar escape(27);
     Form27->FormKeyPress(escape);

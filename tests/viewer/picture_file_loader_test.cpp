@@ -93,28 +93,58 @@ protected:
     const QImage image = photoLikePicture(40, 30);
 };
 
-TEST_F(PictureFileLoaderTest, LoadsJpgAndBmpByKindAndNothingElse)
+// The picture a file holds decides how it is read, whatever its name says; the viewer's own
+// kinds, which no signature marks, go by their extension.
+TEST_F(PictureFileLoaderTest, LoadsThePictureAFileHoldsWhateverItsNameSays)
 {
     const QByteArray jpeg = encodeJpeg(image, 90);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    ASSERT_TRUE(image.save(&buffer, "BMP"));
+    const auto qtFile = [this](const char* format) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        EXPECT_TRUE(image.save(&buffer, format));
+        return bytes;
+    };
+    const QByteArray bmp = qtFile("BMP");
+    const QByteArray png = qtFile("PNG");
     const struct {
         const char* name;
-        const QByteArray& bytes;
-    } pictures[] = {{"a.jpg", jpeg}, {"b.JPG", jpeg}, {"c.jPg", jpeg}, {"d.bmp", bmp}, {"e.BmP", bmp}};
+        QByteArray bytes;
+        PictureKind kind;
+    } pictures[] = {
+        {"a.jpg", jpeg, PictureKind::Jpg},       {"b.JPG", jpeg, PictureKind::Jpg},
+        {"c.jPg", jpeg, PictureKind::Jpg},       {"d.bmp", bmp, PictureKind::Bmp},
+        {"e.BmP", bmp, PictureKind::Bmp},        {"f.jpeg", jpeg, PictureKind::Jpg},
+        {"png.jpg", png, PictureKind::Other},    {"g.png", png, PictureKind::Other},
+        {"h.gif", blueGifPixel(), PictureKind::Other}, {"i.ico", qtFile("ICO"), PictureKind::Other},
+        {"jpeg.bmp", jpeg, PictureKind::Jpg},    {"照片", jpeg, PictureKind::Jpg},
+    };
     for (const auto& p : pictures) {
-        const PictureLoadResult result = loader.LoadPictureFile(write(p.name, p.bytes));
-        EXPECT_EQ(result.status, PictureLoadResult::Loaded) << p.name;
-        EXPECT_EQ(result.image.size(), image.size()) << p.name;
+        SCOPED_TRACE(p.name);
+        const QString path = write(p.name, p.bytes);
+        EXPECT_EQ(pictureKindOfFile(path), p.kind);
+        const PictureLoadResult result = loader.LoadPictureFile(path);
+        EXPECT_EQ(result.status, PictureLoadResult::Loaded);
+        EXPECT_EQ(result.kind, p.kind);
+        EXPECT_EQ(result.image.size(), p.bytes == blueGifPixel() ? QSize(1, 1) : image.size());
+        EXPECT_FALSE(result.incomplete);
     }
 
-    const PictureLoadResult jpegName = loader.LoadPictureFile(write("f.jpeg", jpeg));
-    EXPECT_EQ(jpegName.status, PictureLoadResult::NoKind);
-    EXPECT_TRUE(jpegName.image.isNull());
+    for (const char* name : {"notes.txt", "text.png"}) {
+        const PictureLoadResult none = loader.LoadPictureFile(write(name, "no picture"));
+        EXPECT_EQ(none.status, PictureLoadResult::NoKind) << name;
+        EXPECT_TRUE(none.image.isNull()) << name;
+    }
     EXPECT_EQ(loader.LoadPictureFile(dir.filePath("missing.jpeg")).status, PictureLoadResult::NoKind);
     EXPECT_TRUE(scripted->calls().isEmpty());
     EXPECT_THROW(loader.LoadPictureFile(dir.filePath("missing.jpg")), PlatformError);
+    EXPECT_THROW(loader.LoadPictureFile(write("empty.jpg", QByteArray())), PlatformError);
+
+    // A JPEG cut short gives what it holds, as other viewers show it.
+    const PictureLoadResult cut = loader.LoadPictureFile(write("cut.jpg", cutJpeg(jpeg)));
+    EXPECT_EQ(cut.status, PictureLoadResult::Loaded);
+    EXPECT_TRUE(cut.incomplete);
+    EXPECT_EQ(cut.image.size(), image.size());
+    EXPECT_EQ(cut.image.copy(0, 0, 40, 4), decodeJpeg(jpeg).copy(0, 0, 40, 4));
 }
 
 // The password is a number: "0123" opens a picture whose password is 123.
@@ -324,11 +354,12 @@ TEST_F(PictureFileLoaderTest, PstSavePasswords)
     } cases[] = {
         {"save asks while nothing is remembered", Save, "", "77", 77, true, "77"},
         {"save: empty entry is the default", Save, "", "", 975310, true, "975310"},
-        {"save: cancel is the default", Save, "", std::nullopt, 975310, true, "975310"},
+        {"save: cancel writes nothing", Save, "", std::nullopt, std::nullopt, true, ""},
         {"save uses the remembered password", Save, "4242", std::nullopt, 4242, false, "4242"},
         {"save: no number writes nothing", Save, "", "x7", std::nullopt, true, ""},
         {"save as always asks and keeps nothing", SaveAs, "4242", "5", 5, true, "4242"},
         {"save as: empty entry is the default", SaveAs, "", "", 975310, true, ""},
+        {"save as: cancel writes nothing", SaveAs, "4242", std::nullopt, std::nullopt, true, "4242"},
         {"save as: no number writes nothing", SaveAs, "4242", "5 ", std::nullopt, true, "4242"},
     };
     for (const auto& c : cases) {
@@ -344,8 +375,8 @@ TEST_F(PictureFileLoaderTest, PstSavePasswords)
 
         EXPECT_EQ(password, c.password);
         EXPECT_EQ(prompts(), c.asks ? QList<QStringList>{savePrompt} : QList<QStringList>{});
-        EXPECT_EQ(scripted->messages(),
-                  password ? QStringList{} : QStringList{"密码错误：密码只能输入数字！"});
+        const bool notANumber = !password && c.answer;
+        EXPECT_EQ(scripted->messages(), notANumber ? QStringList{"密码错误：密码只能输入数字！"} : QStringList{});
         EXPECT_EQ(loader.pstPassword(), c.rememberedAfter);
         scripted->clear();
     }

@@ -232,7 +232,7 @@ TEST_F(SlideshowTest, ClearingThePreviousPictureStartsEachTransitionFromBlack)
     EXPECT_EQ(Form27->Panel1->geometry(), QRect(-200, -200, 100, 100));
 }
 
-TEST_F(SlideshowTest, AStepThatCannotReadItsPictureIsReportedAndTheNextStepMovesOn)
+TEST_F(SlideshowTest, AStepPassesOverAPictureItCannotReadToTheNextOneWithoutABox)
 {
     picture("a.jpg", red);
     folder.writeBytes("pics/b.jpg", "not a picture");
@@ -243,12 +243,12 @@ TEST_F(SlideshowTest, AStepThatCannotReadItsPictureIsReportedAndTheNextStepMoves
     finishTransition();
 
     Form27->Timer3->fire();
-    EXPECT_EQ(services->errors().size(), 1);
-    EXPECT_TRUE(Form27->Timer3->enabled()) << "the step timer stays on";
-    EXPECT_FALSE(Form27->PicShow1->busy());
-    Form27->Timer3->fire();
-    EXPECT_EQ(entry(), "c.bmp");
+    EXPECT_EQ(entry(), "c.bmp") << "the same step lands on the next picture it can show";
     EXPECT_EQ(onSurface(), green);
+    EXPECT_TRUE(Form27->PicShow1->busy());
+    EXPECT_FALSE(Form27->Timer3->enabled());
+    EXPECT_EQ(services->notes(),
+              QStringList({"无法打开图片“" + folder.filePath("pics/b.jpg") + "”：不是 JPEG 图片，已跳过。"}));
     finishTransition();
 
     // A wrong password: the transition runs to the picture the surface still holds.
@@ -258,16 +258,16 @@ TEST_F(SlideshowTest, AStepThatCannotReadItsPictureIsReportedAndTheNextStepMoves
     EXPECT_TRUE(Form27->PicShow1->busy());
     EXPECT_EQ(onSurface(), green);
 
-    // Ended on a picture that cannot be read, the slideshow still ends.
+    // Ended on a picture that cannot be read any more, the slideshow still ends, and says why.
     finishTransition();
     Form27->Timer3->fire();
-    finishTransition();
-    Form27->Timer3->fire();
-    ASSERT_EQ(entry(), "b.jpg");
+    ASSERT_EQ(entry(), "a.jpg");
+    folder.writeBytes("pics/a.jpg", "gone bad");
     press(13);
     EXPECT_TRUE(Form27->PicShow1->isHidden());
     EXPECT_FALSE(Form27->N3->checked());
-    EXPECT_EQ(services->errors().size(), 3);
+    EXPECT_EQ(services->notes().size(), 2);
+    EXPECT_TRUE(services->errors().isEmpty());
 }
 
 TEST_F(SlideshowTest, InAPlayedAlbumStepsFollowTheAlbumsItemsFromTheFirstAgainAfterTheLast)

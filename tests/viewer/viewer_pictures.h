@@ -61,3 +61,16 @@ inline QByteArray pictureFileBytes(const QString& extension, const QImage& image
     image.save(&buffer, "BMP");
     return bytes;
 }
+
+// A JPEG file cut in the middle of its picture data, as an interrupted copy leaves one.
+inline QByteArray cutJpeg(const QByteArray& jpeg)
+{
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    return jpeg.left(scan + (jpeg.size() - scan) / 2);
+}
+
+// A GIF of one pixel of (0, 0, 200): the toolkit reads GIF pictures but does not write them.
+inline QByteArray blueGifPixel()
+{
+    return QByteArray::fromHex("474946383961010001008000000000c80000002c00000000010001000002024401003b");
+}

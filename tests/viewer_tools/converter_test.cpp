@@ -356,15 +356,16 @@ TEST_F(ConverterTest, FilesThatCannotBeConvertedAreReportedAndTheRunGoesOn)
     picture("tiny.bmp", filled(qRgb(1, 1, 1), 1, 1));
     picture("ok.bmp", photoLikePicture(64, 48));
     folder.writeText("pics/notes.txt", "text");
+    folder.writeBytes("pics/cut.jpg", cutJpeg(pictureFileBytes("jpg", photoLikePicture(64, 48))));
     openConverter(pic("ok.bmp"));
-    open({"bad.ptt", "tiny.bmp", "gone.jpg", "notes.txt", "ok.bmp"});
+    open({"bad.ptt", "tiny.bmp", "gone.jpg", "notes.txt", "cut.jpg", "ok.bmp"});
     chooseType("Pst");
     ASSERT_TRUE(saveInPlace());
 
-    EXPECT_EQ(onDisk(), QStringList({"bad.ptt", "notes.txt", "ok.pst", "tiny.bmp"}));
+    EXPECT_EQ(onDisk(), QStringList({"bad.ptt", "cut.jpg", "notes.txt", "ok.pst", "tiny.bmp"}));
     EXPECT_TRUE(services->errors().isEmpty());
     ASSERT_EQ(services->messages().size(), 1);
-    for (const char* name : {"bad.ptt", "tiny.bmp", "gone.jpg", "notes.txt"})
+    for (const char* name : {"bad.ptt", "tiny.bmp", "gone.jpg", "notes.txt", "cut.jpg"})
         EXPECT_TRUE(services->messages().first().contains(name)) << name;
 }
 

@@ -5,6 +5,7 @@
 #include "forms/tform43.h"
 #include "forms/tform44.h"
 #include "forms/tform47.h"
+#include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
 #include "support/photo_picture.h"
@@ -373,7 +374,7 @@ TEST_F(PictureManagerTest, ARenameThatWouldReplaceAFileOrLeaveTheFolderIsRefused
     EXPECT_EQ(onDisk(), QStringList({"00.JPG", "01.jpg", "02.jpg"}));
 }
 
-TEST_F(PictureManagerTest, DeleteAsksAndOnYesDeletesAndShowsTheFolderAgain)
+TEST_F(PictureManagerTest, DeleteAsksNamingThePictureAndOnYesMovesItToTheTrash)
 {
     pictures(14);
     startViewer(pic("00.jpg"));
@@ -390,15 +391,36 @@ TEST_F(PictureManagerTest, DeleteAsksAndOnYesDeletesAndShowsTheFolderAgain)
     }
     const auto asked = services->callsOf("messageBox");
     ASSERT_EQ(asked.size(), 2);
-    EXPECT_EQ(asked[0].args[0], "确定删除该图片吗？");
+    EXPECT_EQ(asked[0].args[0], "确定删除该图片吗？\n“13.jpg”将被移到回收站。");
     EXPECT_EQ(asked[0].args[2].toInt(), mb::YesNoCancel | mb::IconInformation);
 
+    const QByteArray bytes = readFileBytes(pic("13.jpg"));
     services->queueMessageBoxAnswer(mb::IdYes);
     Form42->XP_Button6Click();
     EXPECT_FALSE(QFile::exists(pic("13.jpg")));
+    ASSERT_EQ(services->callsOf("moveToTrash").size(), 1);
+    EXPECT_EQ(services->callsOf("moveToTrash")[0].args[0], pic("13.jpg"));
+    const QStringList trashed = QDir(services->trashFolder()).entryList(QDir::Files);
+    ASSERT_EQ(trashed.size(), 1);
+    EXPECT_EQ(readFileBytes(QDir(services->trashFolder()).filePath(trashed[0])), bytes) << "the picture can come back";
     EXPECT_EQ(shared().ManagerPage, 0);
     EXPECT_EQ(Form42->Label14->caption(), "共2页  当前第1页  图片总数：13张");
     EXPECT_EQ(Form42->Label13->caption(), "00.jpg");
+
+    // Where no trash takes it, a second question says the delete is for good.
+    services->clear();
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueTrashResult(false);
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form42->XP_Button6Click();
+    EXPECT_TRUE(QFile::exists(pic("00.jpg")));
+    EXPECT_EQ(services->messages().value(1), "无法把“00.jpg”移到回收站。\n要永久删除该图片吗？删除后无法恢复。");
+    services->queueMessageBoxAnswer(mb::IdYes);
+    services->queueTrashResult(false);
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form42->XP_Button6Click();
+    EXPECT_FALSE(QFile::exists(pic("00.jpg")));
+    EXPECT_EQ(Form42->Label14->caption(), "共1页  当前第1页  图片总数：12张");
 }
 
 TEST_F(PictureManagerTest, PreviousAndNextStepThroughTheWholeFolderWithoutTurningThePage)
