@@ -80,9 +80,11 @@ TEST_F(OutputDialog, SaveRefusesAMissingOrUnfitNameAndTheProgramFolder)
         {"../../elsewhere", folder.filePath("albums/here"), "相册名称不能含有下列字符：\\ / : * ? \" < > |"},
         {"a:b", folder.filePath("albums/here"), "相册名称不能含有下列字符：\\ / : * ? \" < > |"},
         {"Zozeviv", folder.path(), "不能保存在此路径！"},
-        // The player's name, "<name>.exe", must fit the file system: 255 bytes.
-        {QString(252, u'a'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
-        {QString(84, u'相'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
+        // The player's desktop entry, "<name>.desktop", must fit the file system: 255 bytes.
+        {QString(248, u'a'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
+        {QString(83, u'相'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
+        // The player takes the album's name beside the album's own files.
+        {"SYS.DAT", folder.filePath("albums/here"), "相册中有名为“sys.dat”的文件，相册名称不能与它相同！"},
         {"Zozeviv", folder.filePath("albums/link"), "不能保存在此路径！"},
     };
     for (const Case& c : cases) {
