@@ -195,6 +195,7 @@ void TForm33::FormActivate()
     Label1->setCaption(QStringLiteral("待处理文件..."));
     Label2->setCaption(QStringLiteral("文件夹位置..."));
     Label2->setHint(QString());
+    setCaption(QStringLiteral("文件处理中..."));
     Animate1->setActive(true);
     LeftOutside.clear();
     FlatGauge1->setPosition(0);

@@ -55,6 +55,8 @@ TEST_F(FullDisk, StopsTheRunSayingSoAndTheNextRunFinishesTheAlbum)
         SCOPED_TRACE(c.name);
         services->clear();
         save(album);
+        EXPECT_EQ(Form33->caption(), "文件处理中...");
+        EXPECT_EQ(Form33->Label1->caption(), "待处理文件...");
         while (Form33->BuildStep < c.fromStep || !Form33->Timer1->enabled())
             ASSERT_TRUE(Form33->step());
         {
