@@ -19,6 +19,8 @@ PACKAGES=(
   # The album's MIDI songs play through fluidsynth with a General MIDI sound font.
   gstreamer1.0-plugins-bad timgm6mb-soundfont
   fonts-wqy-zenhei xvfb xauth x11-xserver-utils
+  # A test starts an album's desktop entry as a desktop does, with gio.
+  libglib2.0-bin
 )
 
 missing=()

@@ -56,6 +56,10 @@ void TForm1::FormCreate()
         return;
     }
 
+    // Writes that a crash cut short leave their temporary files beside the design's files.
+    for (const char* folder : {"", "\\DATA", "\\DATA\\tutorial"})
+        removeTemporariesLeftBehind(Edit4->text() + QLatin1String(folder));
+
     const QString sysDat = Edit4->text() + QStringLiteral("\\sys.dat");
     if (!fileExists(sysDat)) {
         try {

@@ -2,9 +2,13 @@
 // the copier brings it to the same place under the album folder, creating the folders on the
 // way, and gives the tick back to the walker that asked. Here too a run starts and stops.
 //
-// The copies reach the disk together when the run stops: waiting for the disk once for the whole
-// album instead of twice for each of its thousands of files keeps the run fast, and the album is
-// whole on the disk before the run says it is done.
+// The album stays inside its folders: a file is copied only when its real path lies in the
+// program folder (one reached through a link pointing out of it is left out and named at the
+// end), and nothing is written through a link in the album folder.
+//
+// The copies reach the disk together at the end of the run: waiting for the disk once for the
+// whole album instead of twice for each of its thousands of files keeps the run fast, and the
+// album is whole on the disk before the run says it is done.
 #include "builder/run_support.h"
 
 #include "designer/file_copy.h"
@@ -12,34 +16,25 @@
 #include "forms/tform33.h"
 #include "forms/tform34.h"
 
+#include "platform/core/contained_path.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
 // Folders are made for paths up to 20 levels deep.
 constexpr int kDeepestFolderDepth = 20;
-
-// What the run wrote, flushed to the disk when it stops.
-FlushBatch& runWrites()
-{
-    static FlushBatch batch;
-    return batch;
-}
-
-// The player's copy is renamed when the run names the player: it goes to the disk at once, so
-// that the renamed file is flushed too.
-bool renamedLater(const QString& relative)
-{
-    return relative.compare(QLatin1String("\\soft3.dat"), Qt::CaseInsensitive) == 0;
-}
 
 // A path of the design names a file of the program folder only when it begins with a backslash
 // and never climbs out with "..": anything else would be copied to a place outside the album
@@ -53,30 +48,43 @@ bool namesFileInProgramFolder(const QString& relative)
     return !parts.contains(QStringLiteral(".."));
 }
 
-void makeFoldersOnTheWay(const TForm33& w)
+// Makes the folders of the file being copied. A folder that cannot be made shows as the copy's
+// failure, with the reason it could not be made (0 when every folder is there); a link on the
+// way is left for the copy to refuse.
+int makeFoldersOnTheWay(const TForm33& w)
 {
     if (w.CopyDepth < 2 || w.CopyDepth > kDeepestFolderDepth)
-        return;
+        return 0;
     const QStringList parts = w.Edit4->text().mid(1).split(QLatin1Char('\\'));
     QString folder = w.Edit3->text();
     for (int i = 0; i < w.CopyDepth - 1 && i < parts.size(); ++i) {
         folder += QLatin1Char('\\') + parts.at(i);
-        // A folder that cannot be made shows as the copy's failure.
-        if (!directoryExists(folder) && QDir().mkdir(nativePath(folder)))
-            runWrites().add(folder);
+        if (!linkOnTheWay(w.Edit3->text(), folder).isEmpty())
+            return 0;
+        if (directoryExists(folder))
+            continue;
+        if (::mkdir(QFile::encodeName(nativePath(folder)).constData(), 0777) != 0)
+            return errno;
+        runWrites().add(folder);
     }
+    return 0;
 }
 
 // The target's folder must be there and writable before the copy, so that its failure names
 // the file; the copy itself then checks that the whole file arrived. The folder is resolved
 // rather than the file, which is mostly not there yet and would be looked for in a listing.
-void checkTargetFolder(const QString& target)
+void checkTargetFolder(const QString& target, int folderError)
 {
-    const QFileInfo folder(nativePath(target.left(qMax(target.lastIndexOf(u'\\'), target.lastIndexOf(u'/')))));
-    if (!folder.isDir())
-        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不存在。").arg(nativePath(target)));
+    const QFileInfo folder(target.left(target.lastIndexOf(u'/')));
+    if (!folder.isDir()) {
+        // A folder that is missing, or in whose place a file stands, is said as before; any other
+        // reason (a full disk) is the system's.
+        throw PlatformError(folderError == 0 || folderError == ENOENT || folderError == EEXIST
+                                ? QStringLiteral("无法建立文件“%1”：它所在的文件夹不存在。").arg(target)
+                                : QStringLiteral("无法建立文件“%1”：它所在的文件夹不能建立（%2）。").arg(target, errnoReason(folderError)));
+    }
     if (!folder.isWritable())
-        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不能写入。").arg(nativePath(target)));
+        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不能写入。").arg(target));
 }
 
 void handBack(TForm33& w)
@@ -109,7 +117,16 @@ void resetRunState(TForm33& w)
     w.PageWalkPass = 0;
     w.PageWalkNumber = 1;
     w.PageWalkKind = QStringLiteral("button");
-    w.PlayerNamingError.clear();
+}
+
+// Says in the window that the run stopped before the album was whole: the player is named only
+// at the end of a whole run.
+void sayAlbumIncomplete(TForm33& w)
+{
+    w.setCaption(QStringLiteral("相册没有完成"));
+    w.Animate1->setActive(false);
+    w.Label1->setCaption(QStringLiteral("相册没有完成，也没有生成播放程序。"));
+    w.Label2->setCaption(QStringLiteral("请按提示解决问题后，再生成一次相册。"));
 }
 
 }  // namespace
@@ -119,6 +136,12 @@ void TForm33::DispatchCopy(Timer* owner)
     const QString relative = Edit4->text();
     const QString source = Form1->Edit4->text() + relative;
     if (!namesFileInProgramFolder(relative) || !fileExists(source)) {
+        owner->setEnabled(true);
+        return;
+    }
+    if (!liesInside(Form1->Edit4->text(), source)) {
+        if (!LeftOutside.contains(relative))
+            LeftOutside.append(relative);
         owner->setEnabled(true);
         return;
     }
@@ -149,14 +172,13 @@ void TForm33::Timer2Timer()
 void TForm33::Button1Click()
 {
     ++copiesBegun;
-    makeFoldersOnTheWay(*this);
-    checkTargetFolder(Edit2->text());
+    const int folderError = makeFoldersOnTheWay(*this);
     // A failing copy ends here with its message; no timer is enabled any more, so the run stops
     // with the window open.
-    const bool later = !renamedLater(Edit4->text());
-    CopyFileChecked(Edit1->text(), Edit2->text(), later ? Durability::FlushLater : Durability::FlushNow);
-    if (later)
-        runWrites().add(Edit2->text());
+    const QString target = albumPath(*this, Edit4->text());
+    checkTargetFolder(target, folderError);
+    CopyFileChecked(Edit1->text(), target, Durability::FlushLater);
+    runWrites().add(target);
     handBack(*this);
 }
 
@@ -173,6 +195,9 @@ void TForm33::FormActivate()
     Label1->setCaption(QStringLiteral("待处理文件..."));
     Label2->setCaption(QStringLiteral("文件夹位置..."));
     Label2->setHint(QString());
+    setCaption(QStringLiteral("文件处理中..."));
+    Animate1->setActive(true);
+    LeftOutside.clear();
     FlatGauge1->setPosition(0);
     BuildSourceIni = std::make_unique<IniFile>(workingInterfacePath());
     BuildCdAlbum = workingCdFlag();
@@ -202,6 +227,10 @@ bool TForm33::step()
     for (Timer* timer : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7}) {
         if (timer->enabled()) {
             timer->fire();
+            // A tick that failed has said why and enabled no timer: the run stopped with the
+            // window open (the end of a whole run closes it).
+            if (othersIdle(*this, nullptr) && visible())
+                sayAlbumIncomplete(*this);
             return true;
         }
     }

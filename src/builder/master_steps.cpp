@@ -8,6 +8,8 @@
 #include "forms/tform33.h"
 #include "forms/tform34.h"
 
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
@@ -103,7 +105,8 @@ QString playerName()
     return playerFileName(Form34->Edit1->text());
 }
 
-// The player is started as a program: whatever can read it can run it.
+// The player is started as a program: whatever can read it can run it. So is its desktop entry,
+// which file managers start only when it may be run.
 void makeRunnable(const QString& player)
 {
     QFile file(player);
@@ -117,26 +120,78 @@ void makeRunnable(const QString& player)
     file.setPermissions(permissions);
 }
 
-// The copied "soft3.dat" becomes the album's player. An album folder that already holds a
-// player of that name keeps it: the new copy then stays "soft3.dat". A name the copy cannot take
-// is kept with its reason, for the end of the run to tell.
-void namePlayer(TForm33& w)
+// A value of a desktop entry: a backslash and a leading blank are escaped.
+QString desktopValue(QString value)
 {
-    const QString copy = nativePath(w.Edit3->text() + QStringLiteral("\\soft3.dat"));
-    const QString player = nativePath(w.Edit3->text() + QLatin1Char('\\') + playerName());
-    w.PlayerNamingError.clear();
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    if (value.startsWith(QLatin1Char(' ')))
+        value.replace(0, 1, QStringLiteral("\\s"));
+    return value;
+}
+
+// The desktop entry that starts the player, so that a double click in a file manager plays the
+// album. Exec starts it by its whole path, as one quoted argument: within the quotes ", `, $ and
+// \ take a backslash and % is doubled. The path goes through sh, since a desktop may look for
+// the program Exec names first before it turns "%%" into "%".
+QByteArray desktopEntry(const QString& name, const QString& player)
+{
+    QString quoted;
+    for (const QChar c : player) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += QLatin1Char('\\');
+        if (c == u'%')
+            quoted += QLatin1Char('%');
+        quoted += c;
+    }
+    const QStringList lines = {
+        QStringLiteral("[Desktop Entry]"),
+        QStringLiteral("Type=Application"),
+        QStringLiteral("Name=") + desktopValue(name),
+        QStringLiteral("Exec=") + desktopValue(QStringLiteral("sh -c \"exec \\\"\\$0\\\"\" \"") + quoted + QLatin1Char('"')),
+        QStringLiteral("Path=") + desktopValue(QFileInfo(player).absolutePath()),
+        QStringLiteral("Terminal=false"),
+    };
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+// At the end of a whole run the copied "soft3.dat" becomes the album's player, runnable, with a
+// desktop entry beside it. An album folder that already holds a player of that name keeps it:
+// the new copy then stays "soft3.dat". Returns why the copy could not take the name, empty when
+// it could or there was none. A desktop entry that cannot be written takes the name back, so
+// that a stopped run leaves no new player.
+QString namePlayer(const TForm33& w)
+{
+    const QString copy = albumPath(w, QStringLiteral("\\soft3.dat"));
+    const QString player = albumPath(w, QLatin1Char('\\') + playerName());
+    bool named = false;
     if (QFileInfo::exists(copy) && !QFileInfo(player).isFile()) {
-        QFile named(copy);
-        if (named.rename(player))
-            makeRunnable(player);
-        else
-            w.PlayerNamingError = named.errorString();
+        QFile file(copy);
+        if (!file.rename(player))
+            return file.errorString();
+        makeRunnable(player);
+        named = true;
     }
-    if (Form34->CheckBox1->checked()) {
-        IniFile autorun(w.Edit3->text() + QStringLiteral("\\Autorun.inf"));
-        autorun.writeString(QStringLiteral("autorun"), QStringLiteral("open"), playerName());
-        autorun.writeString(QStringLiteral("autorun"), QStringLiteral("icon"), playerName());
+    if (!QFileInfo(player).isFile())
+        return {};
+    try {
+        const QString entry = albumPath(w, QLatin1Char('\\') + desktopEntryFileName(Form34->Edit1->text()));
+        writeFileAtomic(entry, desktopEntry(Form34->Edit1->text(), player));
+        makeRunnable(entry);
+    } catch (const PlatformError&) {
+        if (named)
+            QFile::rename(player, copy);
+        throw;
     }
+    return {};
+}
+
+void writeAutorun(const TForm33& w)
+{
+    if (!Form34->CheckBox1->checked())
+        return;
+    IniFile autorun(albumPath(w, QStringLiteral("\\Autorun.inf")));
+    autorun.writeString(QStringLiteral("autorun"), QStringLiteral("open"), playerName());
+    autorun.writeString(QStringLiteral("autorun"), QStringLiteral("icon"), playerName());
 }
 
 void startDataWalk(TForm33& w)
@@ -156,7 +211,7 @@ void runFixedSteps(TForm33& w)
         w.Edit4->setText(QStringLiteral("\\sys.dat"));
     if (w.BuildStep == 2754) {
         // The album's copy of the interface file starts the player in play mode.
-        w.AlbumInterfaceIni = std::make_unique<IniFile>(w.Edit3->text() + QStringLiteral("\\sys.dat"));
+        w.AlbumInterfaceIni = std::make_unique<IniFile>(albumPath(w, QStringLiteral("\\sys.dat")));
         w.AlbumInterfaceIni->writeString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"));
         w.Edit4->setText(QStringLiteral("\\hand1.cur"));
     }
@@ -169,19 +224,26 @@ void runFixedSteps(TForm33& w)
     if (w.BuildStep == 2765)
         w.Edit4->setText(QStringLiteral("\\soft3.dat"));
     if (w.BuildStep == 2766)
-        namePlayer(w);
+        writeAutorun(w);
     if (w.BuildStep == 2767)
         startDataWalk(w);
 }
 
+// The end of a whole run. The album reaches the disk, whole, before its player is named and the
+// run says it is done; a failure on the way leaves the window open saying the album is not.
 void endOfRun(TForm33& w)
 {
     w.Timer1->setEnabled(false);
     w.Timer2->setEnabled(false);
-    const QString namingError = w.PlayerNamingError;
+    if (!runWrites().flush())
+        throw PlatformError(QStringLiteral("相册的文件没有全部写入磁盘，请检查磁盘后重新生成相册。"));
+    const QString namingError = namePlayer(w);
+    const QStringList leftOutside = w.LeftOutside;
     w.closeForm();
     services().beep();
     services().showMessage(QStringLiteral("文件处理完毕！"));
+    if (!leftOutside.isEmpty())
+        services().showMessage(QStringLiteral("下列文件经链接指向本软件目录以外，没有复制到相册中：\n") + leftOutside.join(QLatin1Char('\n')));
     const QString player = nativePath(w.Edit3->text() + QLatin1Char('\\') + playerName());
     if (!QFileInfo(player).isFile()) {
         services().showMessage(

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FlushBatch;
 class TForm33;
 class Timer;
 
@@ -22,12 +23,23 @@ void runInterfaceSteps(TForm33& window, bool skinWalk);
 // The master's steps of the page files of the main elements, 2756 to 2763.
 void runPageFileSteps(TForm33& window);
 
+// What the run wrote, flushed to the disk at its end, or when the user stops it.
+FlushBatch& runWrites();
+
 // Puts the designer's windows back after Finish, from the output dialog's close and the
 // progress window's.
 void giveDesignerItsWindowsBack();
 
-// The file name of the album's player: the album's name with ".exe".
+// The file name of the album's player: the album's name, a program of this desktop.
 QString playerFileName(const QString& albumName);
+// The file name of the desktop entry beside the player that starts it.
+QString desktopEntryFileName(const QString& albumName);
+
+// The native path in the album folder of a file the run names by its path relative to the
+// program folder, for the run to write. The run never writes through a symbolic link, so that
+// nothing it writes lands outside the album folder: a link on the way (a folder or the file
+// itself) throws PlatformError with a message that names it.
+QString albumPath(const TForm33& window, const QString& relative);
 
 // Whether the album's own interface file asks for a CD album.
 int workingCdFlag();

@@ -69,10 +69,13 @@ void CopyFileChecked(const QString& source, const QString& target, Durability du
         throw PlatformError(QStringLiteral("源文件与目标文件是同一个文件，文件没有改变。\n%1").arg(from));
 
     const CopyOutcome outcome = copyFileAtomic(from, to, durability);
-    if (outcome.result == CopyOutcome::SourceMissing)
-        throw PlatformError(outcome.error);
-    if (!outcome.ok())
+    if (outcome.ok())
+        return;
+    // A target that could not be written says which file and why (a full disk, a folder in the
+    // way); only a copy that came out shorter or longer than its source keeps the old message.
+    if (outcome.result == CopyOutcome::Failed && outcome.errorNumber == 0)
         throw PlatformError(kCopyFailed);
+    throw PlatformError(outcome.error);
 }
 
 namespace {

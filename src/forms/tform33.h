@@ -67,7 +67,7 @@ public:
     int DataListCount = 0;
     QString CopyPathRest;
     int CopyDepth = 0;
-    QString PlayerNamingError;  // why the copied player could not take the album's name
+    QStringList LeftOutside;    // files of the design that lie outside the program folder
 
     void FormActivate();
     void FormClose();

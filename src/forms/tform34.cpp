@@ -25,6 +25,8 @@ TForm34::TForm34() : Form(QStringLiteral("Form34"), QStringLiteral("请选择保
     DirectoryListBox1 = named(new DirectoryListBox(GroupBox1), QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setBounds(10, 50, 281, 172);
     DriveComboBox1->setDirList(DirectoryListBox1);
+    // The box shows where the album goes: the highlighted folder.
+    DriveComboBox1->setShowsFolderPath(true);
     Label1 = named(new Label(GroupBox1), QStringLiteral("Label1"));
     Label1->setCaption(QStringLiteral("在目录框内点击鼠标右键可创建目录！"));
     Label1->setBounds(10, 230, 281, 16);

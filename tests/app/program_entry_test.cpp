@@ -66,6 +66,22 @@ TEST_F(ProgramEntry, FreshFolderGetsAnEmptyWorkingFileAndDesignMode)
     EXPECT_FALSE(services->hasTrayIcon());
 }
 
+// Writes that a crash cut short leave temporary files beside the design's files; the next start
+// removes them, and nothing else.
+TEST_F(ProgramEntry, StartRemovesTheTemporaryFilesOfCrashedWrites)
+{
+    const QStringList leftBehind = {"\\.sys.dat.0123abcd.tmp", "\\DATA\\.sbutton1.ini.89abcdef.tmp",
+                                    "\\DATA\\tutorial\\.tutorial.ini.00ff00ff.tmp"};
+    const QStringList kept = {"\\DATA\\pic\\.s1.jpg.0123abcd.tmp", "\\.sys.dat.tmp", "\\DATA\\1b100001.txt"};
+    for (const QString& file : leftBehind + kept)
+        folder.writeBytes(file, "x");
+    start();
+    for (const QString& file : leftBehind)
+        EXPECT_FALSE(folder.exists(file)) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(folder.exists(file)) << file.toStdString();
+}
+
 TEST_F(ProgramEntry, PictureArgumentStartsTheViewerAndCreatesNothing)
 {
     QImage picture(32, 24, QImage::Format_RGB32);

@@ -98,12 +98,12 @@ TEST_F(AlbumFolder, HoldsEveryFileTheDesignUsesAndNothingElse)
     }
 
     // The player is the program folder's "soft3.dat" under the album's name, and runs.
-    const QFileInfo player(album + "/我的相册.exe");
+    const QFileInfo player(album + "/我的相册");
     EXPECT_EQ(bytesOf(player.filePath()), "#!player\n");
     EXPECT_TRUE(player.isExecutable());
     const IniFile autorun(album + "/Autorun.inf");
-    EXPECT_EQ(autorun.readString("autorun", "open", ""), "我的相册.exe");
-    EXPECT_EQ(autorun.readString("autorun", "icon", ""), "我的相册.exe");
+    EXPECT_EQ(autorun.readString("autorun", "open", ""), "我的相册");
+    EXPECT_EQ(autorun.readString("autorun", "icon", ""), "我的相册");
 
     // The end: the progress window closes, then the message and the question; No gives the
     // designer its windows back.
@@ -147,8 +147,10 @@ TEST_F(AlbumFolder, EachTickCopiesOneFileInTheOrderOfTheSteps)
     EXPECT_EQ(ticked, stepped);
     const QStringList files = filesUnder(bySteps);
     ASSERT_EQ(filesUnder(byTicks), files);
+    // The desktop entry names the player by its place.
     for (const QString& file : files)
-        EXPECT_EQ(bytesOf(byTicks + "/" + file), bytesOf(bySteps + "/" + file)) << file.toStdString();
+        EXPECT_EQ(bytesOf(byTicks + "/" + file).replace(byTicks.toUtf8(), bySteps.toUtf8()), bytesOf(bySteps + "/" + file))
+            << file.toStdString();
 }
 
 // A button page file copies the file, then the pictures of every row, then the links of every

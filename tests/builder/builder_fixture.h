@@ -97,10 +97,12 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The files every album gets: the interface file, the cursors and the player.
+    // The files every album gets: the interface file, the cursors, the player and its desktop
+    // entry.
     static QStringList fixedFiles(const QString& name = QStringLiteral("我的相册"))
     {
-        return {QStringLiteral("hand1.cur"), QStringLiteral("hand2.cur"), QStringLiteral("sys.dat"), name + QStringLiteral(".exe")};
+        return {QStringLiteral("hand1.cur"), QStringLiteral("hand2.cur"), QStringLiteral("sys.dat"), name,
+                name + QStringLiteral(".desktop")};
     }
 
 private:

@@ -148,16 +148,16 @@ TEST_F(Copier, KeepsAPlayerAlreadyInTheAlbumFolder)
 {
     startWith("[sys]\r\nkeep=false\r\n");
     const QString album = newAlbumFolder();
-    QFile old(album + "/我的相册.exe");
+    QFile old(album + "/我的相册");
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("older player");
     old.close();
 
     build(album, "我的相册", true);
 
-    EXPECT_EQ(bytesOf(album + "/我的相册.exe"), "older player");
+    EXPECT_EQ(bytesOf(album + "/我的相册"), "older player");
     EXPECT_EQ(bytesOf(album + "/soft3.dat"), "#!player\n");
-    EXPECT_EQ(IniFile(album + "/Autorun.inf").readString("autorun", "open", ""), "我的相册.exe");
+    EXPECT_EQ(IniFile(album + "/Autorun.inf").readString("autorun", "open", ""), "我的相册");
 
     // Without the autorun choice an autorun file already there stays as it is.
     QFile autorun(album + "/Autorun.inf");
@@ -169,9 +169,9 @@ TEST_F(Copier, KeepsAPlayerAlreadyInTheAlbumFolder)
 }
 
 // The album reaches the disk whole before the run says it is done: its copies wait for one flush
-// of the album's file system when the run stops, not for two flushes each. Only the files that
-// change again afterwards flush on their own: the interface file set to play, and the player's
-// copy, which is then renamed.
+// of the album's file system at the end of the run, not for two flushes each. Only the files
+// written after that flush on their own: the interface file set to play, and the player's
+// desktop entry, whose folder's flush takes the player's new name along.
 TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
 {
     startWith("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\npicture=\\pic\\a.bmp\r\nsound=\\snd\\c.wav\r\n"
@@ -179,7 +179,7 @@ TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
     writeDesignFiles({"\\pic\\a.bmp", "\\pic\\b.bmp", "\\snd\\c.wav"});
     const QString album = newAlbumFolder();
     QStringList written;  // the files flushed on their own, by their temporary files
-    QStringList folders;  // the folders flushed, the last one being the album's file system
+    QStringList folders;  // the folders flushed, and the album's file system
     setFlushObserver([&](const QString& flushed) {
         const QString name = QFileInfo(flushed).fileName();
         if (name.endsWith(".tmp"))
@@ -190,14 +190,15 @@ TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
     build(album);
     setFlushObserver({});
 
-    EXPECT_EQ(written, (QStringList{"sys.dat", "soft3.dat"}));
+    EXPECT_EQ(written, (QStringList{"sys.dat", "我的相册.desktop"}));
     ASSERT_EQ(folders.size(), 3) << folders.join('\n').toStdString();
     EXPECT_EQ(folders[0], album);
-    EXPECT_EQ(folders[1], album);
-    EXPECT_TRUE(folders[2] == album || folders[2].startsWith(album + '/') || folders[2] == QFileInfo(album).path())
-        << folders[2].toStdString();
+    EXPECT_TRUE(folders[1] == album || folders[1].startsWith(album + '/') || folders[1] == QFileInfo(album).path())
+        << folders[1].toStdString();
+    EXPECT_EQ(folders[2], album);
     EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
-    EXPECT_EQ(filesUnder(album), (QStringList{"hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp", "snd/c.wav", "sys.dat", "我的相册.exe"}));
+    EXPECT_EQ(filesUnder(album),
+              (QStringList{"hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp", "snd/c.wav", "sys.dat", "我的相册", "我的相册.desktop"}));
 }
 
 TEST_F(Copier, YesEndsTheDesignerAndStartsTheAlbum)
@@ -210,7 +211,7 @@ TEST_F(Copier, YesEndsTheDesignerAndStartsTheAlbum)
 
     const auto starts = services->callsOf("startProgram");
     ASSERT_EQ(starts.size(), 1);
-    EXPECT_EQ(starts.first().args.at(0), album + "/Zozeviv.exe");
+    EXPECT_EQ(starts.first().args.at(0), album + "/Zozeviv");
     EXPECT_EQ(starts.first().args.at(1), album);
     EXPECT_EQ(startupWindowCloses, 1);
 }
@@ -222,7 +223,7 @@ TEST_F(Copier, SaysSoWhenTheProgramFolderHasNoPlayer)
     QFile::remove(folder.filePath("soft3.dat"));
     build(newAlbumFolder(), "Zozeviv");
     EXPECT_EQ(services->messages(),
-              (QStringList{"文件处理完毕！", "相册的播放程序“Zozeviv.exe”没有生成：本软件目录内缺少“soft3.dat”。"}));
+              (QStringList{"文件处理完毕！", "相册的播放程序“Zozeviv”没有生成：本软件目录内缺少“soft3.dat”。"}));
     EXPECT_TRUE(services->callsOf("startProgram").isEmpty());
     EXPECT_EQ(startupWindowCloses, 0);
 }
@@ -233,12 +234,12 @@ TEST_F(Copier, SaysWhyWhenThePlayerCannotTakeTheAlbumsName)
 {
     startWith("[sys]\r\nkeep=false\r\n");
     const QString album = newAlbumFolder();
-    ASSERT_TRUE(QDir().mkpath(album + "/Zozeviv.exe"));
+    ASSERT_TRUE(QDir().mkpath(album + "/Zozeviv"));
     build(album, "Zozeviv");
     const QStringList messages = services->messages();
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages.first(), "文件处理完毕！");
-    EXPECT_TRUE(messages.last().startsWith("相册的播放程序没有改名为“Zozeviv.exe”（")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().startsWith("相册的播放程序没有改名为“Zozeviv”（")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().endsWith("），它以“soft3.dat”的名字留在相册目录中。")) << messages.last().toStdString();
     EXPECT_EQ(bytesOf(album + "/soft3.dat"), "#!player\n");
     EXPECT_TRUE(services->callsOf("startProgram").isEmpty());

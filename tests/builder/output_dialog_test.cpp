@@ -80,9 +80,11 @@ TEST_F(OutputDialog, SaveRefusesAMissingOrUnfitNameAndTheProgramFolder)
         {"../../elsewhere", folder.filePath("albums/here"), "相册名称不能含有下列字符：\\ / : * ? \" < > |"},
         {"a:b", folder.filePath("albums/here"), "相册名称不能含有下列字符：\\ / : * ? \" < > |"},
         {"Zozeviv", folder.path(), "不能保存在此路径！"},
-        // The player's name, "<name>.exe", must fit the file system: 255 bytes.
-        {QString(252, u'a'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
-        {QString(84, u'相'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
+        // The player's desktop entry, "<name>.desktop", must fit the file system: 255 bytes.
+        {QString(248, u'a'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
+        {QString(83, u'相'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},
+        // The player takes the album's name beside the album's own files.
+        {"SYS.DAT", folder.filePath("albums/here"), "相册中有名为“sys.dat”的文件，相册名称不能与它相同！"},
         {"Zozeviv", folder.filePath("albums/link"), "不能保存在此路径！"},
     };
     for (const Case& c : cases) {
@@ -108,6 +110,55 @@ TEST_F(OutputDialog, SaveRefusesAMissingOrUnfitNameAndTheProgramFolder)
     EXPECT_TRUE(Form33->visible());
     EXPECT_TRUE(Form33->Timer1->enabled());
     EXPECT_EQ(Form33->Edit3->text(), QFileInfo(folder.filePath("albums/here")).absoluteFilePath());
+}
+
+// A single click highlights a folder: that is where the album goes and where a new folder is
+// made, not the folder opened last, and the box above the list shows its path.
+TEST_F(OutputDialog, TheHighlightedFolderTakesTheAlbum)
+{
+    startWith("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\npicture=\\pic\\a.bmp\r\n");
+    writeDesignFile("\\pic\\a.bmp");
+    const QString album = newAlbumFolder();
+    const QString parent = QFileInfo(album).absolutePath();
+    openAlbumBuilder();
+    DirectoryListBox* list = Form34->DirectoryListBox1;
+    auto highlight = [list](const QString& folder) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->pathOfLine(row) == folder) {
+                list->setCurrentRow(row);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no line for " << folder.toStdString();
+    };
+
+    // The box shows the open folder until another line is highlighted.
+    EXPECT_EQ(Form34->DriveComboBox1->shownText(), QFileInfo(folder.path()).absoluteFilePath());
+    ASSERT_TRUE(list->setDirectory(parent));
+    highlight(album);
+    EXPECT_EQ(list->directory(), parent);
+    EXPECT_EQ(Form34->DriveComboBox1->shownText(), album);
+    const QImage shot = takeScreenshot(Form34, "album_output_dialog_highlighted");
+    EXPECT_GT(inkIn(shot, placeIn(Form34, Form34->DriveComboBox1).adjusted(4, 4, -24, -4)), 40);
+
+    // "创建目录" makes the folder inside the highlighted one and opens it.
+    services->queueInput(QString("春游"));
+    Form34->N1->click();
+    EXPECT_TRUE(QFileInfo(album + "/春游").isDir());
+    EXPECT_EQ(list->directory(), album + "/春游");
+    EXPECT_EQ(Form34->DriveComboBox1->shownText(), album + "/春游");
+
+    // Save takes the highlighted folder, and the album lands there.
+    ASSERT_TRUE(list->setDirectory(parent));
+    highlight(album);
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form34->Button1Click();
+    EXPECT_EQ(Form33->Edit3->text(), album);
+    runToEnd();
+    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_TRUE(QFileInfo::exists(album + "/pic/a.bmp"));
+    EXPECT_TRUE(QFileInfo::exists(album + "/sys.dat"));
+    EXPECT_FALSE(QFileInfo::exists(parent + "/sys.dat"));
 }
 
 TEST_F(OutputDialog, MakesAFolderInTheFolderList)

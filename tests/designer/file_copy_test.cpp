@@ -2,14 +2,15 @@
 #include "designer_fixture.h"
 
 #include "platform/handler_guard.h"
+#include "support/disk_fault.h"
 
 #include <QDir>
+
+#include <cerrno>
 
 namespace {
 
 using FileCopy = DesignerTest;
-
-const QString kCopyFailed = QStringLiteral("文件处理出错，请关闭软件再试一次。");
 
 QStringList filesIn(const QString& path)
 {
@@ -38,24 +39,36 @@ TEST_F(FileCopy, CopiesEveryByteAndReplacesAnExistingTargetWithoutAsking)
     EXPECT_EQ(Form6->Edit2->text(), native("\\c.dat"));
 }
 
-// A copy that cannot be completed leaves the target as it was, leaves no partial file behind
-// and ends the command that asked for it.
-TEST_F(FileCopy, FailingCopyKeepsTheTargetAndStopsTheCaller)
+// A copy that cannot be completed leaves the target as it was, leaves no partial file behind,
+// ends the command that asked for it and says which file and why.
+TEST_F(FileCopy, FailingCopyKeepsTheTargetSaysWhyAndStopsTheCaller)
 {
     startDesigner();
     folder.writeText("\\a.dat", "[sys]\r\nkeep=false\r\n");
+    folder.writeText("\\full.dat", "old");
     QDir().mkpath(native("\\target.dat"));  // a folder where the file should go
     const QStringList before = filesIn(folder.path());
-
-    bool wentOn = false;
-    runGuarded([&] {
-        CopyFileChecked(native("\\a.dat"), native("\\target.dat"));
-        wentOn = true;
-    });
-
-    EXPECT_FALSE(wentOn);
-    EXPECT_EQ(services->errors(), QStringList{kCopyFailed});
+    struct Case {
+        const char* target;
+        int fault;
+        QString reason;
+    };
+    for (const Case& c : {Case{"\\target.dat", 0, "那里是一个文件夹"}, Case{"\\full.dat", ENOSPC, "磁盘已满"}}) {
+        services->clear();
+        bool wentOn = false;
+        {
+            const DiskFault disk(c.fault);
+            runGuarded([&] {
+                CopyFileChecked(native("\\a.dat"), native(c.target));
+                wentOn = true;
+            });
+        }
+        EXPECT_FALSE(wentOn);
+        EXPECT_EQ(services->errors(),
+                  QStringList{QStringLiteral("无法把文件“%1”复制到“%2”：%3。").arg(native("\\a.dat"), native(c.target), c.reason)});
+    }
     EXPECT_TRUE(QFileInfo(native("\\target.dat")).isDir());
+    EXPECT_EQ(folder.readText("\\full.dat"), "old");
     EXPECT_EQ(filesIn(folder.path()), before);
 }
 
@@ -109,7 +122,8 @@ TEST_F(FileCopy, FailedUndoCopyLeavesTheUndoStateAsItWas)
     });
     EXPECT_FALSE(wentOn);
     EXPECT_FALSE(Form6->N17->isEnabled());
-    EXPECT_EQ(services->errors(), QStringList{kCopyFailed});
+    EXPECT_EQ(services->errors(),
+              QStringList{QStringLiteral("无法把文件“%1”复制到“%2”：那里是一个文件夹。").arg(native("\\sys.dat"), native("\\bak.dat"))});
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "platform/core/platform_error.h"
 
 #include "file_helpers.h"
+#include "support/disk_fault.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -293,6 +295,63 @@ TEST_F(FileOpsTest, ABatchFlushesItsFileSystemOnceAtItsEnd)
     EXPECT_TRUE(log.flushes[0].first.startsWith(dir.path())) << log.flushes[0].first.toStdString();
     EXPECT_TRUE(batch.isEmpty());
     EXPECT_EQ(entries(at("album")), (QStringList{"pics", "player.exe"}));
+}
+
+// A crash in the middle of a write leaves its temporary file beside the target: the next write
+// of that file removes it, and removeTemporariesLeftBehind removes those of every file of a
+// folder. A temporary file whose write is still going on (its writer holds it) stays, and so
+// does everything else.
+TEST_F(FileOpsTest, TemporaryFilesACrashLeftBehindAreRemoved)
+{
+    put(at("src.dat"), "copied");
+    const QStringList others = {".a.ini.tmp", "a.ini.0123abcd.tmp", ".a.ini.0123abcd.tmp.old", "notes.txt"};
+    for (const QString& name : others + QStringList{".a.ini.0123abcd.tmp", ".b.ini.89abcdef.tmp", ".a.ini.feedbeef.tmp"})
+        put(at(name), "left");
+    const int held = ::open(QFile::encodeName(at(".a.ini.feedbeef.tmp")).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    writeFileAtomic(at("a.ini"), "written");
+    QStringList expected = others + QStringList{"a.ini", "src.dat", ".b.ini.89abcdef.tmp", ".a.ini.feedbeef.tmp"};
+    expected.sort();
+    EXPECT_EQ(entries(dir.path()), expected);
+
+    put(at(".a.ini.0123abcd.tmp"), "left again");
+    ASSERT_TRUE(copyFileAtomic(at("src.dat"), at("a.ini")).ok());
+    EXPECT_EQ(entries(dir.path()), expected);
+
+    removeTemporariesLeftBehind(dir.path());
+    expected.removeOne(".b.ini.89abcdef.tmp");
+    EXPECT_EQ(entries(dir.path()), expected);
+
+    ::close(held);
+    removeTemporariesLeftBehind(dir.path());
+    expected.removeOne(".a.ini.feedbeef.tmp");
+    EXPECT_EQ(entries(dir.path()), expected);
+}
+
+// After the rename the folder is flushed, so that the new name outlasts a power cut; when that
+// flush fails the write fails too, as when the file's own flush fails.
+TEST_F(FileOpsTest, AFailedFlushOfTheFolderIsTheWritesFailure)
+{
+    put(at("src.dat"), "copied");
+    // The file is flushed by its temporary name, the folder by its own.
+    const std::pair<const char*, std::function<bool(const QString&)>> flushes[] = {
+        {"file", [](const QString& native) { return native.contains("/.a.ini."); }},
+        {"folder", [&](const QString& native) { return native == dir.path(); }},
+    };
+    for (const auto& [name, flushed] : flushes) {
+        SCOPED_TRACE(name);
+        const DiskFault disk(EIO, flushed);
+        try {
+            writeFileAtomic(at("a.ini"), "written");
+            ADD_FAILURE() << "the write did not fail";
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("无法写入文件“%1”：读写磁盘时出错。").arg(at("a.ini")));
+        }
+        const CopyOutcome copy = copyFileAtomic(at("src.dat"), at("a.ini"));
+        EXPECT_EQ(copy.result, CopyOutcome::Failed);
+        EXPECT_EQ(copy.errorNumber, EIO);
+    }
 }
 
 TEST_F(FileOpsTest, RemoveAndSize)

@@ -8,6 +8,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QStylePainter>
 
 namespace {
 
@@ -108,6 +109,12 @@ void DirectoryListBox::showEvent(QShowEvent* event)
     VclControl<QListWidget>::showEvent(event);
 }
 
+QString DirectoryListBox::selectedDirectory() const
+{
+    const QListWidgetItem* line = linesRead_ ? currentItem() : nullptr;
+    return line ? line->data(Qt::UserRole).toString() : directory_;
+}
+
 QString DirectoryListBox::pathOfLine(int row)
 {
     if (!linesRead_)
@@ -187,5 +194,36 @@ void DriveComboBox::setDirList(DirectoryListBox* list)
     if (list) {
         list->driveBox_ = this;
         setDrive(list->directory());
+        QObject::connect(list, &QListWidget::currentRowChanged, this, [this] { update(); });
     }
+}
+
+void DriveComboBox::setShowsFolderPath(bool on)
+{
+    showsFolderPath_ = on;
+    update();
+}
+
+QString DriveComboBox::shownText()
+{
+    if (showsFolderPath_ && dirList_)
+        return dirList_->selectedDirectory();
+    return drive();
+}
+
+void DriveComboBox::paintEvent(QPaintEvent* event)
+{
+    if (!showsFolderPath_ || !dirList_) {
+        VclControl<QComboBox>::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // A long path keeps its beginning and its end, where the album's own folder is.
+    option.currentText = fontMetrics().elidedText(shownText(), Qt::ElideMiddle, field.width());
+    option.currentIcon = QIcon();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -22,6 +22,9 @@ public:
 
     // The current folder as a native path.
     QString directory() const { return directory_; }
+    // The folder of the highlighted line, which a single click moves; the current folder while
+    // no line is highlighted.
+    QString selectedDirectory() const;
     // Takes a stored, Windows-style or native folder path; false, and nothing changes, when it
     // names no folder.
     bool setDirectory(const QString& folder);
@@ -53,6 +56,12 @@ public:
 
     static QStringList driveRoots();
 
+    // Whether the box shows the whole path of its folder list's highlighted folder in place of
+    // the place that holds it (the list and the places stay as they are).
+    void setShowsFolderPath(bool on);
+    // The text the box shows.
+    QString shownText();
+
     // The place shown; setDrive shows the place that holds a folder.
     QString drive();
     void setDrive(const QString& folder);
@@ -60,6 +69,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Looks up the places, once, and shows the one that holds the folder last given.
@@ -68,5 +78,6 @@ private:
 
     DirectoryListBox* dirList_ = nullptr;
     bool filled_ = false;
+    bool showsFolderPath_ = false;
     QString folder_;
 };

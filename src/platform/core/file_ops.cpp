@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -14,7 +15,9 @@
 #include <climits>
 #include <cstdlib>
 #include <mutex>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,10 +60,30 @@ void reportFlush(const QString& native)
         flushObserver()(native);
 }
 
+std::function<int(const QString&)>& diskFault()
+{
+    static std::function<int(const QString&)> fault;
+    return fault;
+}
+
+// The failure a test makes the disk give for this file or folder; false, with errno set, when
+// there is one.
+bool faultless(const QString& native)
+{
+    std::lock_guard lock(observerMutex());
+    const int error = diskFault() ? diskFault()(native) : 0;
+    if (error == 0)
+        return true;
+    errno = error;
+    return false;
+}
+
 // Flushes an open file or folder to the disk; false, with errno set, when the disk failed. A
 // file system that cannot flush at all counts as flushed: there is nothing more to wait for.
 bool flushToDisk(int fd, const QString& native)
 {
+    if (!faultless(native))
+        return false;
     while (::fsync(fd) != 0) {
         if (errno == EINTR)
             continue;
@@ -72,14 +95,18 @@ bool flushToDisk(int fd, const QString& native)
     return true;
 }
 
-// Flushes a file or folder named by its native path.
-bool flushPath(const QString& native)
+// Flushes a folder named by its native path; false, with errno set, when the disk failed. A
+// folder that cannot be opened for it (one the user may write to but not list) cannot be
+// flushed, which is no failure of the disk.
+bool flushFolder(const QString& native)
 {
-    const int fd = ::open(encoded(native).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(encoded(native).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return true;
     const bool flushed = flushToDisk(fd, native);
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return flushed;
 }
 
@@ -89,8 +116,11 @@ QString folderOf(const QString& native)
     return cut < 0 ? QStringLiteral(".") : cut == 0 ? QStringLiteral("/") : native.left(cut);
 }
 
-bool writeAll(int fd, const char* data, size_t size)
+// Writes the bytes of the file whose native path is target (through its temporary file fd).
+bool writeAll(int fd, const char* data, size_t size, const QString& target)
 {
+    if (size > 0 && !faultless(target))
+        return false;
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
@@ -104,24 +134,75 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
-// A new file beside the target, which becomes the target by a rename or is removed.
+// Temporary files are named ".<the first 40 characters of the target's name>.<8 hex digits>.tmp":
+// part of the name is enough to tell whose temporary file it is, and keeps the temporary name
+// within the file system's limit when the target's name is long.
+constexpr int kTempNamePart = 40;
+
+QString tempNamePart(const QString& target)
+{
+    return target.mid(target.lastIndexOf(u'/') + 1).left(kTempNamePart);
+}
+
+// A writer holds a lock on its temporary file from its creation until its rename; a temporary
+// file nobody holds is what a crash left behind. The lock is taken and the file checked under
+// it, so that a file just made and not yet locked by its writer is never taken for one.
+bool removeIfLeftBehind(const QString& path)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat held;
+    struct stat named;
+    const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)
+                         && ::lstat(encoded(path).constData(), &named) == 0 && named.st_ino == held.st_ino
+                         && named.st_dev == held.st_dev && ::unlink(encoded(path).constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+// Removes the temporary files in a folder that crashed writes left behind: those of one file
+// (its name part given) or of every file (an empty name part).
+void removeTemporariesLeftBehind(const QString& folder, const QString& namePart)
+{
+    static const QRegularExpression tempName(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.tmp$"));
+    DIR* dir = ::opendir(encoded(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (!dir)
+        return;
+    QStringList leftBehind;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        const QRegularExpressionMatch match = tempName.match(name);
+        if (match.hasMatch() && (namePart.isEmpty() || match.captured(1) == namePart))
+            leftBehind.append(name);
+    }
+    ::closedir(dir);
+    const QString prefix = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
+    for (const QString& name : std::as_const(leftBehind))
+        removeIfLeftBehind(prefix + name);
+}
+
+// A new file beside the target, which becomes the target by a rename or is removed. Making it
+// first removes what crashed writes of the same target left behind.
 class TempBeside {
 public:
     explicit TempBeside(const QString& target)
     {
         const qsizetype cut = target.lastIndexOf(u'/');
         const QString folder = cut < 0 ? QString() : target.left(cut + 1);
-        // Part of the name is enough to tell whose temporary file it is, and keeps the temporary
-        // name within the file system's limit when the target's name is long.
-        const QString name = target.mid(cut + 1).left(40);
+        const QString name = tempNamePart(target);
+        removeTemporariesLeftBehind(folder, name);
         for (int attempt = 0; attempt < 100; ++attempt) {
             path_ = QStringLiteral("%1.%2.%3.tmp")
                         .arg(folder, name)
                         .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
             // 0666 lets the umask decide the permissions, as for any new file of the user.
             fd_ = ::open(encoded(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ >= 0 || errno != EEXIST)
+            if (fd_ < 0 && errno == EEXIST)
+                continue;
+            if (fd_ < 0 || holdLock())
                 break;
+            errno = EEXIST;
         }
         created_ = fd_ >= 0;
         if (!created_)
@@ -133,6 +214,8 @@ public:
             ::close(fd_);
         if (created_ && !committed_)
             ::unlink(encoded(path_).constData());
+        if (lockFd_ >= 0)
+            ::close(lockFd_);
     }
     TempBeside(const TempBeside&) = delete;
     TempBeside& operator=(const TempBeside&) = delete;
@@ -142,8 +225,8 @@ public:
     int error() const { return error_; }
 
     // Closes the file and renames it over the target, flushing the file before and its folder
-    // after as durability asks. On failure error() tells why. The folder's flush comes after the
-    // target already holds the new file, whole: its failure is not the write's.
+    // after as durability asks. On failure error() tells why. A folder flush that fails leaves
+    // the target holding the new file, which may not outlast a power cut: a failure as well.
     bool commit(const QString& target, Durability durability)
     {
         const int fd = fd_;
@@ -159,13 +242,42 @@ public:
             return false;
         }
         committed_ = true;
-        if (durability == Durability::FlushNow)
-            flushPath(folderOf(target));
+        if (durability == Durability::FlushNow && !flushFolder(folderOf(target))) {
+            error_ = errno;
+            return false;
+        }
         return true;
     }
 private:
+    // Locks the file just made, on a description of its own, so that closing the written one
+    // before the rename keeps the lock. False when the name no longer stands for the file: a
+    // writer removed it as left behind between its making and the lock; another one is made. A
+    // file its own maker may not read (a strict umask), or on a file system without locks, goes
+    // unlocked.
+    bool holdLock()
+    {
+        lockFd_ = ::open(encoded(path_).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (lockFd_ < 0 && errno != ENOENT)
+            return true;
+        if (lockFd_ >= 0) {
+            while (::flock(lockFd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            struct stat made;
+            struct stat named;
+            if (::fstat(fd_, &made) == 0 && ::lstat(encoded(path_).constData(), &named) == 0
+                && made.st_ino == named.st_ino && made.st_dev == named.st_dev)
+                return true;
+            ::close(lockFd_);
+            lockFd_ = -1;
+        }
+        ::close(fd_);
+        fd_ = -1;
+        return false;
+    }
+
     QString path_;
     int fd_ = -1;
+    int lockFd_ = -1;
     int error_ = 0;  // errno of the last failure
     bool created_ = false;
     bool committed_ = false;
@@ -209,9 +321,8 @@ void writeFileAtomic(const QString& path, const QByteArray& bytes)
     TempBeside temp(target);
     if (!temp.opened())
         fail(createReason(temp.error()));
-    if (!writeAll(temp.fd(), bytes.constData(), size_t(bytes.size()))) {
+    if (!writeAll(temp.fd(), bytes.constData(), size_t(bytes.size()), target))
         fail(errnoReason(errno));
-    }
     if (replacing)
         ::fchmod(temp.fd(), st.st_mode & 07777);  // best effort: keep the old file's permissions
     if (!temp.commit(target, Durability::FlushNow))
@@ -240,6 +351,7 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
         }
         if (S_ISDIR(ts.st_mode)) {
             out.result = CopyOutcome::Failed;
+            out.errorNumber = EISDIR;
             out.error = QStringLiteral("无法把文件“%1”复制到“%2”：%3。").arg(source, target, errnoReason(EISDIR));
             return out;
         }
@@ -254,6 +366,7 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
 
     auto failed = [&](int error) {
         out.result = CopyOutcome::Failed;
+        out.errorNumber = error;
         out.error = QStringLiteral("无法把文件“%1”复制到“%2”：%3。").arg(source, target, createReason(error));
         return out;
     };
@@ -279,7 +392,7 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
         }
         if (n == 0)
             break;
-        if (!writeAll(temp.fd(), buffer.constData(), size_t(n))) {
+        if (!writeAll(temp.fd(), buffer.constData(), size_t(n), target)) {
             const int e = errno;
             ::close(in);
             return failed(e);
@@ -336,7 +449,7 @@ bool FlushBatch::flush()
             continue;
         done.insert(st.st_dev);
         const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 || ::syncfs(fd) != 0)
+        if (fd < 0 || !faultless(folder) || ::syncfs(fd) != 0)
             flushed = false;
         else
             reportFlush(folder);
@@ -350,6 +463,17 @@ void setFlushObserver(std::function<void(const QString& flushed)> observer)
 {
     std::lock_guard lock(observerMutex());
     flushObserver() = std::move(observer);
+}
+
+void setDiskFault(std::function<int(const QString& native)> fault)
+{
+    std::lock_guard lock(observerMutex());
+    diskFault() = std::move(fault);
+}
+
+void removeTemporariesLeftBehind(const QString& folder)
+{
+    removeTemporariesLeftBehind(nativePath(folder), QString());
 }
 
 bool removeFile(const QString& path)

@@ -12,8 +12,11 @@
 //
 // Durability: the new file is flushed to the disk before the rename and its folder after it, so
 // that after a power cut the target is the old file or the new one, never an empty or partial
-// one, and a write that returned stays written. A file system that cannot flush (one that
-// answers EINVAL or EROFS) is written all the same.
+// one, and a write that returned stays written; a failure of either flush is the write's. A file
+// system that cannot flush (one that answers EINVAL or EROFS) is written all the same.
+//
+// A temporary file that a crash left behind is removed by the next write of its target, or by
+// removeTemporariesLeftBehind.
 enum class Durability {
     FlushNow,   // both flushes, before the call returns
     FlushLater  // neither: the caller adds the file to a FlushBatch and flushes the batch
@@ -37,6 +40,8 @@ struct CopyOutcome {
     qint64 sourceSize = -1;
     qint64 copiedSize = -1;
     QString error;  // a clear message for Failed and SourceMissing
+    int errorNumber = 0;  // the system's reason a target could not be written; 0 for a copy that
+                          // came out shorter or longer than its source
 
     bool ok() const { return result == Copied; }
 };
@@ -69,6 +74,16 @@ qint64 fileSize(const QString& path);
 // For tests: called after every flush to the disk with the native path of the file or folder
 // flushed; an empty function ends the observation.
 void setFlushObserver(std::function<void(const QString& flushed)> observer);
+
+// For tests: asked before the bytes of a file are written, with the native path of the file
+// (the target, not its temporary file), and before a file or folder is flushed, with the path
+// flushed. An errno other than 0 makes that step fail as the disk would fail it: ENOSPC is a
+// full disk. An empty function ends the faults.
+void setDiskFault(std::function<int(const QString& native)> fault);
+
+// Removes the temporary files of this layer's writes that crashes left behind in a folder
+// (stored, Windows-style or native path). A temporary file whose write is still going on stays.
+void removeTemporariesLeftBehind(const QString& folder);
 
 // True when a file of that name (no folder part) may be made in the folder: its name, in the
 // file system's encoding, is no longer than the folder's file system allows.
