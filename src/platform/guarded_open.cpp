@@ -115,7 +115,12 @@ OpenOutcome openGuardedFile(const QString& path, const QString& trustedFolder)
     if (real.isEmpty())
         return OpenOutcome::Failed;
     const QFileInfo file(real);
-    if (!file.isDir() && isProgram(file)) {
+    // A pipe or a device is no file to open, and reading one could keep the program waiting.
+    if (!file.isDir() && !file.isFile()) {
+        services().showMessage(QStringLiteral("“%1”不是文件，没有打开。").arg(real));
+        return OpenOutcome::Held;
+    }
+    if (file.isFile() && isProgram(file)) {
         if (!answeredYes(QStringLiteral("这是一个程序：%1，要运行吗？").arg(real)))
             return OpenOutcome::Held;
         return runProgram(file);

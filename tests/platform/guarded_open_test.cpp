@@ -11,6 +11,10 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kElf("\x7f" "ELF\x02\x01\x01\0", 8);
@@ -128,6 +132,17 @@ TEST_F(GuardedOpen, ProgramsAndFilesOutsideTheFolderOpenOnlyAfterAYes)
 
 TEST_F(GuardedOpen, WhatCannotBeOpenedOrStartedFailsOrIsSaid)
 {
+    // A pipe is said, never read: what waits in it is no content of a file.
+    const QString pipe = album.filePath("song.mp3");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const int end = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(end, 0);
+    ASSERT_EQ(::write(end, "#!/bin/sh\n", 10), 10);
+    EXPECT_EQ(openGuardedFile(pipe, album.path()), OpenOutcome::Held);
+    EXPECT_EQ(services->messages(), QStringList{QStringLiteral("“%1”不是文件，没有打开。").arg(real(pipe))});
+    ::close(end);
+    services->clear();
+
     // A file that is not there is not handed on.
     EXPECT_EQ(openGuardedFile(album.filePath("gone.txt"), album.path()), OpenOutcome::Failed);
     EXPECT_TRUE(services->calls().isEmpty());
