@@ -15,6 +15,8 @@ PACKAGES=(
   # The album's MIDI songs play through fluidsynth with a General MIDI sound font.
   gstreamer1.0-plugins-bad timgm6mb-soundfont
   fonts-wqy-zenhei xvfb xauth x11-xserver-utils
+  # The program tests start the built program on an X server of their own, under a window manager.
+  openbox
 )
 
 missing=()
