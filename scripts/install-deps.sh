@@ -21,6 +21,8 @@ PACKAGES=(
   fonts-wqy-zenhei xvfb xauth x11-xserver-utils
   # A test starts an album's desktop entry as a desktop does, with gio.
   libglib2.0-bin
+  # The program tests start the built program on an X server of their own, under a window manager.
+  openbox
 )
 
 missing=()

@@ -16,7 +16,7 @@
 
 #include "player/desktop_open.h"
 
-#include "platform/services.h"
+#include "platform/guarded_open.h"
 
 namespace {
 
@@ -70,11 +70,11 @@ void TForm14::Label38Click()
     playAlbumClickSound(section);
     if (!albumPlayMode())
         return;
-    // The address goes to the desktop as it is stored; the desktop decides what it opens. A
+    // The address goes to the desktop as it is stored, when it is a web or e-mail address. A
     // label without an address opens nothing.
     const QString address = desktopAddress(QString(), albumWindowIni().readString(section, titlekeys::line, QString()));
     if (!address.isEmpty())
-        services().shellOpen(address);
+        openGuardedAddress(address);
 }
 
 void TForm14::Label39Click()
@@ -85,7 +85,7 @@ void TForm14::Label39Click()
         return;
     const QString address = desktopAddress(QStringLiteral("mailto:"), albumWindowIni().readString(section, titlekeys::line, QString()));
     if (!address.isEmpty())
-        services().shellOpen(address);
+        openGuardedAddress(address);
 }
 
 void TForm14::Image2MouseDown(MouseButton button, ShiftState, int x, int y)

@@ -5,6 +5,7 @@
 #include "albumwindows/album_window_view.h"
 
 #include "forms/shared_variables.h"
+#include "forms/tform1.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 
@@ -12,7 +13,7 @@
 #include "model/window_sections.h"
 
 #include "platform/controls/speed_button.h"
-
+#include "platform/guarded_open.h"
 #include "platform/services.h"
 
 namespace {
@@ -42,7 +43,7 @@ void albumWindowOk(Form* window, const QString& section, const QString& formSect
     const QString line = ini.readString(section, buttonkeys::line, QString());
     // The desktop's answer is not waited for: a file it cannot open leaves nothing to do here.
     if (!line.isEmpty() && albumFileExists(line))
-        services().shellOpen(albumFile(line));
+        openGuardedFile(albumFile(line), Form1->Edit4->text());
     window->hideForm();
 }
 

@@ -413,6 +413,7 @@ void TForm1::prepareStartupWindow(IniFile& ini)
         && ini.readString(form1, QStringLiteral("radio"), QString()) == kFalse) {
         WebBrowser1->setGeometry(rect());
         WebBrowser1->show();
+        WebBrowser1->setLinkFolder(Edit4->text());
         WebBrowser1->navigate(Edit1->text() + ini.readString(form1, QStringLiteral("webline"), QString()));
     }
 }

@@ -5,12 +5,14 @@
 #include "canvas/report_once.h"
 
 #include "forms/shared_variables.h"
+#include "forms/tform1.h"
 #include "forms/tform15.h"
 #include "forms/tform3.h"
 
 #include "model/text_page.h"
 
 #include "platform/core/stored_path.h"
+#include "platform/guarded_open.h"
 #include "platform/services.h"
 
 namespace {
@@ -41,7 +43,7 @@ void openLink(TForm3& form, const QString& link)
     }
     // The desktop's own opener reports nothing when it has no program for the file; say so
     // rather than let the click seem to do nothing.
-    if (!services().shellOpen(link))
+    if (openGuardedFile(link, Form1->Edit4->text()) == OpenOutcome::Failed)
         services().showMessage(QStringLiteral("无法打开文件“%1”：桌面没有能打开它的程序。").arg(nativePath(link)));
     if (form.Panel1->visible())
         form.Button8Click();

@@ -3,7 +3,7 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
-#include "platform/services.h"
+#include "platform/guarded_open.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,9 +103,10 @@ void OleContainer::doPrimaryVerb() const
 {
     if (isEmpty())
         throw PlatformError(QStringLiteral("附件容器中没有对象，不能进行此操作。"));
-    // A copy still open from an earlier run keeps its bytes: the new one replaces it by a rename.
+    // A copy still open from an earlier run keeps its bytes: the new one replaces it by a rename,
+    // and takes its permissions, which never held the run bit.
     const QString target = QDir(privateTempDir()).filePath(name_);
     writeFileAtomic(target, content_);
-    if (!services().shellOpen(target))
+    if (openGuardedFile(target, privateTempDir()) == OpenOutcome::Failed)
         throw PlatformError(QStringLiteral("无法打开附件“%1”：桌面没有能打开它的程序。").arg(name_));
 }

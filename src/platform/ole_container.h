@@ -30,8 +30,9 @@ public:
     // container, before the file is touched.
     void saveToFile(const QString& path) const;
 
-    // The primary verb: opens the embedded file with the desktop. Throws PlatformError for an
-    // empty container or when the desktop cannot open it.
+    // The primary verb: opens the embedded file with the desktop, a program only after the
+    // user's yes (guarded_open.h); the copy written for it never has the run bit. Throws
+    // PlatformError for an empty container or when the desktop cannot open it.
     void doPrimaryVerb() const;
 
     // The file's bytes as an attachment file holds them, and the way back.

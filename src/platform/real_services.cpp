@@ -88,7 +88,7 @@ int showBox(const QString& text, const QString& caption, int flags)
         pushButton->setText(QString::fromUtf8(button.text));
         added << pushButton;
     }
-    box.setDefaultButton(added.front());
+    box.setDefaultButton((flags & mb::DefButton2) && added.size() > 1 ? added[1] : added.front());
 
     if (icon == QMessageBox::Critical || icon == QMessageBox::Warning)
         QApplication::beep();

@@ -29,6 +29,7 @@ inline constexpr int IconError = 0x10;
 inline constexpr int IconQuestion = 0x20;
 inline constexpr int IconWarning = 0x30;
 inline constexpr int IconInformation = 0x40;
+inline constexpr int DefButton2 = 0x100;  // the second button answers Enter
 
 inline constexpr int IdOk = 1;
 inline constexpr int IdCancel = 2;

@@ -31,7 +31,7 @@ void openAddress(const QString& section, const QString& scheme)
     const IniFile albumFile(Form1->Edit4->text() + QStringLiteral("\\sys.dat"));
     const QString address = desktopAddress(scheme, albumFile.readString(section, QStringLiteral("line"), QString()));
     if (!address.isEmpty())
-        openWithDesktop(address);
+        openAddressWithDesktop(address);
 }
 
 void runAttachment(const QString& file)

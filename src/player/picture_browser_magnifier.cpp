@@ -43,7 +43,7 @@ void openLink(TForm3* form)
 {
     const QString caption = openedIni(shared().CanvasIni).readString(QStringLiteral("lines"), QStringLiteral("caption"), QString());
     if (Form15->SpeedButton39->caption() == caption) {
-        openWithDesktop(form->Edit6->text());
+        openLinkWithDesktop(form->Edit6->text());
         return;
     }
     form->Button10->setCaption(QString());

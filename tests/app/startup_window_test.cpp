@@ -228,6 +228,49 @@ TEST_F(StartupWindow, WebPageInTheChineseCodePageIsShownWhenPictureAndVideoAreBo
     EXPECT_TRUE(Form1->WebBrowser1->toPlainText().isEmpty());
 }
 
+// The page came with an album from a stranger: its links to the album's documents open at once,
+// a program or a file outside the album only after a yes, and a link the page cannot mean is
+// said, not passed over.
+TEST_F(StartupWindow, TheWebPagesLinksOpenTheAlbumsDocumentsAndAskBeforeAnythingElse)
+{
+    folder.writeText("\\web\\index.htm", "<p>page</p>");
+    folder.writeText("\\web\\manual.pdf", "%PDF-1.4");
+    folder.writeText("\\web\\setup.desktop", "[Desktop Entry]\nExec=sh\n");
+    writeSysDat(albumWithStartup("picture=false\r\nradio=false\r\nwebline=\\web\\index.htm\r\n"));
+    start();
+    Form1->FormActivate();
+    ASSERT_TRUE(Form1->WebBrowser1->toPlainText().contains("page"));
+    const struct {
+        const char* href;
+        const char* said;  // the start of the question or message; none for a document that opens
+        QString opened;    // what the desktop is given
+    } links[] = {
+        {"manual.pdf", "", folder.filePath("web/manual.pdf")},
+        {"setup.desktop", "这是一个程序：", {}},
+        {"../../../../../../../../../../bin/sh", "这是一个程序：", {}},
+        {"..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\bin\\sh", "这是一个程序：", {}},
+        {"/bin/sh", "“/bin/sh”不是网页或电子邮件地址", {}},
+        {"file:///bin/sh", "“file:///bin/sh”不是网页或电子邮件地址", {}},
+        {"javascript:alert(1)", "“javascript:alert(1)”不是网页或电子邮件地址", {}},
+        {"mailto:me@example.org", "", "mailto:me@example.org"},
+    };
+    for (const auto& l : links) {
+        SCOPED_TRACE(l.href);
+        services->clear();
+        emit Form1->WebBrowser1->anchorClicked(QUrl(QString::fromUtf8(l.href)));
+        EXPECT_TRUE(services->callsOf("startProgram").isEmpty());
+        if (l.opened.isEmpty()) {
+            EXPECT_TRUE(services->callsOf("shellOpen").isEmpty());
+            EXPECT_EQ(services->messages().size(), 1);
+            const QString said = services->messages().value(0);
+            EXPECT_TRUE(said.startsWith(QString::fromUtf8(l.said))) << said.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(services->messages().isEmpty());
+        EXPECT_EQ(services->callsOf("shellOpen").value(0).args.value(0), l.opened);
+    }
+}
+
 TEST_F(StartupWindow, MissingPictureKeyShowsThePictureNotThePage)
 {
     writeSysDat(albumWithStartup("radio=false\r\nwebline=\\web\\index.htm\r\n"));

@@ -36,23 +36,28 @@ protected:
 
 TEST_F(FolderControlsTest, AFolderTreeReadsItsFoldersWhenFirstShownOrAskedForOne)
 {
-    // Used before it ever shows: the folder asked for is found, the tree opened down to it.
+    // Used before it ever shows: rooting reads nothing, so a folder made afterwards is there
+    // when one is asked for; the folder asked for is found, the tree opened down to it.
     auto* used = new ShellTreeView(&window);
     used->setRoot(top());
     EXPECT_EQ(used->selectedPath(), top()) << "rooting selects the top";
+    EXPECT_EQ(used->topLevelItem(0)->childCount(), 0) << "rooting reads no folder";
+    EXPECT_TRUE(used->topLevelItem(0)->icon(0).isNull()) << "nor an icon";
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("top/c")));
     ASSERT_TRUE(used->selectPath(top() + "/A/inner"));
     EXPECT_EQ(used->selectedPath(), top() + "/A/inner");
-    EXPECT_EQ(childTexts(used->topLevelItem(0)), QStringList({"A", "b"}));
+    EXPECT_EQ(childTexts(used->topLevelItem(0)), QStringList({"A", "b", "c"}));
     EXPECT_FALSE(used->selectPath(dir.path())) << "outside the root";
 
-    // Shown: the top's folders are listed, sorted without regard to case, hidden ones left out,
-    // each with the folder icon; the top stays selected.
+    // Shown: the top's folders as they are then are listed, sorted without regard to case,
+    // hidden ones left out, each with the folder icon; the top stays selected.
     auto* shown = new ShellTreeView(&window);
     shown->setRoot(top());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("top/d")));
     window.show();
     const QTreeWidgetItem* node = shown->topLevelItem(0);
     EXPECT_TRUE(node->isExpanded());
-    EXPECT_EQ(childTexts(node), QStringList({"A", "b"}));
+    EXPECT_EQ(childTexts(node), QStringList({"A", "b", "c", "d"}));
     EXPECT_FALSE(node->child(0)->icon(0).isNull());
     EXPECT_EQ(shown->selectedPath(), top());
 
@@ -69,20 +74,28 @@ TEST_F(FolderControlsTest, AFolderListAndItsDriveBoxFillWhenFirstShownOrAskedFor
     QStringList changes;
     list->onChange = [&] { changes << list->directory(); };
 
+    // Setting the folder reads no line and looks up no place: a folder made afterwards is there
+    // when a line is asked for.
     ASSERT_TRUE(list->setDirectory(top()));
     EXPECT_EQ(changes, QStringList({top()})) << "the change is told at once";
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(drives->count(), 0);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("top/c")));
     const int depth = int(top().split('/', Qt::SkipEmptyParts).size());
     EXPECT_EQ(list->pathOfLine(0), "/");
     EXPECT_EQ(list->pathOfLine(depth), top());
     EXPECT_EQ(list->pathOfLine(depth + 1), top() + "/A");
     EXPECT_EQ(list->pathOfLine(depth + 2), top() + "/b");
-    EXPECT_EQ(list->count(), depth + 3);
+    EXPECT_EQ(list->pathOfLine(depth + 3), top() + "/c");
+    EXPECT_EQ(list->count(), depth + 4);
+    EXPECT_EQ(drives->count(), 0) << "the lines look up no place";
     EXPECT_EQ(drives->drive(), "/");
 
     ASSERT_TRUE(list->setDirectory(top() + "/A"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("top/A/later")));
     window.show();
-    EXPECT_EQ(list->count(), depth + 3) << "the folders down to A, then inner";
-    EXPECT_EQ(list->item(list->count() - 1)->text(), "inner");
+    EXPECT_EQ(list->count(), depth + 4) << "the folders down to A, then inner and later";
+    EXPECT_EQ(list->item(list->count() - 1)->text(), "later");
     EXPECT_GE(drives->count(), 1);
     EXPECT_FALSE(drives->currentText().isEmpty());
 }

@@ -93,8 +93,12 @@ TEST_F(FunctionActions, AttachmentAndScreenSaverRunTheirEmbeddedFilesFreshAtEver
     Form3->Labels[42]->click();
     EXPECT_EQ(openedContent(), "second") << "the file is loaded again";
 
-    // A stored name runs under its last part only, inside the private folder.
+    // A stored name runs under its last part only, inside the private folder; a screen saver is a
+    // program, which runs after a yes.
+    services->queueMessageBoxAnswer(mb::IdYes);
     Form3->SpeedButtons[40]->click();
+    ASSERT_EQ(services->messages().size(), 1);
+    EXPECT_TRUE(services->messages()[0].startsWith("这是一个程序："));
     ASSERT_EQ(shellOpened().size(), 3);
     EXPECT_EQ(QFileInfo(shellOpened()[2]).fileName(), "saver.scr");
     EXPECT_EQ(QFileInfo(shellOpened()[2]).absolutePath(), QFileInfo(shellOpened()[0]).absolutePath());

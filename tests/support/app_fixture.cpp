@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace {
 
 QString relative(const QString& stored)
@@ -80,6 +82,17 @@ void ProgramFolder::copyProgramResources() const
         if (shippedFolders.contains(rel.section(QLatin1Char('/'), 0, 0)) || rel.endsWith(QLatin1String(".cur"))) {
             QDir().mkpath(QFileInfo(dir_.filePath(rel)).absolutePath());
             QFile::copy(from, dir_.filePath(rel));
+        }
+    }
+}
+
+void ProgramFolder::copyProgram() const
+{
+    copyProgramResources();
+    for (const QString name : {"morphalux", "soft3.dat"}) {
+        const QString from = QDir(builtProgramFolder()).filePath(name);
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(filePath(name)).constData()) != 0) {
+            EXPECT_TRUE(QFile::copy(from, filePath(name))) << name.toStdString();
         }
     }
 }

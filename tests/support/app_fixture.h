@@ -26,6 +26,9 @@ public:
     // Copies the files the program ships with (default pictures, cursors, the tutorial's samples)
     // into this folder.
     void copyProgramResources() const;
+    // Makes this folder a whole program folder: the files it ships with and the executable with
+    // the album's player, linked where the file system allows, as they are large.
+    void copyProgram() const;
 
 private:
     QTemporaryDir dir_;

@@ -30,14 +30,17 @@ bool takeResult(std::deque<bool>& queue)
     return result;
 }
 
-// The first button of a message box, which an unanswered box is taken to have been closed with.
-int firstButton(int flags)
+// The default button of a message box, which an unanswered box is taken to have been closed with:
+// the first, or the second when the box says so.
+int defaultButton(int flags)
 {
+    const bool second = (flags & mb::DefButton2) != 0;
     switch (flags & 0xF) {
-    case mb::AbortRetryIgnore: return mb::IdAbort;
+    case mb::AbortRetryIgnore: return second ? mb::IdRetry : mb::IdAbort;
     case mb::YesNoCancel:
-    case mb::YesNo: return mb::IdYes;
-    case mb::RetryCancel: return mb::IdRetry;
+    case mb::YesNo: return second ? mb::IdNo : mb::IdYes;
+    case mb::RetryCancel: return second ? mb::IdCancel : mb::IdRetry;
+    case mb::OkCancel: return second ? mb::IdCancel : mb::IdOk;
     default: return mb::IdOk;
     }
 }
@@ -196,7 +199,7 @@ int ScriptedServices::messageBox(const QString& text, const QString& caption, in
 {
     record(QStringLiteral("messageBox"), {text, caption, QString::number(flags)});
     if (messageBoxAnswers_.empty())
-        return firstButton(flags);
+        return defaultButton(flags);
     const int answer = messageBoxAnswers_.front();
     messageBoxAnswers_.pop_front();
     return answer;

@@ -60,8 +60,9 @@ private:
 };
 
 // The services of the tests: every answer is queued in advance, every call is recorded in order.
-// With an empty queue: message boxes answer OK (or their first button), input boxes and pickers
-// are cancelled, shell open, program start, display change and tray icon succeed.
+// With an empty queue: message boxes answer their default button (the first, unless DefButton2),
+// input boxes and pickers are cancelled, shell open, program start, display change and tray icon
+// succeed.
 //
 // Recorded arguments, by kind:
 //   messageBox: text, caption, flags        showMessage, reportError, showNote: text      beep: -

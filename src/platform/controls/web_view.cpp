@@ -4,7 +4,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
-#include "platform/services.h"
+#include "platform/guarded_open.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -217,5 +217,12 @@ void WebView::followLink(const QUrl& link)
         navigate(url.isLocalFile() ? url.toLocalFile() : url.toString());
         return;
     }
-    services().shellOpen(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    // Only a file named from beside the page is one of the page's own; a whole path
+    // ("/bin/sh", "file:///…", "\bin\sh") is not one a page that came with an album can mean.
+    const QString given = link.toString(QUrl::FullyDecoded);
+    if (link.isRelative() && url.isLocalFile() && !given.startsWith(u'/') && !given.startsWith(u'\\')) {
+        openGuardedFile(url.toLocalFile(), linkFolder_);
+        return;
+    }
+    openGuardedAddress(link.isRelative() ? given : url.toString());
 }

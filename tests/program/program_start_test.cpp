@@ -1,0 +1,153 @@
+// The built program, started as a user starts it in each of its three roles on an X server with a
+// window manager: what the screen shows, and a clean end when its window is closed. Under the
+// sanitizers the program's own run must report nothing.
+#include "program_run.h"
+#include "x_desktop.h"
+
+#include "support/x_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr QSize kScreen(800, 600);
+// The sanitizers slow the program down several times over.
+constexpr int kStartTime = 30000;
+constexpr int kEndTime = 20000;
+
+bool near(QRgb shown, QRgb expected, int tolerance)
+{
+    return qAbs(qRed(shown) - qRed(expected)) <= tolerance && qAbs(qGreen(shown) - qGreen(expected)) <= tolerance
+        && qAbs(qBlue(shown) - qBlue(expected)) <= tolerance;
+}
+
+// The share of a window's pixels on the screen (every fourth in each direction) that pass a test.
+template <typename Test>
+double shareOf(const QImage& screen, const QRect& window, Test test)
+{
+    const QRect area = window & screen.rect();
+    int passed = 0;
+    int all = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 4) {
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            ++all;
+            passed += test(screen.pixel(x, y), x - window.left(), y - window.top()) ? 1 : 0;
+        }
+    }
+    return all ? double(passed) / all : 0.0;
+}
+
+// Drawn: most of the window is something other than the black of an empty screen.
+bool drawn(const QImage& screen, const QRect& window)
+{
+    return shareOf(screen, window, [](QRgb pixel, int, int) { return !near(pixel, qRgb(0, 0, 0), 8); }) > 0.5;
+}
+
+class ProgramStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.start(kScreen)) << "Xvfb is needed: scripts/install-deps.sh installs it";
+        desktop.emplace(server.display());
+        ASSERT_TRUE(desktop->startWindowManager(run.home())) << "openbox is needed: scripts/install-deps.sh installs it";
+    }
+
+    std::optional<ShownWindow> shown(const QString& title) const { return desktop->shownWindow(title); }
+    // What a failure reports: the windows on the screen (a message box among them) and the
+    // program's error output.
+    std::string seen()
+    {
+        QStringList titles;
+        for (const ShownWindow& window : desktop->shownWindows())
+            titles << window.title;
+        return ("windows: " + titles.join(", ") + "\n" + run.errorOutput()).toStdString();
+    }
+
+    // Closes the window as a person does; the program ends by itself, cleanly and without a report.
+    void endsOnClose(const QString& title)
+    {
+        std::optional<ShownWindow> window;
+        ASSERT_TRUE(run.waitUntil([&] { return (window = shown(title)).has_value(); }, kStartTime)) << seen();
+        desktop->close(*window);
+        EXPECT_TRUE(run.waitForEnd(kEndTime)) << "still running after its window was closed";
+        EXPECT_TRUE(run.endedCleanly()) << seen();
+        EXPECT_FALSE(run.sanitizerReported()) << seen();
+    }
+
+    XServer server;
+    std::optional<XDesktop> desktop;
+    ProgramRun run;
+};
+
+TEST_F(ProgramStart, TheViewerShowsThePictureItIsStartedOn)
+{
+    // Larger than the screen, so that it shows the same whether it is fitted or at its own size.
+    const QRgb left = qRgb(200, 40, 40);
+    const QRgb right = qRgb(40, 60, 200);
+    QImage picture(1000, 700, QImage::Format_RGB32);
+    picture.fill(left);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = picture.width() / 2; x < picture.width(); ++x)
+            picture.setPixel(x, y, right);
+    }
+    const QString file = run.folder.filePath("photos/photo.jpg");
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    ASSERT_TRUE(picture.save(file, "JPEG", 95));
+
+    run.start(server.display(), {file});
+    // The start frame shows it first; the browser then, in its own window.
+    const auto showsPicture = [&] {
+        const QImage screen = server.screen();
+        return near(screen.pixel(200, 300), left, 16) && near(screen.pixel(600, 300), right, 16);
+    };
+    EXPECT_TRUE(run.waitUntil(showsPicture, kStartTime)) << seen();
+    EXPECT_TRUE(run.waitUntil([&] { return shown(QStringLiteral("图像浏览器")) && showsPicture(); }, kStartTime)) << seen();
+    endsOnClose(QStringLiteral("图像浏览器"));
+}
+
+TEST_F(ProgramStart, TheDesignerStartsOnAFreshProgramFolderWithItsWindows)
+{
+    const QString designer = QStringLiteral("Quellmark---MorphaluxXP  V3.05");
+    const QString palette = QStringLiteral("控件窗体");
+    run.start(server.display());
+    EXPECT_TRUE(run.waitUntil([&] {
+        const auto designerWindow = shown(designer);
+        const auto paletteWindow = shown(palette);
+        if (!designerWindow || !paletteWindow || !shown(QStringLiteral("主窗体")))
+            return false;
+        const QImage screen = server.screen();
+        return drawn(screen, designerWindow->geometry) && drawn(screen, paletteWindow->geometry);
+    }, kStartTime)) << seen();
+    EXPECT_TRUE(run.folder.exists("\\sys.dat")) << "the empty interface file it designs";
+    endsOnClose(designer);
+}
+
+TEST_F(ProgramStart, ThePlayedSampleAlbumShowsItsMainWindow)
+{
+    // The tutorial's sample interface, played as an album's own.
+    ASSERT_TRUE(QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")));
+    const QImage background(run.folder.filePath("SKINS/SKINS4/skins4.jpg"));
+    ASSERT_EQ(background.size(), QSize(646, 486));
+    const QString mainWindow = QStringLiteral("主窗体");
+
+    run.start(server.display());
+    EXPECT_TRUE(run.waitUntil([&] {
+        const auto window = shown(mainWindow);
+        if (!window || window->geometry.size() != background.size())
+            return false;
+        // The background shows where no element stands over it.
+        return shareOf(server.screen(), window->geometry, [&](QRgb pixel, int x, int y) {
+            return near(pixel, background.pixel(x, y), 24);
+        }) > 0.6;
+    }, kStartTime)) << seen();
+    endsOnClose(mainWindow);
+}
+
+}  // namespace

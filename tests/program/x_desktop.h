@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+struct xcb_connection_t;
+
+// A window that an X client shows: its title and where it stands on the screen.
+struct ShownWindow {
+    quint32 id = 0;
+    QString title;
+    QRect geometry;
+};
+
+// A desktop on an X server of its own: a window manager (openbox) that frames the windows of the
+// programs started on it, and what a person sees of their windows.
+class XDesktop {
+public:
+    explicit XDesktop(const QByteArray& display);
+    ~XDesktop();
+    XDesktop(const XDesktop&) = delete;
+    XDesktop& operator=(const XDesktop&) = delete;
+
+    // Starts the window manager; false when it is not installed or does not come up.
+    bool startWindowManager(const QString& home);
+
+    // The windows shown now (mapped, with a title), and the first of them with a title.
+    QList<ShownWindow> shownWindows() const;
+    std::optional<ShownWindow> shownWindow(const QString& title) const;
+    // Asks a window to close, as the window manager's close button does.
+    void close(const ShownWindow& window) const;
+
+private:
+    quint32 atom(const char* name) const;
+    QString title(quint32 window) const;
+    void collect(quint32 window, QList<ShownWindow>& into) const;
+
+    xcb_connection_t* connection_ = nullptr;
+    quint32 root_ = 0;
+    QByteArray display_;
+    QProcess windowManager_;
+};
