@@ -153,8 +153,9 @@ TEST_F(SpriteWindow, ALateConfirmationOfTheStepBeforeKeepsTheWalkOnItsPath)
         Form29->moveTo(asked.x(), asked.y());
         const SharedVariables& v = shared();
         EXPECT_EQ(place(), QPoint(Form3->left() + v.RimOffsetLeft, Form3->top() + v.RimOffsetTop));
-        if (mode == 0)
+        if (mode == 0) {
             EXPECT_EQ(place(), QPoint(103, 100));
+        }
         TearDown();
         SetUp();
     }

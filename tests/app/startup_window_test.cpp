@@ -320,8 +320,9 @@ TEST_P(PlayStartWindowPicture, IsShownProportionalWhenItsFileExists)
     Form1->FormActivate();
 
     const Image* picture = c.backdrop ? Form2->Image1 : Form3->Images[1];
-    if (c.taken)
+    if (c.taken) {
         EXPECT_TRUE(picture->visible());
+    }
     EXPECT_EQ(picture->picture().size(), c.loaded ? QSize(120, 90) : QSize(0, 0));
     EXPECT_EQ(picture->proportional(), c.taken);
     EXPECT_EQ(services->errors().size(), c.errors);

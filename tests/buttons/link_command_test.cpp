@@ -30,8 +30,9 @@ TEST_F(LinkCommand, TheHomePageAndMailButtonsStoreTheTypedAddressOrTheDefaultWit
         services->queueInput(c.answer);
         Form3->N1Click();
         EXPECT_EQ(key(c.section, "line"), c.stored);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(shared().LinkInputText, *c.answer);
+        }
     }
     const auto asked = services->callsOf("inputBox");
     ASSERT_EQ(asked.size(), 5);

@@ -87,8 +87,9 @@ TEST_F(ImageDialogCommands, TheHomePageAndEMailPicturesStoreTheTypedAddressOrThe
         choose(QLatin1String(c.section), Form3->N24);
 
         EXPECT_EQ(key(QLatin1String(c.section), QStringLiteral("line")), c.stored);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(shared().LinkInputText, *c.answer);
+        }
         const auto asked = services->callsOf(QStringLiteral("inputBox"));
         ASSERT_EQ(asked.size(), 1);
         EXPECT_EQ(asked[0].args, QLatin1String(c.section) == QLatin1String("htmforpic")

@@ -39,8 +39,8 @@ TEST_F(ImagesScreenshot, CanvasWithImagesTheirMenusAndTheSettingsDialog)
 
     // Every image at its place with its own picture; the main image under the mouse in its hover
     // picture, the others in their normal ones.
-    for (const QString& section : {"spicture1", "spicture2", "spicture3", "spicture4", "picture1", "picture2", "picture3",
-                                   "picture4", "picture5", "picture6", "pic1"}) {
+    for (const QString& section : QStringList{"spicture1", "spicture2", "spicture3", "spicture4", "picture1", "picture2", "picture3",
+                                              "picture4", "picture5", "picture6", "pic1"}) {
         SCOPED_TRACE(section.toStdString());
         const QRect place = placeIn(Form3, image(section));
         EXPECT_EQ(place.size(), section == "pic1" ? QSize(48, 48) : QSize(58, 58));
@@ -56,7 +56,7 @@ TEST_F(ImagesScreenshot, CanvasWithImagesTheirMenusAndTheSettingsDialog)
         }
     }
     EXPECT_EQ(pixelsLike(canvas, placeIn(Form3, image("spicture2")), qRgb(255, 200, 0)), 58 * 58) << "the hover picture";
-    for (const QString& section : {"spicture1", "spicture3", "spicture4"})
+    for (const QString& section : QStringList{"spicture1", "spicture3", "spicture4"})
         EXPECT_EQ(pixelsLike(canvas, placeIn(Form3, image(section)), qRgb(255, 200, 0)), 0) << section.toStdString();
 
     // The menus show every item they offer there.

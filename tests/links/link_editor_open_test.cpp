@@ -56,8 +56,9 @@ TEST_F(LinkEditorOpening, ElementWithoutPageFileGetsItsDefaults)
             EXPECT_EQ(label->caption(), "1");
         for (Label* label : {Form8->Label26, Form8->Label31})
             EXPECT_EQ(label->caption(), "0");
-        if (c.kind != "spicture")
+        if (c.kind != "spicture") {
             EXPECT_EQ(captions(), c.captions);
+        }
         EXPECT_EQ(links(), twenty(""));
         EXPECT_EQ(shared().ButtonPage, 1);
         EXPECT_TRUE(Form8->visible());

@@ -110,10 +110,12 @@ TEST_F(LinkEditorPages, DeletingTheOnlyPageByKind)
         EXPECT_EQ(pageFile(c.file), c.left);
         EXPECT_EQ(Form8->Label26->caption(), "0");
         EXPECT_EQ(Form8->Label23->caption(), "1");
-        if (c.section != "spicture1")
+        if (c.section != "spicture1") {
             EXPECT_EQ(captions(), twenty(""));
-        if (c.section != "slabel1")
+        }
+        if (c.section != "slabel1") {
             EXPECT_EQ(pictures(), twenty(""));
+        }
         Form8->closeForm();
     }
 }

@@ -82,7 +82,7 @@ TEST_F(LinkEditorTools, DeleteAllOnNoPagesOnlyEmptiesTheRows)
 {
     startEditor();
     writePageFile("sbutton2", "[button]\r\nfontpic=-2\r\nline=0\r\n[button1]\r\nfont1=x\r\n");
-    for (const QString& section : {"sbutton1", "sbutton2"}) {
+    for (const QString& section : QStringList{"sbutton1", "sbutton2"}) {
         SCOPED_TRACE(section.toStdString());
         openLinkEditor(section);
         const QString before = pageFile(section);

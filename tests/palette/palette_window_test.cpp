@@ -47,8 +47,9 @@ TEST_F(PaletteWindow, ItemsStandWhereTheWindowDescriptionPutsThem)
         EXPECT_EQ(c.item->pos(), c.bounds.topLeft());
         // A title takes the height of its caption in the installed face.
         EXPECT_EQ(c.item->width(), c.bounds.width());
-        if (!dynamic_cast<Label*>(c.item))
+        if (!dynamic_cast<Label*>(c.item)) {
             EXPECT_EQ(c.item->height(), c.bounds.height());
+        }
         EXPECT_EQ(c.item->hint(), c.hint);
         EXPECT_EQ(c.item->cursorId(), cursors::HandPoint);
         EXPECT_EQ(c.item->popupMenu(), Form7->PopupMenu1);

@@ -108,8 +108,9 @@ TEST_F(TitleDialogs, TheHomePageAndEmailTitlesTakeTheAddressAsTyped)
         EXPECT_EQ(asked.at(0).args, QStringList({home ? "主页连接" : "E-mail",
                                                  home ? "请输入你要连接的网页地址：" : "请输入你的E-mail地址：", ""}));
         EXPECT_EQ(key(c.section, "line"), c.stored);
-        if (c.typed)
+        if (c.typed) {
             EXPECT_EQ(shared().LinkInputText, *c.typed);
+        }
     }
     EXPECT_FALSE(undoCopyTaken());
     EXPECT_FALSE(Form8->isVisible());
