@@ -150,4 +150,56 @@ TEST_F(ProgramStart, ThePlayedSampleAlbumShowsItsMainWindow)
     endsOnClose(mainWindow);
 }
 
+TEST_F(ProgramStart, AQuestionOverThePlayedAlbumIsDrawn)
+{
+    // The sample album whose first picture links to a program: a click on the picture asks
+    // whether to start it.
+    ASSERT_TRUE(QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")));
+    run.folder.writeText("\\DATA\\spicture1.ini",
+                         "[picture]\r\nfontpic=1\r\nline=1\r\n"
+                         "[picture1]\r\npic1=\\SKINS\\SKINS4\\skins4.jpg\r\nline1=\\run.sh\r\n");
+    run.folder.writeText("\\run.sh", "#!/bin/sh\n");
+    QFile::setPermissions(run.folder.filePath("run.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString mainWindow = QStringLiteral("主窗体");
+    // The album's picture button, and the first picture of the page it opens.
+    const QPoint pictureButton(573, 122);
+    const QRect firstPicture(40, 114, 120, 70);
+
+    run.start(server.display());
+    std::optional<ShownWindow> album;
+    ASSERT_TRUE(run.waitUntil([&] { return (album = shown(mainWindow)) && drawn(server.screen(), album->geometry); },
+                              kStartTime)) << seen();
+    const QRect pictureOnScreen = firstPicture.translated(album->geometry.topLeft());
+    const QImage emptyPage = server.screen().copy(pictureOnScreen);
+    desktop->click(*album, pictureButton);
+    ASSERT_TRUE(run.waitUntil([&] {
+        const QImage page = server.screen();
+        return shareOf(page, pictureOnScreen, [&](QRgb pixel, int x, int y) {
+            return !near(pixel, emptyPage.pixel(x, y), 24);
+        }) > 0.3;
+    }, kStartTime)) << "the page's first picture is not shown\n" << seen();
+
+    desktop->click(*album, firstPicture.center());
+    std::optional<ShownWindow> box;
+    // The system's caption bar, blue, and the box's face below it, not the black of a window
+    // that was never drawn.
+    const auto boxDrawn = [&] {
+        if (!(box = shown(QStringLiteral("提示"))))
+            return false;
+        const QImage screen = server.screen();
+        const QRect caption(box->geometry.topLeft(), QSize(box->geometry.width(), 20));
+        const double blue = shareOf(screen, caption, [](QRgb pixel, int, int) {
+            return qBlue(pixel) > qRed(pixel) + 80;
+        });
+        return blue > 0.6 && drawn(screen, box->geometry.adjusted(0, 24, 0, 0));
+    };
+    EXPECT_TRUE(run.waitUntil(boxDrawn, kStartTime)) << seen();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_TRUE(album->geometry.contains(box->geometry)) << "the question stands over the album";
+
+    desktop->close(*box);
+    EXPECT_TRUE(run.waitUntil([&] { return !shown(QStringLiteral("提示")); }, kEndTime)) << seen();
+    endsOnClose(mainWindow);
+}
+
 }  // namespace

@@ -140,3 +140,24 @@ void XDesktop::close(const ShownWindow& window) const
     xcb_send_event(connection_, 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(connection_);
 }
+
+void XDesktop::click(const ShownWindow& window, QPoint at) const
+{
+    const QPoint onScreen = window.geometry.topLeft() + at;
+    for (const auto& [type, held] : {std::pair{XCB_BUTTON_PRESS, 0}, std::pair{XCB_BUTTON_RELEASE, int(XCB_BUTTON_MASK_1)}}) {
+        xcb_button_press_event_t event{};
+        event.response_type = type;
+        event.detail = 1;
+        event.time = XCB_CURRENT_TIME;
+        event.root = root_;
+        event.event = window.id;
+        event.root_x = int16_t(onScreen.x());
+        event.root_y = int16_t(onScreen.y());
+        event.event_x = int16_t(at.x());
+        event.event_y = int16_t(at.y());
+        event.state = uint16_t(held);
+        event.same_screen = 1;
+        xcb_send_event(connection_, 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(connection_);
+}

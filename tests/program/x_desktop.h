@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -34,6 +35,9 @@ public:
     std::optional<ShownWindow> shownWindow(const QString& title) const;
     // Asks a window to close, as the window manager's close button does.
     void close(const ShownWindow& window) const;
+    // Clicks the left button at a point of a window, as the X server reports a click to the
+    // program that owns the window; the pointer stays where it is.
+    void click(const ShownWindow& window, QPoint at) const;
 
 private:
     quint32 atom(const char* name) const;
