@@ -6,9 +6,9 @@
 #include "albumwindows/window_settings_open.h"
 
 #include "canvas/frame_dialog.h"
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -3,7 +3,7 @@
 #include "app/loader_album_windows.h"
 #include "app/loader_run.h"
 
-#include "designer/window_alignment.h"
+#include "design/window_alignment.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -3,7 +3,7 @@
 #include "app/loader_run.h"
 #include "app/loader_templates.h"
 #include "app/remembered_place.h"
-#include "designer/window_alignment.h"
+#include "design/window_alignment.h"
 #include "forms/all_forms.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

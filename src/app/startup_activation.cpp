@@ -6,7 +6,7 @@
 #include "app/startup_pictures.h"
 #include "app/startup_reports.h"
 #include "designer/designer_tools.h"
-#include "designer/window_alignment.h"
+#include "design/window_alignment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform1_splash.h"

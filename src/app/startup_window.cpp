@@ -1,6 +1,6 @@
 // The life of the start-up window: the designer splash, the clicks that end it, the end of the
 // start-up video, and its end, which hands over to the windows of the mode.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform2.h"

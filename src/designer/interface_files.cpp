@@ -1,10 +1,10 @@
 // The designer's commands on whole interface files: save, load, undo and redo.
 #include "designer/interface_files.h"
 
-#include "canvas/save_file_helper.h"
-#include "designer/file_copy.h"
-#include "designer/kept_pages.h"
-#include "designer/window_alignment.h"
+#include "design/file_copy.h"
+#include "design/kept_pages.h"
+#include "design/save_file_helper.h"
+#include "design/window_alignment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"

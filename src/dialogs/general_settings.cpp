@@ -1,7 +1,7 @@
 // The general settings dialog's OK, its colour swatch and its close. OK finds its element by the
 // target name the opener wrote into the caption (general_settings_targets.h); a caption that
 // names no element takes the undo copy and closes the dialog.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "dialogs/colour_swatch.h"
 #include "dialogs/general_settings_targets.h"
 

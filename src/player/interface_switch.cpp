@@ -2,8 +2,8 @@
 // "skins1" .. "skins6" of its own "\sys.dat") and each click moves it on to the next one, in
 // place of the one shown; the settings key's "Skins" remembers the interface in use.
 #include "app/current_interface.h"
-#include "canvas/canvas_mode.h"
-#include "designer/window_alignment.h"
+#include "design/canvas_mode.h"
+#include "design/window_alignment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform11.h"

@@ -5,7 +5,7 @@
 
 #include "app/loader_fonts.h"
 #include "canvas/focus_frame.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "elements/window_adjust_release.h"
 
 #include "forms/shared_variables.h"

@@ -1,4 +1,4 @@
-#include "canvas/canvas_mode.h"
+#include "design/canvas_mode.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"

@@ -1,6 +1,6 @@
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
-#include "designer/kept_pages.h"
+#include "design/kept_pages.h"
 
 #include "forms/tform1.h"
 #include "forms/tform6.h"

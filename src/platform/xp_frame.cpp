@@ -1,4 +1,4 @@
-#include "platform/controls/xp_frame.h"
+#include "platform/xp_frame.h"
 
 #include <QEvent>
 #include <QLinearGradient>

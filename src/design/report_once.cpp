@@ -1,4 +1,4 @@
-#include "canvas/report_once.h"
+#include "design/report_once.h"
 
 #include "forms/shared_variables.h"
 

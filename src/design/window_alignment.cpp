@@ -1,4 +1,4 @@
-#include "designer/window_alignment.h"
+#include "design/window_alignment.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

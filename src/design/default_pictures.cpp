@@ -1,4 +1,4 @@
-#include "designer/default_pictures.h"
+#include "design/default_pictures.h"
 
 #include "forms/tform1.h"
 

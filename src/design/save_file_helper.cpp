@@ -1,9 +1,9 @@
 // The save-file helper: a file the user has just picked is tested against the program folder,
 // and one that lies outside it is copied in where the user says, to a place inside the folder
 // that is none of the program's own files.
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -1,4 +1,4 @@
-#include "designer/menu_dialogs.h"
+#include "design/menu_dialogs.h"
 
 #include "forms/tform14.h"
 #include "forms/tform15.h"
