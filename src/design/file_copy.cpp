@@ -1,6 +1,7 @@
 #include "design/file_copy.h"
 
 #include "design/kept_pages.h"
+#include "design/undo_state.h"
 
 #include "forms/tform1.h"
 #include "forms/tform6.h"
@@ -88,8 +89,7 @@ void takeUndoCopy(const std::function<void()>& copy)
     // Undo is armed only once the copy is there: armed over a failed copy, it would bring back
     // an older state.
     copy();
-    Form6->N17->setEnabled(true);
-    Form6->N18->setEnabled(false);
+    UndoState::instance().set(true, false);
     if (scopes.open > 0)
         scopes.copied = true;
 }
@@ -136,6 +136,5 @@ void armUndoLeftForRestart()
 {
     if (!takeUndoLeftForRestart())
         return;
-    Form6->N17->setEnabled(true);
-    Form6->N18->setEnabled(false);
+    UndoState::instance().set(true, false);
 }

@@ -15,7 +15,7 @@
 void CopyFileChecked(const QString& source, const QString& target, Durability durability = Durability::FlushNow);
 
 // Takes the undo copy before a design change: copies the working interface file "\sys.dat" to
-// "\bak.dat" in the program folder, then enables the designer's undo and disables its redo. A
+// "\bak.dat" in the program folder, then sets the undo state (undo_state.h): undo, no redo. A
 // failing copy ends the calling command before it changes anything, the undo state included.
 // The pages kept with the undo copy before go with it (kept_pages.h).
 void TakeUndoCopy();
