@@ -1,7 +1,7 @@
 #include "albumwindows/window_settings_apply.h"
 
-#include "app/loader_album_windows.h"
-#include "app/loader_run.h"
+#include "loader/loader_album_windows.h"
+#include "loader/loader_run.h"
 
 #include "design/window_alignment.h"
 

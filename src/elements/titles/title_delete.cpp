@@ -5,7 +5,7 @@
 #include "elements/titles/title_elements.h"
 #include "elements/window_adjust_release.h"
 
-#include "app/loader_fonts.h"
+#include "loader/loader_fonts.h"
 
 #include "design/file_copy.h"
 

@@ -1,4 +1,4 @@
-#include "app/loader_fonts.h"
+#include "loader/loader_fonts.h"
 
 FontDef withStylesAdded(FontDef font, const FontKeys& keys)
 {

@@ -1,8 +1,8 @@
 // The main window's elements by their section names, the picture-browser panel and the text box.
-#include "app/loader_fonts.h"
-#include "app/loader_run.h"
-#include "app/loader_templates.h"
 #include "forms/tform3.h"
+#include "loader/loader_fonts.h"
+#include "loader/loader_run.h"
+#include "loader/loader_templates.h"
 #include "model/element_catalogue.h"
 #include "model/picture_browser_section.h"
 #include "model/text_box_section.h"

@@ -1,4 +1,4 @@
-#include "app/current_interface.h"
+#include "loader/current_interface.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -1,7 +1,7 @@
 // The frames of the main window and the borders of the main, about and system-settings windows.
-#include "app/loader_run.h"
-#include "app/loader_templates.h"
-#include "dialogs/frame_look.h"
+#include "loader/frame_look.h"
+#include "loader/loader_run.h"
+#include "loader/loader_templates.h"
 #include "model/frame_section.h"
 #include "platform/controls/shape.h"
 

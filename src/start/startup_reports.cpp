@@ -1,4 +1,4 @@
-#include "app/startup_reports.h"
+#include "start/startup_reports.h"
 
 #include "platform/services.h"
 

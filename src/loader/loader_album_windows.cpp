@@ -1,9 +1,8 @@
 // The album windows as the loader's finishing steps set them: the small browser's size, the
 // sprite window's place, picture and shape, and the end, system-settings and about windows from
 // their window sections.
-#include "app/loader_album_windows.h"
+#include "loader/loader_album_windows.h"
 
-#include "app/loader_run.h"
 #include "forms/shared_variables.h"
 #include "forms/tform13.h"
 #include "forms/tform14.h"
@@ -12,6 +11,7 @@
 #include "forms/tform22.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
+#include "loader/loader_run.h"
 #include "model/window_sections.h"
 #include "platform/core/rounding.h"
 

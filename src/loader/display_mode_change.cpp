@@ -1,4 +1,4 @@
-#include "app/display_mode_change.h"
+#include "loader/display_mode_change.h"
 
 #include "forms/shared_variables.h"
 #include "model/settings_key.h"

@@ -1,10 +1,10 @@
 // The activation of the start-up window: the choice among viewer, design, play and preview mode,
 // the current interface file, and the preparation of the windows of the mode before the
 // interface loader runs.
-#include "app/display_mode_change.h"
-#include "app/remembered_place.h"
-#include "app/startup_pictures.h"
-#include "app/startup_reports.h"
+#include "loader/display_mode_change.h"
+#include "loader/remembered_place.h"
+#include "start/startup_pictures.h"
+#include "start/startup_reports.h"
 #include "designer/designer_tools.h"
 #include "design/window_alignment.h"
 #include "forms/shared_variables.h"

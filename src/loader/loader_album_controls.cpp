@@ -1,9 +1,9 @@
 // The controls of the about and system-settings windows, and the start captions of the four
 // switches, whose caption is their state: a switch is on while it shows its section's "caption".
-#include "app/loader_run.h"
-#include "app/loader_templates.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
+#include "loader/loader_run.h"
+#include "loader/loader_templates.h"
 #include "model/button_section.h"
 #include "model/settings_key.h"
 #include "model/window_sections.h"

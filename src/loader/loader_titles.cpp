@@ -1,8 +1,8 @@
 // The title template: one title section on one label. Its "color", which the general settings
 // write, is applied when the section holds one; without it the label keeps the colour it has.
-#include "app/loader_fonts.h"
-#include "app/loader_run.h"
-#include "app/loader_templates.h"
+#include "loader/loader_fonts.h"
+#include "loader/loader_run.h"
+#include "loader/loader_templates.h"
 #include "model/title_section.h"
 #include "platform/controls/label.h"
 

@@ -2,15 +2,15 @@
 // windows and the sprite window. It only reads the file, and it only shows and adds: apart from
 // the three window borders it hides nothing, so a caller that applies a second interface hides
 // every element first.
-#include "app/current_interface.h"
-#include "app/loader_album_windows.h"
-#include "app/loader_run.h"
-#include "app/loader_templates.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform3.h"
+#include "loader/current_interface.h"
+#include "loader/loader_album_windows.h"
+#include "loader/loader_run.h"
+#include "loader/loader_templates.h"
 #include "platform/controls/double_buffer.h"
 
 #include <functional>

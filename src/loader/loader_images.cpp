@@ -1,8 +1,8 @@
 // The image routine: one image section on one picture element of the main window.
-#include "app/loader_run.h"
-#include "app/loader_templates.h"
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"
+#include "loader/loader_run.h"
+#include "loader/loader_templates.h"
 #include "model/window_sections.h"
 #include "platform/controls/image.h"
 

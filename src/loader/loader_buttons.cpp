@@ -1,7 +1,7 @@
 // The button template: one button section on one speed button.
-#include "app/loader_fonts.h"
-#include "app/loader_run.h"
-#include "app/loader_templates.h"
+#include "loader/loader_fonts.h"
+#include "loader/loader_run.h"
+#include "loader/loader_templates.h"
 #include "model/button_section.h"
 #include "platform/controls/speed_button.h"
 

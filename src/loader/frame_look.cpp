@@ -1,4 +1,4 @@
-#include "dialogs/frame_look.h"
+#include "loader/frame_look.h"
 
 #include "forms/tform9.h"
 

@@ -1,7 +1,5 @@
 // The close of the start-up window, which ends the program: it stores what the next run needs,
 // restores the display mode the start-up changed and finishes a preview run.
-#include "app/display_mode_change.h"
-#include "app/startup_reports.h"
 #include "designer/program_restart.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -11,8 +9,10 @@
 #include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "loader/display_mode_change.h"
 #include "model/interface_mode.h"
 #include "model/settings_key.h"
+#include "start/startup_reports.h"
 
 #include "platform/handler_guard.h"
 

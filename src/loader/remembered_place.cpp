@@ -1,4 +1,4 @@
-#include "app/remembered_place.h"
+#include "loader/remembered_place.h"
 
 #include "forms/shared_variables.h"
 #include "model/settings_key.h"

@@ -1,7 +1,7 @@
-#include "app/startup_pictures.h"
+#include "start/startup_pictures.h"
 
-#include "app/startup_reports.h"
 #include "forms/tform1.h"
+#include "start/startup_reports.h"
 
 #include "platform/controls/image.h"
 #include "platform/core/platform_error.h"

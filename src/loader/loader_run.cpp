@@ -1,4 +1,4 @@
-#include "app/loader_run.h"
+#include "loader/loader_run.h"
 
 #include "model/interface_mode.h"
 
