@@ -1,34 +1,10 @@
 // The button template: one button section on one speed button.
+#include "loader/glyph_layout.h"
 #include "loader/loader_fonts.h"
 #include "loader/loader_run.h"
 #include "loader/loader_templates.h"
 #include "model/button_section.h"
 #include "platform/controls/speed_button.h"
-
-namespace {
-
-// "ltems": 0 the glyph below the caption, 1 left of it, 2 right of it, 3 above it.
-bool glyphLayout(int ltems, SpeedButton::Layout& layout)
-{
-    switch (ltems) {
-    case 0:
-        layout = SpeedButton::GlyphBottom;
-        return true;
-    case 1:
-        layout = SpeedButton::GlyphLeft;
-        return true;
-    case 2:
-        layout = SpeedButton::GlyphRight;
-        return true;
-    case 3:
-        layout = SpeedButton::GlyphTop;
-        return true;
-    default:
-        return false;
-    }
-}
-
-}  // namespace
 
 bool shownByRule(const LoaderRun& run, ShowRule rule)
 {
@@ -50,9 +26,8 @@ void applyButtonSection(LoaderRun& run, const QString& name, SpeedButton* button
         return;
     button->setFont(withStylesAdded(button->font(), section.font));
     button->setCursorId(qint16(section.cursor));
-    SpeedButton::Layout layout;
-    if (glyphLayout(section.ltems, layout))
-        button->setLayout(layout);
+    if (const std::optional<SpeedButton::Layout> layout = glyphLayoutOf(section.ltems))
+        button->setLayout(*layout);
     if (caption.kind == ButtonCaption::FromSection)
         button->setCaption(section.caption);
     else if (caption.kind == ButtonCaption::Given)
