@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # Fails when two folders of src/ include each other, directly or through other folders: the
-# layers of the program point down only. Prints each such pair with one road each way.
+# layers of the program point down only (README.md, "Layout"). Prints each such pair with one
+# road each way.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT/src"
 
-# One line per include across folders: "from-folder to-folder".
-find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | while read -r file; do
-  from="$(dirname "$file")"
-  if [[ $from == . ]]; then continue; fi
-  sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*|\1|p' "$file" | while read -r included; do
-    to="$(dirname "$included")"
-    if [[ $to != . && $to != "$from" && -e $included ]]; then echo "$from $to"; fi
-  done
-done | sort -u | awk '
-  { edge[$1] = edge[$1] " " $2; nodes[$1]; nodes[$2] }
+# The files of src/, then every include line of them as "file:line"; an include counts when it
+# names a file of src/ ("folder/name.h", in quotes or angle brackets).
+{
+  find . \( -name '*.h' -o -name '*.cpp' \) -printf 'file %P\n'
+  grep -rE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]+[">]' . || true
+} | awk '
+  function folder(path) { return sub(/\/[^\/]*$/, "", path) ? path : "." }
+  $1 == "file" && NF == 2 { exists[$2] = 1; next }
+  {
+    file = substr($0, 3, index($0, ":") - 3)
+    included = $0
+    sub(/^[^:]*:[[:space:]]*#[[:space:]]*include[[:space:]]*["<]/, "", included)
+    sub(/[">].*$/, "", included)
+    from = folder(file); to = folder(included)
+    if (from != "." && to != "." && to != from && (included in exists) && !((from, to) in known)) {
+      known[from, to] = 1
+      edge[from] = edge[from] " " to
+      nodes[from]; nodes[to]
+    }
+  }
   # Depth-first search from start; parent[] keeps the road to every folder reached.
   function reach(start,    stack, top, n, next_, i, k, list) {
     delete seen; delete parent
