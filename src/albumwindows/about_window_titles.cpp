@@ -4,7 +4,7 @@
 #include "albumwindows/album_fonts.h"
 #include "albumwindows/album_window_ini.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"

@@ -6,9 +6,9 @@
 #include "albumwindows/window_settings_open.h"
 
 #include "canvas/frame_dialog.h"
-#include "canvas/save_file_helper.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
+#include "design/save_file_helper.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -18,6 +18,8 @@
 #include "forms/tform4.h"
 #include "forms/tform6.h"
 #include "forms/tform9.h"
+
+#include "loader/glyph_layout.h"
 
 #include "model/button_section.h"
 #include "model/title_section.h"
@@ -33,23 +35,6 @@ SpeedButton* currentButton(const AlbumWindowView& view, QString& section)
     section = shared().CurrentElement;
     return view.buttons.contains(section) ? albumButton(section) : nullptr;
 }
-
-// "ltems" counts bottom, left, right, top.
-int layoutIndex(SpeedButton::Layout layout)
-{
-    switch (layout) {
-    case SpeedButton::GlyphBottom:
-        return 0;
-    case SpeedButton::GlyphLeft:
-        return 1;
-    case SpeedButton::GlyphRight:
-        return 2;
-    case SpeedButton::GlyphTop:
-        return 3;
-    }
-    return 1;
-}
-
 
 }  // namespace
 

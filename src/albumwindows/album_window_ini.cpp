@@ -1,6 +1,6 @@
 #include "albumwindows/album_window_ini.h"
 
-#include "app/current_interface.h"
+#include "loader/current_interface.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

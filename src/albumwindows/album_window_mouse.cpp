@@ -3,10 +3,10 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/album_window_view.h"
 
-#include "canvas/canvas_mode.h"
 #include "canvas/focus_frame.h"
+#include "design/canvas_mode.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"

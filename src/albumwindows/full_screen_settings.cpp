@@ -2,7 +2,7 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/designer_return.h"
 
-#include "app/display_mode_change.h"
+#include "loader/display_mode_change.h"
 
 #include "forms/tform2.h"
 #include "forms/tform26.h"

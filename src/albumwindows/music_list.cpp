@@ -3,9 +3,9 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/designer_return.h"
 
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform18.h"

@@ -3,8 +3,8 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/designer_return.h"
 
-#include "designer/file_copy.h"
-#include "designer/window_alignment.h"
+#include "design/file_copy.h"
+#include "design/window_alignment.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform13.h"

@@ -5,7 +5,7 @@
 #include "albumwindows/album_window_mouse.h"
 #include "albumwindows/album_window_view.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform15.h"

@@ -4,9 +4,9 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/sprite_window_place.h"
 
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

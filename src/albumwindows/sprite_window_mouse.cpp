@@ -3,10 +3,10 @@
 #include "albumwindows/album_window_view.h"
 #include "albumwindows/sprite_window_place.h"
 
-#include "canvas/canvas_mode.h"
+#include "design/canvas_mode.h"
 
-#include "designer/default_pictures.h"
-#include "designer/file_copy.h"
+#include "design/default_pictures.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"

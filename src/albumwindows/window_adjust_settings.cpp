@@ -2,7 +2,7 @@
 // [form20] from both halves, the disabled one too.
 #include "albumwindows/album_window_ini.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/tform20.h"
 #include "forms/tform29.h"

@@ -1,9 +1,9 @@
 #include "albumwindows/window_settings_apply.h"
 
-#include "app/loader_album_windows.h"
-#include "app/loader_run.h"
+#include "loader/loader_album_windows.h"
+#include "loader/loader_run.h"
 
-#include "designer/window_alignment.h"
+#include "design/window_alignment.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -4,7 +4,7 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/window_settings_tabs.h"
 
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

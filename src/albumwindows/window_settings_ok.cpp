@@ -4,7 +4,7 @@
 #include "albumwindows/window_settings_apply.h"
 #include "albumwindows/window_settings_tabs.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/tform26.h"
 #include "forms/tform5.h"

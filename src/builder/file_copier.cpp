@@ -11,7 +11,7 @@
 // album is whole on the disk before the run says it is done.
 #include "builder/run_support.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "forms/tform1.h"
 #include "forms/tform33.h"
 #include "forms/tform34.h"

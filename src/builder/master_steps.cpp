@@ -3,7 +3,7 @@
 // player its name and ends the run.
 #include "builder/run_support.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "forms/tform1.h"
 #include "forms/tform33.h"
 #include "forms/tform34.h"

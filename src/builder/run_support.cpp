@@ -1,6 +1,6 @@
 #include "builder/run_support.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"

@@ -1,8 +1,8 @@
 // Selection and drag: the one mouse model that every element of the main window follows.
-#include "canvas/canvas_mode.h"
 #include "canvas/popup_ticks.h"
+#include "design/canvas_mode.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

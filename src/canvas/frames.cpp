@@ -1,7 +1,7 @@
 // The five frames of the main window (Shape2 .. Shape6, "shape1" .. "shape5") and the frame
 // dialog's openers for a frame and for the window border Shape1.
-#include "canvas/canvas_mode.h"
 #include "canvas/frame_dialog.h"
+#include "design/canvas_mode.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform29.h"

@@ -1,9 +1,9 @@
 // The function pictures, which show a hover picture and play a hover sound, and the display
 // pictures, which drag the album windows of a played album. In design mode both are selected,
 // dragged and stored like every element.
-#include "canvas/canvas_mode.h"
 #include "canvas/popup_ticks.h"
-#include "canvas/report_once.h"
+#include "design/canvas_mode.h"
+#include "design/report_once.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -1,13 +1,10 @@
 #include "canvas/hover_fonts.h"
 
+#include "loader/loader_fonts.h"
+
 FontDef fontWithKeys(FontDef font, const FontKeys& keys)
 {
-    font.charset = keys.charset & 0xFF;
-    font.color = keys.color;
-    font.height = keys.height;
-    if (!keys.name.isEmpty())
-        font.name = keys.name;
-    font.setSize(keys.size);
+    font = withFontKeys(font, keys);
     font.bold = keys.bold;
     font.italic = keys.italic;
     font.underline = keys.underline;

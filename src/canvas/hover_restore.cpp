@@ -1,7 +1,7 @@
 // The hover restore: every element that may show its hover look gets its normal look back and
 // is armed for the next hover.
 #include "canvas/hover_fonts.h"
-#include "canvas/report_once.h"
+#include "design/report_once.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"

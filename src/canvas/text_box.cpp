@@ -1,10 +1,10 @@
 // The text box Memo1 ("memo"): the main window's read-only text element, with its mouse
 // handling and its popup commands.
-#include "canvas/canvas_mode.h"
 #include "canvas/hover_fonts.h"
 #include "canvas/text_box.h"
+#include "design/canvas_mode.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform16.h"

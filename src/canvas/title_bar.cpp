@@ -1,11 +1,11 @@
 // The title bar Image38 ("picforcaption"): the borderless main window's caption bar. In a
 // played album it always drags the main window; in design mode it is an element with popup
 // commands of its own.
-#include "canvas/canvas_mode.h"
-#include "canvas/save_file_helper.h"
+#include "design/canvas_mode.h"
+#include "design/save_file_helper.h"
 
-#include "designer/default_pictures.h"
-#include "designer/file_copy.h"
+#include "design/default_pictures.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

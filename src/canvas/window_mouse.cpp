@@ -1,8 +1,8 @@
 // The mouse on the main window's own background and on its design surface Image2.
-#include "canvas/canvas_mode.h"
 #include "canvas/placement.h"
+#include "design/canvas_mode.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

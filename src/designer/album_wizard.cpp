@@ -1,10 +1,10 @@
 // The album wizard's stages: the sample list and its choice, the step button that leads from
 // one stage to the next, and the close that puts the wizard back to its introduction.
 #include "canvas/placement.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
+#include "design/kept_pages.h"
+#include "design/menu_dialogs.h"
 #include "designer/interface_files.h"
-#include "designer/kept_pages.h"
-#include "designer/menu_dialogs.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"

@@ -1,6 +1,6 @@
 // The album wizard's pictures: the album's pictures written as pages of sub images into the
 // picture page file, and the pictures of the about and the system-settings window.
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform3.h"

@@ -1,6 +1,6 @@
 // The attachment maker: the object in its container becomes the album's attachment, its second
 // attachment or its screen saver, a file in the program folder.
-#include "designer/menu_dialogs.h"
+#include "design/menu_dialogs.h"
 
 #include "forms/tform1.h"
 #include "forms/tform19.h"

@@ -1,6 +1,6 @@
 // The designer's menu commands that open a dialog of another part of the system.
 #include "builder/album_builder.h"
-#include "designer/menu_dialogs.h"
+#include "design/menu_dialogs.h"
 #include "links/association_settings.h"
 
 #include "forms/shared_variables.h"

@@ -4,7 +4,7 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/window_settings_open.h"
 #include "canvas/placement.h"
-#include "designer/menu_dialogs.h"
+#include "design/menu_dialogs.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform18.h"

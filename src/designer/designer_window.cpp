@@ -1,6 +1,6 @@
 // The designer window itself: its activation, its frame, docking at the top edge of the screen
 // with its sliding, the collapse of the extra tool bars, minimise and exit.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "designer/interface_files.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"

@@ -4,7 +4,7 @@
 
 #include "albumwindows/sprite_window_place.h"
 #include "canvas/text_box.h"
-#include "designer/default_pictures.h"
+#include "design/default_pictures.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -1,7 +1,7 @@
 #include "designer/element_default_writers.h"
 
-#include "app/loader_fonts.h"
-#include "designer/default_pictures.h"
+#include "design/default_pictures.h"
+#include "loader/loader_fonts.h"
 #include "model/section_reader.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"

@@ -1,10 +1,11 @@
 // The designer's commands on whole interface files: save, load, undo and redo.
 #include "designer/interface_files.h"
 
-#include "canvas/save_file_helper.h"
-#include "designer/file_copy.h"
-#include "designer/kept_pages.h"
-#include "designer/window_alignment.h"
+#include "design/file_copy.h"
+#include "design/kept_pages.h"
+#include "design/save_file_helper.h"
+#include "design/undo_state.h"
+#include "design/window_alignment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"
@@ -310,6 +311,14 @@ void TForm6::N5Click()
         loadFromMenu();
 }
 
+void TForm6::followUndoState()
+{
+    QObject::connect(&UndoState::instance(), &UndoState::changed, this, [this](bool canUndo, bool canRedo) {
+        N17->setEnabled(canUndo);
+        N18->setEnabled(canRedo);
+    });
+}
+
 void TForm6::N17Click()
 {
     SharedVariables& v = shared();
@@ -337,8 +346,7 @@ void TForm6::N17Click()
         throw;
     }
     reapplyWorkingInterface();
-    N17->setEnabled(false);
-    N18->setEnabled(true);
+    UndoState::instance().set(false, true);
     switch (v.UndoShownWindow) {
     case 3:
         Form3->showForm();
@@ -373,8 +381,7 @@ void TForm6::N18Click()
         throw;
     }
     reapplyWorkingInterface();
-    N18->setEnabled(false);
-    N17->setEnabled(true);
+    UndoState::instance().set(true, false);
     hideSpriteOverAlbumWindows();
 }
 

@@ -1,8 +1,8 @@
 // The interface list: names the further interface files ("skins") a finished album switches
 // between. A picked file must be an interface file of the same album type; it is set to play
 // mode, since a skin is loaded as a finished interface, when the list is confirmed with OK.
-#include "canvas/save_file_helper.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
+#include "design/save_file_helper.h"
 #include "designer/interface_files.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -1,8 +1,8 @@
 // New: replaces the working interface by an empty one, optionally clears the link settings and
 // the shared text of the data folder, and starts the program again.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
+#include "design/kept_pages.h"
 #include "designer/interface_files.h"
-#include "designer/kept_pages.h"
 #include "designer/program_restart.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

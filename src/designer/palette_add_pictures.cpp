@@ -1,6 +1,6 @@
 // The palette's add commands of the picture families: main and sub images, decoration images
 // and frames.
-#include "designer/default_pictures.h"
+#include "design/default_pictures.h"
 #include "designer/element_default_writers.h"
 #include "designer/palette_add.h"
 #include "forms/tform3.h"

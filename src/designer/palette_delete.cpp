@@ -3,7 +3,7 @@
 // window, so "删除" takes the last one of the family.
 #include "designer/palette_delete.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

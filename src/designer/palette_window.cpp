@@ -1,6 +1,6 @@
 // The control palette as a window: its activation and close, sliding in and out at the left
 // edge of the screen, the pointer watch of auto-hide and the pin.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform6.h"

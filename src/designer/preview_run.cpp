@@ -1,6 +1,6 @@
 // Run: the design is played by a second instance of the program, which starts the designer
 // again when it closes.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "designer/interface_files.h"
 #include "designer/program_restart.h"
 #include "forms/shared_variables.h"

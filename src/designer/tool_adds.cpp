@@ -4,7 +4,7 @@
 #include "designer/tool_adds.h"
 
 #include "canvas/placement.h"
-#include "designer/default_pictures.h"
+#include "design/default_pictures.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform29.h"

@@ -2,8 +2,8 @@
 // commands delete nothing themselves; they run the delete commands of the element families and
 // of the display elements in turn, each on CurrentElement, and rename CurrentElement between
 // them so that each finds its form. Each command takes one undo copy, before its first change.
-#include "designer/default_pictures.h"
-#include "designer/file_copy.h"
+#include "design/default_pictures.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"

@@ -1,7 +1,7 @@
 // The picture-browser settings dialog: OK writes the browser's [picshell] keys and the small
 // browser's size [form22], then gives the live panel the dialog's values. The small browser takes
 // its new size when an interface file is applied next.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "dialogs/colour_swatch.h"
 #include "links/designer_return.h"
 

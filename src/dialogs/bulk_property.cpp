@@ -1,7 +1,7 @@
 // The bulk property command: one property for all thirty elements of a type, shown or hidden.
 // What shows on the canvas is set on the components first, then the key is written into every
 // section in the type's write order. "反值" asks for the opposite value where there is one.
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 #include "dialogs/bulk_elements.h"
 #include "dialogs/bulk_properties.h"
 

@@ -1,7 +1,7 @@
 // The frame dialog's Delete: a window border goes back to its reset look and is hidden; the
 // frames go from the highest number down. The palette's "删除" runs it too, with the dialog
 // hidden, on the frame its frame tool chose.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "dialogs/frame_targets.h"
 
 #include "model/frame_section.h"

@@ -1,9 +1,9 @@
 // The frame settings dialog's OK, its colour swatches, its cancel and its close. OK writes the
 // target named by the caption through CurrentInterfaceIni and applies what it reads back.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "dialogs/colour_swatch.h"
-#include "dialogs/frame_look.h"
 #include "dialogs/frame_targets.h"
+#include "loader/frame_look.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"

@@ -1,7 +1,7 @@
 // The general settings dialog's OK, its colour swatch and its close. OK finds its element by the
 // target name the opener wrote into the caption (general_settings_targets.h); a caption that
 // names no element takes the undo copy and closes the dialog.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "dialogs/colour_swatch.h"
 #include "dialogs/general_settings_targets.h"
 
@@ -14,14 +14,14 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 
+#include "loader/glyph_layout.h"
+
 #include "model/button_section.h"
 #include "model/image_section.h"
 #include "model/title_section.h"
 
 #include "platform/core/int_text.h"
 #include "platform/core/rounding.h"
-
-#include <iterator>
 
 namespace {
 
@@ -108,16 +108,6 @@ void applyTitle(IniFile& ini, const GeneralSettingsTarget& target)
     label->setAutoSize(autoSize);
 }
 
-// "ltems" counts the glyph places in the order of the dialog's list: below, left, right, above.
-void applyGlyphLayout(SpeedButton* button, int ltems)
-{
-    static constexpr SpeedButton::Layout layouts[] = {
-        SpeedButton::GlyphBottom, SpeedButton::GlyphLeft, SpeedButton::GlyphRight, SpeedButton::GlyphTop,
-    };
-    if (ltems >= 0 && ltems < int(std::size(layouts)))
-        button->setLayout(layouts[ltems]);
-}
-
 void applyButton(IniFile& ini, const GeneralSettingsTarget& target)
 {
     SectionWriter section(ini, target.section);
@@ -136,7 +126,8 @@ void applyButton(IniFile& ini, const GeneralSettingsTarget& target)
     button->setTop(stored.integer(buttonkeys::top, 0));
     button->setLeft(stored.integer(buttonkeys::left, 0));
     button->setCaption(stored.text(buttonkeys::caption));
-    applyGlyphLayout(button, stored.integer(buttonkeys::ltems, 1));
+    if (const std::optional<SpeedButton::Layout> layout = glyphLayoutOf(stored.integer(buttonkeys::ltems, 1)))
+        button->setLayout(*layout);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // What the click of a sub element (sub button, sub image or sub title) does with the link of its
 // row on the current page: the three families differ only in where the link, the text page and
 // the click sound come from.
-#include "canvas/canvas_mode.h"
-#include "canvas/report_once.h"
+#include "design/canvas_mode.h"
+#include "design/report_once.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

@@ -1,6 +1,6 @@
 #include "forms/form_parts.h"
 
-#include "platform/controls/xp_frame.h"
+#include "platform/xp_frame.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "forms/tform12_picture.h"
 
-#include "platform/controls/xp_frame.h"
+#include "platform/xp_frame.h"
 
 TForm12* Form12 = nullptr;
 

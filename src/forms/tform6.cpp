@@ -35,6 +35,7 @@ TForm6::TForm6() : Form(QStringLiteral("Form6"), QStringLiteral("Quellmark---Mor
     column->setSizeConstraint(QLayout::SetFixedSize);
 
     createMenu();
+    followUndoState();
     column->addWidget(MainMenu1);
     createToolBars();
     for (ToolBar* bar : {ToolBar1, ToolBar2, ToolBar3, ToolBar4, ToolBar5})

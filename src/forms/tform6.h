@@ -247,6 +247,8 @@ private:
     void createHiddenControls();
     void createToolButtons();
     void createControlsMenuItems();
+    // Undo and Redo follow the undo state (design/undo_state.h) for the window's life.
+    void followUndoState();
 
     // The hints the option governs start as the window descriptions have them, once.
     bool hintsDescribed_ = false;

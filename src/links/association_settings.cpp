@@ -2,7 +2,7 @@
 // page set the page buttons follow.
 #include "links/association_settings.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform10.h"

@@ -2,7 +2,7 @@
 // takes any existing file), and one from outside is copied in where the user says, as the element
 // pickers do; it fills the row's picture or link box in the stored form, and is written by the
 // tab's OK.
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform5.h"

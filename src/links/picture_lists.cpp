@@ -1,8 +1,8 @@
 // The picture lists of the page picture [pages] and of the changing picture [changeforpic].
 #include "links/picture_lists.h"
 
-#include "canvas/save_file_helper.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
+#include "design/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"

@@ -2,7 +2,7 @@
 // page per tick, every key written by the editor's own commands.
 #include "links/quick_link.h"
 
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform28.h"

@@ -1,5 +1,5 @@
 // The shared text settings: the text box's size, place, colour, alignment, bevel and scroll bars.
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform16.h"

@@ -1,6 +1,6 @@
 #include "platform/system_box.h"
 
-#include "platform/controls/xp_frame.h"
+#include "platform/xp_frame.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,5 @@
 // The about and system-settings elements open their album windows beside the main window,
-// placed by the window's own section; in design the main window's own settings open from its
-// surface.
-#include "albumwindows/window_settings_open.h"
+// placed by the window's own section.
 #include "player/album_window_place.h"
 
 #include "forms/shared_variables.h"
@@ -87,9 +85,4 @@ void TForm3::AlbumWindowClick(AlbumWindow which, FunctionForm form)
     Form29->setEnabled(together);
     place(opened.window, ini, opened.windowSection);
     opened.window->showForm();
-}
-
-void TForm3::N60Click()
-{
-    openWindowSettings(windowsettingspage::Main);
 }

@@ -1,6 +1,6 @@
 // The changing picture, which shows the pictures of its list one after another, and the opener
 // of the picture list editor for it and for the page picture.
-#include "canvas/report_once.h"
+#include "design/report_once.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"

@@ -1,7 +1,7 @@
 // The function elements that act outside the album: the home page and the e-mail open the
 // addresses of the album's own "\sys.dat" with the desktop, the screen saver and the attachment
 // run the objects the designer stored in the program folder.
-#include "canvas/canvas_mode.h"
+#include "design/canvas_mode.h"
 #include "forms/tform1.h"
 #include "forms/tform3.h"
 #include "player/desktop_open.h"

@@ -1,9 +1,8 @@
 // The interface switch: a played album carries up to six further interfaces ("skins", [shell]
 // "skins1" .. "skins6" of its own "\sys.dat") and each click moves it on to the next one, in
 // place of the one shown; the settings key's "Skins" remembers the interface in use.
-#include "app/current_interface.h"
-#include "canvas/canvas_mode.h"
-#include "designer/window_alignment.h"
+#include "design/canvas_mode.h"
+#include "design/window_alignment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform11.h"
@@ -12,6 +11,7 @@
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "loader/current_interface.h"
 #include "model/interface_mode.h"
 #include "model/settings_key.h"
 

@@ -1,6 +1,6 @@
 // The page application: the sub elements take the captions and pictures of the current page of
 // every page set they follow.
-#include "canvas/report_once.h"
+#include "design/report_once.h"
 #include "forms/tform3.h"
 
 #include "player/page_families.h"

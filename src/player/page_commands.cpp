@@ -1,6 +1,6 @@
 // The page commands first, previous, next and last page, one implementation for their button,
 // picture and title forms.
-#include "canvas/report_once.h"
+#include "design/report_once.h"
 #include "forms/shared_variables.h"
 #include "forms/tform27.h"
 #include "forms/tform3.h"

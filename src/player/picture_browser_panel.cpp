@@ -1,8 +1,8 @@
 // The picture browser's panel "picshell" as a design element: its make-up, its drag, and the
 // commands of its popup menu.
-#include "canvas/canvas_mode.h"
-#include "canvas/save_file_helper.h"
-#include "designer/file_copy.h"
+#include "design/canvas_mode.h"
+#include "design/file_copy.h"
+#include "design/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform23.h"

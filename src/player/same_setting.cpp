@@ -2,7 +2,7 @@
 // caption picture gives way and the page picture shows the first page's picture. The caption
 // picture gives way to the user's first click only: the program's own press of the start element
 // (the mute marker is set while it runs) would hide it before anybody saw it.
-#include "canvas/report_once.h"
+#include "design/report_once.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform3.h"

@@ -1,7 +1,7 @@
 // The window adjustment: the adjust element enlarges the played main window to the right and
 // downward by the extents of [form20] and shows the appear items there; the adjust-2 element, or
 // the adjust element again, takes the enlargement back.
-#include "canvas/canvas_mode.h"
+#include "design/canvas_mode.h"
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"

@@ -1,6 +1,6 @@
 // The format converter's window: choosing the pictures and the target type, starting a save in
 // place or a save as, its folder chooser TForm48, and its close.
-#include "designer/menu_dialogs.h"
+#include "design/menu_dialogs.h"
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"

@@ -1,6 +1,6 @@
 // The music settings window in design mode: the file association, the music switch and folder,
 // and its close, which gives the designer its windows back.
-#include "designer/menu_dialogs.h"
+#include "design/menu_dialogs.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"

@@ -1,5 +1,5 @@
 #include "forms/shared_variables.h"
-#include "designer/window_alignment.h"
+#include "design/window_alignment.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"
 #include "forms/tform14.h"

@@ -1,6 +1,6 @@
 #include "canvas_fixture.h"
 
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 #include "forms/tform18.h"
 #include "forms/tform21.h"
 #include "forms/tform5.h"

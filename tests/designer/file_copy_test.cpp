@@ -1,4 +1,4 @@
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "designer_fixture.h"
 
 #include "platform/handler_guard.h"

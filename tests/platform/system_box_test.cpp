@@ -1,5 +1,5 @@
-#include "platform/controls/xp_frame.h"
 #include "platform/real_services.h"
+#include "platform/xp_frame.h"
 
 #include <QApplication>
 #include <QScreen>

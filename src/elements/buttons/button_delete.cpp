@@ -3,10 +3,10 @@
 // highest number down.
 #include "elements/buttons/button_elements.h"
 
-#include "app/loader_fonts.h"
 #include "canvas/focus_frame.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 #include "elements/window_adjust_release.h"
+#include "loader/loader_fonts.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

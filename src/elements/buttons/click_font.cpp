@@ -2,9 +2,9 @@
 // with the suffix "2", the other nine their normal font. "点击字体" chooses it.
 #include "elements/buttons/button_elements.h"
 
-#include "app/loader_fonts.h"
 #include "canvas/hover_fonts.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
+#include "loader/loader_fonts.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

@@ -9,6 +9,8 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 
+#include "loader/glyph_layout.h"
+
 #include "model/element_catalogue.h"
 
 namespace {
@@ -27,22 +29,6 @@ QString dialogName(const CatalogueEntry& entry)
     default:
         return entry.section;
     }
-}
-
-// The dialog's "方式：" items in order: "bottom", "left", "right", "top".
-int layoutIndex(SpeedButton::Layout layout)
-{
-    switch (layout) {
-    case SpeedButton::GlyphBottom:
-        return 0;
-    case SpeedButton::GlyphLeft:
-        return 1;
-    case SpeedButton::GlyphRight:
-        return 2;
-    case SpeedButton::GlyphTop:
-        return 3;
-    }
-    return 1;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "elements/buttons/button_elements.h"
 
 #include "canvas/hover_fonts.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

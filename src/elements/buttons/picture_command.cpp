@@ -2,8 +2,8 @@
 // the user and brought into the program folder; unticked, it takes the glyph away.
 #include "elements/buttons/button_elements.h"
 
-#include "canvas/save_file_helper.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
+#include "design/save_file_helper.h"
 
 #include "forms/tform1.h"
 #include "forms/tform3.h"

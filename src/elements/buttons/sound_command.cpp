@@ -4,8 +4,8 @@
 #include "elements/buttons/button_elements.h"
 
 #include "canvas/picked_sound.h"
-#include "canvas/save_file_helper.h"
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
+#include "design/save_file_helper.h"
 
 #include "forms/tform3.h"
 

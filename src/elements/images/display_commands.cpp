@@ -3,7 +3,7 @@
 // and store what the component then holds.
 #include "elements/images/image_targets.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

@@ -5,8 +5,8 @@
 #include "elements/images/image_targets.h"
 #include "elements/window_adjust_release.h"
 
-#include "designer/default_pictures.h"
-#include "designer/file_copy.h"
+#include "design/default_pictures.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

@@ -1,6 +1,6 @@
 // The hover look of the main and sub images, in both modes: the hover picture as the mouse
 // arrives on the image, and the hover sound once per arrival from the window's background.
-#include "canvas/report_once.h"
+#include "design/report_once.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

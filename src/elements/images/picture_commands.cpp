@@ -1,9 +1,9 @@
 // "加入图像" and "图像转换" of the image popup menu: the picture and the hover picture of the
 // current picture element, picked from a file or put back to the element's default.
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 #include "elements/images/image_targets.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"

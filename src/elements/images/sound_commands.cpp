@@ -1,10 +1,10 @@
 // "点击音效" and "经过音效" of the image popup menu: the click sound ("sound") and the hover
 // sound ("sound2") of the current picture element, picked from a file or taken away.
 #include "canvas/picked_sound.h"
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 #include "elements/images/image_targets.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

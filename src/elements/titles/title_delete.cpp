@@ -5,9 +5,9 @@
 #include "elements/titles/title_elements.h"
 #include "elements/window_adjust_release.h"
 
-#include "app/loader_fonts.h"
+#include "loader/loader_fonts.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

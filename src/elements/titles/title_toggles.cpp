@@ -6,9 +6,9 @@
 #include "elements/titles/title_elements.h"
 
 #include "canvas/picked_sound.h"
-#include "canvas/save_file_helper.h"
+#include "design/save_file_helper.h"
 
-#include "designer/file_copy.h"
+#include "design/file_copy.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform3.h"

@@ -1,0 +1,266 @@
+// The save-file helper: a file the user has just picked is tested against the program folder,
+// and one that lies outside it is copied in where the user says, to a place inside the folder
+// that is none of the program's own files.
+#include "design/save_file_helper.h"
+
+#include "design/file_copy.h"
+
+#include "forms/shared_variables.h"
+#include "forms/tform1.h"
+#include "forms/tform18.h"
+#include "forms/tform21.h"
+#include "forms/tform3.h"
+#include "forms/tform5.h"
+
+#include "platform/controls/file_dialog_component.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QString kOutsideProgramFolder = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
+
+struct Extension {
+    const char* upper;
+    const char* defaultExt;
+};
+
+// The save dialog's filter and the default extensions it takes from the picked file's.
+struct SaveKind {
+    const char* filter;
+    QList<Extension> extensions;
+};
+
+const SaveKind kPictures{"Picture file (*.bmp *.jpg *.gif *.png)|*.*", {{".BMP", "bmp"}, {".JPG", "jpg"}, {".GIF", "gif"}, {".PNG", "png"}}};
+const SaveKind kSounds{"Sound file (*.wav *.mp3 *.mid)|*.*", {{".WAV", "wav"}, {".MP3", "mp3"}, {".MID", "mid"}}};
+const SaveKind kBitmaps{"Bmp file (*.bmp)|*.*", {}};
+const SaveKind kVideos{"Avi file (*.avi *.mpg)|*.*", {{".AVI", "avi"}, {".MPG", "mpg"}}};
+const SaveKind kAnyFiles{"All files (*.*)|*.*", {}};
+
+// The extension with its dot, as the system takes it: from the last dot of the name on.
+QString extensionOf(const QString& path)
+{
+    const QString name = QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot);
+}
+
+// Sets up the save dialog for a copy of picked. A picked extension the kind does not know
+// leaves the default extension of the last use. The dialog starts in the base folder with the
+// picked file's name, the place the copy belongs.
+void prepareSaveDialog(FileDialog& dialog, const SaveKind& kind, const QString& picked)
+{
+    dialog.request.filter = QLatin1String(kind.filter);
+    const QString extension = extensionOf(picked).toUpper();
+    for (const Extension& e : kind.extensions) {
+        if (extension == QLatin1String(e.upper))
+            dialog.request.defaultExt = QLatin1String(e.defaultExt);
+    }
+    dialog.request.title = QStringLiteral("把文件复制到本软件目录内");
+    dialog.request.initialDir = Form1->Edit1->text();
+    dialog.setFileName(QFileInfo(nativePath(picked)).fileName());
+}
+
+// The canonical form of a path; a file that does not exist yet (a copy about to be made) takes
+// its folder's canonical form. Empty when not even the folder exists.
+QString canonicalOf(const QString& path)
+{
+    const QFileInfo file(QDir::cleanPath(nativePath(path)));
+    if (file.exists())
+        return file.canonicalFilePath();
+    const QString folder = file.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file.fileName();
+}
+
+// The path below the canonical form of folder, with a leading "/"; empty when the path is not
+// below.
+QString belowFolder(const QString& folder, const QString& fullPath)
+{
+    const QString base = canonicalOf(folder);
+    const QString file = canonicalOf(fullPath);
+    if (base.isEmpty() || file.isEmpty())
+        return {};
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    if (!file.startsWith(prefix) || file.size() == prefix.size())
+        return {};
+    return file.mid(prefix.size() - 1);
+}
+
+QString belowBaseFolder(const QString& fullPath)
+{
+    return belowFolder(Form1->Edit1->text(), fullPath);
+}
+
+// Asks where the copy of picked goes, until the user names a place inside the program folder
+// that may take it, or cancels (nothing). A place outside is refused with the helper's message,
+// the program's own files are refused, and any other existing file is replaced only when the
+// user says so. A given defaultExt replaces the one the kind takes from the picked file.
+std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked, const std::optional<QString>& defaultExt)
+{
+    FileDialog& save = Form3->SaveDialog1;
+    prepareSaveDialog(save, kind, picked);
+    if (defaultExt)
+        save.request.defaultExt = *defaultExt;
+    while (save.execute()) {
+        const QString target = save.fileName();
+        if (belowBaseFolder(target).isEmpty()) {
+            sayOutsideProgramFolder();
+        } else if (programOwnFile(target)) {
+            sayProgramOwnFile(target);
+        } else if (!pathExists(target)
+                   || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(nativePath(target)),
+                                            QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
+                          == mb::IdYes) {
+            return target;
+        }
+    }
+    return std::nullopt;
+}
+
+// Says that picked lies outside the program folder and copies it to the place inside that the
+// user names; the copy's full path, or nothing when the user cancelled.
+std::optional<QString> copyIn(const SaveKind& kind, const QString& picked, const std::optional<QString>& defaultExt = std::nullopt)
+{
+    sayOutsideProgramFolder();
+    const std::optional<QString> place = askCopyPlace(kind, picked, defaultExt);
+    if (place)
+        CopyFileChecked(picked, *place);
+    return place;
+}
+
+// The element purposes: the key Edit10 of the section Edit9 gets the picked file's stored path,
+// or the path of the copy the user places in the program folder. Nothing is written when the
+// user declines the copy. The undo copy comes just before the key is written.
+bool saveForElementKey(FileDialog& picker, const SaveKind& kind)
+{
+    SharedVariables& v = shared();
+    const QString picked = picker.fileName();
+    QString stored = cutToStoredPath(picked);
+    if (stored.isEmpty()) {
+        const std::optional<QString> place = copyIn(kind, picked);
+        if (!place)
+            return false;
+        stored = cutToStoredPath(*place);
+    }
+    TakeUndoCopy();
+    v.ScratchRelativePath = stored;
+    openedIni(v.CanvasIni).writeString(Form3->Edit9->text(), Form3->Edit10->text(), stored);
+    return true;
+}
+
+// The list and window purposes: the picked full path is in the purpose's edit, which gets the
+// copy's full path, or nothing when the user does not save one.
+void saveForEdit(Edit* edit, const SaveKind& kind, const std::optional<QString>& defaultExt = std::nullopt)
+{
+    SharedVariables& v = shared();
+    const QString picked = edit->text();
+    v.ScratchRelativePath = cutToStoredPath(picked);
+    if (!v.ScratchRelativePath.isEmpty())
+        return;
+    edit->setText(copyIn(kind, picked, defaultExt).value_or(QString()));
+}
+
+// Runs the helper for the purpose in Edit10; true when it stored an element key.
+bool runSaveFileHelper()
+{
+    const QString purpose = Form3->Edit10->text();
+    if (purpose == QLatin1String("picture") || purpose == QLatin1String("picture2"))
+        return saveForElementKey(Form3->OpenPictureDialog1, kPictures);
+    if (purpose == QLatin1String("sound") || purpose == QLatin1String("sound2"))
+        return saveForElementKey(Form3->OpenDialog1, kSounds);
+    if (purpose == QLatin1String("music"))
+        saveForEdit(Form18->Edit1, kSounds);
+    else if (purpose == QLatin1String("page"))
+        saveForEdit(Form21->Edit3, kPictures);
+    else if (purpose == QLatin1String("form"))
+        saveForEdit(Form5->Edit31, kPictures);
+    else if (purpose == QLatin1String("rimform"))
+        saveForEdit(Form5->Edit31, kBitmaps, QStringLiteral("bmp"));
+    else if (purpose == QLatin1String("avi"))
+        saveForEdit(Form5->Edit31, kVideos);
+    return false;
+}
+
+}  // namespace
+
+void sayOutsideProgramFolder()
+{
+    services().beep();
+    services().showMessage(kOutsideProgramFolder);
+}
+
+bool programOwnFile(const QString& target)
+{
+    static const QStringList kFiles = {QStringLiteral("\\sys.dat"), QStringLiteral("\\bak.dat"), QStringLiteral("\\soft3.dat"),
+                                       QStringLiteral("\\hand1.cur"), QStringLiteral("\\hand2.cur")};
+    static const QStringList kFolders = {QStringLiteral("\\DATA\\pic\\"), QStringLiteral("\\DATA\\TOOLS\\"),
+                                         QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\Guide\\"),
+                                         QStringLiteral("\\DATA\\help\\")};
+    // The pages kept with the undo copy, and a keep being made, take no file of the user's.
+    static const QStringList kKeeps = {QStringLiteral("\\bak.pages"), QStringLiteral("\\bak.pages.new")};
+    const QString stored = storedForm(belowFolder(Form1->Edit4->text(), target));
+    if (kFiles.contains(stored, Qt::CaseInsensitive))
+        return true;
+    for (const QString& keep : kKeeps) {
+        if (stored.compare(keep, Qt::CaseInsensitive) == 0 || stored.startsWith(keep + QLatin1Char('\\'), Qt::CaseInsensitive))
+            return true;
+    }
+    if (canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath()))
+        return true;
+    if (!pathExists(target))
+        return false;
+    return std::any_of(kFolders.begin(), kFolders.end(),
+                       [&stored](const QString& folder) { return stored.startsWith(folder, Qt::CaseInsensitive); });
+}
+
+void sayProgramOwnFile(const QString& target)
+{
+    services().beep();
+    services().showMessage(QStringLiteral("“%1”是本软件自己的文件，不能被覆盖，请换一个文件名！").arg(nativePath(target)));
+}
+
+bool insideProgramFolder(const QString& fullPath)
+{
+    return Form1->Edit1->text().isEmpty() || !belowBaseFolder(fullPath).isEmpty();
+}
+
+QString cutToStoredPath(const QString& fullPath)
+{
+    if (Form1->Edit1->text().isEmpty())
+        return QDir::cleanPath(nativePath(fullPath));
+    return storedForm(belowBaseFolder(fullPath));
+}
+
+bool storePickedFile(const FileDialog& dialog, const QString& section)
+{
+    shared().ScratchRelativePath = cutToStoredPath(dialog.fileName());
+    Form3->Edit9->setText(section);
+    if (dialog.fileName().isEmpty())
+        return false;
+    try {
+        return runSaveFileHelper();
+    } catch (const PlatformError& error) {
+        services().reportError(error.message());
+        return false;
+    }
+}
+
+std::optional<QString> copyIntoProgramFolder(const QString& picked, PickedFileKind kind)
+{
+    if (kind == PickedFileKind::Picture)
+        return copyIn(kPictures, picked);
+    return copyIn(kAnyFiles, picked, extensionOf(picked).mid(1).toLower());
+}
+
+void TForm3::Button9Click()
+{
+    runSaveFileHelper();
+}
