@@ -15,6 +15,8 @@ PACKAGES=(
   libturbojpeg0-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
+  # CI checks that the code is formatted as .clang-format says.
+  clang-format
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # The album's MIDI songs play through fluidsynth with a General MIDI sound font.
   gstreamer1.0-plugins-bad timgm6mb-soundfont

@@ -139,6 +139,7 @@ void TForm6::ToolBar5MouseMove()
     slideForTools();
 }
 
+// clang-format off
 void TForm6::SpeedButton1Click() { ToolClick(1); }
 void TForm6::SpeedButton2Click() { ToolClick(2); }
 void TForm6::SpeedButton3Click() { ToolClick(3); }
@@ -160,3 +161,4 @@ void TForm6::SpeedButton29Click() { ToolClick(29); }
 void TForm6::SpeedButton30Click() { ToolClick(30); }
 void TForm6::SpeedButton31Click() { ToolClick(31); }
 void TForm6::SpeedButton32Click() { ToolClick(32); }
+// clang-format on

@@ -21,6 +21,7 @@ struct FamilyTraits {
     ClickHandler clicksBy;
 };
 
+// clang-format off
 constexpr FamilyTraits familyTraits[] = {
     {MainButton, ComponentClass::SpeedButton, "PopupMenu1", {80, 40}, PlacementSizing::Fixed, MouseDown, ClickHandler::ButtonElements},
     {SubButton, ComponentClass::SpeedButton, "PopupMenu1", {80, 40}, PlacementSizing::Fixed, MouseDown, ClickHandler::ButtonElements},
@@ -49,6 +50,7 @@ constexpr FamilyTraits familyTraits[] = {
     {FunctionPicture, ComponentClass::Image, "PopupMenu3", {84, 41}, PlacementSizing::Fixed, MouseUp, ClickHandler::PageNavigation},
     {FunctionTitle, ComponentClass::Label, "PopupMenu4", {73, 17}, PlacementSizing::Fixed, MouseUp, ClickHandler::PageNavigation},
 };
+// clang-format on
 
 const FamilyTraits& traitsOf(ElementFamily family)
 {
