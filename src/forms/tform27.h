@@ -282,7 +282,7 @@ private:
     void endPictureChange();
     // Shows the list entry at ViewerIndex or, passing over those that cannot be shown (each
     // noted), the first one advance moves ViewerIndex on to that can; every entry is tried once
-    // at most. An empty list fails the handler.
+    // at most. An empty list is said in a note.
     void showShowableEntry(const std::function<void()>& advance, QSize cover, PictureTargets targets);
     // Started with a folder: its first picture that can be shown.
     void showFolderPicture(QSize cover);
@@ -301,8 +301,9 @@ private:
     void setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path,
                          const QRect& part = QRect());
     // The next picture of a timed step: the list's next entry in viewer mode, the album's next
-    // item in play mode, starting again at its first item after the last.
-    void loadNextTimedPicture(PictureTargets targets);
+    // item in play mode, starting again at its first item after the last. False, with the timed
+    // steps ended, when the list has no picture to step to.
+    bool loadNextTimedPicture(PictureTargets targets);
     void installHandCursor(const QString& name);
     // Starts decoding the picture the next step in that direction will show.
     void prefetchNeighbour(bool forward);

@@ -32,7 +32,7 @@ void Tform27::stepPicture(bool forward)
         showShowableEntry([this, forward] { StepViewerIndex(forward); }, decodeBox(N8->checked()),
                           PictureTargets::Both);
         // The picture manager behind the browser previews the picture the browser moved to.
-        if (Form42->visible())
+        if (Form42->visible() && FileListBox1->count() > 0)
             Form42->ShowPreview(Image1->picture(), FileListBox1->item(shared().ViewerIndex)->text());
     } else {
         Form3->SpeedButtons[forward ? 44 : 43]->click();
@@ -85,8 +85,11 @@ void Tform27::beginPictureChange()
 void Tform27::showShowableEntry(const std::function<void()>& advance, QSize cover, PictureTargets targets)
 {
     const int count = FileListBox1->count();
-    if (count == 0)
-        throw PlatformError(QStringLiteral("没有可以浏览的图片。"));
+    if (count == 0) {
+        // Said in a note that goes by itself: a held key or a timer would bring a box back at once.
+        services().showNote(QStringLiteral("没有可以浏览的图片。"));
+        return;
+    }
     // Every entry is tried once at most, so that a folder of files none of which shows ends the
     // step with the picture shown before.
     for (int tried = 1; !showEntry(cover, targets) && tried < count; ++tried)
@@ -116,12 +119,20 @@ void Tform27::notePicture(const QString& path, const QString& text)
     services().showNote(text);
 }
 
-void Tform27::loadNextTimedPicture(PictureTargets targets)
+bool Tform27::loadNextTimedPicture(PictureTargets targets)
 {
     if (viewerMode()) {
+        if (FileListBox1->count() == 0) {
+            // Nothing to step to: the slideshow and auto play end rather than say so at every tick.
+            StopAutoPlay();
+            if (N3->checked())
+                StopSlideshow(false);
+            showShowableEntry([] {}, coverFor(targets), targets);
+            return false;
+        }
         StepViewerIndex(true);
         showShowableEntry([this] { StepViewerIndex(true); }, coverFor(targets), targets);
-        return;
+        return true;
     }
     // The album's next item; after its last item, its first one. The item's picture comes to the
     // browser through the album's picture display.
@@ -131,6 +142,7 @@ void Tform27::loadNextTimedPicture(PictureTargets targets)
         Form3->SpeedButtons[33]->click();
         Form3->SpeedButtons[44]->click();
     }
+    return true;
 }
 
 void Tform27::endPictureChange()

@@ -72,7 +72,8 @@ void Tform27::Timer3Timer()
 
     // A picture that cannot be shown is passed over, noted once a slideshow: the step leads to
     // the next one that can.
-    loadNextTimedPicture(PictureTargets::SurfaceOnly);
+    if (!loadNextTimedPicture(PictureTargets::SurfaceOnly))
+        return;
     if (N20->checked()) {
         // The black panel covers the surface for a moment: the previous picture is gone and
         // the transition starts from black.
@@ -161,7 +162,8 @@ void Tform27::Timer4Timer()
         Timer2->setEnabled(false);
         SizeImageToPicture();
     }
-    loadNextTimedPicture(PictureTargets::Both);
+    if (!loadNextTimedPicture(PictureTargets::Both))
+        return;
     if (!Image1->visible())
         ClearBrowserBackground();
     Timer1->setEnabled(true);

@@ -167,3 +167,33 @@ TEST_F(BadPicturesTest, AFolderOpenedIsBrowsedFromItsFirstPictureThatCanBeShown)
 }
 
 }  // namespace
+
+// A folder without a picture the viewer can show: the steps say so without a box, and a
+// slideshow or auto play ends instead of saying it at every tick.
+TEST_F(BadPicturesTest, AFolderWithoutPicturesStopsTheTimedStepsAndNoBoxComesBack)
+{
+    folder.writeBytes("pics/readme.txt", "no picture");
+    startViewer(folder.filePath("pics"));
+    ASSERT_EQ(Form27->FileListBox1->count(), 0);
+    services->clear();
+
+    press(13);
+    ASSERT_TRUE(Form27->Timer3->enabled());
+    for (int tick = 0; tick < 3 && Form27->Timer3->enabled(); ++tick) {
+        finishTransition();
+        Form27->Timer3->fire();
+    }
+    EXPECT_FALSE(Form27->Timer3->enabled()) << "the slideshow ended";
+    EXPECT_FALSE(Form27->N3->checked());
+
+    Form27->N27Click();
+    ASSERT_TRUE(Form27->Timer4->enabled());
+    Form27->Timer4->fire();
+    EXPECT_FALSE(Form27->Timer4->enabled()) << "auto play ended";
+    EXPECT_FALSE(Form27->N27->checked());
+
+    Form27->N1Click();
+    Form27->N2Click();
+    expectNoBox();
+    EXPECT_EQ(services->notes(), QStringList(4, "没有可以浏览的图片。"));
+}
