@@ -25,6 +25,8 @@ PACKAGES=(
   libglib2.0-bin
   # The program tests start the built program on an X server of their own, under a window manager.
   openbox
+  # They type keys into it as a person does, through the X server's input faking.
+  libxcb-xtest0-dev
 )
 
 missing=()

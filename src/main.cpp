@@ -59,6 +59,10 @@ int main(int argc, char* argv[])
         destroyForms();
         return 1;
     }
+    // A viewer start never shows its start-up window, and the window takes no keyboard focus
+    // either: the focus goes from the start frame straight to the browser.
+    if (!arguments.isEmpty())
+        Form1->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     Form1->show();
     // The start-up runs at the start-up window's activation; it is made active here, so the
     // start does not wait on the desktop granting it the focus.

@@ -2,8 +2,12 @@
 
 #include "platform/x11_atom.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QRect>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -11,6 +15,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -68,6 +74,149 @@ bool awaitExpose(xcb_connection_t* connection)
     return false;
 }
 
+// The toolkit's own X connection; null when the toolkit is no X client.
+xcb_connection_t* toolkitConnection()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Hands the keys pressed in picture windows to a window of the toolkit, in the order pressed. The
+// toolkit's connection asks for the keys of a picture window too (the server gives each client
+// the events it asked for), so they arrive among the toolkit's other input; this filter sees each
+// event before the toolkit does. Until a receiving window is named, keys wait here; once it is,
+// the waiting ones go to it through the server, and every key that comes before they are back
+// goes the same way behind them, so that none overtakes another. A key that comes with nothing
+// waiting becomes a key of the receiving window at once. The toolkit reads each with its own
+// keyboard state and layout, as any key pressed in that window.
+class KeyPassing : public QAbstractNativeEventFilter {
+public:
+    static KeyPassing& instance()
+    {
+        static KeyPassing passing;
+        return passing;
+    }
+
+    // Passes the window's keys from now on.
+    void add(xcb_window_t window)
+    {
+        xcb_connection_t* toolkit = toolkitConnection();
+        if (!toolkit)
+            return;
+        // The window's end tells when its last key has come.
+        const uint32_t mask = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        // Checked: a window of another X server is unknown to the toolkit's.
+        xcb_generic_error_t* error =
+            xcb_request_check(toolkit, xcb_change_window_attributes_checked(toolkit, window, XCB_CW_EVENT_MASK, &mask));
+        if (error) {
+            std::free(error);
+            return;
+        }
+        windows_.insert(window);
+        listen(true);
+    }
+
+    void passTo(QWindow* receiver)
+    {
+        if (!listening_)
+            return;
+        receiver_ = receiver;
+        sendWaiting();
+        listenWhileNeeded();
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE:
+            // Presses and releases have the same layout.
+            return take(*reinterpret_cast<xcb_key_press_event_t*>(event), (event->response_type & 0x80) != 0);
+        case XCB_DESTROY_NOTIFY: {
+            const bool passed = windows_.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window) > 0;
+            listenWhileNeeded();
+            return passed;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    // Marks the keys this filter sends, in a byte the server hands on as it is.
+    static constexpr uint8_t kPassedMark = 0x4d;
+
+    // True when the key is this filter's to hand on, false when the toolkit takes it as it is.
+    bool take(xcb_key_press_event_t& key, bool sent)
+    {
+        const xcb_window_t receiver = receiverId();
+        if (sent && key.pad0 == kPassedMark && key.event == receiver && underway_ > 0) {
+            --underway_;
+            listenWhileNeeded();
+            return false;
+        }
+        const bool behind = !waiting_.empty() || underway_ > 0;
+        if (!windows_.contains(key.event) && !(behind && !sent && key.event == receiver))
+            return false;
+        if (!behind && receiver != XCB_NONE) {
+            key.event = receiver;
+            key.child = XCB_NONE;
+            return false;
+        }
+        waiting_.push_back(key);
+        sendWaiting();
+        return true;
+    }
+
+    xcb_window_t receiverId() const
+    {
+        return receiver_ && receiver_->handle() ? xcb_window_t(receiver_->winId()) : xcb_window_t(XCB_NONE);
+    }
+
+    void sendWaiting()
+    {
+        const xcb_window_t receiver = receiverId();
+        xcb_connection_t* toolkit = toolkitConnection();
+        if (receiver == XCB_NONE || !toolkit || waiting_.empty())
+            return;
+        for (xcb_key_press_event_t key : waiting_) {
+            key.event = receiver;
+            key.child = XCB_NONE;
+            key.pad0 = kPassedMark;
+            // With no event mask the server gives the event to the window's own client.
+            xcb_send_event(toolkit, 0, receiver, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
+            ++underway_;
+        }
+        waiting_.clear();
+        xcb_flush(toolkit);
+    }
+
+    // Listens while a picture window's keys may come or keys of one are waiting or underway.
+    void listenWhileNeeded() { listen(!windows_.empty() || !waiting_.empty() || underway_ > 0); }
+
+    void listen(bool on)
+    {
+        if (on == listening_)
+            return;
+        listening_ = on;
+        if (on)
+            qGuiApp->installNativeEventFilter(this);
+        else
+            qGuiApp->removeNativeEventFilter(this);
+    }
+
+    std::set<xcb_window_t> windows_;
+    QPointer<QWindow> receiver_;
+    std::vector<xcb_key_press_event_t> waiting_;
+    int underway_ = 0;
+    bool listening_ = false;
+};
+
 }  // namespace
 
 X11PictureWindow::X11PictureWindow(xcb_connection_t* connection, unsigned window)
@@ -83,6 +232,11 @@ X11PictureWindow::~X11PictureWindow()
     xcb_disconnect(connection_);
 }
 
+void X11PictureWindow::passKeysTo(QWindow* receiver)
+{
+    KeyPassing::instance().passTo(receiver);
+}
+
 QSize X11PictureWindow::screenSize(const QByteArray& display)
 {
     if (display.isEmpty())
@@ -96,7 +250,7 @@ QSize X11PictureWindow::screenSize(const QByteArray& display)
 }
 
 std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& display, const QRect& area,
-                                                         const QImage& picture, QPoint at)
+                                                         const QImage& picture, QPoint at, bool passKeys)
 {
     if (display.isEmpty() || picture.isNull() || area.isEmpty())
         return nullptr;
@@ -121,6 +275,11 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     static const char name[] = "Morphalux";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof name - 1, name);
+    if (passKeys) {
+        // The toolkit's connection can only ask for the keys of a window the server has made.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        KeyPassing::instance().add(id);
+    }
     xcb_map_window(connection, id);
     xcb_flush(connection);
     if (!awaitExpose(connection))

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QWindow;
 struct xcb_connection_t;
 
 // A window that covers a screen and shows one picture on black, made and drawn on a connection
@@ -20,8 +21,14 @@ public:
     // `at` in it, and waits, a second at most, until the server has drawn it. Null when there is
     // no X server on the display or its screen is not 24-bit true colour of 32-bit pixels (the
     // picture's own layout).
+    // With `passKeys`, when the toolkit is an X client of the same server, the keys pressed in
+    // the window from the moment it shows go to the window passKeysTo names, in the order
+    // pressed: until it names one they wait.
     static std::unique_ptr<X11PictureWindow> show(const QByteArray& display, const QRect& area, const QImage& picture,
-                                                  QPoint at);
+                                                  QPoint at, bool passKeys = false);
+    // The toolkit's window that takes the keys of picture windows, those waiting and those to
+    // come, also once the picture window is gone. Nothing when no window passes its keys.
+    static void passKeysTo(QWindow* receiver);
     ~X11PictureWindow();  // takes the window away
 
     // The size of the display's screen; invalid without an X server.

@@ -217,6 +217,7 @@ void Tform27::FormActivate()
     // paint draws it, instead of a bare background a tick before.
     if (startFrameShown())
         Timer1Timer();
+    passStartFrameKeysTo(this);
 }
 
 void Tform27::FormClose(CloseAction&)

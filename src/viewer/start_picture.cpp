@@ -10,6 +10,8 @@
 #include "platform/picture.h"
 
 #include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -129,12 +131,18 @@ void showStartFrameOn(const QByteArray& display)
             image = image.scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         at = fitted.topLeft();
     }
-    startFrame() = X11PictureWindow::show(display, QRect(screenOrigin(), screen), image, at);
+    startFrame() = X11PictureWindow::show(display, QRect(screenOrigin(), screen), image, at, true);
 }
 
 bool startFrameShown()
 {
     return startFrame() != nullptr;
+}
+
+void passStartFrameKeysTo(QWidget* browser)
+{
+    if (QWindow* window = browser->windowHandle())
+        X11PictureWindow::passKeysTo(window);
 }
 
 void endStartFrame()

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QByteArray;
+class QWidget;
 
 class PicturePrefetch;
 
@@ -26,11 +27,15 @@ PicturePrefetch* takeStartPictureDecode();
 
 // Shows the start's picture at once, as the browser's first frame will show it, in a window that
 // covers the primary screen while the program's windows are made; waits for what the screen
-// shows to be decoded. Nothing when no decode began, the picture could not be decoded (the
-// browser then reports it), or the program is no X client.
+// shows to be decoded; the keys pressed in it wait for the browser. Nothing when no decode
+// began, the picture could not be decoded (the browser then reports it), or the program is no
+// X client.
 void showStartFrame();
 // The same on the X server of the display.
 void showStartFrameOn(const QByteArray& display);
+// The browser can act on keys: those pressed in the start frame, the ones waiting and the ones to
+// come, go to it in the order pressed.
+void passStartFrameKeysTo(QWidget* browser);
 // Whether the start frame is on the screen.
 bool startFrameShown();
 // Takes the start frame away: the browser has drawn the picture over it, closed, or never opened.

@@ -6,10 +6,12 @@
 
 #include "support/x_server.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,72 @@ TEST_F(ProgramStart, TheViewerShowsThePictureItIsStartedOn)
     EXPECT_TRUE(run.waitUntil(showsPicture, kStartTime)) << seen();
     EXPECT_TRUE(run.waitUntil([&] { return shown(QStringLiteral("图像浏览器")) && showsPicture(); }, kStartTime)) << seen();
     endsOnClose(QStringLiteral("图像浏览器"));
+}
+
+// Keys typed the moment the viewer's first frame has the focus, before its browser exists, act on
+// the browser once it does: none is lost.
+class ViewerStartKeys : public ProgramStart {
+protected:
+    static constexpr quint32 kSpace = 0x20;
+    static constexpr quint32 kEscape = 0xff1b;
+
+    // Pictures of one colour each, smaller than the screen, in one folder; the viewer starts on
+    // the first.
+    QString picturesOf(const QList<QRgb>& colours)
+    {
+        QString first;
+        for (qsizetype i = 0; i < colours.size(); ++i) {
+            QImage picture(400, 300, QImage::Format_RGB32);
+            picture.fill(colours[i]);
+            const QString file = run.folder.filePath(QStringLiteral("photos/%1.jpg").arg(QChar(char16_t(u'a' + i))));
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            EXPECT_TRUE(picture.save(file, "JPEG", 95));
+            if (first.isEmpty())
+                first = file;
+        }
+        return first;
+    }
+
+    // Starts the viewer and types the keys as soon as its first frame has the keyboard focus.
+    void startTyping(const QString& picture, const QList<quint32>& keys)
+    {
+        run.start(server.display(), {picture});
+        const QDeadlineTimer deadline(kStartTime);
+        bool typed = false;
+        // Asked often: the first frame shows only while the program's windows are made.
+        while (!typed && !deadline.hasExpired() && run.running()) {
+            const std::optional<ShownWindow> frame = shown(QStringLiteral("Morphalux"));
+            if (frame && desktop->focus() == frame->id)
+                typed = desktop->type(keys);
+            else
+                QThread::msleep(2);
+        }
+        ASSERT_TRUE(typed) << "no first frame took the keys\n" << seen();
+    }
+
+    bool showsColour(QRgb colour) const { return near(server.screen().pixel(kScreen.width() / 2, kScreen.height() / 2), colour, 16); }
+};
+
+TEST_F(ViewerStartKeys, StepsTypedOnTheFirstFrameAllAct)
+{
+    const QRgb first = qRgb(200, 40, 40);
+    const QRgb third = qRgb(40, 60, 200);
+    // Two steps on from the first of three: one step lost shows the second, both the first.
+    startTyping(picturesOf({first, qRgb(40, 180, 40), third}), {kSpace, kSpace});
+    const QString browser = QStringLiteral("图像浏览器");
+    ASSERT_TRUE(run.waitUntil([&] { return shown(browser) && showsColour(third); }, kStartTime)) << seen();
+    // The browser has the focus once the frame is gone: a step typed now acts too.
+    ASSERT_TRUE(desktop->type({kSpace}));
+    EXPECT_TRUE(run.waitUntil([&] { return showsColour(first); }, kStartTime)) << seen();
+    endsOnClose(QStringLiteral("图像浏览器"));
+}
+
+TEST_F(ViewerStartKeys, EscapeTypedOnTheFirstFrameEndsTheViewer)
+{
+    startTyping(picturesOf({qRgb(200, 40, 40)}), {kEscape});
+    EXPECT_TRUE(run.waitForEnd(kStartTime)) << "still running after Escape";
+    EXPECT_TRUE(run.endedCleanly()) << seen();
+    EXPECT_FALSE(run.sanitizerReported()) << seen();
 }
 
 TEST_F(ProgramStart, TheDesignerStartsOnAFreshProgramFolderWithItsWindows)

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -160,4 +161,48 @@ void XDesktop::click(const ShownWindow& window, QPoint at) const
         xcb_send_event(connection_, 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     }
     xcb_flush(connection_);
+}
+
+quint32 XDesktop::focus() const
+{
+    const auto reply = owned(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    return reply ? reply->focus : quint32(XCB_NONE);
+}
+
+quint8 XDesktop::keyCode(quint32 keySymbol) const
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const uint8_t count = uint8_t(setup->max_keycode - setup->min_keycode + 1);
+    const auto map = owned(xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count), nullptr));
+    if (!map)
+        return 0;
+    const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int perCode = map->keysyms_per_keycode;
+    for (int code = 0; code < count; ++code) {
+        // The symbol the key gives without a modifier.
+        if (perCode > 0 && symbols[code * perCode] == keySymbol)
+            return quint8(setup->min_keycode + code);
+    }
+    return 0;
+}
+
+bool XDesktop::type(const QList<quint32>& keySymbols) const
+{
+    QList<quint8> codes;
+    for (quint32 symbol : keySymbols) {
+        const quint8 code = keyCode(symbol);
+        if (!code)
+            return false;
+        codes << code;
+    }
+    for (quint8 code : codes) {
+        for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+            const auto error = owned(xcb_request_check(
+                connection_, xcb_test_fake_input_checked(connection_, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0)));
+            if (error)
+                return false;
+        }
+    }
+    return true;
 }

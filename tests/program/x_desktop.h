@@ -38,11 +38,18 @@ public:
     // Clicks the left button at a point of a window, as the X server reports a click to the
     // program that owns the window; the pointer stays where it is.
     void click(const ShownWindow& window, QPoint at) const;
+    // The window that has the keyboard focus.
+    quint32 focus() const;
+    // Presses and releases keys one after the other, as a person types them on the keyboard: the
+    // X server gives each to the window with the focus. The keys are named by their symbols;
+    // false when the server does not fake input or has no key for one.
+    bool type(const QList<quint32>& keySymbols) const;
 
 private:
     quint32 atom(const char* name) const;
     QString title(quint32 window) const;
     void collect(quint32 window, QList<ShownWindow>& into) const;
+    quint8 keyCode(quint32 keySymbol) const;
 
     xcb_connection_t* connection_ = nullptr;
     quint32 root_ = 0;

@@ -175,7 +175,9 @@ void Form::activateForm()
     if (!isVisible())
         return;
     raise();
-    activateWindow();
+    // A window that takes no keyboard focus is never the desktop's active window.
+    if (!windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        activateWindow();
     runActivation();
 }
 
