@@ -53,7 +53,9 @@ struct LargeDesign {
         const QByteArray content(2048, 'x');
         QString design = QStringLiteral("[sys]\r\nkeep=false\r\n");
         for (int n = 1; n <= 10; ++n) {
-            design += QStringLiteral("[sbutton%1]\r\nvisible=true\r\npicture=\\DATA\\pic\\s%1.bmp\r\nsound=\\sound\\s%1.wav\r\n").arg(n);
+            design += QStringLiteral(
+                          "[sbutton%1]\r\nvisible=true\r\npicture=\\DATA\\pic\\s%1.bmp\r\nsound=\\sound\\s%1.wav\r\n")
+                          .arg(n);
             writeFile(program.filePath(QStringLiteral("DATA/pic/s%1.bmp").arg(n)), content);
             writeFile(program.filePath(QStringLiteral("sound/s%1.wav").arg(n)), content);
             files += 2;

@@ -25,8 +25,8 @@ static double nowMs(void)
 // The pixel at (x, y) of the root window as 0xRRGGBB; -1 when it cannot be read.
 static long pixelAt(xcb_connection_t* connection, xcb_window_t root, int x, int y)
 {
-    xcb_get_image_cookie_t cookie =
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, (int16_t)x, (int16_t)y, 1, 1, ~0u);
+    xcb_get_image_cookie_t cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, (int16_t)x, (int16_t)y,
+                                                  1, 1, ~0u);
     xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, NULL);
     if (!reply)
         return -1;

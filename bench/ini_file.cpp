@@ -4,8 +4,8 @@
 // command, and a save of the design with a page edit. The files lie in the temporary folder, on
 // the disk that the system's files are on.
 
-#include "platform/core/file_ops.h"
 #include "platform/core/ini_file.h"
+#include "platform/core/file_ops.h"
 #include "platform/core/text_codec.h"
 
 #include <QFile>
@@ -43,14 +43,32 @@ QStringList elementSections()
         for (const char* form : {"forbutton", "forpic", "forlabel"})
             names.append(QLatin1String(kind) + QLatin1String(form));
     }
-    names << "next1" << "next2" << "soft" << "wall" << "egis" << "htm" << "mail" << "shell";
+    names << "next1"
+          << "next2"
+          << "soft"
+          << "wall"
+          << "egis"
+          << "htm"
+          << "mail"
+          << "shell";
     for (const char* kind : {"page", "next1", "next2", "soft", "wall", "egis", "mail", "htm", "shell"}) {
         for (const char* form : {"forpic", "forlabel"})
             names.append(QLatin1String(kind) + QLatin1String(form));
     }
-    names << "rimforpic" << "changeforpic" << "allpic" << "captionpic" << "picforcaption"
-          << "form3shape" << "form14shape" << "form15shape" << "formbutton" << "formpic"
-          << "formlabel" << "seebutton" << "seepic" << "seelabel";
+    names << "rimforpic"
+          << "changeforpic"
+          << "allpic"
+          << "captionpic"
+          << "picforcaption"
+          << "form3shape"
+          << "form14shape"
+          << "form15shape"
+          << "formbutton"
+          << "formpic"
+          << "formlabel"
+          << "seebutton"
+          << "seepic"
+          << "seelabel";
     return names;
 }
 
@@ -187,7 +205,8 @@ void saveInterfaceAndPageFile(benchmark::State& state)
         if (!copyFileAtomic(f.path, saved).ok())
             state.SkipWithError("the save failed");
         ++row;
-        page.writeString(QStringLiteral("button%1").arg(row % 20 + 1), QStringLiteral("font1"), QStringLiteral("第%1行").arg(row));
+        page.writeString(QStringLiteral("button%1").arg(row % 20 + 1), QStringLiteral("font1"),
+                         QStringLiteral("第%1行").arg(row));
     }
 }
 BENCHMARK(saveInterfaceAndPageFile)->Unit(benchmark::kMillisecond);

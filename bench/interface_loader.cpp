@@ -74,18 +74,22 @@ struct Album {
             text += QStringLiteral("[%1]\r\nvisible=true\r\ntop=10\r\nleft=10\r\n").arg(entry.section);
             if (entry.componentClass == ComponentClass::Image) {
                 const QString stored = QStringLiteral("\\pictures\\%1.jpg").arg(++picture);
-                writeFile(dir.filePath(QStringLiteral("pictures/%1.jpg").arg(picture)), encodeJpeg(photo(1600, 1200, picture), 85));
+                writeFile(dir.filePath(QStringLiteral("pictures/%1.jpg").arg(picture)),
+                          encodeJpeg(photo(1600, 1200, picture), 85));
                 text += QStringLiteral("width=120\r\nheight=90\r\nStretch=1\r\npicture=%1\r\n").arg(stored);
             } else if (entry.componentClass == ComponentClass::SpeedButton) {
-                text += QStringLiteral("picture=\\glyphs\\g.bmp\r\ncaption=%1\r\nfont.size=10\r\nfont.name=宋体\r\n").arg(entry.section);
+                text += QStringLiteral("picture=\\glyphs\\g.bmp\r\ncaption=%1\r\nfont.size=10\r\nfont.name=宋体\r\n")
+                            .arg(entry.section);
             } else if (entry.componentClass == ComponentClass::Label) {
                 text += QStringLiteral("caption=%1\r\nautosize=1\r\nfont.size=12\r\n").arg(entry.section);
             } else if (entry.componentClass == ComponentClass::Shape) {
-                text += QStringLiteral("width=60\r\nheight=60\r\nShape=3\r\nmode=2\r\nstyle=3\r\nalign=2\r\nsize=2\r\n");
+                text += QStringLiteral(
+                    "width=60\r\nheight=60\r\nShape=3\r\nmode=2\r\nstyle=3\r\nalign=2\r\nsize=2\r\n");
             }
         }
         for (const char* button : {"ok", "ok2", "soft2", "music", "wav", "lines", "ende"})
-            text += QStringLiteral("[%1]\r\nvisible=true\r\ncaption=%1\r\ncaption2=x\r\npicture=\\glyphs\\g.bmp\r\n").arg(QLatin1String(button));
+            text += QStringLiteral("[%1]\r\nvisible=true\r\ncaption=%1\r\ncaption2=x\r\npicture=\\glyphs\\g.bmp\r\n")
+                        .arg(QLatin1String(button));
         for (const char* title : {"htmii", "mailii"})
             text += QStringLiteral("[%1]\r\nvisible=true\r\ncaption=%1\r\n").arg(QLatin1String(title));
         for (const char* border : {"form3shape", "form14shape", "form15shape"})

@@ -1,5 +1,5 @@
-#include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
+#include "viewer/pst_picture.h"
 
 #include <QImage>
 
@@ -19,9 +19,9 @@ const QImage& photo()
                 seed = seed * 1664525u + 1013904223u;
                 const int noise = int(seed >> 28);
                 const bool sky = y < 200 && (x / 64) % 3 == 0;
-                picture.setPixel(x, y, sky ? qRgb(110, 160, 230)
-                                           : qRgb((x / 4 + noise) & 0xFF, (y / 3 + noise) & 0xFF,
-                                                  ((x + y) / 8) & 0xFF));
+                picture.setPixel(x, y,
+                                 sky ? qRgb(110, 160, 230)
+                                     : qRgb((x / 4 + noise) & 0xFF, (y / 3 + noise) & 0xFF, ((x + y) / 8) & 0xFF));
             }
         }
         return picture;

@@ -10,8 +10,8 @@ namespace Art {
 
 QColor accent(int index)
 {
-    static const std::array<QColor, 5> cycle{Palette::teal, Palette::faceTop, Palette::sand,
-                                             Palette::orange, Palette::coral};
+    static const std::array<QColor, 5> cycle{Palette::teal, Palette::faceTop, Palette::sand, Palette::orange,
+                                             Palette::coral};
     return cycle[static_cast<size_t>(index) % cycle.size()];
 }
 

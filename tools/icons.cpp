@@ -40,8 +40,8 @@ void kindMark(QPainter& painter, FileKind kind, const QRectF& area)
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 4; ++column) {
                 painter.setBrush(accent(row * 4 + column + row));
-                painter.drawRect(QRectF(area.left() + column * cell, area.top() + row * area.height() / 3, cell,
-                                        area.height() / 3));
+                painter.drawRect(
+                    QRectF(area.left() + column * cell, area.top() + row * area.height() / 3, cell, area.height() / 3));
             }
         }
         break;

@@ -63,15 +63,16 @@ QImage functionButton(const GlyphDraw& glyph)
 
 QImage pageButton(bool forward, bool toEnd)
 {
-    return faceWithGlyph({65, 26}, Face::Normal, 20,
-                         [=](QPainter& p, const QColor& c) { Glyph::pageArrow(p, c, forward, toEnd); },
-                         Palette::paper);
+    return faceWithGlyph(
+        {65, 26}, Face::Normal, 20, [=](QPainter& p, const QColor& c) { Glyph::pageArrow(p, c, forward, toEnd); },
+        Palette::paper);
 }
 
 QImage itemButton(bool forward)
 {
-    return faceWithGlyph({84, 41}, Face::Normal, 29,
-                         [=](QPainter& p, const QColor& c) { Glyph::itemArrow(p, c, forward); }, Palette::paper);
+    return faceWithGlyph(
+        {84, 41}, Face::Normal, 29, [=](QPainter& p, const QColor& c) { Glyph::itemArrow(p, c, forward); },
+        Palette::paper);
 }
 
 QImage closeButton(bool hover)
@@ -278,7 +279,8 @@ QImage rimImage()
     painter.drawRect(QRectF(2.5, 2.5, 79, 36));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Palette::sand);
-    for (const QPointF corner : {QPointF(6.75, 6.75), QPointF(77.25, 6.75), QPointF(6.75, 34.25), QPointF(77.25, 34.25)})
+    for (const QPointF corner :
+         {QPointF(6.75, 6.75), QPointF(77.25, 6.75), QPointF(6.75, 34.25), QPointF(77.25, 34.25)})
         painter.drawEllipse(corner, 2.6, 2.6);
     return image;
 }

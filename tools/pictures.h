@@ -22,10 +22,10 @@ QImage itemButton(bool forward);
 QImage closeButton(bool hover);
 QImage minimizeButton(bool hover);
 
-QImage titleBar();          // 573 x 30
-QImage decoration();        // 48 x 48
-QImage browserFace();       // 280 x 280
-QImage spriteBadge();       // on magenta, the sprite window's see-through colour
+QImage titleBar();     // 573 x 30
+QImage decoration();   // 48 x 48
+QImage browserFace();  // 280 x 280
+QImage spriteBadge();  // on magenta, the sprite window's see-through colour
 
 // Passive display pictures, 84 x 41.
 QImage sharedImage();

@@ -52,8 +52,10 @@ QByteArray secondInterface()
         int left;
         const char* picture;
         const char* picture2;
-    } pages[] = {{1, 91, "next44.bmp", "next4.bmp"}, {2, 148, "next22.bmp", "next2.bmp"},
-                 {3, 345, "next11.bmp", "next1.bmp"}, {4, 401, "next33.bmp", "next3.bmp"}};
+    } pages[] = {{1, 91, "next44.bmp", "next4.bmp"},
+                 {2, 148, "next22.bmp", "next2.bmp"},
+                 {3, 345, "next11.bmp", "next1.bmp"},
+                 {4, 401, "next33.bmp", "next3.bmp"}};
     for (const auto& page : pages) {
         const QString section = QStringLiteral("pagepic%1").arg(page.number);
         dressedPicture(text, section, 37, page.left, QLatin1String(page.picture), QLatin1String(page.picture2));
@@ -110,7 +112,9 @@ std::vector<PictureFile> pictures()
 {
     using namespace Draw;
     std::vector<PictureFile> all;
-    const auto add = [&all](const QString& name, std::function<QImage()> draw) { all.push_back({name, std::move(draw)}); };
+    const auto add = [&all](const QString& name, std::function<QImage()> draw) {
+        all.push_back({name, std::move(draw)});
+    };
 
     add(kSkins3 + "1.jpg", [] { return mainBackground(Theme::Evening); });
     add(kSkins3 + "2.jpg", extensionStrip);

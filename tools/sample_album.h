@@ -57,9 +57,9 @@ enum class WindowButton { Minimize, Switch, Close };
 QImage windowButton(WindowButton kind, bool hover, Theme theme = Theme::Evening);
 enum class PageButton { First, Previous, Next, Last };
 QImage pageButton(PageButton kind, bool hover);
-QImage menuTab(int number, bool hover);   // 1 .. 8
-QImage adjustTab(bool hover);             // the window-adjust element
-QImage pageIndicator(int page);           // 0 .. 20; 0 shows no page
+QImage menuTab(int number, bool hover);  // 1 .. 8
+QImage adjustTab(bool hover);            // the window-adjust element
+QImage pageIndicator(int page);          // 0 .. 20; 0 shows no page
 
 // A bitmap as the album shows a transparent picture: its bottom-left pixel's colour see-through.
 QImage seeThrough(const QImage& picture);
@@ -72,11 +72,11 @@ QImage albumCover(Theme theme, bool hover);
 
 // The pictures of the windows. The system-settings window has places for switches from the top
 // down and one for its OK button at the foot.
-QImage welcome();          // 465 x 385, over the sub images until a main element is clicked
+QImage welcome();  // 465 x 385, over the sub images until a main element is clicked
 QImage settingsWindow(Theme theme = Theme::Evening, int switches = 3);  // 465 x 385
 QImage aboutWindow(Theme theme = Theme::Evening);                       // 465 x 385
-QImage startupWindow();    // 480 x 300
-QImage endWindow();        // 400 x 240
+QImage startupWindow();                                                 // 480 x 300
+QImage endWindow();                                                     // 400 x 240
 
 }  // namespace Draw
 

@@ -67,7 +67,8 @@ QByteArray wave(const std::vector<Partial>& partials, double seconds)
                 continue;
             // A short rise and fall at both ends keeps the tone free of clicks.
             const double edge = std::min({1.0, local / 0.004, (p.length - local) / 0.004});
-            value += p.loudness * edge * std::exp(-p.decay * local) * std::sin(2 * std::numbers::pi * p.frequency * local);
+            value += p.loudness * edge * std::exp(-p.decay * local)
+                     * std::sin(2 * std::numbers::pi * p.frequency * local);
         }
         appendLe16(samples, quint16(qint16(std::lround(std::clamp(value, -1.0, 1.0) * 30000))));
     }
@@ -111,7 +112,8 @@ struct Note {
     int eighths;
 };
 
-QByteArray midiFile(int instrument, int tempoMicroseconds, const std::vector<Note>& melody, const std::vector<Note>& bass)
+QByteArray midiFile(int instrument, int tempoMicroseconds, const std::vector<Note>& melody,
+                    const std::vector<Note>& bass)
 {
     constexpr int ticksPerEighth = 240;
     struct Event {
@@ -170,8 +172,10 @@ QByteArray midiFile(int instrument, int tempoMicroseconds, const std::vector<Not
 // Two bell-like notes rising a fourth.
 QByteArray clickSound()
 {
-    return wave({{1318.5, 0.0, 0.30, 0.45, 11}, {2637.0, 0.0, 0.30, 0.12, 18},
-                 {1760.0, 0.09, 0.36, 0.45, 9}, {3520.0, 0.09, 0.36, 0.10, 16}},
+    return wave({{1318.5, 0.0, 0.30, 0.45, 11},
+                 {2637.0, 0.0, 0.30, 0.12, 18},
+                 {1760.0, 0.09, 0.36, 0.45, 9},
+                 {3520.0, 0.09, 0.36, 0.10, 16}},
                 0.46);
 }
 
@@ -186,19 +190,40 @@ QByteArray song(int number)
     switch (number) {
     case 1:  // piano, C major, unhurried
         return midiFile(0, 600000,
-                        {{72, 2}, {76, 2}, {79, 2}, {76, 2}, {77, 2}, {81, 2}, {79, 4},
-                         {76, 2}, {74, 2}, {72, 2}, {74, 2}, {76, 4}, {72, 4}},
+                        {{72, 2},
+                         {76, 2},
+                         {79, 2},
+                         {76, 2},
+                         {77, 2},
+                         {81, 2},
+                         {79, 4},
+                         {76, 2},
+                         {74, 2},
+                         {72, 2},
+                         {74, 2},
+                         {76, 4},
+                         {72, 4}},
                         {{48, 8}, {53, 4}, {55, 4}, {48, 8}, {55, 4}, {48, 4}});
     case 2:  // harp, A minor, flowing
         return midiFile(46, 500000,
-                        {{69, 1}, {72, 1}, {76, 1}, {81, 1}, {76, 1}, {72, 1}, {74, 2}, {77, 2}, {76, 2},
-                         {72, 1}, {71, 1}, {69, 4}},
+                        {{69, 1},
+                         {72, 1},
+                         {76, 1},
+                         {81, 1},
+                         {76, 1},
+                         {72, 1},
+                         {74, 2},
+                         {77, 2},
+                         {76, 2},
+                         {72, 1},
+                         {71, 1},
+                         {69, 4}},
                         {{45, 4}, {50, 4}, {45, 4}, {40, 2}, {45, 2}});
     default:  // vibraphone, F major, light
-        return midiFile(11, 450000,
-                        {{77, 1}, {0, 1}, {81, 1}, {84, 1}, {82, 2}, {81, 2}, {79, 1}, {77, 1}, {79, 2}, {72, 4},
-                         {77, 4}},
-                        {{41, 4}, {46, 4}, {48, 4}, {41, 4}});
+        return midiFile(
+            11, 450000,
+            {{77, 1}, {0, 1}, {81, 1}, {84, 1}, {82, 2}, {81, 2}, {79, 1}, {77, 1}, {79, 2}, {72, 4}, {77, 4}},
+            {{41, 4}, {46, 4}, {48, 4}, {41, 4}});
     }
 }
 

@@ -68,8 +68,8 @@ void pine(QPainter& painter, const QPointF& foot, qreal height, const QColor& co
     for (int tier = 0; tier < 3; ++tier) {
         const qreal top = foot.y() - height + tier * height * 0.22;
         const qreal half = height * (0.16 + tier * 0.07);
-        painter.drawPolygon(QPolygonF{{foot.x(), top}, {foot.x() + half, top + height * 0.42},
-                                      {foot.x() - half, top + height * 0.42}});
+        painter.drawPolygon(
+            QPolygonF{{foot.x(), top}, {foot.x() + half, top + height * 0.42}, {foot.x() - half, top + height * 0.42}});
     }
 }
 
@@ -96,7 +96,8 @@ void scene(QPainter& painter, const QRectF& r, int variant)
         for (int i = 0; i < 24; ++i)
             painter.drawEllipse(QPointF(r.left() + w * spread(i, 37), r.top() + h * 0.55 * spread(i, 61)), 1.1, 1.1);
     }
-    const QPointF sun(r.left() + w * (0.15 + 0.7 * spread(variant, 37)), r.top() + h * (0.16 + 0.14 * spread(variant, 53)));
+    const QPointF sun(r.left() + w * (0.15 + 0.7 * spread(variant, 37)),
+                      r.top() + h * (0.16 + 0.14 * spread(variant, 53)));
     const qreal radius = std::min(w, h) * (0.09 + 0.04 * spread(variant, 71));
     painter.setBrush(light.sun);
     painter.drawEllipse(sun, radius, radius);
@@ -113,7 +114,8 @@ void scene(QPainter& painter, const QRectF& r, int variant)
     const bool lake = detail == 1;
     const qreal shore = lake ? 0.74 : 1.0;
     painter.setBrush(light.far);
-    painter.drawPath(hill(r, 0.72 * shore + 0.08, 0.15 + 0.4 * spread(variant, 29), 0.32 + 0.12 * spread(variant, 43), 0.12));
+    painter.drawPath(
+        hill(r, 0.72 * shore + 0.08, 0.15 + 0.4 * spread(variant, 29), 0.32 + 0.12 * spread(variant, 43), 0.12));
     painter.setBrush(light.near);
     painter.drawPath(hill(r, 0.95 * shore + 0.04, 0.45 + 0.3 * spread(variant, 83), 0.2, 0.06));
 
@@ -122,8 +124,8 @@ void scene(QPainter& painter, const QRectF& r, int variant)
         fillVertical(painter, water, light.skyBottom.darker(112), light.skyTop.darker(120));
         painter.setBrush(QColor(255, 255, 255, 60));
         for (int i = 0; i < 5; ++i)
-            painter.drawRoundedRect(QRectF(r.left() + w * spread(i + variant, 41), water.top() + water.height() * (0.2 + i * 0.15),
-                                           w * 0.14, 1.6),
+            painter.drawRoundedRect(QRectF(r.left() + w * spread(i + variant, 41),
+                                           water.top() + water.height() * (0.2 + i * 0.15), w * 0.14, 1.6),
                                     0.8, 0.8);
     }
     if (detail == 2) {

@@ -216,7 +216,8 @@ QImage mainWindow(int step)
     }
     if (step >= kStepPageButtons) {
         for (int i = 0; i < 4; ++i)
-            painter.drawImage(pageButton(i).topLeft(), seeThrough(SampleAlbum::Draw::pageButton(kPageButtons[i].kind, false)));
+            painter.drawImage(pageButton(i).topLeft(),
+                              seeThrough(SampleAlbum::Draw::pageButton(kPageButtons[i].kind, false)));
     }
     if (step >= kStepSubImages)
         drawSubImages(painter, step);

@@ -26,10 +26,10 @@ struct Stage {
 Stage stage(int step);
 
 // The places of elements, in the main window.
-QRect windowButton(int index);        // 0 minimise, 1 interface switch, 2 close
-QRect mainImage(int number);          // 1 .. 8
-QRect subImage(int index);            // 0 .. 8, row by row
-QRect functionButton(int index);      // 0 .. 3 on the extension: settings, screen saver, about, exit
+QRect windowButton(int index);    // 0 minimise, 1 interface switch, 2 close
+QRect mainImage(int number);      // 1 .. 8
+QRect subImage(int index);        // 0 .. 8, row by row
+QRect functionButton(int index);  // 0 .. 3 on the extension: settings, screen saver, about, exit
 // The places of the system-settings window's buttons, in that window (0 .. 3, the last is OK).
 QRect settingsButton(int index);
 

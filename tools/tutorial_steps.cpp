@@ -41,7 +41,8 @@ void placeNatural(QPainter& painter, const QImage& image, const QPointF& centre)
 }
 
 // A round badge, with a symbol when one is given.
-void badge(QPainter& painter, const QPointF& centre, qreal radius, const QColor& fill, Symbol glyph, const QColor& colour)
+void badge(QPainter& painter, const QPointF& centre, qreal radius, const QColor& fill, Symbol glyph,
+           const QColor& colour)
 {
     painter.save();
     painter.setPen(Qt::NoPen);
@@ -226,8 +227,9 @@ void drawCard(QPainter& painter, int step)
     case 14:
         badge(painter, {mid, 40}, 22, Palette::teal, Glyph::note, Palette::paper);
         badge(painter, {mid, 100}, 22, Palette::faceTop, Glyph::speaker, Palette::paper);
-        badge(painter, {mid, 160}, 22, Palette::sand,
-              [](QPainter& p, const QColor& c) { Glyph::pageArrow(p, c, true, false); }, Palette::ink);
+        badge(
+            painter, {mid, 160}, 22, Palette::sand,
+            [](QPainter& p, const QColor& c) { Glyph::pageArrow(p, c, true, false); }, Palette::ink);
         break;
     case 15:
         for (int page = 2; page >= 0; --page)

@@ -31,7 +31,12 @@ struct Sample {
 
 const Sample kSamples[] = {
     {1, "湖蓝相册", Theme::Evening, {3, 3}, false, "", ""},
-    {2, "暖阳相册", Theme::Sand, {2, 2}, true, "关于画面宜用宽465、高385像素的图片，右下角是“确定”按钮。",
+    {2,
+     "暖阳相册",
+     Theme::Sand,
+     {2, 2},
+     true,
+     "关于画面宜用宽465、高385像素的图片，右下角是“确定”按钮。",
      "系统设置画面宜用宽465、高385像素的图片，左侧是三个按钮。"},
 };
 
@@ -105,7 +110,11 @@ std::vector<QRect> buttonPlaces(const Sample& sample)
 
 void place(InterfaceText& text, const QRect& rect)
 {
-    text.key("visible", "true").key("top", rect.top()).key("left", rect.left()).key("height", rect.height()).key("width", rect.width());
+    text.key("visible", "true")
+        .key("top", rect.top())
+        .key("left", rect.left())
+        .key("height", rect.height())
+        .key("width", rect.width());
 }
 
 // A picture element with its hover picture and the hand cursor, sized by its picture.
@@ -204,7 +213,8 @@ QByteArray interfaceFile(const Sample& sample)
     for (int n = 1; n <= 4; ++n) {
         const PageButtonPlace& button = kPageButtons[n - 1];
         pictureElement(text, QStringLiteral("pagepic%1").arg(n), QPoint(button.left, kPageButtonTop),
-                       kTutorialPictures + QLatin1String(button.picture), kTutorialPictures + QLatin1String(button.hover));
+                       kTutorialPictures + QLatin1String(button.picture),
+                       kTutorialPictures + QLatin1String(button.hover));
         text.key("transparent", 1).key("sound", kHoverSound);
     }
     text.section("pageforpic")

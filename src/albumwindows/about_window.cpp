@@ -27,7 +27,8 @@ void applyHoverFont(Label* title, const QString& section)
     int& armed = shared().HoverArmed[section];
     if (armed != 1)
         return;
-    title->setFont(fontWithKeys(title->font(), readFontKeys(SectionReader(albumWindowIni(), section), QStringLiteral("2"), 8)));
+    title->setFont(
+        fontWithKeys(title->font(), readFontKeys(SectionReader(albumWindowIni(), section), QStringLiteral("2"), 8)));
     armed = 0;
 }
 
@@ -83,7 +84,8 @@ void TForm14::Label39Click()
     playAlbumClickSound(section);
     if (!albumPlayMode())
         return;
-    const QString address = desktopAddress(QStringLiteral("mailto:"), albumWindowIni().readString(section, titlekeys::line, QString()));
+    const QString address = desktopAddress(QStringLiteral("mailto:"),
+                                           albumWindowIni().readString(section, titlekeys::line, QString()));
     if (!address.isEmpty())
         openGuardedAddress(address);
 }

@@ -22,7 +22,6 @@ Label* currentTitle(QString& section)
     return Form14->elementTitle(section);
 }
 
-
 // The font dialog on the title's font; the chosen font shows at once and goes to the normal
 // keys or, with the suffix "2", to the hover keys. A cancelled dialog changes nothing.
 void pickTitleFont(const QString& suffix)
@@ -50,9 +49,9 @@ void TForm14::N31Click()
     IniFile& ini = albumWindowIni();
     const bool home = section == QLatin1String("htmii");
     const QString stored = ini.readString(section, titlekeys::line, QString());
-    const std::optional<QString> answer = home
-        ? services().inputBox(QStringLiteral("主页连接"), QStringLiteral("请输入你要连接的网页地址："), stored)
-        : services().inputBox(QStringLiteral("连接邮箱"), QStringLiteral("请输入你的电邮地址："), stored);
+    const std::optional<QString> answer =
+        home ? services().inputBox(QStringLiteral("主页连接"), QStringLiteral("请输入你要连接的网页地址："), stored)
+             : services().inputBox(QStringLiteral("连接邮箱"), QStringLiteral("请输入你的电邮地址："), stored);
     // Cancel keeps the address as it is.
     if (!answer)
         return;
@@ -132,7 +131,8 @@ void TForm14::N40Click()
     // The reset keys of the title; its link and hover font stay for the next placement.
     IniFile& ini = albumWindowIni();
     SectionWriter keys(ini, section);
-    keys.text(titlekeys::caption, section == QLatin1String("mailii") ? QStringLiteral("给我写信") : QStringLiteral("我的主页"));
+    keys.text(titlekeys::caption,
+              section == QLatin1String("mailii") ? QStringLiteral("给我写信") : QStringLiteral("我的主页"));
     keys.integer(titlekeys::height, 17);
     keys.integer(titlekeys::width, 73);
     keys.integer(titlekeys::color, kTitleSkyBlue);

@@ -61,7 +61,8 @@ void tickAlbumButtonItems(const AlbumWindowView& view, const QString& section)
     const IniFile& ini = albumWindowIni();
     view.flatItem->setChecked(button->flat());
     view.handItem->setChecked(button->cursorId() != 0);
-    view.pictureItem->setChecked(ini.readString(section, buttonkeys::picture, QStringLiteral("false")) != QLatin1String("false"));
+    view.pictureItem->setChecked(ini.readString(section, buttonkeys::picture, QStringLiteral("false"))
+                                 != QLatin1String("false"));
     view.soundItem->setChecked(!ini.readString(section, buttonkeys::sound, QString()).isEmpty());
 }
 

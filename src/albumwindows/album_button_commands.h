@@ -11,13 +11,13 @@ class SpeedButton;
 // The popup commands of the buttons of the about and system-settings windows, on the button of
 // CurrentElement; each does nothing for a name that is not one of the window's buttons.
 // The check items have flipped their tick before the command runs: ticked adds or turns on.
-void albumButtonGeneral(const AlbumWindowView& view);   // "一般设置"
-void albumButtonFont(const AlbumWindowView& view);      // "字体设置"
-void albumButtonPicture(const AlbumWindowView& view);   // "加入图片"
-void albumButtonSound(const AlbumWindowView& view);     // "点击音效"
-void albumButtonHand(const AlbumWindowView& view);      // "手形鼠标"
-void albumButtonFlat(const AlbumWindowView& view);      // "透明"
-void albumButtonDelete(const AlbumWindowView& view);    // "删除"
+void albumButtonGeneral(const AlbumWindowView& view);  // "一般设置"
+void albumButtonFont(const AlbumWindowView& view);     // "字体设置"
+void albumButtonPicture(const AlbumWindowView& view);  // "加入图片"
+void albumButtonSound(const AlbumWindowView& view);    // "点击音效"
+void albumButtonHand(const AlbumWindowView& view);     // "手形鼠标"
+void albumButtonFlat(const AlbumWindowView& view);     // "透明"
+void albumButtonDelete(const AlbumWindowView& view);   // "删除"
 // The window's own commands: the frame dialog on its border, the window settings on its page.
 void albumWindowBorder(const AlbumWindowView& view);    // "设置边框"
 void albumWindowSettings(const AlbumWindowView& view);  // "系统窗体设置", "关于窗体设置"

@@ -126,7 +126,8 @@ void albumElementMouseDown(int x, int y)
     shared().DragOrigin = QPoint(x, y);
 }
 
-bool albumElementMouseMove(const QString& section, QWidget* control, const MenuItem* moving, ShiftState shift, int x, int y)
+bool albumElementMouseMove(const QString& section, QWidget* control, const MenuItem* moving, ShiftState shift, int x,
+                           int y)
 {
     slideDesignerAway();
     if (!Form6->visible())

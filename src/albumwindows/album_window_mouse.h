@@ -24,5 +24,6 @@ bool albumWindowMovedSincePress(const AlbumWindowView& view);
 // stores its place (after the undo copy when "移动" is ticked) and draws the focus frame.
 void albumElementMouseDown(int x, int y);
 // True when the move belongs to the designer, which is shown.
-bool albumElementMouseMove(const QString& section, QWidget* control, const MenuItem* moving, ShiftState shift, int x, int y);
+bool albumElementMouseMove(const QString& section, QWidget* control, const MenuItem* moving, ShiftState shift, int x,
+                           int y);
 void albumElementMouseUp(const QString& section, QWidget* control, const MenuItem* moving);

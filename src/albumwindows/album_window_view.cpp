@@ -11,8 +11,20 @@
 AlbumWindowView settingsWindowView()
 {
     TForm15* w = Form15;
-    return {w, QStringLiteral("form15"), QStringLiteral("4"), QStringLiteral("Form15Shape"), 4,
-            w->Image1, w->Shape1, w->Image2, w->N4, w->N2, w->N18, w->N22, w->N21, w->N17,
+    return {w,
+            QStringLiteral("form15"),
+            QStringLiteral("4"),
+            QStringLiteral("Form15Shape"),
+            4,
+            w->Image1,
+            w->Shape1,
+            w->Image2,
+            w->N4,
+            w->N2,
+            w->N18,
+            w->N22,
+            w->N21,
+            w->N17,
             {QStringLiteral("ok"), QStringLiteral("soft2"), QStringLiteral("ende"), QStringLiteral("lines"),
              QStringLiteral("wav"), QStringLiteral("music")},
             {QStringLiteral("ok"), QStringLiteral("soft2"), QStringLiteral("ende"), QStringLiteral("lines"),
@@ -23,8 +35,20 @@ AlbumWindowView settingsWindowView()
 AlbumWindowView aboutWindowView()
 {
     TForm14* w = Form14;
-    return {w, QStringLiteral("form14"), QStringLiteral("5"), QStringLiteral("Form14Shape"), 5,
-            w->Image1, w->Shape1, w->Image2, w->N4, w->N2, w->N18, w->N22, w->N21, w->N17,
+    return {w,
+            QStringLiteral("form14"),
+            QStringLiteral("5"),
+            QStringLiteral("Form14Shape"),
+            5,
+            w->Image1,
+            w->Shape1,
+            w->Image2,
+            w->N4,
+            w->N2,
+            w->N18,
+            w->N22,
+            w->N21,
+            w->N17,
             {QStringLiteral("ok2")},
             {QStringLiteral("mailii"), QStringLiteral("htmii"), QStringLiteral("ok2")},
             QStringLiteral("ok2")};

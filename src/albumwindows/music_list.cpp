@@ -40,8 +40,9 @@ void TForm18::Button1Click()
     Form3->Edit10->setText(QStringLiteral("music"));
     OpenDialog1.setFileName(QString());
     // Besides the system's three kinds, the kinds the desktop's media back-end plays.
-    OpenDialog1.request.filter = QStringLiteral("Music Files(*.mid *.wav *.mp3 *.ogg *.opus *.flac *.m4a)"
-                                                "|*.mid;*.wav;*.mp3;*.ogg;*.opus;*.flac;*.m4a|All Files(*.*)|*.*");
+    OpenDialog1.request.filter = QStringLiteral(
+        "Music Files(*.mid *.wav *.mp3 *.ogg *.opus *.flac *.m4a)"
+        "|*.mid;*.wav;*.mp3;*.ogg;*.opus;*.flac;*.m4a|All Files(*.*)|*.*");
     if (OpenDialog1.execute()) {
         SharedVariables& v = shared();
         v.PickedRelativePath = cutToStoredPath(OpenDialog1.fileName());

@@ -55,12 +55,14 @@ void TForm15::N14Click()
 void TForm15::N7Click()
 {
     const QString section = shared().CurrentElement;
-    if (!QStringList{QStringLiteral("lines"), QStringLiteral("ende"), QStringLiteral("music"), QStringLiteral("wav")}.contains(section))
+    if (!QStringList{QStringLiteral("lines"), QStringLiteral("ende"), QStringLiteral("music"), QStringLiteral("wav")}
+             .contains(section))
         return;
     IniFile& ini = albumWindowIni();
     const QString offText = ini.readString(section, buttonkeys::caption2, QString());
     // A cancelled box changes nothing.
-    const std::optional<QString> answer = services().inputBox(QStringLiteral("名称转换"), QStringLiteral("名称必须与前一名称不同："), offText);
+    const std::optional<QString> answer = services().inputBox(QStringLiteral("名称转换"),
+                                                              QStringLiteral("名称必须与前一名称不同："), offText);
     if (!answer)
         return;
     if (*answer == ini.readString(section, buttonkeys::caption, QString())) {

@@ -97,8 +97,10 @@ void TForm29::N3Click()
         d->Edit2->setText(QString::number(v.RimOffsetLeft));
     } else {
         // The next record starts where the last one ends.
-        d->Edit1->setText(QString::number(ini.readInteger(spritekeys::move, spritekeys::waypointTop(sprite.records), v.RimOffsetTop)));
-        d->Edit2->setText(QString::number(ini.readInteger(spritekeys::move, spritekeys::waypointLeft(sprite.records), v.RimOffsetLeft)));
+        d->Edit1->setText(QString::number(
+            ini.readInteger(spritekeys::move, spritekeys::waypointTop(sprite.records), v.RimOffsetTop)));
+        d->Edit2->setText(QString::number(
+            ini.readInteger(spritekeys::move, spritekeys::waypointLeft(sprite.records), v.RimOffsetLeft)));
         d->Edit9->clear();
     }
 }

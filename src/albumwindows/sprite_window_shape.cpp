@@ -50,7 +50,8 @@ std::optional<QRegion> TForm29::BuildColourKeyRegion(const QImage& bitmap, QRgb 
             rects.append(QRect(start, bandTop, end - start, bottom - bandTop));
     };
     for (int y = 0; y < bitmap.height(); ++y) {
-        const QList<QPair<int, int>> runs = rowRuns(reinterpret_cast<const QRgb*>(bitmap.constScanLine(y)), bitmap.width(), keyColour);
+        const QList<QPair<int, int>> runs = rowRuns(reinterpret_cast<const QRgb*>(bitmap.constScanLine(y)),
+                                                    bitmap.width(), keyColour);
         if (y > 0 && runs == band)
             continue;
         closeBand(y);

@@ -129,10 +129,12 @@ void TForm6::Button1Click()
     Form5->CheckBox1->setChecked(ini.readBool(QStringLiteral("form3"), windowkeys::visible, false));
     Form5->CheckBox2->setChecked(ini.readBool(QStringLiteral("form4"), windowkeys::visible, false));
     for (const char* section : {"form1", "form2", "form5"})
-        windowSettingsTab(QLatin1String(section)).show->setChecked(ini.readBool(QLatin1String(section), windowkeys::visible, false));
+        windowSettingsTab(QLatin1String(section))
+            .show->setChecked(ini.readBool(QLatin1String(section), windowkeys::visible, false));
     Form5->CheckBox5->setChecked(ini.readBool(QStringLiteral("form3"), cango, false));
     for (const char* section : {"form3", "form2", "form1", "form5"})
-        windowSettingsTab(QLatin1String(section)).proportional->setChecked(ini.readBool(QLatin1String(section), proportional, false));
+        windowSettingsTab(QLatin1String(section))
+            .proportional->setChecked(ini.readBool(QLatin1String(section), proportional, false));
 
     const WindowSettingsTab end = windowSettingsTab(QStringLiteral("form5"));
     const SectionReader form5(ini, end.section);

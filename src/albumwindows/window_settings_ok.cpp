@@ -219,7 +219,7 @@ bool asksForFullScreen()
         return tab.placement->itemIndex() == 1 && (!needsShown || tab.show->checked());
     };
     return fullScreen(QStringLiteral("form1"), true) || fullScreen(QStringLiteral("form3"), false)
-        || fullScreen(QStringLiteral("form2"), true) || fullScreen(QStringLiteral("form5"), true);
+           || fullScreen(QStringLiteral("form2"), true) || fullScreen(QStringLiteral("form5"), true);
 }
 
 }  // namespace

@@ -33,16 +33,16 @@ struct WindowSettingsTab {
     Edit* top;
     Edit* left;
     Shape* colour;
-    CheckBox* show;          // "显示窗体"
-    CheckBox* proportional;  // "背景宿放"
-    RadioButton* noPicture;  // "不使用背景"
-    RadioButton* usePicture; // "使用背景"
+    CheckBox* show;           // "显示窗体"
+    CheckBox* proportional;   // "背景宿放"
+    RadioButton* noPicture;   // "不使用背景"
+    RadioButton* usePicture;  // "使用背景"
     Edit* path;
     Button* picker;
-    Edit* time;              // "窗体结束时间"
-    CheckBox* movable;       // "窗体可移动", [section] "cango"
-    CheckBox* follows;       // "跟随主窗体移动", "wecango"
-    CheckBox* together;      // "与主窗体同时激活", "checked"
+    Edit* time;          // "窗体结束时间"
+    CheckBox* movable;   // "窗体可移动", [section] "cango"
+    CheckBox* follows;   // "跟随主窗体移动", "wecango"
+    CheckBox* together;  // "与主窗体同时激活", "checked"
 
     bool sizeUsed(int choice) const;
     bool placeUsed(int choice) const;

@@ -105,8 +105,10 @@ void TForm5::Button10Click()
         const char* designed;
         void (*design)();
     };
-    const Target targets[] = {
-        {3, "3", designEndWindow}, {5, "5", designAboutWindow}, {4, "4", designSystemWindow}, {2, "2", designMainWindow}};
+    const Target targets[] = {{3, "3", designEndWindow},
+                              {5, "5", designAboutWindow},
+                              {4, "4", designSystemWindow},
+                              {2, "2", designMainWindow}};
     const int tab = tabIndex();
     for (const Target& target : targets) {
         if (target.tab != tab || Form6->Label1->caption() == QLatin1String(target.designed))

@@ -28,8 +28,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
 #include <sys/stat.h>
+#include <cerrno>
 
 namespace {
 
@@ -81,7 +81,8 @@ void checkTargetFolder(const QString& target, int folderError)
         // reason (a full disk) is the system's.
         throw PlatformError(folderError == 0 || folderError == ENOENT || folderError == EEXIST
                                 ? QStringLiteral("无法建立文件“%1”：它所在的文件夹不存在。").arg(target)
-                                : QStringLiteral("无法建立文件“%1”：它所在的文件夹不能建立（%2）。").arg(target, errnoReason(folderError)));
+                                : QStringLiteral("无法建立文件“%1”：它所在的文件夹不能建立（%2）。")
+                                      .arg(target, errnoReason(folderError)));
     }
     if (!folder.isWritable())
         throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不能写入。").arg(target));
@@ -91,12 +92,14 @@ void handBack(TForm33& w)
 {
     const QString code3 = w.Label3->caption();
     const QString code4 = w.Label4->caption();
-    static const QStringList listCodes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("13")};
+    static const QStringList listCodes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                          QStringLiteral("13")};
     static const QStringList skinCodes = {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
                                           QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
     if (code3 == QLatin1String("0"))
         w.Timer1->setEnabled(true);
-    else if ((code4 != QLatin1String("0") && listCodes.contains(code4)) || (code4 == QLatin1String("0") && listCodes.contains(code3)))
+    else if ((code4 != QLatin1String("0") && listCodes.contains(code4))
+             || (code4 == QLatin1String("0") && listCodes.contains(code3)))
         w.Timer3->setEnabled(true);
     else if (code4 == QLatin1String("10") && skinCodes.contains(code3))
         w.Timer4->setEnabled(true);

@@ -50,14 +50,17 @@ const QList<NamedFile>& namedFiles()
                 shown(QLatin1String(family) + QString::number(n), keys);
         };
         auto buttonForm = [&](const char* section) { shown(QLatin1String(section), {kPicture, kSound}); };
-        auto pictureForm = [&](const char* section) { shown(QLatin1String(section), {kPicture, kSound, kPicture2, kSound2}); };
+        auto pictureForm = [&](const char* section) {
+            shown(QLatin1String(section), {kPicture, kSound, kPicture2, kSound2});
+        };
         auto titleForm = [&](const char* section) { shown(QLatin1String(section), {kSound}); };
         auto trio = [&](const char* button, const char* picture, const char* title) {
             buttonForm(button);
             pictureForm(picture);
             titleForm(title);
         };
-        auto window = [&t](const char* section, Condition condition, const char* conditionKey, const char* key = "picline") {
+        auto window = [&t](const char* section, Condition condition, const char* conditionKey,
+                           const char* key = "picline") {
             t.append({QLatin1String(section), QLatin1String(key), condition, QLatin1String(conditionKey)});
         };
 
@@ -160,7 +163,9 @@ void startList(TForm33& w, const char* code, int count, bool skinWalk)
 void runInterfaceSteps(TForm33& w, bool skinWalk)
 {
     const IniFile& ini = *w.BuildSourceIni;
-    auto name = [&w, &ini](const QString& section, const QString& key) { w.Edit4->setText(ini.readString(section, key, QString())); };
+    auto name = [&w, &ini](const QString& section, const QString& key) {
+        w.Edit4->setText(ini.readString(section, key, QString()));
+    };
     const QString pageforpic = QStringLiteral("pageforpic");
     const QString changeforpic = QStringLiteral("changeforpic");
     const QString rimform = QStringLiteral("rimform");

@@ -33,7 +33,7 @@ struct SkinSteps {
 };
 
 constexpr SkinSteps kSkins[6] = {
-    {375, 376, 740, 746, "4", 745},     {746, 747, 1190, 1200, "5", 1199},   {1200, 1201, 1570, 1573, "6", 1572},
+    {375, 376, 740, 746, "4", 745},      {746, 747, 1190, 1200, "5", 1199},   {1200, 1201, 1570, 1573, "6", 1572},
     {1573, 1574, 1940, 1946, "7", 1945}, {1946, 1947, 2315, 2319, "8", 2318}, {2319, 2320, 2690, 2753, "9", 2691},
 };
 
@@ -147,7 +147,8 @@ QByteArray desktopEntry(const QString& name, const QString& player)
         QStringLiteral("[Desktop Entry]"),
         QStringLiteral("Type=Application"),
         QStringLiteral("Name=") + desktopValue(name),
-        QStringLiteral("Exec=") + desktopValue(QStringLiteral("sh -c \"exec \\\"\\$0\\\"\" \"") + quoted + QLatin1Char('"')),
+        QStringLiteral("Exec=")
+            + desktopValue(QStringLiteral("sh -c \"exec \\\"\\$0\\\"\" \"") + quoted + QLatin1Char('"')),
         QStringLiteral("Path=") + desktopValue(QFileInfo(player).absolutePath()),
         QStringLiteral("Terminal=false"),
     };
@@ -243,7 +244,8 @@ void endOfRun(TForm33& w)
     services().beep();
     services().showMessage(QStringLiteral("文件处理完毕！"));
     if (!leftOutside.isEmpty())
-        services().showMessage(QStringLiteral("下列文件经链接指向本软件目录以外，没有复制到相册中：\n") + leftOutside.join(QLatin1Char('\n')));
+        services().showMessage(QStringLiteral("下列文件经链接指向本软件目录以外，没有复制到相册中：\n")
+                               + leftOutside.join(QLatin1Char('\n')));
     const QString player = nativePath(w.Edit3->text() + QLatin1Char('\\') + playerName());
     if (!QFileInfo(player).isFile()) {
         services().showMessage(
@@ -253,8 +255,8 @@ void endOfRun(TForm33& w)
                       .arg(playerName(), namingError));
         return;
     }
-    const int answer = services().messageBox(QStringLiteral("是否关闭本软件运行刚完成的电子相册？"), QStringLiteral("提示"),
-                                             mb::YesNoCancel | mb::IconInformation);
+    const int answer = services().messageBox(QStringLiteral("是否关闭本软件运行刚完成的电子相册？"),
+                                             QStringLiteral("提示"), mb::YesNoCancel | mb::IconInformation);
     if (answer != mb::IdYes)
         return;
     if (!services().startProgram(player, {}, QFileInfo(player).absolutePath()))

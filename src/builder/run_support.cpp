@@ -16,8 +16,8 @@
 
 bool othersIdle(const TForm33& window, const Timer* owner)
 {
-    for (const Timer* timer : {window.Timer1, window.Timer2, window.Timer3, window.Timer4, window.Timer5,
-                               window.Timer6, window.Timer7}) {
+    for (const Timer* timer :
+         {window.Timer1, window.Timer2, window.Timer3, window.Timer4, window.Timer5, window.Timer6, window.Timer7}) {
         if (timer != owner && timer->enabled())
             return false;
     }
@@ -68,7 +68,8 @@ QString albumPath(const TForm33& window, const QString& relative)
     const QString path = window.Edit3->text() + relative;
     const QString link = linkOnTheWay(window.Edit3->text(), path);
     if (!link.isEmpty())
-        throw PlatformError(QStringLiteral("无法写入文件“%1”：相册目录中的“%2”是一个链接，生成相册时不经过链接写入文件。")
-                                .arg(nativePath(path), link));
+        throw PlatformError(
+            QStringLiteral("无法写入文件“%1”：相册目录中的“%2”是一个链接，生成相册时不经过链接写入文件。")
+                .arg(nativePath(path), link));
     return nativePath(path);
 }

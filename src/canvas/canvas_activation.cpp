@@ -71,7 +71,8 @@ void TForm3::FormActivate()
             Timer2->setEnabled(true);
         if (play)
             Button11Click();
-        if (canvas.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false")) == QLatin1String("true"))
+        if (canvas.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false"))
+            == QLatin1String("true"))
             Form29->showForm();
         Edit4->setText(kFirstBlockDone);
     }
@@ -80,11 +81,14 @@ void TForm3::FormActivate()
         // The music switch's caption that the loader chose is the music's start state. A song
         // that cannot be opened ends the activation here, so the next one tries it again.
         const IniFile& canvas = openedIni(v.CanvasIni);
-        if (Form15->SpeedButton37->caption() == canvas.readString(QStringLiteral("music"), QStringLiteral("caption"), QString())) {
+        if (Form15->SpeedButton37->caption()
+            == canvas.readString(QStringLiteral("music"), QStringLiteral("caption"), QString())) {
             v.AlbumSongIndex = 0;
-            const QString song = Form1->Edit1->text() + canvas.readString(QStringLiteral("song"), QStringLiteral("song0"), QString());
+            const QString song = Form1->Edit1->text()
+                                 + canvas.readString(QStringLiteral("song"), QStringLiteral("song0"), QString());
             if (playsInterface(canvas)
-                && canvas.readString(QStringLiteral("song"), QStringLiteral("play"), QStringLiteral("no")) == QLatin1String("yes")
+                && canvas.readString(QStringLiteral("song"), QStringLiteral("play"), QStringLiteral("no"))
+                       == QLatin1String("yes")
                 && fileExists(song)) {
                 MediaPlayer2->setFileName(song);
                 MediaPlayer2->open();

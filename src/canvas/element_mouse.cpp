@@ -42,7 +42,8 @@ void TForm3::ElementMouseMove(const QString& section, ShiftState shift, int x, i
 
     if (isDecoration(entry->family)) {
         if (canvasPlayMode()) {
-            dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
+            dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow,
+                           DragFollower::SystemWindow},
                           shift, x, y);
         }
         shared().HoverSoundArmed = 1;
@@ -62,7 +63,8 @@ void TForm3::ElementMouseMove(const QString& section, ShiftState shift, int x, i
     // a played album is dragged by it instead.
     if (entry->family == ElementFamily::PageIndicatorTitle) {
         if (canvasPlayMode()) {
-            dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
+            dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow,
+                           DragFollower::SystemWindow},
                           shift, x, y);
         }
     } else if (auto* title = dynamic_cast<Label*>(control)) {

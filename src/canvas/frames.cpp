@@ -69,7 +69,8 @@ void TForm3::ShapeMouseMove(int shape, ShiftState shift, int x, int y)
 {
     // In a played album a frame is part of the window's surface.
     if (canvasPlayMode()) {
-        dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
+        dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow,
+                       DragFollower::SystemWindow},
                       shift, x, y);
     }
     shared().HoverSoundArmed = 1;

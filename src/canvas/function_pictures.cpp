@@ -31,7 +31,8 @@ void dragAlbumWindows(int image, ShiftState shift, int x, int y)
     if (image == 49 || image == 59)
         dragFollowers({DragFollower::MainWindow, DragFollower::AboutWindow, DragFollower::SystemWindow}, shift, x, y);
     else
-        dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
+        dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow,
+                       DragFollower::SystemWindow},
                       shift, x, y);
 }
 
@@ -70,7 +71,8 @@ void TForm3::PictureMouseMove(int image, ShiftState shift, int x, int y)
     const IniFile& ini = openedIni(shared().CanvasIni);
     // A hover picture that cannot be shown is reported once in the run, and the hover look goes
     // on without it.
-    loadPictureReportingOnce(picture, Form1->Edit1->text() + ini.readString(entry.section, imagekeys::picture2, QString()));
+    loadPictureReportingOnce(picture,
+                             Form1->Edit1->text() + ini.readString(entry.section, imagekeys::picture2, QString()));
     // This picture's flag is still armed, so the restore leaves its hover picture alone.
     Button2Click();
     playElementSound(entry.section, imagekeys::sound2);

@@ -19,27 +19,36 @@ const QStringList& hoverSections()
 {
     static const QStringList sections = [] {
         QStringList s = {
-            QStringLiteral("shellforlabel"), QStringLiteral("htmforlabel"), QStringLiteral("mailforlabel"),
-            QStringLiteral("egisforlabel"), QStringLiteral("wallforlabel"), QStringLiteral("softforlabel"),
-            QStringLiteral("next1forlabel"), QStringLiteral("next2forlabel"),
-            QStringLiteral("sysforlabel"), QStringLiteral("aboutforlabel"),
-            QStringLiteral("formlabel"), QStringLiteral("seelabel"),
-            QStringLiteral("minimizeforlabel"), QStringLiteral("closeforlabel"),
-            QStringLiteral("pagelabel2"), QStringLiteral("pagelabel3"), QStringLiteral("pagelabel1"),
+            QStringLiteral("shellforlabel"),
+            QStringLiteral("htmforlabel"),
+            QStringLiteral("mailforlabel"),
+            QStringLiteral("egisforlabel"),
+            QStringLiteral("wallforlabel"),
+            QStringLiteral("softforlabel"),
+            QStringLiteral("next1forlabel"),
+            QStringLiteral("next2forlabel"),
+            QStringLiteral("sysforlabel"),
+            QStringLiteral("aboutforlabel"),
+            QStringLiteral("formlabel"),
+            QStringLiteral("seelabel"),
+            QStringLiteral("minimizeforlabel"),
+            QStringLiteral("closeforlabel"),
+            QStringLiteral("pagelabel2"),
+            QStringLiteral("pagelabel3"),
+            QStringLiteral("pagelabel1"),
             QStringLiteral("pagelabel4"),
-            QStringLiteral("htmii"), QStringLiteral("mailii"),
+            QStringLiteral("htmii"),
+            QStringLiteral("mailii"),
         };
         for (int i = 1; i <= 20; ++i)
             s << QStringLiteral("label%1").arg(i);
         for (int i = 1; i <= 10; ++i)
             s << QStringLiteral("slabel%1").arg(i);
-        s << QStringLiteral("minimizeforpic") << QStringLiteral("closeforpic")
-          << QStringLiteral("pagepic2") << QStringLiteral("pagepic3") << QStringLiteral("pagepic1")
-          << QStringLiteral("pagepic4")
-          << QStringLiteral("next1forpic") << QStringLiteral("next2forpic")
-          << QStringLiteral("shellforpic") << QStringLiteral("htmforpic") << QStringLiteral("mailforpic")
-          << QStringLiteral("egisforpic") << QStringLiteral("softforpic")
-          << QStringLiteral("aboutforpic") << QStringLiteral("sysforpic")
+        s << QStringLiteral("minimizeforpic") << QStringLiteral("closeforpic") << QStringLiteral("pagepic2")
+          << QStringLiteral("pagepic3") << QStringLiteral("pagepic1") << QStringLiteral("pagepic4")
+          << QStringLiteral("next1forpic") << QStringLiteral("next2forpic") << QStringLiteral("shellforpic")
+          << QStringLiteral("htmforpic") << QStringLiteral("mailforpic") << QStringLiteral("egisforpic")
+          << QStringLiteral("softforpic") << QStringLiteral("aboutforpic") << QStringLiteral("sysforpic")
           << QStringLiteral("formpic") << QStringLiteral("seepic");
         for (int i = 1; i <= 10; ++i)
             s << QStringLiteral("spicture%1").arg(i);

@@ -15,24 +15,21 @@ QHash<QString, ArmedKind> buildPressKinds()
 {
     QHash<QString, ArmedKind> kinds;
     kinds.insert(QStringLiteral("memo"), {{{QStringLiteral("memo"), 0, 0}}, WhileSectionHidden});
-    kinds.insert(QStringLiteral("pagelabel"),
-                 {{{QStringLiteral("pagelabel1"), 0, 0},
-                   {QStringLiteral("pagelabel2"), 0, -19},
-                   {QStringLiteral("pagelabel3"), 75, -19},
-                   {QStringLiteral("pagelabel4"), 75, 0}},
-                  WhileSectionHidden});
-    kinds.insert(QStringLiteral("pagepic"),
-                 {{{QStringLiteral("pagepic1"), 0, 0},
-                   {QStringLiteral("pagepic2"), 0, -28},
-                   {QStringLiteral("pagepic3"), 68, -28},
-                   {QStringLiteral("pagepic4"), 68, 0}},
-                  WhileSectionHidden});
-    kinds.insert(QStringLiteral("pagebutton"),
-                 {{{QStringLiteral("pagebutton1"), 0, 0},
-                   {QStringLiteral("pagebutton2"), 0, -25},
-                   {QStringLiteral("pagebutton3"), 65, -25},
-                   {QStringLiteral("pagebutton4"), 65, 0}},
-                  WhileSectionHidden});
+    kinds.insert(QStringLiteral("pagelabel"), {{{QStringLiteral("pagelabel1"), 0, 0},
+                                                {QStringLiteral("pagelabel2"), 0, -19},
+                                                {QStringLiteral("pagelabel3"), 75, -19},
+                                                {QStringLiteral("pagelabel4"), 75, 0}},
+                                               WhileSectionHidden});
+    kinds.insert(QStringLiteral("pagepic"), {{{QStringLiteral("pagepic1"), 0, 0},
+                                              {QStringLiteral("pagepic2"), 0, -28},
+                                              {QStringLiteral("pagepic3"), 68, -28},
+                                              {QStringLiteral("pagepic4"), 68, 0}},
+                                             WhileSectionHidden});
+    kinds.insert(QStringLiteral("pagebutton"), {{{QStringLiteral("pagebutton1"), 0, 0},
+                                                 {QStringLiteral("pagebutton2"), 0, -25},
+                                                 {QStringLiteral("pagebutton3"), 65, -25},
+                                                 {QStringLiteral("pagebutton4"), 65, 0}},
+                                                WhileSectionHidden});
     for (int n = 1; n <= 20; ++n) {
         kinds.insert(QStringLiteral("label%1").arg(n), single(QStringLiteral("label%1").arg(n)));
         kinds.insert(QStringLiteral("picture%1").arg(n), single(QStringLiteral("picture%1").arg(n)));
@@ -48,13 +45,44 @@ QHash<QString, ArmedKind> buildReleaseKinds()
 {
     QHash<QString, ArmedKind> kinds;
     const char* singles[] = {
-        "picshell", "seepic", "seelabel", "seebutton", "formpic", "formlabel", "formbutton",
-        "aboutforbutton", "sysforbutton", "pageforlabel", "sysforlabel", "aboutforlabel",
-        "sysforpic", "pageforpic", "aboutforpic", "rimforpic", "changeforpic", "softforlabel",
-        "wallforlabel", "egisforlabel", "shellforlabel", "allpic", "captionpic", "softforpic",
-        "wallforpic", "egisforpic", "shellforpic", "soft", "wall", "egis", "shell",
-        "closeforlabel", "minimizeforlabel", "closeforpic", "closeforbutton", "minimizeforpic",
-        "minimizeforbutton", "picforcaption",
+        "picshell",
+        "seepic",
+        "seelabel",
+        "seebutton",
+        "formpic",
+        "formlabel",
+        "formbutton",
+        "aboutforbutton",
+        "sysforbutton",
+        "pageforlabel",
+        "sysforlabel",
+        "aboutforlabel",
+        "sysforpic",
+        "pageforpic",
+        "aboutforpic",
+        "rimforpic",
+        "changeforpic",
+        "softforlabel",
+        "wallforlabel",
+        "egisforlabel",
+        "shellforlabel",
+        "allpic",
+        "captionpic",
+        "softforpic",
+        "wallforpic",
+        "egisforpic",
+        "shellforpic",
+        "soft",
+        "wall",
+        "egis",
+        "shell",
+        "closeforlabel",
+        "minimizeforlabel",
+        "closeforpic",
+        "closeforbutton",
+        "minimizeforpic",
+        "minimizeforbutton",
+        "picforcaption",
     };
     for (const char* name : singles)
         kinds.insert(QLatin1String(name), single(QLatin1String(name)));
@@ -63,12 +91,15 @@ QHash<QString, ArmedKind> buildReleaseKinds()
         kinds.insert(QStringLiteral("shape%1").arg(n), single(QStringLiteral("shape%1").arg(n)));
     }
     // The pairs place only the member not yet in the design.
-    kinds.insert(QStringLiteral("nextforlabel"),
-                 {{{QStringLiteral("next1forlabel"), -75, 0}, {QStringLiteral("next2forlabel"), 0, 0}}, WhileComponentHidden});
-    kinds.insert(QStringLiteral("htmmailforlabel"),
-                 {{{QStringLiteral("htmforlabel"), -75, 0}, {QStringLiteral("mailforlabel"), 0, 0}}, WhileComponentHidden});
-    kinds.insert(QStringLiteral("nextforpic"),
-                 {{{QStringLiteral("next1forpic"), -68, 0}, {QStringLiteral("next2forpic"), 0, 0}}, WhileComponentHidden});
+    kinds.insert(
+        QStringLiteral("nextforlabel"),
+        {{{QStringLiteral("next1forlabel"), -75, 0}, {QStringLiteral("next2forlabel"), 0, 0}}, WhileComponentHidden});
+    kinds.insert(
+        QStringLiteral("htmmailforlabel"),
+        {{{QStringLiteral("htmforlabel"), -75, 0}, {QStringLiteral("mailforlabel"), 0, 0}}, WhileComponentHidden});
+    kinds.insert(
+        QStringLiteral("nextforpic"),
+        {{{QStringLiteral("next1forpic"), -68, 0}, {QStringLiteral("next2forpic"), 0, 0}}, WhileComponentHidden});
     kinds.insert(QStringLiteral("htmmailforpic"),
                  {{{QStringLiteral("mailforpic"), 0, 0}, {QStringLiteral("htmforpic"), 0, -43}}, WhileComponentHidden});
     kinds.insert(QStringLiteral("next"),

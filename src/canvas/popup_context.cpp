@@ -31,7 +31,7 @@ bool isOneOf(const QString& section, std::initializer_list<const char*> names)
 bool isPassivePicture(const QString& section)
 {
     return numbered(section, QStringLiteral("pic"), 5)
-        || isOneOf(section, {"captionpic", "changeforpic", "rimforpic", "allpic", "pageforpic", "wallforpic"});
+           || isOneOf(section, {"captionpic", "changeforpic", "rimforpic", "allpic", "pageforpic", "wallforpic"});
 }
 
 // Showing or hiding an item is itself a change of its menu, which runs the handler again; the
@@ -63,10 +63,12 @@ void TForm3::PopupMenu3Change()
     const bool passive = isPassivePicture(current);
     N58->setItemVisible(current == QLatin1String("shellforpic"));
     N71->setItemVisible(isOneOf(current, {"pageforpic", "changeforpic"}));
-    N71->setCaption(current == QLatin1String("changeforpic") ? QStringLiteral("图片转变设置") : QStringLiteral("页数设置"));
+    N71->setCaption(current == QLatin1String("changeforpic") ? QStringLiteral("图片转变设置")
+                                                             : QStringLiteral("页数设置"));
     N68->setItemVisible(current == QLatin1String("formpic"));
     N86->setItemVisible(current == QLatin1String("formpic"));
-    N24->setItemVisible(numbered(current, QStringLiteral("spicture"), 10) || isOneOf(current, {"htmforpic", "mailforpic"}));
+    N24->setItemVisible(numbered(current, QStringLiteral("spicture"), 10)
+                        || isOneOf(current, {"htmforpic", "mailforpic"}));
     N56->setItemVisible(!passive && !numbered(current, QStringLiteral("picture"), 20));
     N27->setItemVisible(!passive);
     N26->setItemVisible(!passive);
@@ -87,7 +89,8 @@ void TForm3::PopupMenu4Change()
     N82->setItemVisible(current == QLatin1String("formlabel"));
     N87->setItemVisible(current == QLatin1String("formlabel"));
     N59->setItemVisible(current == QLatin1String("shellforlabel"));
-    N31->setItemVisible(numbered(current, QStringLiteral("slabel"), 10) || isOneOf(current, {"htmforlabel", "mailforlabel"}));
+    N31->setItemVisible(numbered(current, QStringLiteral("slabel"), 10)
+                        || isOneOf(current, {"htmforlabel", "mailforlabel"}));
     N34->setItemVisible(!pageIndicator);
     N36->setItemVisible(!pageIndicator);
     N37->setItemVisible(!pageIndicator);

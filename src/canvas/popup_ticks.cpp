@@ -72,7 +72,7 @@ void tickPicture(const CatalogueEntry& entry, const Image& image)
 bool movingSwitchChecked(const CatalogueEntry& entry)
 {
     const std::pair<const char*, const MenuItem*> switches[] = {
-        {"PopupMenu1", Form3->N4}, {"PopupMenu3", Form3->N7}, {"PopupMenu4", Form3->N29},
+        {"PopupMenu1", Form3->N4},  {"PopupMenu3", Form3->N7},  {"PopupMenu4", Form3->N29},
         {"PopupMenu5", Form3->N44}, {"PopupMenu6", Form3->N61}, {"PopupMenu8", Form3->N72},
     };
     for (const auto& [menu, item] : switches) {

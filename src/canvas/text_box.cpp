@@ -1,7 +1,7 @@
 // The text box Memo1 ("memo"): the main window's read-only text element, with its mouse
 // handling and its popup commands.
-#include "canvas/hover_fonts.h"
 #include "canvas/text_box.h"
+#include "canvas/hover_fonts.h"
 #include "design/canvas_mode.h"
 
 #include "design/file_copy.h"

@@ -23,7 +23,8 @@ namespace {
 
 const QString kTitleBar = QStringLiteral("picforcaption");
 const QString kDefaultPicture = QStringLiteral("\\DATA\\pic\\CAPTION.bmp");
-const QString kPictureFilter = QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
+const QString kPictureFilter = QStringLiteral(
+    "Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
 
 bool titleBarIsCurrent()
 {
@@ -61,7 +62,8 @@ void TForm3::Image38MouseMove(ShiftState shift, int x, int y)
     Image* bar = Images[38];
     if (canvasPlayMode()) {
         // The caption bar of a played album drags its window whatever [form3] "cango" says.
-        dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow, DragFollower::SystemWindow},
+        dragFollowers({DragFollower::MainWindow, DragFollower::SpriteWindow, DragFollower::AboutWindow,
+                       DragFollower::SystemWindow},
                       shift, x, y, MainWindowDrag::Always);
         return;
     }
@@ -162,7 +164,8 @@ void TForm3::N47Click()
     Image* bar = Images[38];
     bar->setAlign(N47->checked() ? Align::Top : Align::None);
     writeBounds(*bar);
-    canvasIni().writeString(kTitleBar, imagekeys::align, N47->checked() ? QStringLiteral("altop") : QStringLiteral("alnone"));
+    canvasIni().writeString(kTitleBar, imagekeys::align,
+                            N47->checked() ? QStringLiteral("altop") : QStringLiteral("alnone"));
 }
 
 void TForm3::N55Click()

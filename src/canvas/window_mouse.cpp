@@ -49,7 +49,8 @@ void TForm3::FormMouseMove(ShiftState shift, int x, int y)
     shared().HoverSoundArmed = 1;
     Button2Click();
     if (canvasPlayMode()) {
-        dragFollowers({DragFollower::MainWindow, DragFollower::AboutWindow, DragFollower::SystemWindow, DragFollower::SpriteWindow},
+        dragFollowers({DragFollower::MainWindow, DragFollower::AboutWindow, DragFollower::SystemWindow,
+                       DragFollower::SpriteWindow},
                       shift, x, y);
     } else if (canvasDesignMode()) {
         if (N2->checked() && leftButtonHeld(shift))

@@ -35,4 +35,7 @@ void dragFollowers(std::initializer_list<DragFollower> order, ShiftState shift, 
 // Moves one window by the pointer's step from DragOrigin: Left first, then Top.
 void dragWindowStep(Form* window, int x, int y);
 // True while the left button is held during a move.
-inline bool leftButtonHeld(ShiftState shift) { return (shift & shift::Left) != 0; }
+inline bool leftButtonHeld(ShiftState shift)
+{
+    return (shift & shift::Left) != 0;
+}

@@ -83,7 +83,8 @@ std::optional<Manifest> readManifest()
     if (json.isEmpty())
         return std::nullopt;
     Manifest m;
-    m.side = json.value(QStringLiteral("side")).toString() == QLatin1String("redo") ? KeptPagesSide::Redo : KeptPagesSide::Undo;
+    m.side = json.value(QStringLiteral("side")).toString() == QLatin1String("redo") ? KeptPagesSide::Redo
+                                                                                    : KeptPagesSide::Undo;
     m.design = json.value(QStringLiteral("design")).toString().toLatin1();
     m.whole = json.value(QStringLiteral("whole")).toBool();
     m.restart = json.value(QStringLiteral("restart")).toBool();
@@ -100,7 +101,8 @@ std::optional<Manifest> readManifest()
 void writeManifest(const QString& folder, const Manifest& m)
 {
     QJsonObject json;
-    json.insert(QStringLiteral("side"), m.side == KeptPagesSide::Redo ? QStringLiteral("redo") : QStringLiteral("undo"));
+    json.insert(QStringLiteral("side"),
+                m.side == KeptPagesSide::Redo ? QStringLiteral("redo") : QStringLiteral("undo"));
     json.insert(QStringLiteral("design"), QString::fromLatin1(m.design));
     json.insert(QStringLiteral("whole"), m.whole);
     json.insert(QStringLiteral("restart"), m.restart);
@@ -162,7 +164,8 @@ private:
 QStringList dataFolderPages()
 {
     const QDir data(nativePath(programFolder() + QStringLiteral("\\DATA")));
-    return data.entryList({QStringLiteral("*.txt"), QStringLiteral("*.ini")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return data.entryList({QStringLiteral("*.txt"), QStringLiteral("*.ini")}, QDir::Files,
+                          QDir::Name | QDir::IgnoreCase);
 }
 
 void copyUndoCopyKeepingPages(const PagesToKeep& pages)

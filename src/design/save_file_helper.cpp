@@ -39,7 +39,8 @@ struct SaveKind {
     QList<Extension> extensions;
 };
 
-const SaveKind kPictures{"Picture file (*.bmp *.jpg *.gif *.png)|*.*", {{".BMP", "bmp"}, {".JPG", "jpg"}, {".GIF", "gif"}, {".PNG", "png"}}};
+const SaveKind kPictures{"Picture file (*.bmp *.jpg *.gif *.png)|*.*",
+                         {{".BMP", "bmp"}, {".JPG", "jpg"}, {".GIF", "gif"}, {".PNG", "png"}}};
 const SaveKind kSounds{"Sound file (*.wav *.mp3 *.mid)|*.*", {{".WAV", "wav"}, {".MP3", "mp3"}, {".MID", "mid"}}};
 const SaveKind kBitmaps{"Bmp file (*.bmp)|*.*", {}};
 const SaveKind kVideos{"Avi file (*.avi *.mpg)|*.*", {{".AVI", "avi"}, {".MPG", "mpg"}}};
@@ -103,7 +104,8 @@ QString belowBaseFolder(const QString& fullPath)
 // that may take it, or cancels (nothing). A place outside is refused with the helper's message,
 // the program's own files are refused, and any other existing file is replaced only when the
 // user says so. A given defaultExt replaces the one the kind takes from the picked file.
-std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked, const std::optional<QString>& defaultExt)
+std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked,
+                                    const std::optional<QString>& defaultExt)
 {
     FileDialog& save = Form3->SaveDialog1;
     prepareSaveDialog(save, kind, picked);
@@ -127,7 +129,8 @@ std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked,
 
 // Says that picked lies outside the program folder and copies it to the place inside that the
 // user names; the copy's full path, or nothing when the user cancelled.
-std::optional<QString> copyIn(const SaveKind& kind, const QString& picked, const std::optional<QString>& defaultExt = std::nullopt)
+std::optional<QString> copyIn(const SaveKind& kind, const QString& picked,
+                              const std::optional<QString>& defaultExt = std::nullopt)
 {
     sayOutsideProgramFolder();
     const std::optional<QString> place = askCopyPlace(kind, picked, defaultExt);
@@ -199,8 +202,9 @@ void sayOutsideProgramFolder()
 
 bool programOwnFile(const QString& target)
 {
-    static const QStringList kFiles = {QStringLiteral("\\sys.dat"), QStringLiteral("\\bak.dat"), QStringLiteral("\\soft3.dat"),
-                                       QStringLiteral("\\hand1.cur"), QStringLiteral("\\hand2.cur")};
+    static const QStringList kFiles = {QStringLiteral("\\sys.dat"), QStringLiteral("\\bak.dat"),
+                                       QStringLiteral("\\soft3.dat"), QStringLiteral("\\hand1.cur"),
+                                       QStringLiteral("\\hand2.cur")};
     static const QStringList kFolders = {QStringLiteral("\\DATA\\pic\\"), QStringLiteral("\\DATA\\TOOLS\\"),
                                          QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\Guide\\"),
                                          QStringLiteral("\\DATA\\help\\")};
@@ -210,7 +214,8 @@ bool programOwnFile(const QString& target)
     if (kFiles.contains(stored, Qt::CaseInsensitive))
         return true;
     for (const QString& keep : kKeeps) {
-        if (stored.compare(keep, Qt::CaseInsensitive) == 0 || stored.startsWith(keep + QLatin1Char('\\'), Qt::CaseInsensitive))
+        if (stored.compare(keep, Qt::CaseInsensitive) == 0
+            || stored.startsWith(keep + QLatin1Char('\\'), Qt::CaseInsensitive))
             return true;
     }
     if (canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath()))
@@ -224,7 +229,8 @@ bool programOwnFile(const QString& target)
 void sayProgramOwnFile(const QString& target)
 {
     services().beep();
-    services().showMessage(QStringLiteral("“%1”是本软件自己的文件，不能被覆盖，请换一个文件名！").arg(nativePath(target)));
+    services().showMessage(
+        QStringLiteral("“%1”是本软件自己的文件，不能被覆盖，请换一个文件名！").arg(nativePath(target)));
 }
 
 bool insideProgramFolder(const QString& fullPath)

@@ -56,7 +56,8 @@ void keepCanvasClearOfTools()
         canvas.moveLeft(clearOf(canvas.left(), palette.right() + 1 + kToolGap, canvas.width(), v.ScreenWidth));
     // The designer's frame once shown; before, the client area it will size itself to, to which
     // the frame adds little below.
-    const QRect designer = Form6->isVisible() ? Form6->frameGeometry() : QRect(Form6->geometry().topLeft(), Form6->sizeHint());
+    const QRect designer = Form6->isVisible() ? Form6->frameGeometry()
+                                              : QRect(Form6->geometry().topLeft(), Form6->sizeHint());
     if (canvas.intersects(withGap(designer)))
         canvas.moveTop(clearOf(canvas.top(), designer.bottom() + 1 + kToolGap, canvas.height(), v.ScreenHeight));
     Form3->moveTo(canvas.left(), canvas.top());

@@ -163,7 +163,9 @@ void TForm32::FinishAlbumName()
 
 void TForm32::LoadChosenSample()
 {
-    const QString sample = programFolder() + openedIni(WizardListIni).readString(sampleSection(WizardChoice), QStringLiteral("sys"), QString());
+    const QString sample =
+        programFolder()
+        + openedIni(WizardListIni).readString(sampleSection(WizardChoice), QStringLiteral("sys"), QString());
     if (!fileExists(sample))
         return;
     Label9->setCaption(sample);

@@ -80,7 +80,8 @@ void showUserToolsOfToolsFile()
         const QString section = QStringLiteral("tool%1").arg(k);
         if (v.ToolsIni->readInteger(section, QStringLiteral("visible"), 0) == 0)
             continue;
-        items[k - 1]->setCaption(v.ToolsIni->readString(section, QStringLiteral("name"), QStringLiteral("工具%1").arg(k)));
+        items[k - 1]->setCaption(
+            v.ToolsIni->readString(section, QStringLiteral("name"), QStringLiteral("工具%1").arg(k)));
         items[k - 1]->setItemVisible(true);
     }
 }

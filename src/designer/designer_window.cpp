@@ -10,8 +10,8 @@
 #include "forms/tform6.h"
 
 #include "model/settings_key.h"
-#include "player/dialog_hints.h"
 #include "platform/application_window.h"
+#include "player/dialog_hints.h"
 
 #include <QCursor>
 #include <QPainter>

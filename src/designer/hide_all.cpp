@@ -31,11 +31,13 @@ void TForm6::Button2Click()
     Form3->Memo1->hide();
 
     Form14->hideForm();
-    for (QWidget* control : std::initializer_list<QWidget*>{Form14->Shape1, Form14->Label38, Form14->Label39, Form14->SpeedButton1})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Form14->Shape1, Form14->Label38, Form14->Label39, Form14->SpeedButton1})
         control->hide();
     Form15->hideForm();
-    for (QWidget* control : std::initializer_list<QWidget*>{Form15->Shape1, Form15->SpeedButton1, Form15->SpeedButton37, Form15->SpeedButton38,
-                                                            Form15->SpeedButton39, Form15->SpeedButton40, Form15->SpeedButton41})
+    for (QWidget* control : std::initializer_list<QWidget*>{Form15->Shape1, Form15->SpeedButton1, Form15->SpeedButton37,
+                                                            Form15->SpeedButton38, Form15->SpeedButton39,
+                                                            Form15->SpeedButton40, Form15->SpeedButton41})
         control->hide();
     restoreElementLooks();
 

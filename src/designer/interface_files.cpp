@@ -122,7 +122,8 @@ void applyLoadedInterface(bool releaseMainWindow)
     if (!Form32->visible())
         Form7->showForm();
     Form6->Label1->setCaption(QStringLiteral("2"));
-    if (canvas.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false")) == QLatin1String("true"))
+    if (canvas.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false"))
+        == QLatin1String("true"))
         Form29->showForm();
 }
 
@@ -387,7 +388,8 @@ void TForm6::N18Click()
 
 void applySpriteWindowFromSection(const IniFile& ini)
 {
-    if (ini.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false")) != QLatin1String("true"))
+    if (ini.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false"))
+        != QLatin1String("true"))
         return;
     SharedVariables& v = shared();
     const QString move = QStringLiteral("move");

@@ -54,7 +54,8 @@ void setPickedSkinsToPlay()
 {
     for (auto pick = pickedSkins().cbegin(); pick != pickedSkins().cend(); ++pick) {
         if (Form11->Edits[pick.key()]->text() == pick.value().stored && fileExists(pick.value().file))
-            IniFile(pick.value().file).writeString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"));
+            IniFile(pick.value().file)
+                .writeString(QStringLiteral("sys"), QStringLiteral("keep"), QStringLiteral("true"));
     }
 }
 
@@ -117,7 +118,8 @@ void TForm11::BitBtn1Click()
     v.CurrentInterfaceIni = std::make_unique<IniFile>(v.OpeningInterfacePath);
     v.CurrentInterfacePath = v.OpeningInterfacePath;
     for (int row = 1; row <= 6; ++row)
-        v.CurrentInterfaceIni->writeString(QStringLiteral("shell"), QStringLiteral("skins%1").arg(row), Edits[row]->text());
+        v.CurrentInterfaceIni->writeString(QStringLiteral("shell"), QStringLiteral("skins%1").arg(row),
+                                           Edits[row]->text());
     closeForm();
     Form3->setEnabled(true);
     Form6->showForm();

@@ -54,8 +54,10 @@ QString blockedFamilyMessage(ElementFamily family, const QStringList& sections, 
 {
     const QString blocking = sections.at(free.blocking - 1);
     if (free.blockingValue == QLatin1String("true"))
-        return QStringLiteral("无法添加%1：%2 是空的，但它后面的 %3 仍在使用。").arg(familyName(family), sections.at(free.blocking - 2), blocking);
-    return QStringLiteral("无法添加%1：%2 的 visible 值“%3”既不是 true 也不是 false。").arg(familyName(family), blocking, free.blockingValue);
+        return QStringLiteral("无法添加%1：%2 是空的，但它后面的 %3 仍在使用。")
+            .arg(familyName(family), sections.at(free.blocking - 2), blocking);
+    return QStringLiteral("无法添加%1：%2 的 visible 值“%3”既不是 true 也不是 false。")
+        .arg(familyName(family), blocking, free.blockingValue);
 }
 
 // A button add disarms the other button item and whatever Label1 armed; every other add only
@@ -97,6 +99,7 @@ void addFromPalette(ElementFamily family, const PaletteWrite& write)
         return;
     }
     services().beep();
-    services().showMessage(free.full ? fullFamilyMessage(family, int(sections.size())) : blockedFamilyMessage(family, sections, free));
+    services().showMessage(free.full ? fullFamilyMessage(family, int(sections.size()))
+                                     : blockedFamilyMessage(family, sections, free));
     surface->sendToBack();
 }

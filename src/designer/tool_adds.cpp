@@ -94,7 +94,8 @@ void addPageGroup(const QStringList& members, const QString& groupKind, ToolRese
         bringSurfaceForward();
         armForPlacement(groupKind);
     }
-    if (std::all_of(members.begin(), members.end(), [](const QString& m) { return visibleKey(m) == QLatin1String("true"); }))
+    if (std::all_of(members.begin(), members.end(),
+                    [](const QString& m) { return visibleKey(m) == QLatin1String("true"); }))
         armForPlacement(QString());
 }
 

@@ -48,8 +48,14 @@ const QList<Tool>& tools()
         {4, "minimize", "minimizeforbutton", true, single("minimizeforbutton", resetToolButton)},
         {5, "shell", "shell", true, single("shell", resetToolButton)},
         {1, "page", "pagebutton1", true,
-         [] { addPageGroup(names({"pagebutton1", "pagebutton2", "pagebutton3", "pagebutton4"}), QStringLiteral("pagebutton"), resetToolButton); }},
-        {17, "next", "next1", true, [] { addElementPair(names({"next1", "next2"}), QStringLiteral("next"), resetToolButton); }},
+         [] {
+             addPageGroup(names({"pagebutton1", "pagebutton2", "pagebutton3", "pagebutton4"}),
+                          QStringLiteral("pagebutton"), resetToolButton);
+         }},
+        {17, "next", "next1", true,
+         [] {
+             addElementPair(names({"next1", "next2"}), QStringLiteral("next"), resetToolButton);
+         }},
         {18, nullptr, "changeforpic", true, single("changeforpic", resetToolPicture)},
         {6, nullptr, "captionpic", true, single("captionpic", resetToolPicture, Presence::VisibleKey)},
         // ">>": the second and third bars; the window takes them in at once.
@@ -62,7 +68,10 @@ const QList<Tool>& tools()
              Form6->adjustSize();
          }},
         // ToolBar2.
-        {11, "htmmail", "htm", false, [] { addElementPair(names({"htm", "mail"}), QStringLiteral("htmmail"), resetToolButton); }},
+        {11, "htmmail", "htm", false,
+         [] {
+             addElementPair(names({"htm", "mail"}), QStringLiteral("htmmail"), resetToolButton);
+         }},
         {9, "page", "pageforpic", false, single("pageforlabel", resetToolTitle)},
         {8, nullptr, "memo", false, single("memo", resetTextBoxTool)},
         {14, "wall", "wallforpic", false, single("wallforpic", resetToolPicture, Presence::VisibleKey)},
@@ -72,7 +81,8 @@ const QList<Tool>& tools()
         {10, "about", "aboutforbutton", false, single("aboutforbutton", resetToolButton)},
         // ToolBar3.
         {34, nullptr, "rimform", false, single("rimform", resetSpriteWindowTool)},
-        {22, "form", "formbutton", false, [] { addWindowAdjust(QStringLiteral("formbutton"), QStringLiteral("seebutton"), resetToolButton); }},
+        {22, "form", "formbutton", false,
+         [] { addWindowAdjust(QStringLiteral("formbutton"), QStringLiteral("seebutton"), resetToolButton); }},
         {33, nullptr, "allpic", false, single("allpic", resetToolPicture)},
         {7, nullptr, "picshell", false, single("picshell", resetPictureBrowserTool)},
         // ToolBar4, the system-settings window.

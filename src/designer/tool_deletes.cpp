@@ -65,7 +65,8 @@ QList<ElementForms> formsToDelete(const QString& element, const QString& toolKin
     if (title == QLatin1String("pagelabel1")) {
         for (int k = 2; k <= 4; ++k) {
             const QString n = QString::number(k);
-            forms.append({QStringLiteral("pagebutton") + n, QStringLiteral("pagepic") + n, QStringLiteral("pagelabel") + n});
+            forms.append(
+                {QStringLiteral("pagebutton") + n, QStringLiteral("pagepic") + n, QStringLiteral("pagelabel") + n});
         }
     }
     if (toolKind == QLatin1String("form"))
@@ -102,7 +103,8 @@ void TForm6::N147Click()
 void TForm6::N146Click()
 {
     const UndoCopyScope oneUndoCopy;
-    const SharedVariables& v = shared();    if (Form3->visible()) {
+    const SharedVariables& v = shared();
+    if (Form3->visible()) {
         Form3->N23Click();
         if (Form3->Memo1->visible() && v.CurrentElement == QLatin1String("memo"))
             Form3->N70Click();

@@ -12,8 +12,8 @@ namespace {
 // page and window-adjust elements after their own names: "pagepic1", "formlabel".
 void addToolForm(const QString& kind, const QString& form, ToolReset reset)
 {
-    static const QStringList singles = {QStringLiteral("about"), QStringLiteral("sys"),     QStringLiteral("soft"),
-                                        QStringLiteral("egis"),  QStringLiteral("shell"),   QStringLiteral("minimize"),
+    static const QStringList singles = {QStringLiteral("about"), QStringLiteral("sys"),   QStringLiteral("soft"),
+                                        QStringLiteral("egis"),  QStringLiteral("shell"), QStringLiteral("minimize"),
                                         QStringLiteral("close")};
     const QString named = QStringLiteral("for") + form;
     if (singles.contains(kind)) {

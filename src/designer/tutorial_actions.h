@@ -73,31 +73,31 @@ void prepareBulk();
 void restoreBulk();
 
 // The steps, by number.
-void newInterface();              // 1
-void mainWindow();                // 2
-void placeWindowPictures();       // 3
-void dressWindowPictures();       // 4
-void interfaceList();             // 5
-void pagePictures();              // 6
-void bulkSubImages();             // 7
-void bulkSubButtons();            // 8
-void bulkMainImages();            // 9
-void mainImagePictures();         // 10
-void quickLink();                 // 11
-void linkConversion();            // 12
-void association();               // 13
-void otherSettings();             // 14
-void pageIndicator();             // 15
-void titlePicture();              // 16
-void windowAdjustPicture();       // 17
-void downwardExtension();         // 18
-void functionButtons();           // 19
-void systemSettingsWindow();      // 20
-void systemSettingsButtons();     // 21
-void aboutWindow();               // 22
-void startupWindow();             // 23
-void endWindow();                 // 24
-void backgroundSongs();           // 25
-void finish();                    // 26
+void newInterface();           // 1
+void mainWindow();             // 2
+void placeWindowPictures();    // 3
+void dressWindowPictures();    // 4
+void interfaceList();          // 5
+void pagePictures();           // 6
+void bulkSubImages();          // 7
+void bulkSubButtons();         // 8
+void bulkMainImages();         // 9
+void mainImagePictures();      // 10
+void quickLink();              // 11
+void linkConversion();         // 12
+void association();            // 13
+void otherSettings();          // 14
+void pageIndicator();          // 15
+void titlePicture();           // 16
+void windowAdjustPicture();    // 17
+void downwardExtension();      // 18
+void functionButtons();        // 19
+void systemSettingsWindow();   // 20
+void systemSettingsButtons();  // 21
+void aboutWindow();            // 22
+void startupWindow();          // 23
+void endWindow();              // 24
+void backgroundSongs();        // 25
+void finish();                 // 26
 
 }  // namespace tutorial

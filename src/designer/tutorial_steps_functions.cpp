@@ -62,7 +62,8 @@ void pageIndicator()
     IniFile& ini = canvas();
     ini.writeInteger(QStringLiteral("pages"), QStringLiteral("time"), kPageIndicatorPages);
     for (int k = 1; k <= kPageIndicatorPages; ++k)
-        ini.writeString(QStringLiteral("pages"), QStringLiteral("page%1").arg(k), QStringLiteral("\\SKINS\\SKINS3\\page%1.bmp").arg(k));
+        ini.writeString(QStringLiteral("pages"), QStringLiteral("page%1").arg(k),
+                        QStringLiteral("\\SKINS\\SKINS3\\page%1.bmp").arg(k));
 }
 
 void titlePicture()

@@ -30,7 +30,8 @@ QList<QPoint> gridPlaces(const Grid& grid, const QList<QSize>& sizes, int count)
     QList<QPoint> places;
     for (int k = 0; k < count; ++k) {
         const int left = k % grid.perRow == 0 ? grid.left : places[k - 1].x() + sizes[k - 1].width() + grid.gapX;
-        const int top = k < grid.perRow ? grid.top : places[k - grid.perRow].y() + sizes[k - grid.perRow].height() + grid.gapY;
+        const int top = k < grid.perRow ? grid.top
+                                        : places[k - grid.perRow].y() + sizes[k - grid.perRow].height() + grid.gapY;
         places << QPoint(left, top);
     }
     return places;

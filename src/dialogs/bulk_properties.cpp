@@ -11,14 +11,20 @@ QList<BulkPropertyRow> bulkPropertyRows(int type)
                 {QStringLiteral("点击音效"), ClickSound}, {QStringLiteral("手形鼠标"), HandCursor},
                 {QStringLiteral("透明"), Flat},           {QStringLiteral("删除"), Hide}};
     case 1:
-        return {{QStringLiteral("经过音效"), HoverSound}, {QStringLiteral("点击音效"), ClickSound},
-                {QStringLiteral("自动大小"), AutoSize},   {QStringLiteral("自动缩放"), Proportional},
-                {QStringLiteral("手形鼠标"), HandCursor}, {QStringLiteral("透明"), Transparent},
+        return {{QStringLiteral("经过音效"), HoverSound},
+                {QStringLiteral("点击音效"), ClickSound},
+                {QStringLiteral("自动大小"), AutoSize},
+                {QStringLiteral("自动缩放"), Proportional},
+                {QStringLiteral("手形鼠标"), HandCursor},
+                {QStringLiteral("透明"), Transparent},
                 {QStringLiteral("删除"), Hide}};
     case 2:
-        return {{QStringLiteral("字体设置"), Font},       {QStringLiteral("转换字体"), SecondFont},
-                {QStringLiteral("点击音效"), ClickSound}, {QStringLiteral("自动大小"), AutoSize},
-                {QStringLiteral("手形鼠标"), HandCursor}, {QStringLiteral("透明"), Transparent},
+        return {{QStringLiteral("字体设置"), Font},
+                {QStringLiteral("转换字体"), SecondFont},
+                {QStringLiteral("点击音效"), ClickSound},
+                {QStringLiteral("自动大小"), AutoSize},
+                {QStringLiteral("手形鼠标"), HandCursor},
+                {QStringLiteral("透明"), Transparent},
                 {QStringLiteral("删除"), Hide}};
     default:
         return {};

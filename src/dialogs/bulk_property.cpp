@@ -35,7 +35,10 @@ FontKeys fontKeysOf(const FontDef& font)
 
 class PropertyCommand {
 public:
-    PropertyCommand(TForm24& dialog, int type) : dialog_(dialog), type_(type), members_(bulkTypeMembers(type)), ini_(openedIni(shared().DialogIni)) {}
+    PropertyCommand(TForm24& dialog, int type)
+        : dialog_(dialog), type_(type), members_(bulkTypeMembers(type)), ini_(openedIni(shared().DialogIni))
+    {
+    }
 
     void run(BulkProperty property, bool opposite)
     {
@@ -55,7 +58,8 @@ public:
         case BulkProperty::HandCursor: {
             const int cursor = opposite ? cursors::Default : cursors::HandPoint;
             setOnComponents([cursor](auto* component) { component->setCursorId(cursor); });
-            writeEverywhere([&](const QString& section) { ini_.writeInteger(section, QStringLiteral("cursor"), cursor); });
+            writeEverywhere(
+                [&](const QString& section) { ini_.writeInteger(section, QStringLiteral("cursor"), cursor); });
             break;
         }
         case BulkProperty::Flat:
@@ -85,7 +89,9 @@ public:
         case BulkProperty::Hide:
             // The show command gives them back; nothing else of the sections changes.
             setOnComponents([](auto* component) { component->hide(); });
-            writeEverywhere([&](const QString& section) { ini_.writeString(section, QStringLiteral("Visible"), QStringLiteral("false")); });
+            writeEverywhere([&](const QString& section) {
+                ini_.writeString(section, QStringLiteral("Visible"), QStringLiteral("false"));
+            });
             break;
         }
     }

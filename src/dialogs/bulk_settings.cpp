@@ -45,7 +45,8 @@ void TForm24::ComboBox3Change()
 
 void TForm24::ComboBox6Change()
 {
-    for (Label* label : {Label7, Label8, Label10, Label19, Label9, Label18, Label11, Label13, Label15, Label17, Label14, Label16})
+    for (Label* label :
+         {Label7, Label8, Label10, Label19, Label9, Label18, Label11, Label13, Label15, Label17, Label14, Label16})
         label->setEnabled(true);
 }
 

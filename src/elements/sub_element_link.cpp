@@ -37,7 +37,8 @@ void showInSharedImage(Image* image, const QString& link)
 // the picture browser instead.
 void openLink(TForm3& form, const QString& link)
 {
-    if (!switchOn(Form15->SpeedButton39, QStringLiteral("lines")) || !switchOn(Form15->SpeedButton40, QStringLiteral("ende"))) {
+    if (!switchOn(Form15->SpeedButton39, QStringLiteral("lines"))
+        || !switchOn(Form15->SpeedButton40, QStringLiteral("ende"))) {
         form.Button8Click();
         return;
     }

@@ -24,7 +24,8 @@ void releaseWindowAdjust(TForm3::FunctionForm form)
             break;
         }
     }
-    const bool othersLeft = (form != FunctionForm::Button && button->visible()) || (form != FunctionForm::Picture && picture->visible())
+    const bool othersLeft = (form != FunctionForm::Button && button->visible())
+                            || (form != FunctionForm::Picture && picture->visible())
                             || (form != FunctionForm::Title && title->visible());
     if (othersLeft)
         return;

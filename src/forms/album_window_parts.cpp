@@ -26,7 +26,8 @@ AlbumWindowBackground describeAlbumWindowBackground(QWidget* window)
     return parts;
 }
 
-SpeedButton* describeAlbumWindowButton(QWidget* window, const QString& name, const QString& hint, const QString& caption)
+SpeedButton* describeAlbumWindowButton(QWidget* window, const QString& name, const QString& hint,
+                                       const QString& caption)
 {
     auto* button = new SpeedButton(window);
     button->setObjectName(name);

@@ -25,7 +25,8 @@ AlbumWindowBackground describeAlbumWindowBackground(QWidget* window);
 
 // A button of an album window as its window description makes it: hidden, 80 x 40, "宋体" of
 // height -13, with its hint and caption.
-SpeedButton* describeAlbumWindowButton(QWidget* window, const QString& name, const QString& hint, const QString& caption);
+SpeedButton* describeAlbumWindowButton(QWidget* window, const QString& name, const QString& hint,
+                                       const QString& caption);
 
 // The buttons' popup menu of an album window, in menu order: "移动" (ticks itself), "一般设置",
 // "名称转换" (the system-settings window's switches only; nullptr without it), "字体设置",
@@ -61,9 +62,13 @@ AlbumWindowMenu describeAlbumWindowMenu(QWidget* window, const QString& settings
 template <class Window>
 void bindAlbumElementMouse(Window* window, ControlEvents& events, const QString& section)
 {
-    events.onMouseDown = [window, section](MouseButton b, ShiftState s, int x, int y) { window->ElementMouseDown(section, b, s, x, y); };
+    events.onMouseDown = [window, section](MouseButton b, ShiftState s, int x, int y) {
+        window->ElementMouseDown(section, b, s, x, y);
+    };
     events.onMouseMove = [window, section](ShiftState s, int x, int y) { window->ElementMouseMove(section, s, x, y); };
-    events.onMouseUp = [window, section](MouseButton b, ShiftState s, int x, int y) { window->ElementMouseUp(section, b, s, x, y); };
+    events.onMouseUp = [window, section](MouseButton b, ShiftState s, int x, int y) {
+        window->ElementMouseUp(section, b, s, x, y);
+    };
 }
 
 // What both album windows bind alike, to the window's handlers of the same names: the keys, the
@@ -73,9 +78,13 @@ void bindAlbumWindowCommands(Window* window)
 {
     window->onKeyDown = [window](int& key, ShiftState s) { window->FormKeyDown(key, s); };
     Image* surface = window->Image2;
-    surface->events.onMouseDown = [window](MouseButton b, ShiftState s, int x, int y) { window->Image2MouseDown(b, s, x, y); };
+    surface->events.onMouseDown = [window](MouseButton b, ShiftState s, int x, int y) {
+        window->Image2MouseDown(b, s, x, y);
+    };
     surface->events.onMouseMove = [window](ShiftState s, int x, int y) { window->Image2MouseMove(s, x, y); };
-    surface->events.onMouseUp = [window](MouseButton b, ShiftState s, int x, int y) { window->Image2MouseUp(b, s, x, y); };
+    surface->events.onMouseUp = [window](MouseButton b, ShiftState s, int x, int y) {
+        window->Image2MouseUp(b, s, x, y);
+    };
     surface->events.onClick = [window] { window->Image2Click(); };
 
     window->N14->onClick = [window] { window->N14Click(); };

@@ -1,15 +1,8 @@
 #include "forms/all_forms.h"
 
 #include "forms/described_looks.h"
+#include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform2.h"
-#include "forms/tform3.h"
-#include "forms/tform4.h"
-#include "forms/tform5.h"
-#include "forms/tform6.h"
-#include "forms/tform7.h"
-#include "forms/tform8.h"
-#include "forms/tform9.h"
 #include "forms/tform10.h"
 #include "forms/tform11.h"
 #include "forms/tform12.h"
@@ -20,6 +13,7 @@
 #include "forms/tform17.h"
 #include "forms/tform18.h"
 #include "forms/tform19.h"
+#include "forms/tform2.h"
 #include "forms/tform20.h"
 #include "forms/tform21.h"
 #include "forms/tform22.h"
@@ -30,6 +24,7 @@
 #include "forms/tform27.h"
 #include "forms/tform28.h"
 #include "forms/tform29.h"
+#include "forms/tform3.h"
 #include "forms/tform30.h"
 #include "forms/tform31.h"
 #include "forms/tform32.h"
@@ -39,6 +34,7 @@
 #include "forms/tform37.h"
 #include "forms/tform38.h"
 #include "forms/tform39.h"
+#include "forms/tform4.h"
 #include "forms/tform40.h"
 #include "forms/tform41.h"
 #include "forms/tform42.h"
@@ -49,7 +45,11 @@
 #include "forms/tform47.h"
 #include "forms/tform48.h"
 #include "forms/tform49.h"
-#include "forms/shared_variables.h"
+#include "forms/tform5.h"
+#include "forms/tform6.h"
+#include "forms/tform7.h"
+#include "forms/tform8.h"
+#include "forms/tform9.h"
 #include "platform/deferred_icons.h"
 
 void createForms()
@@ -112,7 +112,10 @@ void createForms()
 
 QList<Form*> allForms()
 {
-    return {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24, Form25, Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form36, Form37, Form38, Form39, Form40, Form41, Form42, Form43, Form44, Form45, Form46, Form47, Form48, Form49};
+    return {Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10, Form11, Form12,
+            Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24,
+            Form25, Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form36, Form37,
+            Form38, Form39, Form40, Form41, Form42, Form43, Form44, Form45, Form46, Form47, Form48, Form49};
 }
 
 void destroyForms()

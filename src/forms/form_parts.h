@@ -46,8 +46,8 @@ Label* label(QWidget* parent, const QString& name, const QString& caption, int l
 Label* transparentLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top);
 Edit* edit(QWidget* parent, const QString& name, const QString& hint, int left, int top, int width = 57,
            int height = 21);
-CheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, const QString& hint, int left,
-                   int top, int width = 160, int height = 17);
+CheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, const QString& hint, int left, int top,
+                   int width = 160, int height = 17);
 RadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint, int left,
                          int top, int width = 160, int height = 17);
 Button* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width = 75,

@@ -10,7 +10,8 @@ TForm11::TForm11() : Form(QStringLiteral("Form11"), QStringLiteral("介面转换
 {
     describeXpDialog(this, QSize(420, 290));
 
-    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("请输入介面的路径："), QRect(12, 32, 396, 206));
+    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("请输入介面的路径："),
+                         QRect(12, 32, 396, 206));
 
     const QStringList captions = {QStringLiteral("介面一："), QStringLiteral("介面二："), QStringLiteral("介面三："),
                                   QStringLiteral("介面四："), QStringLiteral("介面五："), QStringLiteral("介面六：")};

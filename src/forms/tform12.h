@@ -11,9 +11,9 @@ class TForm12 : public Form {
 public:
     TForm12();
 
-    Image* Image3;   // the picture area
-    Label* Label1;   // 版本：3.05
-    Button* Button1; // 确  定
+    Image* Image3;    // the picture area
+    Label* Label1;    // 版本：3.05
+    Button* Button1;  // 确  定
 
     void Button1Click();
     void FormClose(CloseAction& action);

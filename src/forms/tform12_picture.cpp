@@ -46,10 +46,9 @@ QImage drawAboutBoxPicture()
     p.setOpacity(0.9);
     drawTurned(p, splashart::disc(), QPointF(400, 118), 0);
     p.setOpacity(1);
-    drawTurned(p, splashart::photoCard(92, 120, QColor(120, 170, 230), QColor(210, 230, 250), 1),
-               QPointF(352, 150), -12);
-    drawTurned(p, splashart::photoCard(92, 120, QColor(250, 150, 90), QColor(255, 220, 160), 0),
-               QPointF(404, 176), 8);
+    drawTurned(p, splashart::photoCard(92, 120, QColor(120, 170, 230), QColor(210, 230, 250), 1), QPointF(352, 150),
+               -12);
+    drawTurned(p, splashart::photoCard(92, 120, QColor(250, 150, 90), QColor(255, 220, 160), 0), QPointF(404, 176), 8);
 
     // The maker's plate on the row of the OK button, under a rule.
     p.setPen(QPen(QColor(150, 175, 210), 1));

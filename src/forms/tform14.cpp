@@ -47,8 +47,10 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
 
     SpeedButton1 = describeAlbumWindowButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("确定按钮"),
                                              QStringLiteral("确  定"));
-    Label38 = describeLinkLabel(this, QStringLiteral("Label38"), QStringLiteral("我的主页按钮"), QStringLiteral("我的主页"));
-    Label39 = describeLinkLabel(this, QStringLiteral("Label39"), QStringLiteral("给我写信按钮"), QStringLiteral("给我写信"));
+    Label38 = describeLinkLabel(this, QStringLiteral("Label38"), QStringLiteral("我的主页按钮"),
+                                QStringLiteral("我的主页"));
+    Label39 = describeLinkLabel(this, QStringLiteral("Label39"), QStringLiteral("给我写信按钮"),
+                                QStringLiteral("给我写信"));
 
     takeAlbumButtonMenu(this, describeAlbumButtonMenu(this, false));
 
@@ -77,7 +79,8 @@ TForm14::TForm14() : Form(QStringLiteral("Form14"), QStringLiteral("关于窗体
     SpeedButton1->events.onClick = [this] { SpeedButton1Click(); };
     Label38->events.onClick = [this] { Label38Click(); };
     Label39->events.onClick = [this] { Label39Click(); };
-    const std::pair<const char*, VclControl<QWidget>*> elements[] = {{"ok2", SpeedButton1}, {"htmii", Label38}, {"mailii", Label39}};
+    const std::pair<const char*, VclControl<QWidget>*> elements[] = {
+        {"ok2", SpeedButton1}, {"htmii", Label38}, {"mailii", Label39}};
     for (const auto& [name, control] : elements)
         bindAlbumElementMouse(this, control->events, QString::fromLatin1(name));
     bindAlbumWindowCommands(this);

@@ -13,12 +13,12 @@ class TForm14 : public Form {
 public:
     TForm14();
 
-    Image* Image1;  // background picture
-    Shape* Shape1;  // border frame, [form14shape]
-    Image* Image2;  // the surface over the background that catches the mouse
+    Image* Image1;              // background picture
+    Shape* Shape1;              // border frame, [form14shape]
+    Image* Image2;              // the surface over the background that catches the mouse
     SpeedButton* SpeedButton1;  // OK, [ok2]
-    Label* Label38;  // home page, [htmii]
-    Label* Label39;  // e-mail, [mailii]
+    Label* Label38;             // home page, [htmii]
+    Label* Label39;             // e-mail, [mailii]
 
     // PopupMenu1, the OK button's commands in design mode.
     PopupMenu* PopupMenu1;

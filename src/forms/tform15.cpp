@@ -43,7 +43,7 @@ TForm15::TForm15() : Form(QStringLiteral("Form15"), QStringLiteral("系统设置
     SpeedButton41->events.onClick = [this] { SpeedButton41Click(); };
     SpeedButton1->events.onClick = [this] { SpeedButton1Click(); };
     const std::pair<const char*, SpeedButton*> elements[] = {
-        {"music", SpeedButton37}, {"wav", SpeedButton38}, {"lines", SpeedButton39},
+        {"music", SpeedButton37}, {"wav", SpeedButton38},   {"lines", SpeedButton39},
         {"ende", SpeedButton40},  {"soft2", SpeedButton41}, {"ok", SpeedButton1},
     };
     for (const auto& [name, button] : elements) {
@@ -57,6 +57,10 @@ TForm15::TForm15() : Form(QStringLiteral("Form15"), QStringLiteral("系统设置
 
 SpeedButton* TForm15::elementButton(const QString& section) const
 {
-    return albumElementOfSection<SpeedButton>(section, {{"music", SpeedButton37}, {"wav", SpeedButton38}, {"lines", SpeedButton39},
-                                                        {"ende", SpeedButton40}, {"soft2", SpeedButton41}, {"ok", SpeedButton1}});
+    return albumElementOfSection<SpeedButton>(section, {{"music", SpeedButton37},
+                                                        {"wav", SpeedButton38},
+                                                        {"lines", SpeedButton39},
+                                                        {"ende", SpeedButton40},
+                                                        {"soft2", SpeedButton41},
+                                                        {"ok", SpeedButton1}});
 }

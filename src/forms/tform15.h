@@ -14,9 +14,9 @@ class TForm15 : public Form {
 public:
     TForm15();
 
-    Image* Image1;  // background picture, hidden until [form15] shows one
-    Shape* Shape1;  // border frame, [form15shape]
-    Image* Image2;  // the surface over the background that catches the mouse
+    Image* Image1;               // background picture, hidden until [form15] shows one
+    Shape* Shape1;               // border frame, [form15shape]
+    Image* Image2;               // the surface over the background that catches the mouse
     SpeedButton* SpeedButton1;   // OK, [ok]
     SpeedButton* SpeedButton37;  // music switch, [music]
     SpeedButton* SpeedButton38;  // prompt-sound switch, [wav]

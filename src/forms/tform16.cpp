@@ -42,9 +42,10 @@ TForm16::TForm16() : Form(QStringLiteral("Form16"), QStringLiteral("共享文本
     std::array<Edit*, 4> sizeEdits{};
     for (int i = 0; i < 4; ++i) {
         const int top = 26 + i * 26;
-        sizeLabels[i] = transparentLabel(GroupBox1, QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(boxes[i].caption),
-                                         52, top + 3);
-        sizeEdits[i] = edit(GroupBox1, QStringLiteral("Edit%1").arg(i + 1), QString::fromUtf8(boxes[i].hint), 108, top, 120, 22);
+        sizeLabels[i] = transparentLabel(GroupBox1, QStringLiteral("Label%1").arg(i + 1),
+                                         QString::fromUtf8(boxes[i].caption), 52, top + 3);
+        sizeEdits[i] = edit(GroupBox1, QStringLiteral("Edit%1").arg(i + 1), QString::fromUtf8(boxes[i].hint), 108, top,
+                            120, 22);
     }
     Label1 = sizeLabels[0];
     Label2 = sizeLabels[1];
@@ -62,13 +63,15 @@ TForm16::TForm16() : Form(QStringLiteral("Form16"), QStringLiteral("共享文本
                         {QStringLiteral("左边"), QStringLiteral("居中"), QStringLiteral("右边")},
                         QStringLiteral("文本的对齐方式"), 42);
     Label7 = transparentLabel(TabSheet2, QStringLiteral("Label7"), QStringLiteral("窗体外形："), 34, 75);
-    ComboBox2 = comboAt(TabSheet2, QStringLiteral("ComboBox2"),
-                        {QStringLiteral("Flat"), QStringLiteral("None"), QStringLiteral("Soft"), QStringLiteral("Tile")},
-                        QStringLiteral("文本框的边框外形"), 72);
+    ComboBox2 = comboAt(
+        TabSheet2, QStringLiteral("ComboBox2"),
+        {QStringLiteral("Flat"), QStringLiteral("None"), QStringLiteral("Soft"), QStringLiteral("Tile")},
+        QStringLiteral("文本框的边框外形"), 72);
     Label8 = transparentLabel(TabSheet2, QStringLiteral("Label8"), QStringLiteral("滚动条："), 46, 105);
-    ComboBox3 = comboAt(TabSheet2, QStringLiteral("ComboBox3"),
-                        {QStringLiteral("Both"), QStringLiteral("Horizontal"), QStringLiteral("None"), QStringLiteral("Vertical")},
-                        QStringLiteral("文本框的滚动条"), 102);
+    ComboBox3 = comboAt(
+        TabSheet2, QStringLiteral("ComboBox3"),
+        {QStringLiteral("Both"), QStringLiteral("Horizontal"), QStringLiteral("None"), QStringLiteral("Vertical")},
+        QStringLiteral("文本框的滚动条"), 102);
     Button1 = button(TabSheet2, QStringLiteral("Button1"), QStringLiteral("原始文本"), 106, 132, 100, 24);
     Button1->setHint(QStringLiteral("共享文本开始时显示的内容"));
 

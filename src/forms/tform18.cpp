@@ -56,7 +56,8 @@ TForm18::TForm18() : Form(QStringLiteral("Form18"), QStringLiteral("背景音乐
     Button2 = button(this, QStringLiteral("Button2"), QStringLiteral("删  除"), 324, 142);
     Button2->setHint(QStringLiteral("删除选中的音乐文件"));
     Button2->setEnabled(false);
-    CheckBox1 = checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("循环"), QStringLiteral("循环播放音乐"), 10, 266, 80);
+    CheckBox1 = checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("循环"), QStringLiteral("循环播放音乐"), 10,
+                         266, 80);
     BitBtn1 = button(this, QStringLiteral("BitBtn1"), QStringLiteral("退  出"), 240, 264);
     BitBtn2 = button(this, QStringLiteral("BitBtn2"), QStringLiteral("确  定"), 324, 264);
 

@@ -14,15 +14,15 @@ class TForm18 : public Form {
 public:
     TForm18();
 
-    ListBox* ListBox1;  // the songs, one stored path per line
-    Memo* Memo1;        // hidden: the same lines, from which the confirmation writes
-    CheckBox* CheckBox1;  // "循环", [song] "cyc"
-    Button* Button1;    // "插  入"
-    Button* Button3;    // "播  放", enabled once a line is selected
-    Button* Button4;    // "全  清"
-    Button* Button2;    // "删  除", enabled once a line is selected
-    Button* BitBtn1;    // "退  出"
-    Button* BitBtn2;    // "确  定"
+    ListBox* ListBox1;          // the songs, one stored path per line
+    Memo* Memo1;                // hidden: the same lines, from which the confirmation writes
+    CheckBox* CheckBox1;        // "循环", [song] "cyc"
+    Button* Button1;            // "插  入"
+    Button* Button3;            // "播  放", enabled once a line is selected
+    Button* Button4;            // "全  清"
+    Button* Button2;            // "删  除", enabled once a line is selected
+    Button* BitBtn1;            // "退  出"
+    Button* BitBtn2;            // "确  定"
     MediaPlayer* MediaPlayer1;  // the preview
     // Hidden: the full path of the song just picked.
     // The save-file helper may replace it with the path of a copy inside the program folder, or

@@ -17,10 +17,11 @@ TForm19::TForm19() : Form(QStringLiteral("Form19"), QStringLiteral("附件制作
     RadioButton2 = radioButton(GroupBox1, QStringLiteral("RadioButton2"), QStringLiteral("作为附件一"),
                                QStringLiteral("作为主窗体的附件，点击\"附件\"按钮即可运行该文件。"), 140, 20, 110, 20);
     RadioButton3 = radioButton(GroupBox1, QStringLiteral("RadioButton3"), QStringLiteral("作为附件二"),
-                               QStringLiteral("作为系统设置窗体的附件，点击\"附件\"按钮即可运行该文件。"), 140, 44, 110, 20);
+                               QStringLiteral("作为系统设置窗体的附件，点击\"附件\"按钮即可运行该文件。"), 140, 44, 110,
+                               20);
     RadioButton1 = radioButton(GroupBox1, QStringLiteral("RadioButton1"), QStringLiteral("作为屏幕保护"),
-                               QStringLiteral("作为主窗体中的屏幕保护程序，点击\"屏幕保护\"按钮即可运行该文件。"), 140, 68,
-                               120, 20);
+                               QStringLiteral("作为主窗体中的屏幕保护程序，点击\"屏幕保护\"按钮即可运行该文件。"), 140,
+                               68, 120, 20);
     RadioButton2->setChecked(true);
 
     OleContainer1 = named(new OleContainerBox(this), QStringLiteral("OleContainer1"));

@@ -22,7 +22,8 @@ TForm21::TForm21() : Form(QStringLiteral("Form21"), QStringLiteral("页数设置
 {
     describeXpDialog(this, QSize(440, 336));
 
-    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("请输入图片作为你的每一页："), QRect(10, 32, 420, 256));
+    GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("请输入图片作为你的每一页："),
+                         QRect(10, 32, 420, 256));
 
     ListBox1 = named(new ListBox(GroupBox1), QStringLiteral("ListBox1"));
     ListBox1->setHint(QStringLiteral("图片文件浏览框"));
@@ -44,9 +45,12 @@ TForm21::TForm21() : Form(QStringLiteral("Form21"), QStringLiteral("页数设置
     Image1->setProportional(true);
     Image1->hide();
 
-    Button1 = buttonAt(GroupBox1, QStringLiteral("Button1"), QStringLiteral("插  入"), QStringLiteral("插入图片"), 260, 152);
-    Button2 = buttonAt(GroupBox1, QStringLiteral("Button2"), QStringLiteral("全  清"), QStringLiteral("清空浏览框中的所有图片"), 334, 152);
-    Button3 = buttonAt(GroupBox1, QStringLiteral("Button3"), QStringLiteral("删  除"), QStringLiteral("删除指定的图片"), 260, 184);
+    Button1 = buttonAt(GroupBox1, QStringLiteral("Button1"), QStringLiteral("插  入"), QStringLiteral("插入图片"), 260,
+                       152);
+    Button2 = buttonAt(GroupBox1, QStringLiteral("Button2"), QStringLiteral("全  清"),
+                       QStringLiteral("清空浏览框中的所有图片"), 334, 152);
+    Button3 = buttonAt(GroupBox1, QStringLiteral("Button3"), QStringLiteral("删  除"), QStringLiteral("删除指定的图片"),
+                       260, 184);
     Button3->setEnabled(false);
 
     Label6 = label(GroupBox1, QStringLiteral("Label6"), QStringLiteral("图像转变间隔时间："), 140, 224);

@@ -40,9 +40,11 @@ TForm23::TForm23() : Form(QStringLiteral("Form23"), QStringLiteral("图像浏览
     Label2 = transparentLabel(GroupBox1, QStringLiteral("Label2"), QStringLiteral("宽度："), 160, 43);
     Edit2 = editAt(GroupBox1, QStringLiteral("Edit2"), QStringLiteral("窗体的Width值，以像素为单位。"), 208, 40);
     Label3 = transparentLabel(GroupBox1, QStringLiteral("Label3"), QStringLiteral("顶距："), 32, 83);
-    Edit3 = editAt(GroupBox1, QStringLiteral("Edit3"), QStringLiteral("控件相对主窗体最顶端的距离，以像素为单位。"), 80, 80);
+    Edit3 = editAt(GroupBox1, QStringLiteral("Edit3"), QStringLiteral("控件相对主窗体最顶端的距离，以像素为单位。"), 80,
+                   80);
     Label4 = transparentLabel(GroupBox1, QStringLiteral("Label4"), QStringLiteral("左距："), 160, 83);
-    Edit4 = editAt(GroupBox1, QStringLiteral("Edit4"), QStringLiteral("控件相对主窗体最左端的距离，以像素为单位。"), 208, 80);
+    Edit4 = editAt(GroupBox1, QStringLiteral("Edit4"), QStringLiteral("控件相对主窗体最左端的距离，以像素为单位。"),
+                   208, 80);
 
     TabSheet2 = named(new TabSheet(PageControl1, QStringLiteral("标题")), QStringLiteral("TabSheet2"));
     GroupBox2 = pageGroupBox(TabSheet2, QStringLiteral("GroupBox2"), QStringLiteral("标题设置："));

@@ -82,7 +82,8 @@ TForm24::TForm24() : Form(QStringLiteral("Form24"), QStringLiteral("快捷控件
 
     GroupBox3 = groupAt(this, QStringLiteral("GroupBox3"), QStringLiteral("属性设置："), {8, 32, 318, 241});
     Label1 = labelAt(GroupBox3, QStringLiteral("Label1"), QStringLiteral("显示："), 16, 44);
-    ComboBox1 = listAt(GroupBox3, QStringLiteral("ComboBox1"), kKinds, QStringLiteral("控件选择"), kChooseKind, 60, 40, 90);
+    ComboBox1 = listAt(GroupBox3, QStringLiteral("ComboBox1"), kKinds, QStringLiteral("控件选择"), kChooseKind, 60, 40,
+                       90);
     ComboBox2 = listAt(GroupBox3, QStringLiteral("ComboBox2"), counting(10), QStringLiteral("个数"),
                        QStringLiteral("显示的个数"), 158, 40, 60);
     Label20 = labelAt(GroupBox3, QStringLiteral("Label20"), QStringLiteral("个"), 224, 44);
@@ -99,14 +100,15 @@ TForm24::TForm24() : Form(QStringLiteral("Form24"), QStringLiteral("快捷控件
                         QStringLiteral("点击音效"), QStringLiteral("自动大小"), QStringLiteral("自动缩放"),
                         QStringLiteral("手形鼠标"), QStringLiteral("透明"), QStringLiteral("删除")},
                        QStringLiteral("属性选择"), QStringLiteral("请选择要设置的属性"), 114, 110, 90);
-    CheckBox1 = checkBox(GroupBox3, QStringLiteral("CheckBox1"), QStringLiteral("反值"), QStringLiteral("选中为相反的属性值"),
-                         114, 146, 60, 19);
+    CheckBox1 = checkBox(GroupBox3, QStringLiteral("CheckBox1"), QStringLiteral("反值"),
+                         QStringLiteral("选中为相反的属性值"), 114, 146, 60, 19);
     Button2 = okAt(GroupBox3, QStringLiteral("Button2"), 252, 108);
     SpeedButton3 = layoutButtonAt(GroupBox3, QStringLiteral("SpeedButton3"), false);
 
     GroupBox4 = groupAt(this, QStringLiteral("GroupBox4"), QStringLiteral("大小设置："), {328, 32, 313, 241});
     Label6 = labelAt(GroupBox4, QStringLiteral("Label6"), QStringLiteral("大小："), 16, 44);
-    ComboBox3 = listAt(GroupBox4, QStringLiteral("ComboBox3"), kKinds, QStringLiteral("控件选择"), kChooseKind, 60, 40, 90);
+    ComboBox3 = listAt(GroupBox4, QStringLiteral("ComboBox3"), kKinds, QStringLiteral("控件选择"), kChooseKind, 60, 40,
+                       90);
     Label2 = labelAt(GroupBox4, QStringLiteral("Label2"), QStringLiteral("高度："), 16, 92, false);
     Edit1 = editAt(GroupBox4, QStringLiteral("Edit1"), QStringLiteral("控件的Heigh值,以像素为单位"), 60, 88);
     Label3 = labelAt(GroupBox4, QStringLiteral("Label3"), QStringLiteral("宽度："), 120, 92, false);
@@ -116,7 +118,8 @@ TForm24::TForm24() : Form(QStringLiteral("Form24"), QStringLiteral("快捷控件
 
     GroupBox2 = groupAt(this, QStringLiteral("GroupBox2"), QStringLiteral("排列设置："), {8, 274, 633, 145});
     Label7 = labelAt(GroupBox2, QStringLiteral("Label7"), QStringLiteral("所有"), 16, 44, false);
-    ComboBox6 = listAt(GroupBox2, QStringLiteral("ComboBox6"), kKinds, QStringLiteral("控件选择"), kChooseKind, 48, 40, 90);
+    ComboBox6 = listAt(GroupBox2, QStringLiteral("ComboBox6"), kKinds, QStringLiteral("控件选择"), kChooseKind, 48, 40,
+                       90);
     Label8 = labelAt(GroupBox2, QStringLiteral("Label8"), QStringLiteral("在"), 146, 44, false);
     Label10 = labelAt(GroupBox2, QStringLiteral("Label10"), QStringLiteral("顶距:"), 170, 44, false);
     Edit6 = editAt(GroupBox2, QStringLiteral("Edit6"), QStringLiteral("第一个控件与主窗体最顶端的距离"), 206, 40);

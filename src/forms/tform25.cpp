@@ -41,7 +41,8 @@ TForm25::TForm25() : Form(QStringLiteral("Form25"), QStringLiteral("其它设置
     GroupBox2 = groupBox(this, QStringLiteral("GroupBox2"), QStringLiteral("次要设置："), QRect(216, 32, 306, 224));
     XP_CheckBox1 = checkBox(GroupBox2, QStringLiteral("XP_CheckBox1"), QStringLiteral("使gif图片不闪烁"),
                             QStringLiteral("使用此项后软件运行速度会变慢"), 12, 24, 290);
-    CheckBox1 = checkBox(GroupBox2, QStringLiteral("CheckBox1"), QStringLiteral("窗体总在最前面"), QString(), 12, 24, 290);
+    CheckBox1 = checkBox(GroupBox2, QStringLiteral("CheckBox1"), QStringLiteral("窗体总在最前面"), QString(), 12, 24,
+                         290);
     CheckBox1->hide();
     CheckBox2 = checkBox(GroupBox2, QStringLiteral("CheckBox2"), QStringLiteral("软件不显示在任务栏上"),
                          QStringLiteral("程序运行后会以小图标显示"), 12, 52, 290);
@@ -60,7 +61,8 @@ TForm25::TForm25() : Form(QStringLiteral("Form25"), QStringLiteral("其它设置
     BitBtn1 = button(this, QStringLiteral("BitBtn1"), QStringLiteral("确  定"), 446, 264);
 
     // The bar's Change: every new position, whoever sets it.
-    QObject::connect(ScrollBar1, &QScrollBar::valueChanged, ScrollBar1, [this] { runGuarded([this] { ScrollBar1Change(); }); });
+    QObject::connect(ScrollBar1, &QScrollBar::valueChanged, ScrollBar1,
+                     [this] { runGuarded([this] { ScrollBar1Change(); }); });
     BitBtn1->events.onClick = [this] { BitBtn1Click(); };
     BitBtn2->events.onClick = [this] { BitBtn2Click(); };
     onClose = [this](CloseAction&) { FormClose(); };

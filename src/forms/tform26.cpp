@@ -10,11 +10,12 @@ TForm26::TForm26() : Form(QStringLiteral("Form26"), QStringLiteral("全屏设置
 {
     describeXpDialog(this, QSize(340, 170), {.font = dialogFont()});
 
-    Label1 = transparentLabel(this, QStringLiteral("Label1"), QStringLiteral("你选用了全屏设置，请设置你运行软件时屏幕的分辩率："), 12, 40);
-    ComboBox1 = dropDownList(this, QStringLiteral("ComboBox1"),
-                             {QStringLiteral("无变化"), QStringLiteral("640*480"), QStringLiteral("800*600"),
-                              QStringLiteral("1024*768")},
-                             QStringLiteral("请选择全屏后的分辩率"), 12, 68, 150);
+    Label1 = transparentLabel(this, QStringLiteral("Label1"),
+                              QStringLiteral("你选用了全屏设置，请设置你运行软件时屏幕的分辩率："), 12, 40);
+    ComboBox1 = dropDownList(
+        this, QStringLiteral("ComboBox1"),
+        {QStringLiteral("无变化"), QStringLiteral("640*480"), QStringLiteral("800*600"), QStringLiteral("1024*768")},
+        QStringLiteral("请选择全屏后的分辩率"), 12, 68, 150);
     ComboBox1->setItemIndex(0);
     CheckBox1 = checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("不再提示"),
                          QStringLiteral("选中后，即使窗体设置中使用了全屏也不会提示。"), 12, 104, 120);

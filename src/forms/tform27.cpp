@@ -99,8 +99,15 @@ Tform27::Tform27() : Form(QStringLiteral("Form27"), QStringLiteral("图像浏览
     Panel1->setBounds(-200, -200, 100, 100);
 
     const std::array<std::pair<Timer**, int>, 9> timers = {{
-        {&Timer1, 10}, {&Timer2, 80}, {&Timer3, 5000}, {&Timer4, 15000}, {&Timer5, 1},
-        {&Timer6, 1}, {&Timer7, 1}, {&Timer8, 1}, {&Timer9, 1},
+        {&Timer1, 10},
+        {&Timer2, 80},
+        {&Timer3, 5000},
+        {&Timer4, 15000},
+        {&Timer5, 1},
+        {&Timer6, 1},
+        {&Timer7, 1},
+        {&Timer8, 1},
+        {&Timer9, 1},
     }};
     for (int i = 0; i < int(timers.size()); ++i) {
         Timer* timer = named(new Timer(this), QStringLiteral("Timer%1").arg(i + 1));
@@ -165,8 +172,14 @@ Tform27::Tform27() : Form(QStringLiteral("Form27"), QStringLiteral("图像浏览
     N35->onClick = [this] { N35Click(); };
     N36->onClick = [this] { N36Click(); };
     SlideshowSpeeds = {{
-        {3000, N33, N31}, {5000, N52, N51}, {10000, N34, N101}, {15000, N152, N151},
-        {20000, N202, N201}, {25000, N302, N251}, {30000, N111, N301}, {60000, N601, N110},
+        {3000, N33, N31},
+        {5000, N52, N51},
+        {10000, N34, N101},
+        {15000, N152, N151},
+        {20000, N202, N201},
+        {25000, N302, N251},
+        {30000, N111, N301},
+        {60000, N601, N110},
     }};
     for (int speed = 0; speed < int(SlideshowSpeeds.size()); ++speed) {
         SlideshowSpeeds[speed].mainItem->onClick = [this, speed] { SpeedItemClick(speed); };
@@ -186,8 +199,8 @@ Tform27::Tform27() : Form(QStringLiteral("Form27"), QStringLiteral("图像浏览
     N23->onClick = [this] { N23Click(); };
     N30->onClick = [this] { N30Click(); };
 
-    SavePictureDialog1.filter =
-        QStringLiteral("Jpg file(*.jpg)|*.jpg|Bmp file(*.bmp)|*.bmp|Ptt file(*.ptt)|*.ptt|Pst file(*.pst)|*.pst");
+    SavePictureDialog1.filter = QStringLiteral(
+        "Jpg file(*.jpg)|*.jpg|Bmp file(*.bmp)|*.bmp|Ptt file(*.ptt)|*.ptt|Pst file(*.pst)|*.pst");
     SavePictureDialog1.filterIndex = 1;
     SavePictureDialog1.defaultExt = QStringLiteral("jpg");
     SavePictureDialog1.picturePreview = true;

@@ -62,13 +62,13 @@ public:
     // popup is on (a right press or a switch to best fit turns it on).
     PopupMenu* PopupMenu1;
     bool PopupMenu1AutoPopup = false;
-    MenuItem* N1;     // 下一图像
-    MenuItem* N2;     // 上一图像
-    MenuItem* N3;     // 幻灯片播放 (check)
-    MenuItem* N27;    // 自动播放 (check)
-    MenuItem* N36;    // 随机 (check)
-    MenuItem* N32;    // 图片转换时间
-    MenuItem* N33;    // 3秒 .. 60秒
+    MenuItem* N1;   // 下一图像
+    MenuItem* N2;   // 上一图像
+    MenuItem* N3;   // 幻灯片播放 (check)
+    MenuItem* N27;  // 自动播放 (check)
+    MenuItem* N36;  // 随机 (check)
+    MenuItem* N32;  // 图片转换时间
+    MenuItem* N33;  // 3秒 .. 60秒
     MenuItem* N52;
     MenuItem* N34;
     MenuItem* N152;
@@ -97,13 +97,13 @@ public:
 
     // The slideshow's menu, on the transition surface.
     PopupMenu* PopupMenu2;
-    MenuItem* N14;    // 平铺
-    MenuItem* N15;    // 居中
-    MenuItem* N16;    // 拉伸
-    MenuItem* N35;    // 随机 (check)
-    MenuItem* N20;    // 清除前一图片 (check)
-    MenuItem* N21;    // 图片转换时间
-    MenuItem* N31;    // 3秒 .. 60秒
+    MenuItem* N14;  // 平铺
+    MenuItem* N15;  // 居中
+    MenuItem* N16;  // 拉伸
+    MenuItem* N35;  // 随机 (check)
+    MenuItem* N20;  // 清除前一图片 (check)
+    MenuItem* N21;  // 图片转换时间
+    MenuItem* N31;  // 3秒 .. 60秒
     MenuItem* N51;
     MenuItem* N101;
     MenuItem* N151;
@@ -111,8 +111,8 @@ public:
     MenuItem* N251;
     MenuItem* N301;
     MenuItem* N110;
-    MenuItem* N25;    // 帮助
-    MenuItem* N18;    // 退出幻灯片播放
+    MenuItem* N25;  // 帮助
+    MenuItem* N18;  // 退出幻灯片播放
 
     // The eight slideshow speeds in the order of the registry value "picshow3": the interval in
     // milliseconds and the pair of items, of the main menu and of the slideshow menu, that
@@ -247,8 +247,7 @@ public:
     // that cannot be read throws PlatformError. A JPEG cut short shows what it holds, noted.
     bool LoadBrowserPicture(const QString& path, PictureTargets targets = PictureTargets::Both);
     // Puts a decoded picture into Image1 and PicShow1.
-    void SetBrowserPicture(const QImage& image, const QSize& naturalSize = QSize(),
-                           const QString& path = QString());
+    void SetBrowserPicture(const QImage& image, const QSize& naturalSize = QSize(), const QString& path = QString());
     // The path of the list entry at ViewerIndex; empty when there is no such entry.
     QString ViewerEntryPath() const;
     // Image1 sized to its picture's own size: one picture pixel on one device pixel.

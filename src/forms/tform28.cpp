@@ -30,8 +30,8 @@ TForm28::TForm28() : Form(QStringLiteral("Form28"), QStringLiteral("请选择文
     QStringList sizes;
     for (int k = 1; k <= 20; ++k)
         sizes.append(QString::number(k));
-    ComboBox1 = dropDownList(GroupBox1, QStringLiteral("ComboBox1"), sizes, QStringLiteral("选择您所使用的副控件个数"), 110, 24,
-                             80, 22);
+    ComboBox1 = dropDownList(GroupBox1, QStringLiteral("ComboBox1"), sizes, QStringLiteral("选择您所使用的副控件个数"),
+                             110, 24, 80, 22);
     ComboBox1->setItemIndex(0);
     CheckBox1 = checkBox(GroupBox1, QStringLiteral("CheckBox1"), QStringLiteral("与转换变化同一设置"),
                          QStringLiteral("副图像的转换变化使用连接设置中的图片"), 16, 60, 200, 20);

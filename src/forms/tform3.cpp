@@ -78,7 +78,7 @@ void TForm3::createComponents()
     Memo1 = named(new Memo(this), QStringLiteral("Memo1"));
     Memo1->hide();
 
-    std::array<Button**, 12> buttons = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6,
+    std::array<Button**, 12> buttons = {&Button1, &Button2, &Button3, &Button4,  &Button5,  &Button6,
                                         &Button7, &Button8, &Button9, &Button10, &Button11, &Button12};
     for (int i = 0; i < int(buttons.size()); ++i) {
         *buttons[i] = named(new Button(this), QStringLiteral("Button%1").arg(i + 1));
@@ -193,7 +193,8 @@ bool pictureWithOwnMouseHandlers(const CatalogueEntry& entry)
 void TForm3::bindCanvas()
 {
     onActivate = [this] { FormActivate(); };
-    for (VclControl<QWidget>* surface : {static_cast<VclControl<QWidget>*>(this), static_cast<VclControl<QWidget>*>(Images[2])}) {
+    for (VclControl<QWidget>* surface :
+         {static_cast<VclControl<QWidget>*>(this), static_cast<VclControl<QWidget>*>(Images[2])}) {
         surface->events.onMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { FormMouseDown(b, s, x, y); };
         surface->events.onMouseMove = [this](ShiftState s, int x, int y) { FormMouseMove(s, x, y); };
         surface->events.onMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { FormMouseUp(b, s, x, y); };
@@ -224,7 +225,9 @@ void TForm3::bindCanvas()
                 ElementMouseDown(section, b, s, x, y);
             };
         }
-        control->events.onMouseMove = [this, section](ShiftState s, int x, int y) { ElementMouseMove(section, s, x, y); };
+        control->events.onMouseMove = [this, section](ShiftState s, int x, int y) {
+            ElementMouseMove(section, s, x, y);
+        };
         control->events.onMouseUp = [this, section](MouseButton b, ShiftState s, int x, int y) {
             ElementMouseUp(section, b, s, x, y);
         };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ole_container.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/edits.h"
 #include "platform/controls/file_dialog_component.h"
@@ -13,6 +12,7 @@
 #include "platform/controls/shape.h"
 #include "platform/controls/speed_button.h"
 #include "platform/controls/timer.h"
+#include "platform/ole_container.h"
 
 #include <array>
 
@@ -163,7 +163,7 @@ public:
     void PopupMenu4Change();
 
     // PopupMenu1, the buttons.
-    MenuItem* N4;   // "移动"
+    MenuItem* N4;  // "移动"
     MenuItem* N3;
     MenuItem* N83;  // "调节设置"
     MenuItem* N85;  // "按钮变化"
@@ -180,7 +180,7 @@ public:
     MenuItem* N19;
     MenuItem* N15;  // "删除"
     // PopupMenu3, the pictures.
-    MenuItem* N7;   // "移动"
+    MenuItem* N7;  // "移动"
     MenuItem* N8;
     MenuItem* N58;  // "介面转换"
     MenuItem* N71;  // "页数设置" / "图片转变设置"

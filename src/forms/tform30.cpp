@@ -41,14 +41,18 @@ TForm30::TForm30() : Form(QStringLiteral("Form30"), QStringLiteral("一般设置
     transparentLabel(GroupBox2, QStringLiteral("Label9"), QStringLiteral("left:"), 152, 52);
     Edit7 = edit(GroupBox2, QStringLiteral("Edit7"), QStringLiteral("移动到的左距"), 184, 48, 56);
     transparentLabel(GroupBox2, QStringLiteral("Label10"), QStringLiteral("加入图片："), 8, 80);
-    Edit9 = edit(GroupBox2, QStringLiteral("Edit9"), QStringLiteral("BMP图片的路径，每达到当前位置时转换的图片。"), 72, 76, 124);
+    Edit9 = edit(GroupBox2, QStringLiteral("Edit9"), QStringLiteral("BMP图片的路径，每达到当前位置时转换的图片。"), 72,
+                 76, 124);
     SpeedButton4 = speedButton(GroupBox2, QStringLiteral("SpeedButton4"), QStringLiteral("打  开"),
                                QStringLiteral("选择图片"), 202, 75, 62, 23);
     Button2 = button(GroupBox2, QStringLiteral("Button2"), QStringLiteral("删除记录"), 8, 106, 70);
     Button2->setHint(QStringLiteral("删除最后一次移动位置记录"));
-    SpeedButton2 = speedButton(GroupBox2, QStringLiteral("SpeedButton2"), QStringLiteral("<<"), QStringLiteral("前一记录"), 84, 107, 32, 23);
-    SpeedButton5 = speedButton(GroupBox2, QStringLiteral("SpeedButton5"), QStringLiteral(">"), QStringLiteral("试运行"), 118, 107, 32, 23);
-    SpeedButton3 = speedButton(GroupBox2, QStringLiteral("SpeedButton3"), QStringLiteral(">>"), QStringLiteral("后一记录"), 152, 107, 32, 23);
+    SpeedButton2 = speedButton(GroupBox2, QStringLiteral("SpeedButton2"), QStringLiteral("<<"),
+                               QStringLiteral("前一记录"), 84, 107, 32, 23);
+    SpeedButton5 = speedButton(GroupBox2, QStringLiteral("SpeedButton5"), QStringLiteral(">"), QStringLiteral("试运行"),
+                               118, 107, 32, 23);
+    SpeedButton3 = speedButton(GroupBox2, QStringLiteral("SpeedButton3"), QStringLiteral(">>"),
+                               QStringLiteral("后一记录"), 152, 107, 32, 23);
     Button1 = button(GroupBox2, QStringLiteral("Button1"), QStringLiteral("添加记录"), 190, 106, 70);
     Button1->setHint(QStringLiteral("添加当前移动位置记录"));
     transparentLabel(GroupBox2, QStringLiteral("Label11"), QStringLiteral("移动方式："), 8, 142);

@@ -17,29 +17,29 @@ public:
     TForm30();
 
     PageControl* PageControl1;
-    TabSheet* TabSheet1;  // "一般设置"
-    GroupBox* GroupBox1;  // "起始位置，数值一般不超过800："
-    Edit* Edit3;          // start top, [move] "move0.top"
-    Edit* Edit4;          // start left, "move0.left"
-    CheckBox* CheckBox1;  // "与主窗体一起拖动", [rimform] "go"
-    Edit* Edit5;          // start picture, "pic0"
+    TabSheet* TabSheet1;        // "一般设置"
+    GroupBox* GroupBox1;        // "起始位置，数值一般不超过800："
+    Edit* Edit3;                // start top, [move] "move0.top"
+    Edit* Edit4;                // start left, "move0.left"
+    CheckBox* CheckBox1;        // "与主窗体一起拖动", [rimform] "go"
+    Edit* Edit5;                // start picture, "pic0"
     SpeedButton* SpeedButton1;  // "打  开": picks the start picture
-    TabSheet* TabSheet2;  // "移动设置"
-    GroupBox* GroupBox2;  // "移动设置："
-    Edit* Edit1;          // the record's start, top (disabled)
-    Edit* Edit2;          // the record's start, left (disabled)
-    Edit* Edit6;          // the record's target, top
-    Edit* Edit7;          // the record's target, left
-    Edit* Edit9;          // the record's picture
+    TabSheet* TabSheet2;        // "移动设置"
+    GroupBox* GroupBox2;        // "移动设置："
+    Edit* Edit1;                // the record's start, top (disabled)
+    Edit* Edit2;                // the record's start, left (disabled)
+    Edit* Edit6;                // the record's target, top
+    Edit* Edit7;                // the record's target, left
+    Edit* Edit9;                // the record's picture
     SpeedButton* SpeedButton4;  // "打  开": picks the record's picture
     Button* Button2;            // "删除记录"
     SpeedButton* SpeedButton2;  // "<<"
     SpeedButton* SpeedButton5;  // ">" starts the test run, "||" stops it
     SpeedButton* SpeedButton3;  // ">>"
     Button* Button1;            // "添加记录"
-    ComboBox* ComboBox1;  // "只移动一次", "反复移动", "来回反复移动": [move] "mode"
-    Edit* Edit8;          // step time in ms, [move] "time"
-    Button* BitBtn1;      // "确  定"
+    ComboBox* ComboBox1;        // "只移动一次", "反复移动", "来回反复移动": [move] "mode"
+    Edit* Edit8;                // step time in ms, [move] "time"
+    Button* BitBtn1;            // "确  定"
 
     void SpeedButton1Click();
     void SpeedButton4Click();

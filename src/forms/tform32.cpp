@@ -102,11 +102,16 @@ TForm32::TForm32() : Form(QStringLiteral("Form32"), QStringLiteral("Morphalux-�
     Image1->setBounds(10, 34, 122, 246);
     Image1->setPicture(Picture::drawnWhenUsed(QSize(122, 246), Picture::Png, [] { return wizardPicture(122, 246); }));
 
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("1、Morphalux连接向导为您快捷的制作您的电子相册程序。"), kLeft, 48);
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("2、在制作过程序中，请准备好您的材料，以图片为主。"), kLeft, 80);
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("3、当制作成硬盘版相册时，相册只可以在本机上运行。"), kLeft, 112);
-    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("4、当制作成光盘版相册时，相册可以在其它电脑上运行，"), kLeft, 144);
-    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("但所有的连接文件必须在本软件目录内。"), kLeft + 18, 164);
+    Label1 = label(this, QStringLiteral("Label1"),
+                   QStringLiteral("1、Morphalux连接向导为您快捷的制作您的电子相册程序。"), kLeft, 48);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("2、在制作过程序中，请准备好您的材料，以图片为主。"),
+                   kLeft, 80);
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("3、当制作成硬盘版相册时，相册只可以在本机上运行。"),
+                   kLeft, 112);
+    Label4 = label(this, QStringLiteral("Label4"),
+                   QStringLiteral("4、当制作成光盘版相册时，相册可以在其它电脑上运行，"), kLeft, 144);
+    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("但所有的连接文件必须在本软件目录内。"), kLeft + 18,
+                   164);
 
     Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("请选择介面："), kLeft, 44);
     ComboBox1 = named(new ComboBox(this, ComboBox::DropDownList), QStringLiteral("ComboBox1"));

@@ -42,31 +42,31 @@ public:
     Image* Image2;        // the preview of the chosen sample
 
     // Stage 2: the album's name and pictures.
-    Label* Label7;               // "请输入您的相册名称："
-    Edit* Edit1;                 // the album's name: the caption of main button 1
-    Label* Label8;               // "请输入您的相册图片："
-    Edit* Edit2;                 // the pictures opened last
-    SpeedButton* SpeedButton1;   // "打  开"
-    SpeedButton* SpeedButton2;   // "添   加"
-    Label* Label10;              // "当前共有"
-    Label* Label15;              // the number of pictures added
-    Label* Label11;              // "张图片，共"
-    Label* Label16;              // the number of pages
-    Label* Label12;              // "页"
-    Shape* Shape1;               // the frame round the pictures
-    Shape* Shape2;               // the hatched bar under them
+    Label* Label7;              // "请输入您的相册名称："
+    Edit* Edit1;                // the album's name: the caption of main button 1
+    Label* Label8;              // "请输入您的相册图片："
+    Edit* Edit2;                // the pictures opened last
+    SpeedButton* SpeedButton1;  // "打  开"
+    SpeedButton* SpeedButton2;  // "添   加"
+    Label* Label10;             // "当前共有"
+    Label* Label15;             // the number of pictures added
+    Label* Label11;             // "张图片，共"
+    Label* Label16;             // the number of pages
+    Label* Label12;             // "页"
+    Shape* Shape1;              // the frame round the pictures
+    Shape* Shape2;              // the hatched bar under them
 
     // Stage 3: the window pictures.
-    Label* Label17;              // "请输入您的关于画面："
-    Label* Label19;              // the sample's prompt for the about window's picture
-    Edit* Edit3;                 // the about window's picture, as stored
-    SpeedButton* SpeedButton3;   // "打  开"
-    Label* Label18;              // "请输入您的系统设置画面："
-    Label* Label20;              // the sample's prompt for the system-settings window's picture
-    Edit* Edit4;                 // the system-settings window's picture, as stored
-    SpeedButton* SpeedButton4;   // "打  开"
+    Label* Label17;             // "请输入您的关于画面："
+    Label* Label19;             // the sample's prompt for the about window's picture
+    Edit* Edit3;                // the about window's picture, as stored
+    SpeedButton* SpeedButton3;  // "打  开"
+    Label* Label18;             // "请输入您的系统设置画面："
+    Label* Label20;             // the sample's prompt for the system-settings window's picture
+    Edit* Edit4;                // the system-settings window's picture, as stored
+    SpeedButton* SpeedButton4;  // "打  开"
 
-    Panel* Panel2;   // the rule above the step button
+    Panel* Panel2;    // the rule above the step button
     Button* Button1;  // "下一步", "完  成" before the last step
 
     // Hidden.
@@ -83,13 +83,13 @@ public:
     QString WizardListPath;
     std::unique_ptr<IniFile> WizardPageIni;
     QString WizardPagePath;
-    int WizardChoice = 1;            // the chosen sample k of [skins<k>]
-    int WizardAbout = 0;             // its "about": 0 skips the window pictures
-    int WizardPicturesPerPage = 0;   // its "num"
-    int WizardPage = 1;              // the page the pictures go to
-    int WizardPagePictures = 0;      // the pictures on that page so far
-    int WizardAddIndex = 0;          // the line of Memo2 the next tick adds
-    bool WizardCopyDeclined = false; // this adding's copy of a picture from elsewhere was declined
+    int WizardChoice = 1;             // the chosen sample k of [skins<k>]
+    int WizardAbout = 0;              // its "about": 0 skips the window pictures
+    int WizardPicturesPerPage = 0;    // its "num"
+    int WizardPage = 1;               // the page the pictures go to
+    int WizardPagePictures = 0;       // the pictures on that page so far
+    int WizardAddIndex = 0;           // the line of Memo2 the next tick adds
+    bool WizardCopyDeclined = false;  // this adding's copy of a picture from elsewhere was declined
 
     // The controls each stage shows; the frame and the bar of stage 2 are shown and hidden
     // apart from them, and so are the two prompts of stage 3.

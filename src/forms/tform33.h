@@ -23,22 +23,22 @@ class TForm33 : public Form {
 public:
     TForm33();
 
-    Animate* Animate1;         // the copy animation
-    Label* Label1;             // "待处理文件...", then the file being copied
-    Label* Label2;             // "文件夹位置...", then from where to where
-    ProgressBar* FlatGauge1;   // the visible gauge, 0 to 100
-    ProgressBar* ProgressBar1; // hidden: the master's step, up to 2780
-    ProgressBar* ProgressBar2; // hidden: the work done, up to the weight of the run
-    Edit* Edit1;               // hidden: the full source path of the copy
-    Edit* Edit2;               // hidden: the full target path of the copy
-    Edit* Edit3;               // hidden: the album folder
-    Edit* Edit4;               // hidden: the file named by the current tick, relative
-    Edit* Edit5;               // hidden: "vask" until the CD album's data list is made again
-    Label* Label3;             // hidden: hand-back code of the walk in progress, "0" at rest
-    Label* Label4;             // hidden: hand-back code inside a skin walk, "0" at rest
-    Memo* Memo1;               // hidden: the data list, one file name a line
-    FileListBox* FileListBox1; // hidden: lists the data folder
-    Button* Button1;           // hidden: "复制", the copier
+    Animate* Animate1;          // the copy animation
+    Label* Label1;              // "待处理文件...", then the file being copied
+    Label* Label2;              // "文件夹位置...", then from where to where
+    ProgressBar* FlatGauge1;    // the visible gauge, 0 to 100
+    ProgressBar* ProgressBar1;  // hidden: the master's step, up to 2780
+    ProgressBar* ProgressBar2;  // hidden: the work done, up to the weight of the run
+    Edit* Edit1;                // hidden: the full source path of the copy
+    Edit* Edit2;                // hidden: the full target path of the copy
+    Edit* Edit3;                // hidden: the album folder
+    Edit* Edit4;                // hidden: the file named by the current tick, relative
+    Edit* Edit5;                // hidden: "vask" until the CD album's data list is made again
+    Label* Label3;              // hidden: hand-back code of the walk in progress, "0" at rest
+    Label* Label4;              // hidden: hand-back code inside a skin walk, "0" at rest
+    Memo* Memo1;                // hidden: the data list, one file name a line
+    FileListBox* FileListBox1;  // hidden: lists the data folder
+    Button* Button1;            // hidden: "复制", the copier
     Timer* Timer1;
     Timer* Timer2;
     Timer* Timer3;
@@ -50,7 +50,7 @@ public:
 
     // The state of a run.
     int BuildStep = 0;
-    std::unique_ptr<IniFile> BuildSourceIni;     // the interface file or page file walked
+    std::unique_ptr<IniFile> BuildSourceIni;  // the interface file or page file walked
     int BuildCdAlbum = 0;
     std::unique_ptr<IniFile> AlbumInterfaceIni;  // the album's "\sys.dat"
     int BuildListIndex = 0;
@@ -67,18 +67,18 @@ public:
     int DataListCount = 0;
     QString CopyPathRest;
     int CopyDepth = 0;
-    QStringList LeftOutside;    // files of the design that lie outside the program folder
+    QStringList LeftOutside;  // files of the design that lie outside the program folder
 
     void FormActivate();
     void FormClose();
-    void Timer1Timer();  // the master
-    void Timer2Timer();  // the folder count
-    void Timer3Timer();  // lists
-    void Timer4Timer();  // skins
-    void Timer5Timer();  // button and image page files
-    void Timer6Timer();  // title page files
-    void Timer7Timer();  // data files
-    void Button1Click(); // the copier
+    void Timer1Timer();   // the master
+    void Timer2Timer();   // the folder count
+    void Timer3Timer();   // lists
+    void Timer4Timer();   // skins
+    void Timer5Timer();   // button and image page files
+    void Timer6Timer();   // title page files
+    void Timer7Timer();   // data files
+    void Button1Click();  // the copier
     // Copies the file Edit4 names when it exists, else gives the tick back to owner.
     void DispatchCopy(Timer* owner);
 

@@ -14,16 +14,16 @@ class TForm34 : public Form {
 public:
     TForm34();
 
-    Label* Label2;                       // "相册名称："
-    Edit* Edit1;                         // the album's name
-    CheckBox* CheckBox1;                 // "带自启动文件"
-    GroupBox* GroupBox1;                 // "保存路径："
+    Label* Label2;        // "相册名称："
+    Edit* Edit1;          // the album's name
+    CheckBox* CheckBox1;  // "带自启动文件"
+    GroupBox* GroupBox1;  // "保存路径："
     DriveComboBox* DriveComboBox1;
-    DirectoryListBox* DirectoryListBox1; // the album folder
-    Label* Label1;                       // the note on making a folder
-    Button* Button1;                     // "保  存"
-    PopupMenu* PopupMenu1;               // of the folder list
-    MenuItem* N1;                        // "创建目录"
+    DirectoryListBox* DirectoryListBox1;  // the album folder
+    Label* Label1;                        // the note on making a folder
+    Button* Button1;                      // "保  存"
+    PopupMenu* PopupMenu1;                // of the folder list
+    MenuItem* N1;                         // "创建目录"
 
     void FormActivate();
     void Button1Click();

@@ -66,7 +66,8 @@ TForm36::TForm36() : Form(QStringLiteral("Form36"), QStringLiteral("新建"))
     RadioButton1 = radioButton(GroupBox1, QStringLiteral("RadioButton1"), QStringLiteral("硬盘版相册"),
                                QStringLiteral("相册只能在本机上运行。"), 30, 82, 110, 20);
     RadioButton2 = radioButton(GroupBox1, QStringLiteral("RadioButton2"), QStringLiteral("光盘版相册"),
-                               QStringLiteral("相册可以在其它机子上运行，但所有连接的文件都必须在本软件目录内。"), 180, 82, 110, 20);
+                               QStringLiteral("相册可以在其它机子上运行，但所有连接的文件都必须在本软件目录内。"), 180,
+                               82, 110, 20);
     RadioButton2->QRadioButton::setChecked(true);
 
     CheckBox1 = checkBox(this, QStringLiteral("CheckBox1"), QStringLiteral("清除连接设置及共享文本"),

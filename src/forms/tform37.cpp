@@ -12,8 +12,7 @@ namespace {
 FileAssociation associationRow(const char* kind)
 {
     const QString k = QLatin1String(kind);
-    return {u'.' + k, QLatin1String("Varifex.") + k, k.toUpper() + QStringLiteral("图像文件"),
-            QString(), QString()};
+    return {u'.' + k, QLatin1String("Varifex.") + k, k.toUpper() + QStringLiteral("图像文件"), QString(), QString()};
 }
 
 }  // namespace
@@ -23,7 +22,8 @@ TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览
     describeXpDialog(this, QSize(482, 539), {.stayOnTop = false});
 
     GroupBox1 = groupBox(this, QStringLiteral("GroupBox1"), QStringLiteral("文件关联设置："), QRect(16, 36, 450, 112));
-    Label1 = label(GroupBox1, QStringLiteral("Label1"), QStringLiteral("点击以下按钮将用本软件来观赏BMP、JPG、PTT、PST图像文件！"), 16, 28);
+    Label1 = label(GroupBox1, QStringLiteral("Label1"),
+                   QStringLiteral("点击以下按钮将用本软件来观赏BMP、JPG、PTT、PST图像文件！"), 16, 28);
     XP_Button1 = button(GroupBox1, QStringLiteral("XP_Button1"), QStringLiteral("文件关联"), 16, 60, 100, 28);
     XP_Button1->setHint(QStringLiteral("点击与Jpg、Bmp文件关联"));
     Label2 = named(new Label(GroupBox1), QStringLiteral("Label2"));
@@ -37,7 +37,8 @@ TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览
     XP_CheckBox1 = checkBox(GroupBox2, QStringLiteral("XP_CheckBox1"), QStringLiteral("是否浏览图片时使用背景音乐"),
                             QStringLiteral("选中后当浏览Jpg、Bmp图片的时候会自动播放音乐"), 16, 26, 300, 20);
 
-    GroupBox3 = groupBox(GroupBox2, QStringLiteral("GroupBox3"), QStringLiteral("请选择背景音乐的位置："), QRect(12, 56, 426, 250));
+    GroupBox3 = groupBox(GroupBox2, QStringLiteral("GroupBox3"), QStringLiteral("请选择背景音乐的位置："),
+                         QRect(12, 56, 426, 250));
     DriveComboBox1 = named(new DriveComboBox(GroupBox3), QStringLiteral("DriveComboBox1"));
     DriveComboBox1->setBounds(12, 26, 196, 22);
     DirectoryListBox1 = named(new DirectoryListBox(GroupBox3), QStringLiteral("DirectoryListBox1"));

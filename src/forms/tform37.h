@@ -19,13 +19,13 @@ class TForm37 : public Form {
 public:
     TForm37();
 
-    GroupBox* GroupBox1;        // 文件关联设置：
-    Label* Label1;              // what the association does
-    Button* XP_Button1;         // 文件关联
-    Label* Label2;              // the association's result, hidden until it ran
-    GroupBox* GroupBox2;        // 背景音乐设置：
-    CheckBox* XP_CheckBox1;     // the music switch
-    GroupBox* GroupBox3;        // 请选择背景音乐的位置：
+    GroupBox* GroupBox1;     // 文件关联设置：
+    Label* Label1;           // what the association does
+    Button* XP_Button1;      // 文件关联
+    Label* Label2;           // the association's result, hidden until it ran
+    GroupBox* GroupBox2;     // 背景音乐设置：
+    CheckBox* XP_CheckBox1;  // the music switch
+    GroupBox* GroupBox3;     // 请选择背景音乐的位置：
     DriveComboBox* DriveComboBox1;
     DirectoryListBox* DirectoryListBox1;  // the music folder
     // The songs of the music folder: the playlist. A double click plays one.

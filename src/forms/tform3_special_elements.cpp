@@ -27,9 +27,13 @@ void TForm3::bindSpecialElements()
     for (int shape = 2; shape <= 6; ++shape) {
         Shapes[shape]->move(8, 328);
         Shape* frame = Shapes[shape];
-        frame->events.onMouseDown = [this, shape](MouseButton b, ShiftState s, int x, int y) { ShapeMouseDown(shape, b, s, x, y); };
+        frame->events.onMouseDown = [this, shape](MouseButton b, ShiftState s, int x, int y) {
+            ShapeMouseDown(shape, b, s, x, y);
+        };
         frame->events.onMouseMove = [this, shape](ShiftState s, int x, int y) { ShapeMouseMove(shape, s, x, y); };
-        frame->events.onMouseUp = [this, shape](MouseButton b, ShiftState s, int x, int y) { ShapeMouseUp(shape, b, s, x, y); };
+        frame->events.onMouseUp = [this, shape](MouseButton b, ShiftState s, int x, int y) {
+            ShapeMouseUp(shape, b, s, x, y);
+        };
         frame->events.onContextPopup = [this, shape](QPoint, bool& handled) {
             handled = true;
             ShapeContextPopup(shape);
@@ -74,9 +78,15 @@ void TForm3::bindSpecialElements()
     // 58, 59) and the window-adjust pictures (60, 61).
     for (int image = 45; image <= 61; ++image) {
         Control* picture = Images[image];
-        picture->events.onMouseDown = [this, image](MouseButton b, ShiftState s, int x, int y) { PictureMouseDown(image, b, s, x, y); };
+        picture->events.onMouseDown = [this, image](MouseButton b, ShiftState s, int x, int y) {
+            PictureMouseDown(image, b, s, x, y);
+        };
         picture->events.onMouseMove = [this, image](ShiftState s, int x, int y) { PictureMouseMove(image, s, x, y); };
-        picture->events.onMouseUp = [this, image](MouseButton b, ShiftState s, int x, int y) { PictureMouseUp(image, b, s, x, y); };
+        picture->events.onMouseUp = [this, image](MouseButton b, ShiftState s, int x, int y) {
+            PictureMouseUp(image, b, s, x, y);
+        };
     }
-    Labels[48]->events.onMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { Label48MouseDown(b, s, x, y); };
+    Labels[48]->events.onMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
+        Label48MouseDown(b, s, x, y);
+    };
 }

@@ -17,24 +17,24 @@ public:
     TForm4();
 
     PageControl* PageControl1;
-    TabSheet* TabSheet1;   // "大小"
-    GroupBox* GroupBox1;   // "大小设置，数值一般不超过800："
-    Label* Label1;         // "高度："
-    Edit* Edit1;           // height
-    Label* Label2;         // "宽度："
-    Edit* Edit2;           // width
-    Label* Label3;         // "顶距："
-    Edit* Edit3;           // top
-    Label* Label4;         // "左距："
-    Edit* Edit4;           // left
-    TabSheet* TabSheet2;   // "标题"
-    GroupBox* GroupBox2;   // "标题设置："
-    Label* Label5;         // "标题："
-    Edit* Edit5;           // caption
-    Label* Label6;         // "方式："
-    ComboBox* ComboBox1;   // glyph placement: "bottom", "left", "right", "top"
-    Shape* Shape1;         // the colour swatch
-    Button* BitBtn1;       // "确  定"
+    TabSheet* TabSheet1;  // "大小"
+    GroupBox* GroupBox1;  // "大小设置，数值一般不超过800："
+    Label* Label1;        // "高度："
+    Edit* Edit1;          // height
+    Label* Label2;        // "宽度："
+    Edit* Edit2;          // width
+    Label* Label3;        // "顶距："
+    Edit* Edit3;          // top
+    Label* Label4;        // "左距："
+    Edit* Edit4;          // left
+    TabSheet* TabSheet2;  // "标题"
+    GroupBox* GroupBox2;  // "标题设置："
+    Label* Label5;        // "标题："
+    Edit* Edit5;          // caption
+    Label* Label6;        // "方式："
+    ComboBox* ComboBox1;  // glyph placement: "bottom", "left", "right", "top"
+    Shape* Shape1;        // the colour swatch
+    Button* BitBtn1;      // "确  定"
 
     // OK writes the fields into the target's section and applies them; every close gives the
     // designed window back, undoes the opener's layout changes and centres the dialog. A press

@@ -11,9 +11,9 @@ class TForm40 : public Form {
 public:
     TForm40();
 
-    Shape* Shape1;   // the frame, filling the window
-    Label* Label1;   // the song's file name
-    Timer* Timer1;   // hides the box
+    Shape* Shape1;  // the frame, filling the window
+    Label* Label1;  // the song's file name
+    Timer* Timer1;  // hides the box
 
     void Timer1Timer();
     void FormClose(CloseAction& action);

@@ -15,10 +15,10 @@ class TForm43 : public Form {
 public:
     TForm43();
 
-    Label* Label1;  // 固定名称：
-    Edit* Edit1;    // the fixed name
-    Label* Label2;  // 名称后增加的起始数字：
-    Edit* Edit2;    // the first running number
+    Label* Label1;       // 固定名称：
+    Edit* Edit1;         // the fixed name
+    Label* Label2;       // 名称后增加的起始数字：
+    Edit* Edit2;         // the first running number
     Button* XP_Button1;  // 重命名
     ProgressBar* FlatProgressBar1;
     Timer* Timer1;  // one file per tick

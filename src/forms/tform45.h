@@ -15,19 +15,19 @@ class TForm45 : public Form {
 public:
     TForm45();
 
-    Label* Label1;        // 当前时间：
-    Label* Label2;        // the time tag that "添加时间" puts in front of the current line
-    Label* Label3;        // the song's name, which names the saved file
-    Memo* Memo1;          // the lyrics text
-    ListBox* ListBox1;    // the lines during a run, over the text; a click chooses the current line
-    Button* XP_Button1;   // 开始制作
-    Button* XP_Button5;   // 暂  停 / 播  放
-    Button* XP_Button4;   // 添加时间
-    Button* XP_Button6;   // 清除时间
-    Button* XP_Button2;   // 测  试 / 停  止: a run is in progress while it reads "停  止"
-    Button* XP_Button3;   // 保存当前歌词
+    Label* Label1;              // 当前时间：
+    Label* Label2;              // the time tag that "添加时间" puts in front of the current line
+    Label* Label3;              // the song's name, which names the saved file
+    Memo* Memo1;                // the lyrics text
+    ListBox* ListBox1;          // the lines during a run, over the text; a click chooses the current line
+    Button* XP_Button1;         // 开始制作
+    Button* XP_Button5;         // 暂  停 / 播  放
+    Button* XP_Button4;         // 添加时间
+    Button* XP_Button6;         // 清除时间
+    Button* XP_Button2;         // 测  试 / 停  止: a run is in progress while it reads "停  止"
+    Button* XP_Button3;         // 保存当前歌词
     MediaPlayer* MediaPlayer1;  // the maker's own player
-    Timer* Timer1;        // refreshes Label2 while the song plays
+    Timer* Timer1;              // refreshes Label2 while the song plays
 
     void XP_Button1Click();
     void XP_Button2Click();

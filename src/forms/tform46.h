@@ -16,10 +16,10 @@ class TForm46 : public Form {
 public:
     TForm46();
 
-    Shape* Shape1;   // the background
-    Label* Label1;   // the lyric shown
-    Button* Button1; // hidden "歌词显示": the lyrics loader
-    Timer* Timer1;   // the display step
+    Shape* Shape1;    // the background
+    Label* Label1;    // the lyric shown
+    Button* Button1;  // hidden "歌词显示": the lyrics loader
+    Timer* Timer1;    // the display step
     // The loaded lyrics, normalised, one entry a line (the system keeps them in a hidden memo).
     QStringList Memo1;
 

@@ -25,7 +25,8 @@ TForm47::TForm47() : Form(QStringLiteral("Form47"), QStringLiteral("图片格式
 
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("保存类型："), 440, 186);
     FlatComboBox1 = named(new ComboBox(this, ComboBox::DropDownList), QStringLiteral("FlatComboBox1"));
-    FlatComboBox1->setItems({QStringLiteral("Jpg"), QStringLiteral("Bmp"), QStringLiteral("Ptt"), QStringLiteral("Pst")});
+    FlatComboBox1->setItems(
+        {QStringLiteral("Jpg"), QStringLiteral("Bmp"), QStringLiteral("Ptt"), QStringLiteral("Pst")});
     // "Jpg" shows while no type is chosen yet.
     FlatComboBox1->setPlaceholderText(QStringLiteral("Jpg"));
     FlatComboBox1->setBounds(440, 204, 112, 21);

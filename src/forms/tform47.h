@@ -20,17 +20,17 @@ class TForm47 : public Form {
 public:
     TForm47();
 
-    Label* Label3;   // 图像浏览：, then the batch line
-    Image* Image1;   // the picture being converted
-    Button* XP_Button1;  // 打     开
-    Button* XP_Button2;  // 保     存: save in place
-    Button* XP_Button3;  // 另存为...: save as
-    Button* XP_Button6;  // 退    出
-    Label* Label2;   // 保存类型：
+    Label* Label3;            // 图像浏览：, then the batch line
+    Image* Image1;            // the picture being converted
+    Button* XP_Button1;       // 打     开
+    Button* XP_Button2;       // 保     存: save in place
+    Button* XP_Button3;       // 另存为...: save as
+    Button* XP_Button6;       // 退    出
+    Label* Label2;            // 保存类型：
     ComboBox* FlatComboBox1;  // the target type: Jpg, Bmp, Ptt, Pst
     CheckBox* XP_CheckBox1;   // 设置密码 (PTT)
-    Edit* Edit1;     // the password: at most 8 characters, shown as "#"
-    Label* Label4;   // the progress text
+    Edit* Edit1;              // the password: at most 8 characters, shown as "#"
+    Label* Label4;            // the progress text
     ProgressBar* FlatProgressBar1;
 
     // Hidden: the opened file names, one a line, relative to the source folder; the PTT row

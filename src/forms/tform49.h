@@ -18,8 +18,8 @@ public:
     SpeedButton* SpeedButton3;  // "下一步"
     SpeedButton* SpeedButton4;  // "缩  小", without an action
     SpeedButton* SpeedButton5;  // "重新开始"
-    Memo* Memo1;    // the step's text
-    Image* Image1;  // the step's picture
+    Memo* Memo1;                // the step's text
+    Image* Image1;              // the step's picture
 
     // Shows step TutorialStep from the tutorial file: its caption, its text (every "&" a line
     // break) and its picture, hidden when it has none.

@@ -73,7 +73,8 @@ Edit* timeField(QWidget* other, const char* name, const QString& hint, const QSt
 
 CheckBox* showWindowBox(QWidget* other, const char* name)
 {
-    return checkBox(other, QLatin1String(name), QStringLiteral("显示窗体"), QStringLiteral("使用并显示该窗体"), 10, 52, 110);
+    return checkBox(other, QLatin1String(name), QStringLiteral("显示窗体"), QStringLiteral("使用并显示该窗体"), 10, 52,
+                    110);
 }
 
 CheckBox* proportionalBox(QWidget* other, const char* name, int left = 130, int top = 52)
@@ -101,8 +102,10 @@ PictureChoice pictureChoice(QWidget* pictures, const char* none, const char* use
     QWidget* pair = new QWidget(pictures);
     pair->setGeometry(10, 20, 300, 24);
     PictureChoice c;
-    c.none = radioButton(pair, QLatin1String(none), QStringLiteral("不使用背景"), QStringLiteral("不使用背景"), 0, 4, 110);
-    c.use = radioButton(pair, QLatin1String(use), QStringLiteral("使用背景"), QStringLiteral("使用背景，但必须输入图片"), 140, 4, 110);
+    c.none = radioButton(pair, QLatin1String(none), QStringLiteral("不使用背景"), QStringLiteral("不使用背景"), 0, 4,
+                         110);
+    c.use = radioButton(pair, QLatin1String(use), QStringLiteral("使用背景"),
+                        QStringLiteral("使用背景，但必须输入图片"), 140, 4, 110);
     c.path = edit(pictures, QLatin1String(path), kPictureHint, 10, 54, 320);
     c.picker = button(pictures, QLatin1String(picker), QStringLiteral("选择背景"), 340, 52, 80);
     c.picker->setHint(QStringLiteral("选择背景图片"));
@@ -121,7 +124,8 @@ void picturePath(QWidget* pictures, const char* path, const char* picker, Edit*&
 void followBoxes(QWidget* other, const char* movable, const char* follow, const char* together, CheckBox*& a,
                  CheckBox*& b, CheckBox*& c)
 {
-    a = checkBox(other, QLatin1String(movable), QStringLiteral("窗体可移动"), QStringLiteral("选中后，鼠标可以拖动窗体移动。"), 250, 52, 110);
+    a = checkBox(other, QLatin1String(movable), QStringLiteral("窗体可移动"),
+                 QStringLiteral("选中后，鼠标可以拖动窗体移动。"), 250, 52, 110);
     b = checkBox(other, QLatin1String(follow), QStringLiteral("跟随主窗体移动"),
                  QStringLiteral("选中后，当主窗体被鼠标拖动时，系统设置窗体跟随移动"), 10, 76, 130);
     c = checkBox(other, QLatin1String(together), QStringLiteral("与主窗体同时激活"),
@@ -152,7 +156,8 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     TabSheet4->setTabVisible(false);
 
     const QStringList windowItems = {QStringLiteral("自定义"), QStringLiteral("全屏"), QStringLiteral("自动适应")};
-    const QStringList albumItems = {QStringLiteral("相对于软件"), QStringLiteral("居中于软件"), QStringLiteral("居中于窗口")};
+    const QStringList albumItems = {QStringLiteral("相对于软件"), QStringLiteral("居中于软件"),
+                                    QStringLiteral("居中于窗口")};
     Geometry g;
     GroupBox* other;
     GroupBox* pictures;
@@ -164,7 +169,8 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     g = geometryGroup(GroupBox1, "Edit3", "Edit4", "Edit5", "Edit6");
     Edit3 = g.height, Edit4 = g.width, Edit5 = g.top, Edit6 = g.left;
     other = otherGroup(GroupBox1, "Shape1", Shape1);
-    Edit7 = timeField(other, "Edit7", QStringLiteral("窗体的显示时间，使用动画启动时根据动画文件的长度确定。"), QStringLiteral("3000"));
+    Edit7 = timeField(other, "Edit7", QStringLiteral("窗体的显示时间，使用动画启动时根据动画文件的长度确定。"),
+                      QStringLiteral("3000"));
     CheckBox11 = showWindowBox(other, "CheckBox11");
     CheckBox8 = proportionalBox(other, "CheckBox8");
     pictures = pictureGroup(GroupBox1, QStringLiteral("设置启动窗体的显示方式："));
@@ -273,7 +279,8 @@ TForm5::TForm5() : Form(QStringLiteral("Form5"), QStringLiteral("窗体设置"))
     BitBtn1->events.onClick = [this] { BitBtn1Click(); };
     BitBtn2->events.onClick = [this] { BitBtn2Click(); };
     Button10->events.onClick = [this] { Button10Click(); };
-    for (RadioGroup* group : {RadioGroup2, RadioGroup6, RadioGroup4, RadioGroup8, RadioGroup10, RadioGroup14, RadioGroup12})
+    for (RadioGroup* group :
+         {RadioGroup2, RadioGroup6, RadioGroup4, RadioGroup8, RadioGroup10, RadioGroup14, RadioGroup12})
         group->events.onClick = [this, group] { placementChanged(group); };
     for (CheckBox* box : {CheckBox11, CheckBox12, CheckBox14})
         box->events.onClick = [this, box] { showWindowClicked(box); };

@@ -21,13 +21,13 @@ public:
     PageControl* PageControl1;
     // The pages in their order; the tab index counts the visible ones only: 0 start-up,
     // 1 backdrop, 2 main, 3 end, 4 system settings, 5 about.
-    TabSheet* TabSheet1;  // "启动窗体"
-    TabSheet* TabSheet2;  // "修饰窗体"
-    TabSheet* TabSheet3;  // "主窗体"
-    TabSheet* TabSheet4;  // "副窗体", tab hidden
-    TabSheet* TabSheet5;  // "结束窗体"
-    TabSheet* TabSheet7;  // "系统设置窗体"
-    TabSheet* TabSheet6;  // "关于窗体"
+    TabSheet* TabSheet1;   // "启动窗体"
+    TabSheet* TabSheet2;   // "修饰窗体"
+    TabSheet* TabSheet3;   // "主窗体"
+    TabSheet* TabSheet4;   // "副窗体", tab hidden
+    TabSheet* TabSheet5;   // "结束窗体"
+    TabSheet* TabSheet7;   // "系统设置窗体"
+    TabSheet* TabSheet6;   // "关于窗体"
     GroupBox* GroupBox1;   // "启动窗体设置："
     GroupBox* GroupBox7;   // "修饰窗体设置："
     GroupBox* GroupBox4;   // "主窗体设置："
@@ -38,23 +38,23 @@ public:
 
     // Start-up window [form1].
     RadioGroup* RadioGroup2;  // "自定义", "全屏", "自动适应"
-    Edit* Edit3;  // height
-    Edit* Edit4;  // width
-    Edit* Edit5;  // top
-    Edit* Edit6;  // left
+    Edit* Edit3;              // height
+    Edit* Edit4;              // width
+    Edit* Edit5;              // top
+    Edit* Edit6;              // left
     Shape* Shape1;
-    Edit* Edit7;  // "窗体结束时间" in ms
-    CheckBox* CheckBox11;  // "显示窗体"
-    CheckBox* CheckBox8;   // "背景宿放"
+    Edit* Edit7;                // "窗体结束时间" in ms
+    CheckBox* CheckBox11;       // "显示窗体"
+    CheckBox* CheckBox8;        // "背景宿放"
     RadioButton* RadioButton1;  // "以图片形式作为启动画面"
     RadioButton* RadioButton2;  // "以网页形式作为启动画面", invisible
     RadioButton* RadioButton9;  // "以动画形式作为启动画面"
-    Edit* Edit1;    // picture
-    Edit* Edit2;    // web page, invisible
-    Edit* Edit29;   // video
-    Button* Button1;  // "打开图片"
-    Button* Button2;  // "打开网页", invisible
-    Button* Button7;  // "打开动画"
+    Edit* Edit1;                // picture
+    Edit* Edit2;                // web page, invisible
+    Edit* Edit29;               // video
+    Button* Button1;            // "打开图片"
+    Button* Button2;            // "打开网页", invisible
+    Button* Button7;            // "打开动画"
 
     // Backdrop [form2].
     RadioGroup* RadioGroup6;
@@ -63,8 +63,8 @@ public:
     Edit* Edit16;  // top
     Edit* Edit17;  // left
     Shape* Shape3;
-    CheckBox* CheckBox12;  // "显示窗体"
-    CheckBox* CheckBox7;   // "背景宿放"
+    CheckBox* CheckBox12;       // "显示窗体"
+    CheckBox* CheckBox7;        // "背景宿放"
     RadioButton* RadioButton5;  // "不使用背景"
     RadioButton* RadioButton6;  // "使用背景"
     Edit* Edit9;
@@ -72,14 +72,14 @@ public:
 
     // Main window [form3].
     RadioGroup* RadioGroup4;  // "自定义", "全屏", "自动居中"
-    Edit* Edit11;  // height
-    Edit* Edit12;  // width
-    Edit* Edit13;  // top
-    Edit* Edit14;  // left
+    Edit* Edit11;             // height
+    Edit* Edit12;             // width
+    Edit* Edit13;             // top
+    Edit* Edit14;             // left
     Shape* Shape2;
-    CheckBox* CheckBox6;  // "背景宿放"
-    CheckBox* CheckBox5;  // "窗体可移动"
-    CheckBox* CheckBox1;  // "窗体透明", invisible
+    CheckBox* CheckBox6;        // "背景宿放"
+    CheckBox* CheckBox5;        // "窗体可移动"
+    CheckBox* CheckBox1;        // "窗体透明", invisible
     RadioButton* RadioButton3;  // "不使用背景"
     RadioButton* RadioButton4;  // "使用背景"
     Edit* Edit8;
@@ -92,7 +92,7 @@ public:
     Edit* Edit21;  // top
     Edit* Edit22;  // left
     Shape* Shape4;
-    CheckBox* CheckBox2;  // "窗体透明"
+    CheckBox* CheckBox2;        // "窗体透明"
     RadioButton* RadioButton7;  // "不使用背景"
     RadioButton* RadioButton8;  // "使用背景"
     Edit* Edit18;
@@ -100,12 +100,12 @@ public:
 
     // End window [form5].
     RadioGroup* RadioGroup10;  // "自定义", "全屏", "自动适应"
-    Edit* Edit24;  // height
-    Edit* Edit25;  // width
-    Edit* Edit26;  // top
-    Edit* Edit27;  // left
+    Edit* Edit24;              // height
+    Edit* Edit25;              // width
+    Edit* Edit26;              // top
+    Edit* Edit27;              // left
     Shape* Shape5;
-    Edit* Edit28;  // "窗体结束时间" in ms
+    Edit* Edit28;          // "窗体结束时间" in ms
     CheckBox* CheckBox14;  // "显示窗体"
     CheckBox* CheckBox9;   // "背景宿放"
     Edit* Edit23;
@@ -113,15 +113,15 @@ public:
 
     // System-settings window [form15].
     RadioGroup* RadioGroup14;  // "相对于软件", "居中于软件", "居中于窗口"
-    Edit* Edit38;  // height
-    Edit* Edit39;  // width
-    Edit* Edit40;  // top
-    Edit* Edit41;  // left
+    Edit* Edit38;              // height
+    Edit* Edit39;              // width
+    Edit* Edit40;              // top
+    Edit* Edit41;              // left
     Shape* Shape7;
-    CheckBox* CheckBox4;   // "背景宿放"
-    CheckBox* CheckBox15;  // "窗体可移动"
-    CheckBox* CheckBox16;  // "跟随主窗体移动"
-    CheckBox* CheckBox17;  // "与主窗体同时激活"
+    CheckBox* CheckBox4;         // "背景宿放"
+    CheckBox* CheckBox15;        // "窗体可移动"
+    CheckBox* CheckBox16;        // "跟随主窗体移动"
+    CheckBox* CheckBox17;        // "与主窗体同时激活"
     RadioButton* RadioButton10;  // "不使用背景"
     RadioButton* RadioButton11;  // "使用背景"
     Edit* Edit36;

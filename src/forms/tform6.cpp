@@ -221,7 +221,8 @@ void TForm6::createHiddenControls()
     Button3 = named(new Button(this), QStringLiteral("Button3"));
     Button3->setCaption(QStringLiteral("窗口返回"));
     Button3->events.onClick = [this] { Button3Click(); };
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Memo1, Memo3, Edit1, Edit2, FileListBox1, Button1, Button2, Button3})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Memo1, Memo3, Edit1, Edit2, FileListBox1, Button1,
+                                                      Button2, Button3})
         w->hide();
 
     auto timer = [this](const char* name, int interval, bool enabled, void (TForm6::*handler)()) {

@@ -107,10 +107,10 @@ public:
     Timer* Timer6;  // pause between two pointer watches
 
     // Interface files.
-    void N6Click();   // save
-    void N5Click();   // load, from the menu or from the album wizard
-    void N17Click();  // undo
-    void N18Click();  // redo
+    void N6Click();       // save
+    void N5Click();       // load, from the menu or from the album wizard
+    void N17Click();      // undo
+    void N18Click();      // redo
     void Button2Click();  // hide all
     // New and the preview run.
     void N23Click();

@@ -11,7 +11,9 @@ void TForm6::createControlsMenuItems()
     const auto add = [](PopupMenu* menu, const QString& caption, Command click) {
         menu->addItem(QString(), caption)->onClick = std::move(click);
     };
-    const auto submenu = [](PopupMenu* menu, const QString& caption) { return MainMenu::addSubmenu(menu, QString(), caption); };
+    const auto submenu = [](PopupMenu* menu, const QString& caption) {
+        return MainMenu::addSubmenu(menu, QString(), caption);
+    };
     const auto groupMenu = [](MenuItem* group) { return static_cast<PopupMenu*>(group->menu()); };
     const auto run = [this](void (TForm6::*tool)()) { return Command([this, tool] { (this->*tool)(); }); };
     const auto palette = [](void (TForm7::*add)()) { return Command([add] { (Form7->*add)(); }); };
@@ -49,7 +51,8 @@ void TForm6::createControlsMenuItems()
         add(forms, imageMode, std::move(image));
         add(forms, titleMode, std::move(title));
     };
-    const auto functionElement = [&](const QString& caption, Command button, const QString& kind, const QString& element = {}) {
+    const auto functionElement = [&](const QString& caption, Command button, const QString& kind,
+                                     const QString& element = {}) {
         threeForms(caption, std::move(button), imageForm(kind, element), titleForm(kind, element));
     };
     add(tools, QStringLiteral("标题栏"), run(&TForm6::SpeedButton2Click));
@@ -60,23 +63,30 @@ void TForm6::createControlsMenuItems()
     functionElement(QStringLiteral("个转换"), run(&TForm6::SpeedButton17Click), QStringLiteral("next"));
     add(tools, QStringLiteral("变化图像"), run(&TForm6::SpeedButton18Click));
     add(tools, QStringLiteral("标题图像"), run(&TForm6::SpeedButton6Click));
-    functionElement(QStringLiteral("主页连接"), arm(QStringLiteral("htmmail")), QStringLiteral("htmmail"), QStringLiteral("htm"));
+    functionElement(QStringLiteral("主页连接"), arm(QStringLiteral("htmmail")), QStringLiteral("htmmail"),
+                    QStringLiteral("htm"));
     // The page indicator has no button form; its title form is the tool "页数" itself.
     PopupMenu* pageIndicator = submenu(tools, QStringLiteral("页数"));
     add(pageIndicator, titleMode, run(&TForm6::SpeedButton9Click));
     add(pageIndicator, imageMode, [this] { ControlsMenuForm(&TForm6::N108Click, QStringLiteral("page")); });
     add(tools, QStringLiteral("共享文本"), run(&TForm6::SpeedButton8Click));
     add(tools, QStringLiteral("启动图像"), run(&TForm6::SpeedButton14Click));
-    functionElement(QStringLiteral("屏幕保护"), arm(QStringLiteral("egis")), QStringLiteral("egis"), QStringLiteral("egis"));
-    functionElement(QStringLiteral("附件"), arm(QStringLiteral("soft")), QStringLiteral("soft"), QStringLiteral("soft"));
-    functionElement(QStringLiteral("系统设置"), arm(QStringLiteral("sysforbutton")), QStringLiteral("sys"), QStringLiteral("sysforbutton"));
-    functionElement(QStringLiteral("关于"), arm(QStringLiteral("aboutforbutton")), QStringLiteral("about"), QStringLiteral("aboutforbutton"));
+    functionElement(QStringLiteral("屏幕保护"), arm(QStringLiteral("egis")), QStringLiteral("egis"),
+                    QStringLiteral("egis"));
+    functionElement(QStringLiteral("附件"), arm(QStringLiteral("soft")), QStringLiteral("soft"),
+                    QStringLiteral("soft"));
+    functionElement(QStringLiteral("系统设置"), arm(QStringLiteral("sysforbutton")), QStringLiteral("sys"),
+                    QStringLiteral("sysforbutton"));
+    functionElement(QStringLiteral("关于"), arm(QStringLiteral("aboutforbutton")), QStringLiteral("about"),
+                    QStringLiteral("aboutforbutton"));
     add(tools, QStringLiteral("框架图像"), run(&TForm6::SpeedButton34Click));
-    functionElement(QStringLiteral("窗体调节"), arm(QStringLiteral("formbutton")), QStringLiteral("form"), QStringLiteral("formbutton"));
+    functionElement(QStringLiteral("窗体调节"), arm(QStringLiteral("formbutton")), QStringLiteral("form"),
+                    QStringLiteral("formbutton"));
     // The window-adjust-2 element in its three forms; the designer never offers it here.
-    threeForms(QStringLiteral("浏览按钮"), arm(QStringLiteral("seebutton")),
-               [this] { ControlsMenuArm(QStringLiteral("seepic"), false); },
-               [this] { ControlsMenuArm(QStringLiteral("seelabel"), false); });
+    threeForms(
+        QStringLiteral("浏览按钮"), arm(QStringLiteral("seebutton")),
+        [this] { ControlsMenuArm(QStringLiteral("seepic"), false); },
+        [this] { ControlsMenuArm(QStringLiteral("seelabel"), false); });
     static_cast<MenuItem*>(tools->actions().constLast())->setItemVisible(false);
     add(tools, QStringLiteral("共享图像"), run(&TForm6::SpeedButton33Click));
     add(tools, QStringLiteral("图像浏览器"), run(&TForm6::SpeedButton7Click));

@@ -25,29 +25,29 @@ class TForm7 : public Form {
 public:
     TForm7();
 
-    Shape* Shape1;  // the background, filling the window
-    FlatGroupBox* GroupBox1;  // "主控件："
+    Shape* Shape1;              // the background, filling the window
+    FlatGroupBox* GroupBox1;    // "主控件："
     SpeedButton* SpeedButton1;  // "主按钮"
     SpeedButton* SpeedButton2;  // "副按钮"
-    Image* Image2;  // main images
-    Image* Image3;  // sub images
-    Label* Label2;  // "主标题"
-    Label* Label3;  // "副标题"
+    Image* Image2;              // main images
+    Image* Image3;              // sub images
+    Label* Label2;              // "主标题"
+    Label* Label3;              // "副标题"
     // The pin button: caption one blank = auto-hide, empty = pinned. Its glyph is the picture of
     // Image6 while auto-hide is on and of Image7 while pinned.
     SpeedButton* SpeedButton3;
-    Image* Image6;  // hidden: the pin lying on its side
-    Image* Image7;  // hidden: the pin seen from above
+    Image* Image6;            // hidden: the pin lying on its side
+    Image* Image7;            // hidden: the pin seen from above
     FlatGroupBox* GroupBox2;  // "装饰控件："
-    Image* Image1;  // decoration images
-    Image* Image5;  // frames
-    Label* Label1;  // hidden: the armed kind
-    Image* Image4;  // the picture at the foot of the palette
-    Button* Button1;  // hidden: "窗口返回"
+    Image* Image1;            // decoration images
+    Image* Image5;            // frames
+    Label* Label1;            // hidden: the armed kind
+    Image* Image4;            // the picture at the foot of the palette
+    Button* Button1;          // hidden: "窗口返回"
 
     PopupMenu* PopupMenu1;  // of the eight items
-    MenuItem* N1;  // "删除"
-    MenuItem* N2;  // "帮助", hidden
+    MenuItem* N1;           // "删除"
+    MenuItem* N2;           // "帮助", hidden
 
     Timer* Timer1;  // slide in, 1 ms
     Timer* Timer2;  // slide out, 1 ms

@@ -180,7 +180,7 @@ QImage palettePinLyingPicture()
     image.fill(pinGround);
     QPainter p(&image);
     p.setPen(QColor(64, 64, 64));
-    p.drawLine(0, 6, 7, 6);                   // the needle
+    p.drawLine(0, 6, 7, 6);                       // the needle
     p.fillRect(7, 4, 7, 5, QColor(200, 40, 40));  // the body
     p.drawRect(7, 4, 6, 4);
     p.fillRect(14, 1, 3, 11, QColor(200, 40, 40));  // the head

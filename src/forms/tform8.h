@@ -49,15 +49,15 @@ public:
     Timer* Timer1;  // "全部删除" of "连接设置", 8 ms
     Timer* Timer2;  // "全部删除" of "转换变化", 8 ms
 
-    Label* Label23;  // current page of "转换变化"
-    Label* Label26;  // its page count ("fontpic")
-    Label* Label28;  // current page of "连接设置"
-    Label* Label31;  // its page count ("line")
-    Label* Label63;  // kind
-    Label* Label64;  // text-page prefix
-    Label* Label65;  // text page being edited
-    Edit* Edit41;    // link box of row 1
-    Edit* Edit71;    // "wenben" flag
+    Label* Label23;    // current page of "转换变化"
+    Label* Label26;    // its page count ("fontpic")
+    Label* Label28;    // current page of "连接设置"
+    Label* Label31;    // its page count ("line")
+    Label* Label63;    // kind
+    Label* Label64;    // text-page prefix
+    Label* Label65;    // text page being edited
+    Edit* Edit41;      // link box of row 1
+    Edit* Edit71;      // "wenben" flag
     Button* Button43;  // hidden: the keys of a new page file
     Button* Button44;  // hidden: page 1 of both tabs; its caption is the load flag
 

@@ -80,21 +80,21 @@ void TForm8::createCaptionTab()
 
     for (int row = 1; row <= 20; ++row) {
         const int top = rowTop(row);
-        Edits[row] = edit(TabSheet1, QStringLiteral("Edit%1").arg(row), QStringLiteral("请输入标题文字"), columnLeft(row, 16),
-                          top + 1, 65);
+        Edits[row] = edit(TabSheet1, QStringLiteral("Edit%1").arg(row), QStringLiteral("请输入标题文字"),
+                          columnLeft(row, 16), top + 1, 65);
         Edits[20 + row] = edit(TabSheet1, QStringLiteral("Edit%1").arg(20 + row),
                                QStringLiteral("请输入图片路径，当作为\"副按钮\"显示时只能是BMP格式的图片。"),
                                columnLeft(row, 88), top + 1, 150);
-        Buttons[row] = button(TabSheet1, QStringLiteral("Button%1").arg(row), QStringLiteral("打 开"), columnLeft(row, 244),
-                              top, 52, 23);
+        Buttons[row] = button(TabSheet1, QStringLiteral("Button%1").arg(row), QStringLiteral("打 开"),
+                              columnLeft(row, 244), top, 52, 23);
         Buttons[row]->setHint(QStringLiteral("选择图片，在使用\"副图像\"时必须加入图片"));
     }
     // The row labels stand in place of the caption boxes; only the image and title layouts show
     // them.
     for (int i = 0; i < 20; ++i) {
         const int row = i < 10 ? 2 * i + 1 : 40 - 2 * i;
-        Label* label = transparentLabel(TabSheet1, QStringLiteral("Label%1").arg(43 + i), QStringLiteral("Picture%1:").arg(row),
-                                 columnLeft(row, 16), rowTop(row) + 4);
+        Label* label = transparentLabel(TabSheet1, QStringLiteral("Label%1").arg(43 + i),
+                                        QStringLiteral("Picture%1:").arg(row), columnLeft(row, 16), rowTop(row) + 4);
         label->hide();
         Labels[43 + i] = label;
     }
@@ -114,12 +114,12 @@ void TForm8::createLinkTab()
 
     for (int row = 1; row <= 20; ++row) {
         const int top = rowTop(row);
-        Labels[2 + row] = transparentLabel(TabSheet2, QStringLiteral("Label%1").arg(2 + row), QStringLiteral("Button%1:").arg(row),
-                                    columnLeft(row, 10), top + 4);
+        Labels[2 + row] = transparentLabel(TabSheet2, QStringLiteral("Label%1").arg(2 + row),
+                                           QStringLiteral("Button%1:").arg(row), columnLeft(row, 10), top + 4);
 
         Edits[40 + row] = edit(TabSheet2, QStringLiteral("Edit%1").arg(40 + row),
-                               QStringLiteral("请输入要连接的文件路径，按\"连接\"可以直接输入。"), columnLeft(row, 76), top + 1,
-                               126);
+                               QStringLiteral("请输入要连接的文件路径，按\"连接\"可以直接输入。"), columnLeft(row, 76),
+                               top + 1, 126);
 
         Buttons[22 + row] = button(TabSheet2, QStringLiteral("Button%1").arg(22 + row), QStringLiteral("打 开"),
                                    columnLeft(row, 206), top, 52, 23);
@@ -134,8 +134,10 @@ void TForm8::createLinkTab()
 
     pageCommands(this, TabSheet2, 8, 14, 13, 9, 10);
     SpeedButtons[2] = command(TabSheet2, 2, QStringLiteral("全部删除"), kDeleteAllHint, 16, 404);
-    SpeedButtons[1] = command(TabSheet2, 1, QStringLiteral("快速连接"), QStringLiteral("快速的进行连接设置，只限于图片连接"), 120, 404);
-    SpeedButtons[7] = command(TabSheet2, 7, QStringLiteral("数据转换"), QStringLiteral("将当前控件的连接数据转换到其它控件上"), 224, 404);
+    SpeedButtons[1] = command(TabSheet2, 1, QStringLiteral("快速连接"),
+                              QStringLiteral("快速的进行连接设置，只限于图片连接"), 120, 404);
+    SpeedButtons[7] = command(TabSheet2, 7, QStringLiteral("数据转换"),
+                              QStringLiteral("将当前控件的连接数据转换到其它控件上"), 224, 404);
     BitBtn4 = dialogButton(TabSheet2, QStringLiteral("BitBtn4"), QStringLiteral("确  定"), 404);
     BitBtn3 = dialogButton(TabSheet2, QStringLiteral("BitBtn3"), QStringLiteral("退  出"), 504);
 }
@@ -145,7 +147,8 @@ void TForm8::createHoverTab()
     TabSheet3 = named(new TabSheet(PageControl1, QStringLiteral("图像转换")), QStringLiteral("TabSheet3"));
     for (int n = 1; n <= 10; ++n) {
         const int top = rowTop(2 * n - 1);
-        Labels[32 + n] = transparentLabel(TabSheet3, QStringLiteral("Label%1").arg(32 + n), QStringLiteral("Spicture%1:").arg(n), 16, top + 4);
+        Labels[32 + n] = transparentLabel(TabSheet3, QStringLiteral("Label%1").arg(32 + n),
+                                          QStringLiteral("Spicture%1:").arg(n), 16, top + 4);
         Edit* picture = named(new Edit(TabSheet3), QStringLiteral("Edit%1").arg(60 + n));
         picture->setBounds(96, top + 1, 300, 21);
         Edits[60 + n] = picture;

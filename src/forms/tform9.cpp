@@ -26,12 +26,12 @@ constexpr Shape::Kind kShapeRows[] = {
     Shape::Circle, Shape::Ellipse, Shape::Rectangle, Shape::RoundRect, Shape::RoundSquare, Shape::Square,
 };
 constexpr Shape::PenMode kPenModeRows[] = {
-    Shape::Black, Shape::Copy, Shape::Mask, Shape::MaskNotPen, Shape::MaskPenNot, Shape::Merge,
-    Shape::MergeNotPen, Shape::MergePenNot, Shape::Nop, Shape::Not, Shape::NotCopy, Shape::NotMask,
-    Shape::NotMerge, Shape::NotXor, Shape::White, Shape::Xor,
+    Shape::Black,       Shape::Copy,        Shape::Mask,  Shape::MaskNotPen, Shape::MaskPenNot, Shape::Merge,
+    Shape::MergeNotPen, Shape::MergePenNot, Shape::Nop,   Shape::Not,        Shape::NotCopy,    Shape::NotMask,
+    Shape::NotMerge,    Shape::NotXor,      Shape::White, Shape::Xor,
 };
 constexpr Shape::BrushStyle kBrushStyleRows[] = {
-    Shape::BDiagonal, Shape::Clear, Shape::Cross, Shape::DiagCross,
+    Shape::BDiagonal, Shape::Clear,      Shape::Cross, Shape::DiagCross,
     Shape::FDiagonal, Shape::Horizontal, Shape::Solid, Shape::Vertical,
 };
 constexpr Align kAlignRows[] = {Align::Bottom, Align::Left, Align::None, Align::Right, Align::Top};
@@ -81,14 +81,14 @@ TForm9::TForm9() : Form(QStringLiteral("Form9"), QStringLiteral("框架设置窗
                         QStringLiteral("RoundRect"), QStringLiteral("RoundSquare"), QStringLiteral("Square")},
                        QStringLiteral("Rectangle"), QStringLiteral("选择控件的形状"), 188);
     Label9 = transparentLabel(GroupBox1, QStringLiteral("Label9"), QStringLiteral("样式:"), 12, 223);
-    ComboBox3 = listAt(GroupBox1, QStringLiteral("ComboBox3"),
-                       {QStringLiteral("Black"), QStringLiteral("Copy"), QStringLiteral("Mask"),
-                        QStringLiteral("MaskNotPen"), QStringLiteral("MaskPenNot"), QStringLiteral("Merge"),
-                        QStringLiteral("MergeNotPen"), QStringLiteral("MergePenNot"), QStringLiteral("Nop"),
-                        QStringLiteral("Not"), QStringLiteral("NotCopy"), QStringLiteral("NotMask"),
-                        QStringLiteral("NotMerge"), QStringLiteral("NotXor"), QStringLiteral("White"),
-                        QStringLiteral("Xor")},
-                       QStringLiteral("Copy"), QStringLiteral("选择控件的显示样式"), 220);
+    ComboBox3 = listAt(
+        GroupBox1, QStringLiteral("ComboBox3"),
+        {QStringLiteral("Black"), QStringLiteral("Copy"), QStringLiteral("Mask"), QStringLiteral("MaskNotPen"),
+         QStringLiteral("MaskPenNot"), QStringLiteral("Merge"), QStringLiteral("MergeNotPen"),
+         QStringLiteral("MergePenNot"), QStringLiteral("Nop"), QStringLiteral("Not"), QStringLiteral("NotCopy"),
+         QStringLiteral("NotMask"), QStringLiteral("NotMerge"), QStringLiteral("NotXor"), QStringLiteral("White"),
+         QStringLiteral("Xor")},
+        QStringLiteral("Copy"), QStringLiteral("选择控件的显示样式"), 220);
     Label10 = transparentLabel(GroupBox1, QStringLiteral("Label10"), QStringLiteral("花式:"), 12, 255);
     ComboBox2 = listAt(GroupBox1, QStringLiteral("ComboBox2"),
                        {QStringLiteral("BDiagonal"), QStringLiteral("Clear"), QStringLiteral("Cross"),

@@ -45,7 +45,8 @@ void applyLinkEditorLayout(PageKind kind)
             Form8->pictureBox(row)->hide();
             Form8->picturePicker(row)->hide();
         }
-        Form8->linkRowLabel(row)->setCaption((image ? QStringLiteral("Picture%1:") : QStringLiteral("Label%1:")).arg(row));
+        Form8->linkRowLabel(row)->setCaption(
+            (image ? QStringLiteral("Picture%1:") : QStringLiteral("Label%1:")).arg(row));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "links/quick_link.h"
 #include "links/text_pages.h"
 
-
 namespace {
 
 // One tick of "全部删除": while pages are left, the tab's "删除最后一页" with the editor

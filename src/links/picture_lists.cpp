@@ -52,7 +52,8 @@ bool entryExists(const QString& entry)
 // Deletes the list's "page" keys numbered above last; the element's other keys stay.
 void removePagesAbove(IniFile& ini, const QString& section, int last)
 {
-    static const QRegularExpression pageNumber(QStringLiteral("^page(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pageNumber(QStringLiteral("^page(\\d+)$"),
+                                               QRegularExpression::CaseInsensitiveOption);
     for (const QString& key : ini.readSection(section)) {
         const QRegularExpressionMatch m = pageNumber.match(key);
         if (m.hasMatch() && m.captured(1).toLongLong() > last)
@@ -84,12 +85,14 @@ void openPictureListEditor()
     Form21->ListBox1->clearLines();
     const bool changing = v.CurrentElement == kChangingPicture;
     Form21->setCaption(changing ? QStringLiteral("变化图像设置") : QStringLiteral("页数设置框"));
-    Form21->GroupBox1->setCaption(changing ? QStringLiteral("请输入图片：") : QStringLiteral("请输入图片作为你的每一页："));
+    Form21->GroupBox1->setCaption(changing ? QStringLiteral("请输入图片：")
+                                           : QStringLiteral("请输入图片作为你的每一页："));
     Form21->Label4->setCaption(changing ? QStringLiteral("张图片") : QStringLiteral("页"));
     Form21->Label6->setVisible(changing);
     Form21->Edit2->setVisible(changing);
     if (changing)
-        Form21->Edit2->setText(QString::number(openedIni(v.CanvasIni).readInteger(kChangingPicture, kInterval, kDefaultInterval)));
+        Form21->Edit2->setText(
+            QString::number(openedIni(v.CanvasIni).readInteger(kChangingPicture, kInterval, kDefaultInterval)));
     Form21->Image1->hide();
     Form21->Button3->setEnabled(false);
     Form21->Timer3->setEnabled(true);
@@ -107,7 +110,8 @@ void TForm21::Timer3Timer()
     const QString section = listSection();
     // A missing or unreadable count, like the end of the list, ends the load.
     const std::optional<int> count =
-        section.isEmpty() ? std::nullopt : parseInt(openedIni(v.DialogIni).readString(section, QStringLiteral("time"), QString()));
+        section.isEmpty() ? std::nullopt
+                          : parseInt(openedIni(v.DialogIni).readString(section, QStringLiteral("time"), QString()));
     if (!count || *count < v.PictureListIndex) {
         endLoad();
         return;
@@ -132,7 +136,8 @@ void TForm21::Button1Click()
     SharedVariables& v = shared();
     Form3->Edit10->setText(QStringLiteral("page"));
     FileDialogRequest request;
-    request.filter = QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
+    request.filter = QStringLiteral(
+        "Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
     request.picturePreview = true;
     request.initialDir = Form1->Edit4->text();
     if (const std::optional<QString> picked = services().openFile(request)) {

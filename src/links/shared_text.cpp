@@ -23,7 +23,8 @@ const QString& kMemo = textboxkeys::section;
 
 // The words of the three lists, in the order of their items.
 const QStringList kAlignmentWords = {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")};
-const QStringList kBevelWords = {QStringLiteral("Flat"), QStringLiteral("None"), QStringLiteral("Soft"), QStringLiteral("Tile")};
+const QStringList kBevelWords = {QStringLiteral("Flat"), QStringLiteral("None"), QStringLiteral("Soft"),
+                                 QStringLiteral("Tile")};
 const QStringList kScrollBarWords = {QStringLiteral("Both"), QStringLiteral("Horizontal"), QStringLiteral("None"),
                                      QStringLiteral("Vertical")};
 const Alignment kAlignments[] = {Alignment::Left, Alignment::Center, Alignment::Right};

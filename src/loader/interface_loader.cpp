@@ -61,8 +61,8 @@ void followOrder(LoaderRun& run, const std::function<void(const QString&)>& elem
     all({"aboutforbutton", "sysforbutton"});
     all({"pageforlabel", "sysforlabel", "aboutforlabel"});
     all({"aboutforpic", "pageforpic", "sysforpic", "changeforpic", "rimforpic"});
-    all({"next1forlabel", "next2forlabel", "softforlabel", "wallforlabel", "egisforlabel", "mailforlabel", "htmforlabel",
-         "shellforlabel"});
+    all({"next1forlabel", "next2forlabel", "softforlabel", "wallforlabel", "egisforlabel", "mailforlabel",
+         "htmforlabel", "shellforlabel"});
     all({"allpic", "captionpic", "next1forpic", "next2forpic", "softforpic", "wallforpic", "egisforpic", "mailforpic",
          "htmforpic", "shellforpic"});
     all({"next1", "next2", "soft", "wall", "egis", "htm", "mail", "shell"});
@@ -90,7 +90,8 @@ void TForm1::Button1Click()
     IniFile& ini = reopenInterfaceFile();
     LoaderRun run(ini, Edit1->text());
     // The pictures are decoded ahead, in the order the sections will want them.
-    followOrder(run, [&run](const QString& section) { prefetchImageSection(run, section); }, false);
+    followOrder(
+        run, [&run](const QString& section) { prefetchImageSection(run, section); }, false);
     prefetchWindowPictures(run);
 
     setDoubleBuffered(Form3, ini.readBool(QStringLiteral("form25"), QStringLiteral("gif"), false));
@@ -98,7 +99,8 @@ void TForm1::Button1Click()
     if (run.playMode())
         Form3->Shapes[7]->raise();
 
-    followOrder(run, [&run](const QString& section) { applyMainWindowElement(run, section); }, true);
+    followOrder(
+        run, [&run](const QString& section) { applyMainWindowElement(run, section); }, true);
     applyFinishingSteps(run);
     run.reportSkippedFiles();
 }

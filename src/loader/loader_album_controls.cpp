@@ -92,7 +92,8 @@ void applySwitches(LoaderRun& run)
         const QString name = QString::fromLatin1(s.section);
         const QString visible = run.ini().readString(name, buttonkeys::visible, QString());
         if (visible == QLatin1String("true"))
-            applyButtonSection(run, name, s.button, ShowRule::Always, rememberedCaption(run, s, settings.rememberPlace));
+            applyButtonSection(run, name, s.button, ShowRule::Always,
+                               rememberedCaption(run, s, settings.rememberPlace));
         else if (visible == QLatin1String("false") || s.onWithoutButton)
             s.button->setCaption(captionWithoutButton(run, s));
     }

@@ -19,7 +19,8 @@ bool shownByRule(const LoaderRun& run, ShowRule rule)
     return true;
 }
 
-void applyButtonSection(LoaderRun& run, const QString& name, SpeedButton* button, ShowRule rule, const ButtonCaption& caption)
+void applyButtonSection(LoaderRun& run, const QString& name, SpeedButton* button, ShowRule rule,
+                        const ButtonCaption& caption)
 {
     const ButtonSection section = readButtonSection(run.ini(), name);
     if (section.visible != QLatin1String("true"))

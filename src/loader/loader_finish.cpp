@@ -21,7 +21,6 @@
 #include "platform/core/rounding.h"
 #include "platform/core/stored_path.h"
 
-
 namespace {
 
 // The designer keeps its focus-frame colour in Memo1 and its background colour in Label1.
@@ -43,7 +42,7 @@ int centredOnScreen(int screen, int own)
 void centreDialogs()
 {
     static const QStringList dialogs = {
-        QStringLiteral("Form4"), QStringLiteral("Form5"), QStringLiteral("Form8"), QStringLiteral("Form9"),
+        QStringLiteral("Form4"),  QStringLiteral("Form5"),  QStringLiteral("Form8"),  QStringLiteral("Form9"),
         QStringLiteral("Form10"), QStringLiteral("Form11"), QStringLiteral("Form12"), QStringLiteral("Form16"),
         QStringLiteral("Form17"), QStringLiteral("Form18"), QStringLiteral("Form19"), QStringLiteral("Form20"),
         QStringLiteral("Form21"), QStringLiteral("Form23"), QStringLiteral("Form24"), QStringLiteral("Form25"),
@@ -56,7 +55,8 @@ void centreDialogs()
         if (!dialogs.contains(form->objectName()))
             continue;
         const int raise = form->objectName() == QLatin1String("Form18") ? 30 : 0;
-        form->moveTo(centredOnScreen(v.ScreenWidth, form->width()), centredOnScreen(v.ScreenHeight, form->height()) - raise);
+        form->moveTo(centredOnScreen(v.ScreenWidth, form->width()),
+                     centredOnScreen(v.ScreenHeight, form->height()) - raise);
     }
 }
 

@@ -70,8 +70,7 @@ private:
     std::future<Picture> result_;
 };
 
-LoaderRun::LoaderRun(IniFile& ini, QString baseFolder)
-    : ini_(ini), baseFolder_(std::move(baseFolder))
+LoaderRun::LoaderRun(IniFile& ini, QString baseFolder) : ini_(ini), baseFolder_(std::move(baseFolder))
 {
     play_ = playsInterface(ini_);
     down_ = ini_.readInteger(QStringLiteral("form25"), QStringLiteral("down"), 0);
@@ -93,7 +92,8 @@ bool LoaderRun::exists(const QString& stored) const
     return fileExists(baseFolder_ + stored);
 }
 
-std::optional<Picture> LoaderRun::decoded(const QString& key, const QString& stored, const std::function<Picture()>& decode)
+std::optional<Picture> LoaderRun::decoded(const QString& key, const QString& stored,
+                                          const std::function<Picture()>& decode)
 {
     if (const auto it = pictures_.constFind(key); it != pictures_.constEnd())
         return *it;
@@ -164,5 +164,6 @@ void LoaderRun::reportSkippedFiles() const
 {
     if (skipped_.isEmpty())
         return;
-    services().showMessage(QStringLiteral("以下文件无法读取，介面中用到它们的地方已跳过：\n") + skipped_.join(QLatin1Char('\n')));
+    services().showMessage(QStringLiteral("以下文件无法读取，介面中用到它们的地方已跳过：\n")
+                           + skipped_.join(QLatin1Char('\n')));
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-
 class Image;
 class Label;
 class LoaderRun;

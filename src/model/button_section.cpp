@@ -15,12 +15,8 @@ struct AlbumWindowButton {
 };
 
 constexpr AlbumWindowButton albumWindowButtons[] = {
-    {"ok", "确  定", nullptr},
-    {"music", "关闭音乐", "启动音乐"},
-    {"wav", "关闭提示音", "启动提示音"},
-    {"lines", "关闭连接", "启动连接"},
-    {"ende", "非自动激活", "自动激活"},
-    {"soft2", "运行附件", nullptr},
+    {"ok", "确  定", nullptr},         {"music", "关闭音乐", "启动音乐"},  {"wav", "关闭提示音", "启动提示音"},
+    {"lines", "关闭连接", "启动连接"}, {"ende", "非自动激活", "自动激活"}, {"soft2", "运行附件", nullptr},
     {"ok2", "确  定", nullptr},
 };
 

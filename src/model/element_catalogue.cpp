@@ -90,10 +90,10 @@ struct NumberedFamily {
     const char* sectionPrefix;
     const char* componentPrefix;
     int firstComponent;
-    const char* captionPrefix; // buttons and titles
-    const char* picturePrefix; // images: picturePrefix + n + pictureSuffix
+    const char* captionPrefix;  // buttons and titles
+    const char* picturePrefix;  // images: picturePrefix + n + pictureSuffix
     const char* pictureSuffix;
-    const char* hintPrefix;    // hintPrefix + n
+    const char* hintPrefix;  // hintPrefix + n
 };
 
 constexpr NumberedFamily numberedFamilies[] = {
@@ -150,7 +150,7 @@ constexpr SingleElement singleElements[] = {
 struct FunctionElement {
     const char* button;
     const char* speedButton;
-    const char* caption; // of the button and the title form alike
+    const char* caption;  // of the button and the title form alike
     const char* picture;
     const char* image;
     const char* defaultPicture;
@@ -159,26 +159,40 @@ struct FunctionElement {
     const char* label;
     PlacementEvent placedOn;
     bool clickable;
-    bool compact; // minimise and close are smaller than the other function elements in every form
+    bool compact;  // minimise and close are smaller than the other function elements in every form
     const char* pictureHint;
-    const char* formHint; // of the button and the title form alike, where the description gives one
+    const char* formHint;  // of the button and the title form alike, where the description gives one
 };
 
 constexpr FunctionElement functionElements[] = {
-    {"shell", "SpeedButton37", "介面转换", "shellforpic", "Image45", "\\DATA\\pic\\shell.jpg", nullptr, "shellforlabel", "Label37", MouseUp, true, false, "介面转换按钮", "介面转换按钮"},
-    {"htm", "SpeedButton38", "我的主页", "htmforpic", "Image46", "\\DATA\\pic\\htm.jpg", nullptr, "htmforlabel", "Label38", MouseUpInGroup, true, false, "我的主页按钮", nullptr},
-    {"mail", "SpeedButton39", "给我写信", "mailforpic", "Image47", "\\DATA\\pic\\mail.jpg", nullptr, "mailforlabel", "Label39", MouseUpInGroup, true, false, "给我写信按钮", nullptr},
-    {"egis", "SpeedButton40", "屏幕保护", "egisforpic", "Image48", "\\DATA\\pic\\egis.jpg", nullptr, "egisforlabel", "Label40", MouseUp, true, false, "屏幕保护按钮", nullptr},
-    {"wall", "SpeedButton41", "启动图像", "wallforpic", "Image49", "\\DATA\\pic\\wall.jpg", nullptr, "wallforlabel", "Label41", MouseUp, false, false, "启动图像", nullptr},
-    {"soft", "SpeedButton42", "运行附件", "softforpic", "Image50", "\\DATA\\pic\\soft.jpg", nullptr, "softforlabel", "Label42", MouseUp, true, false, "附件按钮", nullptr},
-    {"next1", "SpeedButton43", "上一个", "next1forpic", "Image51", "\\DATA\\pic\\nn1.bmp", nullptr, "next1forlabel", "Label43", MouseUpInGroup, true, false, "上一个", nullptr},
-    {"next2", "SpeedButton44", "下一个", "next2forpic", "Image52", "\\DATA\\pic\\nn2.bmp", nullptr, "next2forlabel", "Label44", MouseUpInGroup, true, false, "下一个", nullptr},
-    {"aboutforbutton", "SpeedButton45", "关     于", "aboutforpic", "Image55", "\\DATA\\pic\\about.jpg", nullptr, "aboutforlabel", "Label47", MouseUp, true, false, "关于按钮", nullptr},
-    {"sysforbutton", "SpeedButton47", "系统设置", "sysforpic", "Image57", "\\DATA\\pic\\sys.jpg", nullptr, "sysforlabel", "Label46", MouseUp, true, false, "系统设置按钮", nullptr},
-    {"formbutton", "SpeedButton46", "调节窗体", "formpic", "Image60", "\\DATA\\pic\\formpic.jpg", nullptr, "formlabel", "Label48", MouseUp, true, false, "窗体调节按钮", "窗体调节按钮"},
-    {"seebutton", "SpeedButton48", "窗体调节2", "seepic", "Image61", "\\DATA\\pic\\seepic.jpg", nullptr, "seelabel", "Label49", MouseUp, true, false, "窗体调节按钮2", "窗体调节按钮2"},
-    {"minimizeforbutton", "SpeedButton35", "最小化", "minimizeforpic", "Image39", "\\DATA\\pic\\minimize1.bmp", "\\DATA\\pic\\minimize2.bmp", "minimizeforlabel", "Label31", MouseUp, true, true, "最小化按钮", nullptr},
-    {"closeforbutton", "SpeedButton36", "关闭", "closeforpic", "Image40", "\\DATA\\pic\\close1.bmp", "\\DATA\\pic\\close2.bmp", "closeforlabel", "Label32", MouseUp, true, true, "关闭按钮", nullptr},
+    {"shell", "SpeedButton37", "介面转换", "shellforpic", "Image45", "\\DATA\\pic\\shell.jpg", nullptr, "shellforlabel",
+     "Label37", MouseUp, true, false, "介面转换按钮", "介面转换按钮"},
+    {"htm", "SpeedButton38", "我的主页", "htmforpic", "Image46", "\\DATA\\pic\\htm.jpg", nullptr, "htmforlabel",
+     "Label38", MouseUpInGroup, true, false, "我的主页按钮", nullptr},
+    {"mail", "SpeedButton39", "给我写信", "mailforpic", "Image47", "\\DATA\\pic\\mail.jpg", nullptr, "mailforlabel",
+     "Label39", MouseUpInGroup, true, false, "给我写信按钮", nullptr},
+    {"egis", "SpeedButton40", "屏幕保护", "egisforpic", "Image48", "\\DATA\\pic\\egis.jpg", nullptr, "egisforlabel",
+     "Label40", MouseUp, true, false, "屏幕保护按钮", nullptr},
+    {"wall", "SpeedButton41", "启动图像", "wallforpic", "Image49", "\\DATA\\pic\\wall.jpg", nullptr, "wallforlabel",
+     "Label41", MouseUp, false, false, "启动图像", nullptr},
+    {"soft", "SpeedButton42", "运行附件", "softforpic", "Image50", "\\DATA\\pic\\soft.jpg", nullptr, "softforlabel",
+     "Label42", MouseUp, true, false, "附件按钮", nullptr},
+    {"next1", "SpeedButton43", "上一个", "next1forpic", "Image51", "\\DATA\\pic\\nn1.bmp", nullptr, "next1forlabel",
+     "Label43", MouseUpInGroup, true, false, "上一个", nullptr},
+    {"next2", "SpeedButton44", "下一个", "next2forpic", "Image52", "\\DATA\\pic\\nn2.bmp", nullptr, "next2forlabel",
+     "Label44", MouseUpInGroup, true, false, "下一个", nullptr},
+    {"aboutforbutton", "SpeedButton45", "关     于", "aboutforpic", "Image55", "\\DATA\\pic\\about.jpg", nullptr,
+     "aboutforlabel", "Label47", MouseUp, true, false, "关于按钮", nullptr},
+    {"sysforbutton", "SpeedButton47", "系统设置", "sysforpic", "Image57", "\\DATA\\pic\\sys.jpg", nullptr,
+     "sysforlabel", "Label46", MouseUp, true, false, "系统设置按钮", nullptr},
+    {"formbutton", "SpeedButton46", "调节窗体", "formpic", "Image60", "\\DATA\\pic\\formpic.jpg", nullptr, "formlabel",
+     "Label48", MouseUp, true, false, "窗体调节按钮", "窗体调节按钮"},
+    {"seebutton", "SpeedButton48", "窗体调节2", "seepic", "Image61", "\\DATA\\pic\\seepic.jpg", nullptr, "seelabel",
+     "Label49", MouseUp, true, false, "窗体调节按钮2", "窗体调节按钮2"},
+    {"minimizeforbutton", "SpeedButton35", "最小化", "minimizeforpic", "Image39", "\\DATA\\pic\\minimize1.bmp",
+     "\\DATA\\pic\\minimize2.bmp", "minimizeforlabel", "Label31", MouseUp, true, true, "最小化按钮", nullptr},
+    {"closeforbutton", "SpeedButton36", "关闭", "closeforpic", "Image40", "\\DATA\\pic\\close1.bmp",
+     "\\DATA\\pic\\close2.bmp", "closeforlabel", "Label32", MouseUp, true, true, "关闭按钮", nullptr},
 };
 
 QString text(const char* literal)
@@ -189,8 +203,8 @@ QString text(const char* literal)
 // The window description's captions of SpeedButton31 to SpeedButton48; the first thirty carry the
 // captions they are placed with.
 constexpr const char* describedCaptionsFrom31[] = {
-    "上一页", "下一页", "最前一页", "最后一页", "最小化", "关闭", "介面转换", "我的主页", "给我写信",
-    "屏幕保护", "启动图像", "运行附件", "上一个", "下一个", "关     于", "窗体调节", "系统设置", "窗体调节2",
+    "上一页",   "下一页",   "最前一页", "最后一页", "最小化", "关闭",      "介面转换", "我的主页", "给我写信",
+    "屏幕保护", "启动图像", "运行附件", "上一个",   "下一个", "关     于", "窗体调节", "系统设置", "窗体调节2",
 };
 
 void describeSpeedButton(CatalogueEntry& entry)
@@ -313,7 +327,7 @@ const CatalogueIndex& catalogueIndex()
     return index;
 }
 
-} // namespace
+}  // namespace
 
 const QList<CatalogueEntry>& elementCatalogue()
 {
@@ -345,9 +359,15 @@ QList<const CatalogueEntry*> catalogueFamily(ElementFamily family)
 QStringList groupMembers(const QString& groupKind)
 {
     static const QHash<QString, QStringList> groups = {
-        {QStringLiteral("pagebutton"), {QStringLiteral("pagebutton1"), QStringLiteral("pagebutton2"), QStringLiteral("pagebutton3"), QStringLiteral("pagebutton4")}},
-        {QStringLiteral("pagepic"), {QStringLiteral("pagepic1"), QStringLiteral("pagepic2"), QStringLiteral("pagepic3"), QStringLiteral("pagepic4")}},
-        {QStringLiteral("pagelabel"), {QStringLiteral("pagelabel1"), QStringLiteral("pagelabel2"), QStringLiteral("pagelabel3"), QStringLiteral("pagelabel4")}},
+        {QStringLiteral("pagebutton"),
+         {QStringLiteral("pagebutton1"), QStringLiteral("pagebutton2"), QStringLiteral("pagebutton3"),
+          QStringLiteral("pagebutton4")}},
+        {QStringLiteral("pagepic"),
+         {QStringLiteral("pagepic1"), QStringLiteral("pagepic2"), QStringLiteral("pagepic3"),
+          QStringLiteral("pagepic4")}},
+        {QStringLiteral("pagelabel"),
+         {QStringLiteral("pagelabel1"), QStringLiteral("pagelabel2"), QStringLiteral("pagelabel3"),
+          QStringLiteral("pagelabel4")}},
         {QStringLiteral("next"), {QStringLiteral("next1"), QStringLiteral("next2")}},
         {QStringLiteral("nextforpic"), {QStringLiteral("next1forpic"), QStringLiteral("next2forpic")}},
         {QStringLiteral("nextforlabel"), {QStringLiteral("next1forlabel"), QStringLiteral("next2forlabel")}},

@@ -45,17 +45,17 @@ enum class ComponentClass { SpeedButton, Image, Label, Shape, Memo, Panel, Windo
 // The mouse event of the main window's surface that places an armed element.
 enum class PlacementEvent {
     MouseDown,
-    MouseDownAsGroup,     // at the press, together with the other members of its page group
-    MouseDownWhileHidden, // at the press, only while its section's "visible" is "false"
+    MouseDownAsGroup,      // at the press, together with the other members of its page group
+    MouseDownWhileHidden,  // at the press, only while its section's "visible" is "false"
     MouseUp,
-    MouseUpInGroup,       // at the release, together with the other member of its pair
+    MouseUpInGroup,  // at the release, together with the other member of its pair
 };
 
 // How the placement size is meant.
 enum class PlacementSizing {
     Fixed,
-    AutoSizedToCaption, // placed at the size given, then the label takes the size of its caption
-    PictureSize,        // the sprite window takes the size of its picture; no size is given
+    AutoSizedToCaption,  // placed at the size given, then the label takes the size of its caption
+    PictureSize,         // the sprite window takes the size of its picture; no size is given
 };
 
 // The subsystem that carries out an element's clicks.
@@ -64,7 +64,7 @@ enum class ClickHandler {
     ButtonElements,
     ImageElements,
     TitleElements,
-    PageNavigation, // page navigation and play-time services
+    PageNavigation,  // page navigation and play-time services
     AlbumWindows,
 };
 
@@ -79,8 +79,8 @@ struct CatalogueEntry {
     QString section;
     ElementFamily family = ElementFamily::MainButton;
     ComponentClass componentClass = ComponentClass::SpeedButton;
-    QString componentName; // "SpeedButton11", "Image8", "Memo1", "TForm29"
-    int number = 0;        // 1-based, inside the family
+    QString componentName;  // "SpeedButton11", "Image8", "Memo1", "TForm29"
+    int number = 0;         // 1-based, inside the family
     // Buttons and titles: the caption given at placement; the text box: its text.
     QString placementCaption;
     // Images, the title bar and the picture browser: the stored path of the default picture,
@@ -89,7 +89,7 @@ struct CatalogueEntry {
     // The default hover picture of the minimise and close pictures. Every other picture with a
     // hover look starts with its default picture as its hover picture too.
     QString hoverPicture;
-    QString popupMenu; // "PopupMenu1" .. "PopupMenu8", "TForm29.PopupMenu1", or empty for none
+    QString popupMenu;  // "PopupMenu1" .. "PopupMenu8", "TForm29.PopupMenu1", or empty for none
     ElementSize placementSize;
     PlacementSizing sizing = PlacementSizing::Fixed;
     PlacementEvent placedOn = PlacementEvent::MouseDown;
@@ -125,9 +125,9 @@ enum class HiddenComponentClass { Button, Edit, Label, Image, MediaPlayer, OleCo
 struct HiddenComponent {
     QString name;
     HiddenComponentClass componentClass = HiddenComponentClass::Button;
-    QString caption;   // buttons: the caption of the window description; several are read as flags
-    int interval = 0;  // timers: milliseconds
-    bool enabled = false; // timers: running at start
+    QString caption;       // buttons: the caption of the window description; several are read as flags
+    int interval = 0;      // timers: milliseconds
+    bool enabled = false;  // timers: running at start
 };
 
 const QList<HiddenComponent>& mainWindowHiddenComponents();

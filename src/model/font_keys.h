@@ -21,15 +21,42 @@ struct FontKeys {
 };
 
 namespace fontkeys {
-inline QString charset(const QString& suffix = {}) { return QStringLiteral("font.charset") + suffix; }
-inline QString color(const QString& suffix = {}) { return QStringLiteral("font.color") + suffix; }
-inline QString height(const QString& suffix = {}) { return QStringLiteral("font.height") + suffix; }
-inline QString name(const QString& suffix = {}) { return QStringLiteral("font.name") + suffix; }
-inline QString size(const QString& suffix = {}) { return QStringLiteral("font.size") + suffix; }
-inline QString bold(const QString& suffix = {}) { return QStringLiteral("font.style.fsbold") + suffix; }
-inline QString italic(const QString& suffix = {}) { return QStringLiteral("font.style.fsitalic") + suffix; }
-inline QString underline(const QString& suffix = {}) { return QStringLiteral("font.style.fsunderline") + suffix; }
-inline QString strikeOut(const QString& suffix = {}) { return QStringLiteral("font.style.fsstrikeout") + suffix; }
+inline QString charset(const QString& suffix = {})
+{
+    return QStringLiteral("font.charset") + suffix;
+}
+inline QString color(const QString& suffix = {})
+{
+    return QStringLiteral("font.color") + suffix;
+}
+inline QString height(const QString& suffix = {})
+{
+    return QStringLiteral("font.height") + suffix;
+}
+inline QString name(const QString& suffix = {})
+{
+    return QStringLiteral("font.name") + suffix;
+}
+inline QString size(const QString& suffix = {})
+{
+    return QStringLiteral("font.size") + suffix;
+}
+inline QString bold(const QString& suffix = {})
+{
+    return QStringLiteral("font.style.fsbold") + suffix;
+}
+inline QString italic(const QString& suffix = {})
+{
+    return QStringLiteral("font.style.fsitalic") + suffix;
+}
+inline QString underline(const QString& suffix = {})
+{
+    return QStringLiteral("font.style.fsunderline") + suffix;
+}
+inline QString strikeOut(const QString& suffix = {})
+{
+    return QStringLiteral("font.style.fsstrikeout") + suffix;
+}
 }  // namespace fontkeys
 
 // Reads one font of a section. Missing integers read 0, a missing name empty and missing flags

@@ -26,8 +26,23 @@ inline const QString align = QStringLiteral("align");
 
 enum class FrameShapeEntry { Circle, Ellipse, Rectangle, RoundRect, RoundSquare, Square, Count };
 enum class FramePenModeEntry {
-    Black, Copy, Mask, MaskNotPen, MaskPenNot, Merge, MergeNotPen, MergePenNot,
-    Nop, Not, NotCopy, NotMask, NotMerge, NotXor, White, Xor, Count
+    Black,
+    Copy,
+    Mask,
+    MaskNotPen,
+    MaskPenNot,
+    Merge,
+    MergeNotPen,
+    MergePenNot,
+    Nop,
+    Not,
+    NotCopy,
+    NotMask,
+    NotMerge,
+    NotXor,
+    White,
+    Xor,
+    Count
 };
 enum class FrameStyleEntry { BDiagonal, Clear, Cross, DiagCross, FDiagonal, Horizontal, Solid, Vertical, Count };
 enum class FrameAlignEntry { Bottom, Left, None, Right, Top, Count };

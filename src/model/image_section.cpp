@@ -135,7 +135,8 @@ ImageSection imageResetSection(const QString& section)
         i.picture = element->entry->defaultPicture;
         const bool ownHover = !element->entry->hoverPicture.isEmpty();
         const bool noHover = element->variant == ImageVariant::DecorationImage
-            || element->variant == ImageVariant::ChangingPicture || element->variant == ImageVariant::TitleBar;
+                             || element->variant == ImageVariant::ChangingPicture
+                             || element->variant == ImageVariant::TitleBar;
         if (!noHover)
             i.picture2 = ownHover ? element->entry->hoverPicture : i.picture;
     }

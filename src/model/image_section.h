@@ -31,7 +31,10 @@ inline const QString line = QStringLiteral("line");
 inline const QString align = QStringLiteral("align");
 inline const QString time = QStringLiteral("time");
 inline const QString timer = QStringLiteral("timer");
-inline QString page(int n) { return QStringLiteral("page") + QString::number(n); }
+inline QString page(int n)
+{
+    return QStringLiteral("page") + QString::number(n);
+}
 }  // namespace imagekeys
 
 // How the loader applies a picture element beyond the common steps.

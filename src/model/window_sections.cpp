@@ -34,7 +34,8 @@ StartupWindowSection readStartupWindowSection(const IniFile& ini)
     w.timer1 = ini.valueExists(s.section(), QStringLiteral("timer1")) ? s.integer(QStringLiteral("timer1"), 0) : 3000;
     w.picture = SectionReader::isWordTrue(s.text(kPicture, QStringLiteral("true")));
     w.video = s.wordTrue(QStringLiteral("radio"));
-    w.webPage = SectionReader::isWordFalse(s.text(kPicture)) && SectionReader::isWordFalse(s.text(QStringLiteral("radio")));
+    w.webPage = SectionReader::isWordFalse(s.text(kPicture))
+                && SectionReader::isWordFalse(s.text(QStringLiteral("radio")));
     return w;
 }
 

@@ -51,9 +51,9 @@ struct StartupWindowSection {
     QString webline;
     // Milliseconds the start-up window lasts in play mode; 0 for a "timer1" that holds no number.
     int timer1 = 3000;
-    bool picture = true;     // "picture" "true" or missing: the start-up window shows a picture
-    bool video = false;      // "radio" "true"
-    bool webPage = false;    // "picture" and "radio" both present and "false"
+    bool picture = true;   // "picture" "true" or missing: the start-up window shows a picture
+    bool video = false;    // "radio" "true"
+    bool webPage = false;  // "picture" and "radio" both present and "false"
 };
 StartupWindowSection readStartupWindowSection(const IniFile& ini);
 
@@ -166,17 +166,17 @@ MagnifierSection readMagnifierSection(const IniFile& ini);
 
 // [form25], the other settings.
 struct OtherSettingsSection {
-    bool gif = false;          // the main window paints double-buffered
-    bool onTop = false;        // "checkbox1"
-    bool trayIcon = false;     // "checkbox2"
-    bool rememberSkin = true;  // "checkbox3", as the close reads it
-    bool rememberPlace = false;  // "checkbox4"
-    bool musicAtStart = false;   // "checkbox9"
-    bool soundsAtStart = false;  // "checkbox6"
-    bool linksAtStart = false;   // "checkbox7"
+    bool gif = false;              // the main window paints double-buffered
+    bool onTop = false;            // "checkbox1"
+    bool trayIcon = false;         // "checkbox2"
+    bool rememberSkin = true;      // "checkbox3", as the close reads it
+    bool rememberPlace = false;    // "checkbox4"
+    bool musicAtStart = false;     // "checkbox9"
+    bool soundsAtStart = false;    // "checkbox6"
+    bool linksAtStart = false;     // "checkbox7"
     bool activateAtStart = false;  // "checkbox8"
-    int opacity = 255;         // "checkbox5": 255 and more are opaque
-    int down = 0;              // the start element: 0 none, 1-10 main buttons, 11-20 main images, 21-30 main titles
+    int opacity = 255;             // "checkbox5": 255 and more are opaque
+    int down = 0;                  // the start element: 0 none, 1-10 main buttons, 11-20 main images, 21-30 main titles
 };
 OtherSettingsSection readOtherSettingsSection(const IniFile& ini);
 // Writes every key, in the order the other settings dialog writes them.
@@ -231,9 +231,18 @@ inline const QString move = QStringLiteral("move");
 inline const QString go = QStringLiteral("go");
 inline const QString mode = QStringLiteral("mode");
 inline const QString time = QStringLiteral("time");
-inline QString waypointTop(int k) { return QStringLiteral("move%1.top").arg(k); }
-inline QString waypointLeft(int k) { return QStringLiteral("move%1.left").arg(k); }
-inline QString picture(int k) { return QStringLiteral("pic%1").arg(k); }
+inline QString waypointTop(int k)
+{
+    return QStringLiteral("move%1.top").arg(k);
+}
+inline QString waypointLeft(int k)
+{
+    return QStringLiteral("move%1.left").arg(k);
+}
+inline QString picture(int k)
+{
+    return QStringLiteral("pic%1").arg(k);
+}
 // The start picture the designer's sprite tool and the sprite window's delete write.
 inline const QString defaultPicture = QStringLiteral("\\DATA\\pic\\rimform.bmp");
 }  // namespace spritekeys

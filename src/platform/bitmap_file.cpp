@@ -89,8 +89,9 @@ QImage decodeBitmapFile(const QString& path, QByteArray bytes)
     if (needed == kBeyondAnyFile)
         throw PlatformError(pictureFileError(path, QStringLiteral("BMP 图片已损坏")));
     if (bytes.size() < needed)
-        throw PlatformError(pictureFileError(path, incompletePictureReason(
-            QStringLiteral("BMP"), QStringLiteral("只有 %1 字节，应有 %2 字节").arg(bytes.size()).arg(needed))));
+        throw PlatformError(pictureFileError(
+            path, incompletePictureReason(QStringLiteral("BMP"),
+                                          QStringLiteral("只有 %1 字节，应有 %2 字节").arg(bytes.size()).arg(needed))));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");

@@ -15,8 +15,8 @@ struct Tool {
 const std::array<Tool, 4>& tools()
 {
     static const std::array<Tool, 4> table{{
-        {"notepad", {"gedit", "gnome-text-editor", "mousepad", "kate", "kwrite", "xed", "pluma",
-                     "featherpad", "leafpad"}},
+        {"notepad",
+         {"gedit", "gnome-text-editor", "mousepad", "kate", "kwrite", "xed", "pluma", "featherpad", "leafpad"}},
         {"calc", {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}},
         {"mspaint", {"pinta", "kolourpaint", "mtpaint", "drawing", "gimp"}},
         {"sndrec32", {"gnome-sound-recorder", "audacity"}},

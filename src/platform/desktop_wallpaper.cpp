@@ -73,7 +73,8 @@ QString fromGvariantString(QString text)
 
 std::optional<QString> gsettingsGet(const char* schema, const char* key)
 {
-    const std::optional<QString> out = run(QStringLiteral("gsettings"), {QStringLiteral("get"), QLatin1String(schema), QLatin1String(key)});
+    const std::optional<QString> out = run(QStringLiteral("gsettings"),
+                                           {QStringLiteral("get"), QLatin1String(schema), QLatin1String(key)});
     if (!out)
         return std::nullopt;
     return fromGvariantString(*out);
@@ -81,7 +82,8 @@ std::optional<QString> gsettingsGet(const char* schema, const char* key)
 
 bool gsettingsSet(const char* schema, const char* key, const QString& value)
 {
-    return run(QStringLiteral("gsettings"), {QStringLiteral("set"), QLatin1String(schema), QLatin1String(key), gvariantString(value)})
+    return run(QStringLiteral("gsettings"),
+               {QStringLiteral("set"), QLatin1String(schema), QLatin1String(key), gvariantString(value)})
         .has_value();
 }
 
@@ -103,7 +105,8 @@ const QString xfceChannel = QStringLiteral("xfce4-desktop");
 // The picture properties of every monitor and workspace.
 QStringList xfcePictureProperties()
 {
-    const std::optional<QString> out = run(QStringLiteral("xfconf-query"), {QStringLiteral("-c"), xfceChannel, QStringLiteral("-l")});
+    const std::optional<QString> out = run(QStringLiteral("xfconf-query"),
+                                           {QStringLiteral("-c"), xfceChannel, QStringLiteral("-l")});
     QStringList properties;
     if (!out)
         return properties;
@@ -121,8 +124,9 @@ QString xfceStyleProperty(const QString& pictureProperty)
 
 bool xfconfSet(const QString& property, const QString& type, const QString& value)
 {
-    return run(QStringLiteral("xfconf-query"), {QStringLiteral("-c"), xfceChannel, QStringLiteral("-p"), property,
-                                                QStringLiteral("-n"), QStringLiteral("-t"), type, QStringLiteral("-s"), value})
+    return run(QStringLiteral("xfconf-query"),
+               {QStringLiteral("-c"), xfceChannel, QStringLiteral("-p"), property, QStringLiteral("-n"),
+                QStringLiteral("-t"), type, QStringLiteral("-s"), value})
         .has_value();
 }
 
@@ -143,9 +147,9 @@ bool xfceWrite(const DesktopWallpaper& wallpaper)
 std::optional<QString> plasmaScript(const QString& script)
 {
     return run(QStringLiteral("dbus-send"),
-               {QStringLiteral("--session"), QStringLiteral("--dest=org.kde.plasmashell"), QStringLiteral("--type=method_call"),
-                QStringLiteral("--print-reply"), QStringLiteral("/PlasmaShell"), QStringLiteral("org.kde.PlasmaShell.evaluateScript"),
-                QStringLiteral("string:") + script});
+               {QStringLiteral("--session"), QStringLiteral("--dest=org.kde.plasmashell"),
+                QStringLiteral("--type=method_call"), QStringLiteral("--print-reply"), QStringLiteral("/PlasmaShell"),
+                QStringLiteral("org.kde.PlasmaShell.evaluateScript"), QStringLiteral("string:") + script});
 }
 
 // A JavaScript string literal.
@@ -161,23 +165,24 @@ bool plasmaWrite(const DesktopWallpaper& wallpaper)
     bool fillMode = false;
     wallpaper.layout.toInt(&fillMode);
     const QString script = QStringLiteral(
-        "var all = desktops();"
-        "for (var i = 0; i < all.length; i++) {"
-        " var d = all[i];"
-        " d.wallpaperPlugin = \"org.kde.image\";"
-        " d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];"
-        " d.writeConfig(\"Image\", %1);"
-        " d.writeConfig(\"FillMode\", %2);"
-        "}").arg(jsString(wallpaper.picture), fillMode ? wallpaper.layout : QStringLiteral("2"));
+                               "var all = desktops();"
+                               "for (var i = 0; i < all.length; i++) {"
+                               " var d = all[i];"
+                               " d.wallpaperPlugin = \"org.kde.image\";"
+                               " d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];"
+                               " d.writeConfig(\"Image\", %1);"
+                               " d.writeConfig(\"FillMode\", %2);"
+                               "}")
+                               .arg(jsString(wallpaper.picture), fillMode ? wallpaper.layout : QStringLiteral("2"));
     return plasmaScript(script).has_value();
 }
 
 std::optional<DesktopWallpaper> plasmaRead()
 {
-    const std::optional<QString> out = plasmaScript(QStringLiteral(
-        "var d = desktops()[0];"
-        "d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];"
-        "print(d.readConfig(\"Image\") + \"\\n\" + d.readConfig(\"FillMode\"));"));
+    const std::optional<QString> out = plasmaScript(
+        QStringLiteral("var d = desktops()[0];"
+                       "d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];"
+                       "print(d.readConfig(\"Image\") + \"\\n\" + d.readConfig(\"FillMode\"));"));
     if (!out)
         return std::nullopt;
     // The reply: a header line, then   string "<printed text>".
@@ -230,9 +235,10 @@ std::optional<DesktopWallpaper> readDesktopWallpaper(WallpaperDesktop desktop)
         if (properties.isEmpty())
             return std::nullopt;
         const QStringList get = {QStringLiteral("-c"), xfceChannel, QStringLiteral("-p")};
-        const std::optional<QString> picture = run(QStringLiteral("xfconf-query"), get + QStringList{properties.first()});
-        const std::optional<QString> layout =
-            run(QStringLiteral("xfconf-query"), get + QStringList{xfceStyleProperty(properties.first())});
+        const std::optional<QString> picture = run(QStringLiteral("xfconf-query"),
+                                                   get + QStringList{properties.first()});
+        const std::optional<QString> layout = run(QStringLiteral("xfconf-query"),
+                                                  get + QStringList{xfceStyleProperty(properties.first())});
         if (!picture)
             return std::nullopt;
         return DesktopWallpaper{picture->trimmed(), layout ? layout->trimmed() : QString()};
@@ -253,14 +259,15 @@ bool setDesktopWallpaperFile(WallpaperDesktop desktop, const QString& picture, b
         return writeDesktopWallpaper(desktop, {QUrl::fromLocalFile(picture).toString(),
                                                tiled ? QStringLiteral("wallpaper") : QStringLiteral("centered")});
     case WallpaperDesktop::Mate:
-        return writeDesktopWallpaper(desktop, {picture, tiled ? QStringLiteral("wallpaper") : QStringLiteral("centered")});
+        return writeDesktopWallpaper(desktop,
+                                     {picture, tiled ? QStringLiteral("wallpaper") : QStringLiteral("centered")});
     case WallpaperDesktop::Xfce:
         // xfconf's image styles: 1 centred, 2 tiled.
         return writeDesktopWallpaper(desktop, {picture, tiled ? QStringLiteral("2") : QStringLiteral("1")});
     case WallpaperDesktop::Plasma:
         // Plasma's fill modes: 3 tiled, 6 centred at its own size.
-        return writeDesktopWallpaper(desktop, {QUrl::fromLocalFile(picture).toString(),
-                                               tiled ? QStringLiteral("3") : QStringLiteral("6")});
+        return writeDesktopWallpaper(
+            desktop, {QUrl::fromLocalFile(picture).toString(), tiled ? QStringLiteral("3") : QStringLiteral("6")});
     case WallpaperDesktop::Unknown:
         break;
     }
@@ -286,7 +293,8 @@ bool writeDesktopWallpaper(WallpaperDesktop desktop, const DesktopWallpaper& wal
 
 QString wallpaperFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1String("/morphalux");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QLatin1String("/morphalux");
     QDir().mkpath(folder);
     return folder;
 }

@@ -126,19 +126,21 @@ private:
 bool writeDesktopEntry(const FileAssociation& row, const QString& mimeType, const XdgFolders& folders)
 {
     const QString path = entryPath(folders);
-    QStringList types = IniLines(existingText(path)).value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType"))
+    QStringList types = IniLines(existingText(path))
+                            .value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType"))
                             .split(u';', Qt::SkipEmptyParts);
     if (!types.contains(mimeType))
         types.append(mimeType);
     const QString text = QStringLiteral(
-        "[Desktop Entry]\n"
-        "Type=Application\n"
-        "Name=Morphalux\n"
-        "Name[zh_CN]=图像浏览器\n"
-        "Exec=%1 %f\n"
-        "Terminal=false\n"
-        "NoDisplay=true\n"
-        "MimeType=%2;\n").arg(execProgram(row.programPath), types.join(u';'));
+                             "[Desktop Entry]\n"
+                             "Type=Application\n"
+                             "Name=Morphalux\n"
+                             "Name[zh_CN]=图像浏览器\n"
+                             "Exec=%1 %f\n"
+                             "Terminal=false\n"
+                             "NoDisplay=true\n"
+                             "MimeType=%2;\n")
+                             .arg(execProgram(row.programPath), types.join(u';'));
     return writeText(path, text);
 }
 
@@ -180,7 +182,8 @@ bool writeMimePackage(const FileAssociation& row, const QString& mimeType, bool 
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    const QString path = folders.dataHome + QLatin1String("/mime/packages/morphalux-") + iconName(mimeType) + QLatin1String(".xml");
+    const QString path = folders.dataHome + QLatin1String("/mime/packages/morphalux-") + iconName(mimeType)
+                         + QLatin1String(".xml");
     return writeText(path, xml);
 }
 
@@ -261,7 +264,8 @@ bool registerFileAssociation(const FileAssociation& row)
     const QString mimeType = associationMimeType(row);
     if (!writeFileAssociation(row, folders))
         return false;
-    if (isOwnMimeType(mimeType) && !runTool(QStringLiteral("update-mime-database"), {folders.dataHome + QLatin1String("/mime")}))
+    if (isOwnMimeType(mimeType)
+        && !runTool(QStringLiteral("update-mime-database"), {folders.dataHome + QLatin1String("/mime")}))
         return false;
     // The desktop-entry cache is an aid only; desktops read the entries themselves too.
     runTool(QStringLiteral("update-desktop-database"), {folders.dataHome + QLatin1String("/applications")});

@@ -69,19 +69,17 @@ std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileD
     // The system's save dialogs did not ask before replacing a file; its callers decide.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile
-                            : mode == FileDialogMode::OpenMany ? QFileDialog::ExistingFiles
-                                                               : QFileDialog::ExistingFile);
+    dialog.setFileMode(save                               ? QFileDialog::AnyFile
+                       : mode == FileDialogMode::OpenMany ? QFileDialog::ExistingFiles
+                                                          : QFileDialog::ExistingFile);
     dialog.setWindowTitle(!request.title.isEmpty() ? request.title
-                                                   : save ? QStringLiteral("另存为")
-                                                          : QStringLiteral("打开"));
-    dialog.setLabelText(QFileDialog::LookIn, save ? QStringLiteral("保存在(I):")
-                                                  : QStringLiteral("查找范围(I):"));
+                          : save                   ? QStringLiteral("另存为")
+                                                   : QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::LookIn, save ? QStringLiteral("保存在(I):") : QStringLiteral("查找范围(I):"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N):"));
-    dialog.setLabelText(QFileDialog::FileType, save ? QStringLiteral("保存类型(&T):")
-                                                    : QStringLiteral("文件类型(&T):"));
-    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存(&S)")
-                                                  : QStringLiteral("打开(&O)"));
+    dialog.setLabelText(QFileDialog::FileType,
+                        save ? QStringLiteral("保存类型(&T):") : QStringLiteral("文件类型(&T):"));
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
 
     const QStringList filters = qtNameFilters(request.filter);
@@ -99,11 +97,12 @@ std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileD
         // A name typed without an extension gets the extension of the type chosen, as the
         // system's save dialog gives it, rather than one that names another kind of file.
         if (save) {
-            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request, filters](const QString& chosen) {
-                const QString extension = singleExtension(request.filter, int(filters.indexOf(chosen)));
-                if (!extension.isEmpty())
-                    dialog.setDefaultSuffix(extension);
-            });
+            QObject::connect(
+                &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request, filters](const QString& chosen) {
+                    const QString extension = singleExtension(request.filter, int(filters.indexOf(chosen)));
+                    if (!extension.isEmpty())
+                        dialog.setDefaultSuffix(extension);
+                });
         }
     }
     if (request.picturePreview)

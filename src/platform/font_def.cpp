@@ -26,9 +26,10 @@ bool isChineseFace(const QString& name)
             return true;
     }
     static const QStringList latinNames = {
-        QStringLiteral("SimSun"), QStringLiteral("NSimSun"), QStringLiteral("SimHei"), QStringLiteral("KaiTi"),
-        QStringLiteral("KaiTi_GB2312"), QStringLiteral("FangSong"), QStringLiteral("FangSong_GB2312"),
-        QStringLiteral("Microsoft YaHei"), QStringLiteral("MingLiU"), QStringLiteral("PMingLiU"),
+        QStringLiteral("SimSun"),          QStringLiteral("NSimSun"),         QStringLiteral("SimHei"),
+        QStringLiteral("KaiTi"),           QStringLiteral("KaiTi_GB2312"),    QStringLiteral("FangSong"),
+        QStringLiteral("FangSong_GB2312"), QStringLiteral("Microsoft YaHei"), QStringLiteral("MingLiU"),
+        QStringLiteral("PMingLiU"),
     };
     return latinNames.contains(name, Qt::CaseInsensitive);
 }
@@ -37,8 +38,9 @@ bool isChineseFace(const QString& name)
 bool isSerifFace(const QString& name)
 {
     static const QStringList serifMarks = {
-        QStringLiteral("宋"), QStringLiteral("仿"), QStringLiteral("楷"), QStringLiteral("明"), QStringLiteral("隶"),
-        QStringLiteral("Sun"), QStringLiteral("Song"), QStringLiteral("Kai"), QStringLiteral("Ming"),
+        QStringLiteral("宋"),   QStringLiteral("仿"),  QStringLiteral("楷"),
+        QStringLiteral("明"),   QStringLiteral("隶"),  QStringLiteral("Sun"),
+        QStringLiteral("Song"), QStringLiteral("Kai"), QStringLiteral("Ming"),
     };
     for (const QString& mark : serifMarks) {
         if (name.contains(mark, Qt::CaseInsensitive))

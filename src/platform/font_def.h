@@ -22,8 +22,8 @@ struct FontDef {
     bool underline = false;
     bool strikeOut = false;
 
-    int size() const;              // points, from height
-    void setSize(int points);      // sets height
+    int size() const;          // points, from height
+    void setSize(int points);  // sets height
     // The font to draw with. Height 0 stands for the font mapper's default of 12 points.
     QFont toQFont() const;
     static FontDef fromQFont(const QFont& font, int color);

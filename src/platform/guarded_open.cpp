@@ -17,10 +17,10 @@ namespace {
 // programs it hands to an emulator or a runtime where one is installed.
 bool hasProgramSuffix(const QFileInfo& file)
 {
-    static const QStringList suffixes = {
-        QStringLiteral("desktop"), QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("scr"),
-        QStringLiteral("pif"),     QStringLiteral("bat"), QStringLiteral("cmd"), QStringLiteral("msi"),
-        QStringLiteral("lnk"),     QStringLiteral("url"), QStringLiteral("jar")};
+    static const QStringList suffixes = {QStringLiteral("desktop"), QStringLiteral("exe"), QStringLiteral("com"),
+                                         QStringLiteral("scr"),     QStringLiteral("pif"), QStringLiteral("bat"),
+                                         QStringLiteral("cmd"),     QStringLiteral("msi"), QStringLiteral("lnk"),
+                                         QStringLiteral("url"),     QStringLiteral("jar")};
     return suffixes.contains(file.suffix().toLower());
 }
 
@@ -33,7 +33,10 @@ QByteArray firstBytes(const QString& real)
 // What this system starts itself: an ELF executable or a script for its interpreter.
 bool startsHere(const QByteArray& head)
 {
-    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
+    return head.startsWith(
+               "\x7f"
+               "ELF")
+           || head.startsWith("#!");
 }
 
 // File systems made for Windows give every file the run bit, or none, by how they are mounted:
@@ -63,7 +66,7 @@ bool hasRunBit(const QString& real)
 {
     struct stat st;
     return ::stat(QFile::encodeName(real).constData(), &st) == 0 && (st.st_mode & 0111) != 0
-        && keepsRunBitPerFile(real);
+           && keepsRunBitPerFile(real);
 }
 
 bool isProgram(const QFileInfo& file)
@@ -86,7 +89,7 @@ bool inside(const QString& real, const QString& folder)
 bool answeredYes(const QString& question)
 {
     return services().messageBox(question, QStringLiteral("提示"), mb::YesNo | mb::IconWarning | mb::DefButton2)
-        == mb::IdYes;
+           == mb::IdYes;
 }
 
 OpenOutcome desktopOpens(const QString& target)

@@ -9,8 +9,8 @@
 #include <csetjmp>
 #include <vector>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -171,10 +171,7 @@ public:
         return area == decoded ? image : sharedPart(image, area.translated(-decoded.topLeft()));
     }
 
-    [[noreturn]] void fail()
-    {
-        throw PlatformError(failureText(reinterpret_cast<j_common_ptr>(&info_), errors_));
-    }
+    [[noreturn]] void fail() { throw PlatformError(failureText(reinterpret_cast<j_common_ptr>(&info_), errors_)); }
 
 private:
     // Each 8 x 8 block of each component of the picture takes at least one bit of the file (its
@@ -201,9 +198,8 @@ private:
     void start(int eighths)
     {
         if (qint64(info_.image_width) * info_.image_height > kMaxPixels) {
-            throw PlatformError(QStringLiteral("JPEG 图片太大（%1×%2）")
-                                    .arg(info_.image_width)
-                                    .arg(info_.image_height));
+            throw PlatformError(
+                QStringLiteral("JPEG 图片太大（%1×%2）").arg(info_.image_width).arg(info_.image_height));
         }
         refuseClaimBeyondBytes();
         info_.out_color_space = cmyk() ? JCS_CMYK : kRgb32Out;
@@ -266,10 +262,7 @@ struct ByteArrayDestination {
     QByteArray* out = nullptr;
     std::vector<JOCTET> chunk = std::vector<JOCTET>(64 * 1024);
 
-    static ByteArrayDestination* of(j_compress_ptr info)
-    {
-        return reinterpret_cast<ByteArrayDestination*>(info->dest);
-    }
+    static ByteArrayDestination* of(j_compress_ptr info) { return reinterpret_cast<ByteArrayDestination*>(info->dest); }
 
     static void start(j_compress_ptr info)
     {

@@ -32,6 +32,6 @@ public:
     virtual void setDisplay(QWidget* display) = 0;
 
 signals:
-    void finished();                       // played to its end
-    void failed(const QString& message);   // the desktop cannot play it
+    void finished();                      // played to its end
+    void failed(const QString& message);  // the desktop cannot play it
 };

@@ -83,8 +83,9 @@ void OleContainer::loadFromFile(const QString& path)
     int aspect = AspectContent;
     const QByteArray file = readFileBytes(path);
     if (file.startsWith(kSignature) && file.mid(kHeaderSize, kCompoundFileSignature.size()) == kCompoundFileSignature)
-        throw PlatformError(QStringLiteral("附件“%1”是在 Windows 下制作的 OLE 对象，在这里无法运行。请用附件制作工具重新制作。")
-                                .arg(QFileInfo(nativePath(path)).fileName()));
+        throw PlatformError(
+            QStringLiteral("附件“%1”是在 Windows 下制作的 OLE 对象，在这里无法运行。请用附件制作工具重新制作。")
+                .arg(QFileInfo(nativePath(path)).fileName()));
     if (!decode(file, name, content, aspect))
         throw PlatformError(QStringLiteral("附件“%1”不是有效的附件文件。").arg(QFileInfo(nativePath(path)).fileName()));
     name_ = name;

@@ -20,15 +20,16 @@ constexpr int kBottomMargin = 64;
 class PassingNote : public QLabel {
 public:
     PassingNote()
-        : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
-                              | Qt::WindowTransparentForInput)
+        : QLabel(nullptr,
+                 Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_DeleteOnClose);
-        setStyleSheet(QStringLiteral("QLabel { background-color: rgba(30, 30, 30, 215); color: white;"
-                                     " border: 1px solid rgb(90, 90, 90); border-radius: 4px;"
-                                     " padding: 8px 14px; }"));
+        setStyleSheet(
+            QStringLiteral("QLabel { background-color: rgba(30, 30, 30, 215); color: white;"
+                           " border: 1px solid rgb(90, 90, 90); border-radius: 4px;"
+                           " padding: 8px 14px; }"));
         setTextFormat(Qt::PlainText);
         setWordWrap(false);
         hideTimer_.setSingleShot(true);
@@ -57,8 +58,7 @@ private:
             area = window->frameGeometry();
         else if (const QScreen* screen = QGuiApplication::primaryScreen())
             area = screen->availableGeometry();
-        const QRect screenArea =
-            window && window->screen() ? window->screen()->availableGeometry() : area;
+        const QRect screenArea = window && window->screen() ? window->screen()->availableGeometry() : area;
         QPoint at(area.center().x() - width() / 2, area.bottom() - kBottomMargin - height());
         // Whole on the screen, also over a window that reaches past its edges.
         at.setX(qBound(screenArea.left(), at.x(), qMax(screenArea.left(), screenArea.right() - width())));

@@ -124,8 +124,7 @@ struct Picture::WholeJpeg {
     QImage image;
 };
 
-Picture::Picture(const QImage& image, Kind kind)
-    : kind_(kind)
+Picture::Picture(const QImage& image, Kind kind) : kind_(kind)
 {
     if (!image.isNull())
         frames_.append(image);

@@ -11,7 +11,7 @@
 // How a picture control lays its picture out: the control's size and its switches. The default
 // layout draws a picture at its natural size.
 struct PictureLayout {
-    QSize box;              // the control's size; with autoSize the picture's own
+    QSize box;  // the control's size; with autoSize the picture's own
     bool autoSize = false;
     bool stretch = false;
     bool proportional = false;

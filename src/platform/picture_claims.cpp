@@ -52,7 +52,9 @@ QString gifClaim(const Reader& file)
     if (!file.has(0, 13))
         return {};
     QString reason = beyond(file.le16(6), file.le16(8));
-    const auto tableSize = [&](qint64 flagsAt) { return file.byte(flagsAt) & 0x80 ? 3 << ((file.byte(flagsAt) & 7) + 1) : 0; };
+    const auto tableSize = [&](qint64 flagsAt) {
+        return file.byte(flagsAt) & 0x80 ? 3 << ((file.byte(flagsAt) & 7) + 1) : 0;
+    };
     const auto skipSubBlocks = [&](qint64 at) {
         while (file.has(at, 1) && file.byte(at) != 0)
             at += 1 + file.byte(at);

@@ -26,7 +26,9 @@ ExifOrientation tiffOrientation(const QByteArray& bytes, qsizetype start, qsizet
         return {};
     // Callers make sure the whole value lies in the block.
     const auto u16 = [&](qint64 at) -> quint32 { return big ? b[at] << 8 | b[at + 1] : b[at + 1] << 8 | b[at]; };
-    const auto u32 = [&](qint64 at) -> quint32 { return big ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at); };
+    const auto u32 = [&](qint64 at) -> quint32 {
+        return big ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at);
+    };
     if (u16(2) != 42)
         return {};
     const qint64 directory = u32(4);
@@ -146,8 +148,8 @@ QByteArray withUprightOrientation(QByteArray bytes, const ExifOrientation& orien
 Turn turnOf(int orientation)
 {
     // By the orientation less one.
-    static constexpr Turn turns[] = {{0, false}, {0, true}, {2, false}, {2, true},
-                                     {3, true},  {1, false}, {1, true}, {3, false}};
+    static constexpr Turn turns[] = {{0, false}, {0, true},  {2, false}, {2, true},
+                                     {3, true},  {1, false}, {1, true},  {3, false}};
     return orientation >= 1 && orientation <= 8 ? turns[orientation - 1] : Turn();
 }
 

@@ -52,23 +52,34 @@ QList<BoxButton> boxButtons(int flags)
     static const BoxButton retry{mb::IdRetry, "重试(&R)", QMessageBox::Retry};
     static const BoxButton ignore{mb::IdIgnore, "忽略(&I)", QMessageBox::Ignore};
     switch (flags & 0xF) {
-    case mb::OkCancel: return {ok, cancel};
-    case mb::AbortRetryIgnore: return {abort, retry, ignore};
-    case mb::YesNoCancel: return {yes, no, cancel};
-    case mb::YesNo: return {yes, no};
-    case mb::RetryCancel: return {retry, cancel};
-    default: return {ok};
+    case mb::OkCancel:
+        return {ok, cancel};
+    case mb::AbortRetryIgnore:
+        return {abort, retry, ignore};
+    case mb::YesNoCancel:
+        return {yes, no, cancel};
+    case mb::YesNo:
+        return {yes, no};
+    case mb::RetryCancel:
+        return {retry, cancel};
+    default:
+        return {ok};
     }
 }
 
 QMessageBox::Icon boxIcon(int flags)
 {
     switch (flags & 0xF0) {
-    case mb::IconError: return QMessageBox::Critical;
-    case mb::IconQuestion: return QMessageBox::Question;
-    case mb::IconWarning: return QMessageBox::Warning;
-    case mb::IconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case mb::IconError:
+        return QMessageBox::Critical;
+    case mb::IconQuestion:
+        return QMessageBox::Question;
+    case mb::IconWarning:
+        return QMessageBox::Warning;
+    case mb::IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -133,8 +144,7 @@ void RealServices::showNote(const QString& text)
     showPassingNote(text);
 }
 
-std::optional<QString> RealServices::inputBox(const QString& caption, const QString& prompt,
-                                              const QString& defaultText)
+std::optional<QString> RealServices::inputBox(const QString& caption, const QString& prompt, const QString& defaultText)
 {
     SystemBox<QInputDialog> dialog(dialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
@@ -219,8 +229,7 @@ bool RealServices::shellOpen(const QString& target)
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-bool RealServices::startProgram(const QString& program, const QStringList& arguments,
-                                const QString& workingDir)
+bool RealServices::startProgram(const QString& program, const QStringList& arguments, const QString& workingDir)
 {
     QString path;
     if (const auto tool = desktopToolFor(program)) {
@@ -232,8 +241,7 @@ bool RealServices::startProgram(const QString& program, const QStringList& argum
     }
     if (path.isEmpty())
         return false;
-    return QProcess::startDetached(path, arguments,
-                                   workingDir.isEmpty() ? QString() : nativePath(workingDir));
+    return QProcess::startDetached(path, arguments, workingDir.isEmpty() ? QString() : nativePath(workingDir));
 }
 
 bool RealServices::moveToTrash(const QString& path)

@@ -20,8 +20,7 @@ public:
     void reportError(const QString& text) override;
     void showNote(const QString& text) override;
 
-    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
-                                    const QString& defaultText) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
 
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QStringList> openFiles(const FileDialogRequest& request) override;
@@ -32,8 +31,7 @@ public:
     std::optional<FontDef> pickFont(const FontDef& initial) override;
 
     bool shellOpen(const QString& target) override;
-    bool startProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingDir) override;
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingDir) override;
     bool moveToTrash(const QString& path) override;
 
     std::unique_ptr<MediaBackend> createMediaBackend() override;

@@ -59,7 +59,8 @@ private:
     {
         // The activation reaches the window and then each of its controls; the window decides.
         auto* window = qobject_cast<QWidget*>(watched);
-        return window && window->isWindow() && window != pressedWindow && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+        return window && window->isWindow() && window != pressedWindow
+               && !window->testAttribute(Qt::WA_ShowWithoutActivating);
     }
 
     void holdPointer(const QPoint& at) const

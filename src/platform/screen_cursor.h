@@ -18,8 +18,8 @@ bool screenCursorHidden();
 // place of any hold before. The hold never outlives the press: it ends by itself at the next
 // button release anywhere in the program (also one that reaches another window), when the
 // program loses activation, when another of its windows takes the activation and when a prompt
-// or dialog opens over the program's windows, so the pointer is never left trapped. onRelease runs once when the hold ends, however it ends, so
-// that whoever took the pointer gives back what goes with the hold. An empty rectangle holds
+// or dialog opens over the program's windows, so the pointer is never left trapped. onRelease runs once when the hold
+// ends, however it ends, so that whoever took the pointer gives back what goes with the hold. An empty rectangle holds
 // nothing.
 void clipCursor(const QRect& rect, std::function<void()> onRelease = {});
 // Ends the hold: the pointer moves over the whole screen again.

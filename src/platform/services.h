@@ -43,11 +43,11 @@ inline constexpr int IdNo = 7;
 // A file dialog as the system's open and save dialogs are set up.
 struct FileDialogRequest {
     QString title;
-    QString filter;        // the system's form: "介面文件(*.dat)|*.dat|All (*.*)|*.*"
-    int filterIndex = 1;   // 1-based, as the system counts
+    QString filter;       // the system's form: "介面文件(*.dat)|*.dat|All (*.*)|*.*"
+    int filterIndex = 1;  // 1-based, as the system counts
     QString initialDir;
     QString fileName;
-    QString defaultExt;    // without the dot
+    QString defaultExt;  // without the dot
     bool multiSelect = false;
     bool picturePreview = false;  // the picture open and save dialogs
     // When given, the dialog writes here the filter the user chose (1-based).
@@ -89,8 +89,7 @@ public:
     // Opens a file, a web address or a "mailto:" address with the desktop. False when it cannot.
     virtual bool shellOpen(const QString& target) = 0;
     // Starts a program with arguments, detached. False when it cannot be started.
-    virtual bool startProgram(const QString& program, const QStringList& arguments,
-                              const QString& workingDir) = 0;
+    virtual bool startProgram(const QString& program, const QStringList& arguments, const QString& workingDir) = 0;
     // Moves a file (a native path) to the desktop's trash, from where the user can bring it
     // back. False, and the file stays where it was, when no trash can take it.
     virtual bool moveToTrash(const QString& path) = 0;

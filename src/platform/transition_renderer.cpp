@@ -30,15 +30,24 @@ QImage asSurfacePicture(const QImage& image, QSize size)
 QPointF anchorOf(P place, double w, double h)
 {
     switch (place) {
-    case P::Left: return {0, h / 2};
-    case P::Right: return {w, h / 2};
-    case P::Top: return {w / 2, 0};
-    case P::Bottom: return {w / 2, h};
-    case P::TopLeft: return {0, 0};
-    case P::TopRight: return {w, 0};
-    case P::BottomLeft: return {0, h};
-    case P::BottomRight: return {w, h};
-    case P::Centre: break;
+    case P::Left:
+        return {0, h / 2};
+    case P::Right:
+        return {w, h / 2};
+    case P::Top:
+        return {w / 2, 0};
+    case P::Bottom:
+        return {w / 2, h};
+    case P::TopLeft:
+        return {0, 0};
+    case P::TopRight:
+        return {w, 0};
+    case P::BottomLeft:
+        return {0, h};
+    case P::BottomRight:
+        return {w, h};
+    case P::Centre:
+        break;
     }
     return {w / 2, h / 2};
 }
@@ -47,15 +56,24 @@ QPointF anchorOf(P place, double w, double h)
 QPoint directionOf(P place)
 {
     switch (place) {
-    case P::Left: return {-1, 0};
-    case P::Right: return {1, 0};
-    case P::Top: return {0, -1};
-    case P::Bottom: return {0, 1};
-    case P::TopLeft: return {-1, -1};
-    case P::TopRight: return {1, -1};
-    case P::BottomLeft: return {-1, 1};
-    case P::BottomRight: return {1, 1};
-    case P::Centre: break;
+    case P::Left:
+        return {-1, 0};
+    case P::Right:
+        return {1, 0};
+    case P::Top:
+        return {0, -1};
+    case P::Bottom:
+        return {0, 1};
+    case P::TopLeft:
+        return {-1, -1};
+    case P::TopRight:
+        return {1, -1};
+    case P::BottomLeft:
+        return {-1, 1};
+    case P::BottomRight:
+        return {1, 1};
+    case P::Centre:
+        break;
     }
     return {0, 0};
 }
@@ -64,10 +82,14 @@ QPoint directionOf(P place)
 double clockAngleOf(P place)
 {
     switch (place) {
-    case P::Right: return pi / 2;
-    case P::Bottom: return pi;
-    case P::Left: return 3 * pi / 2;
-    default: return 0;
+    case P::Right:
+        return pi / 2;
+    case P::Bottom:
+        return pi;
+    case P::Left:
+        return 3 * pi / 2;
+    default:
+        return 0;
     }
 }
 
@@ -189,8 +211,7 @@ bool isMaskTransition(TransitionFamily family)
     }
 }
 
-TransitionRenderer::TransitionRenderer(const TransitionStyle& style, const QImage& from, const QImage& to,
-                                       quint32 seed)
+TransitionRenderer::TransitionRenderer(const TransitionStyle& style, const QImage& from, const QImage& to, quint32 seed)
     : style_(style), seed_(seed)
 {
     const QSize size = to.isNull() ? from.size() : to.size();
@@ -251,39 +272,36 @@ void TransitionRenderer::buildMask()
         break;
     }
     case F::Split:
-        fillSmooth(mask_, w, h, [&](double u, double v) {
-            return inOut(std::abs((place == P::Left ? u : v) - 0.5) * 2);
-        });
+        fillSmooth(mask_, w, h,
+                   [&](double u, double v) { return inOut(std::abs((place == P::Left ? u : v) - 0.5) * 2); });
         break;
     case F::Box:
-        fillSmooth(mask_, w, h, [&](double u, double v) {
-            return inOut(std::max(std::abs(u - 0.5), std::abs(v - 0.5)) * 2);
-        });
+        fillSmooth(mask_, w, h,
+                   [&](double u, double v) { return inOut(std::max(std::abs(u - 0.5), std::abs(v - 0.5)) * 2); });
         break;
     case F::Diamond:
-        fillSmooth(mask_, w, h, [&](double u, double v) {
-            return inOut(std::abs(u - 0.5) + std::abs(v - 0.5));
-        });
+        fillSmooth(mask_, w, h, [&](double u, double v) { return inOut(std::abs(u - 0.5) + std::abs(v - 0.5)); });
         break;
     case F::Cross:
-        fillSmooth(mask_, w, h, [&](double u, double v) {
-            return inOut(std::min(std::abs(u - 0.5), std::abs(v - 0.5)) * 2);
-        });
+        fillSmooth(mask_, w, h,
+                   [&](double u, double v) { return inOut(std::min(std::abs(u - 0.5), std::abs(v - 0.5)) * 2); });
         break;
     case F::Blinds:
         fillSmooth(mask_, w, h, [&](double u, double v) {
             switch (place) {
-            case P::Right: return 1.0 - fraction(u * n);
-            case P::Top: return fraction(v * n);
-            case P::Bottom: return 1.0 - fraction(v * n);
-            default: return fraction(u * n);
+            case P::Right:
+                return 1.0 - fraction(u * n);
+            case P::Top:
+                return fraction(v * n);
+            case P::Bottom:
+                return 1.0 - fraction(v * n);
+            default:
+                return fraction(u * n);
             }
         });
         break;
     case F::DiagonalBlinds:
-        fillSmooth(mask_, w, h, [&](double u, double v) {
-            return fraction((reverse ? 1.0 - u + v : u + v) / 2 * n);
-        });
+        fillSmooth(mask_, w, h, [&](double u, double v) { return fraction((reverse ? 1.0 - u + v : u + v) / 2 * n); });
         break;
     case F::Comb:
         fillSmooth(mask_, w, h, [&](double u, double v) {

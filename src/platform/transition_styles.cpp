@@ -9,11 +9,11 @@ namespace {
 using F = TransitionFamily;
 using P = TransitionPlace;
 
-const std::initializer_list<P> eightWays = {P::Left, P::Right, P::Top, P::Bottom,
+const std::initializer_list<P> eightWays = {P::Left,    P::Right,    P::Top,        P::Bottom,
                                             P::TopLeft, P::TopRight, P::BottomLeft, P::BottomRight};
 const std::initializer_list<P> fourSides = {P::Left, P::Right, P::Top, P::Bottom};
 const std::initializer_list<P> nineSpots = {P::Centre, P::TopLeft, P::TopRight, P::BottomLeft, P::BottomRight,
-                                            P::Left, P::Right, P::Top, P::Bottom};
+                                            P::Left,   P::Right,   P::Top,      P::Bottom};
 
 // The table in the order of the numbers documented in the header; index 0 is the custom style.
 std::vector<TransitionStyle> buildTable()

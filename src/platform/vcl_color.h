@@ -14,7 +14,10 @@ QColor vclColor(int value);
 // The plain colour value of a colour (never a system colour).
 int vclColorValue(const QColor& color);
 // Whether a value names a system colour.
-inline bool isSystemColor(int value) { return value < 0; }
+inline bool isSystemColor(int value)
+{
+    return value < 0;
+}
 
 namespace vclcolors {
 inline constexpr int Black = 0x000000;

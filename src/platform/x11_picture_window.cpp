@@ -45,8 +45,8 @@ bool takesPicturePixels(xcb_connection_t* connection, const xcb_screen_t* screen
     for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
         for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
             if (v.data->visual_id == screen->root_visual)
-                return thirtyTwoBits && v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR
-                    && v.data->red_mask == 0xff0000 && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
+                return thirtyTwoBits && v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xff0000
+                       && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
         }
     }
     return false;
@@ -108,8 +108,8 @@ public:
         // The window's end tells when its last key has come.
         const uint32_t mask = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         // Checked: a window of another X server is unknown to the toolkit's.
-        xcb_generic_error_t* error =
-            xcb_request_check(toolkit, xcb_change_window_attributes_checked(toolkit, window, XCB_CW_EVENT_MASK, &mask));
+        xcb_generic_error_t* error = xcb_request_check(
+            toolkit, xcb_change_window_attributes_checked(toolkit, window, XCB_CW_EVENT_MASK, &mask));
         if (error) {
             std::free(error);
             return;
@@ -220,8 +220,7 @@ private:
 }  // namespace
 
 X11PictureWindow::X11PictureWindow(xcb_connection_t* connection, unsigned window)
-    : connection_(connection)
-    , window_(window)
+    : connection_(connection), window_(window)
 {
 }
 
@@ -273,8 +272,8 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, x11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
                         1, &fullScreen);
     static const char name[] = "Morphalux";
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        sizeof name - 1, name);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1,
+                        name);
     if (passKeys) {
         // The toolkit's connection can only ask for the keys of a window the server has made.
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
@@ -295,8 +294,8 @@ void X11PictureWindow::draw(const QImage& picture, QPoint at, QSize window)
     if (shown.isEmpty())
         return;
     QImage pixels = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-        ? picture
-        : picture.convertToFormat(QImage::Format_RGB32);
+                        ? picture
+                        : picture.convertToFormat(QImage::Format_RGB32);
     if (shown != placed)
         pixels = pixels.copy(shown.translated(-at));
 

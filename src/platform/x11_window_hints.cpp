@@ -44,8 +44,8 @@ xcb_connection_t* x11Connection(const QWindow* window)
 // The window manager still holds the window: its WM_STATE is there and not withdrawn.
 bool heldByManager(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t wmState)
 {
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, wmState, wmState, 0, 1), nullptr);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, wmState, wmState, 0, 1), nullptr);
     if (!reply)
         return false;
     std::uint32_t state = kWithdrawnState;
@@ -57,8 +57,8 @@ bool heldByManager(xcb_connection_t* connection, xcb_window_t id, xcb_atom_t wmS
 
 bool unmapped(xcb_connection_t* connection, xcb_window_t id)
 {
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, id), nullptr);
     if (!reply)
         return false;
     const bool result = reply->map_state == XCB_MAP_STATE_UNMAPPED;
@@ -95,8 +95,8 @@ void clearIconicStartState(QWindow* window)
     if (!connection)
         return;
     const auto id = xcb_window_t(window->winId());
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kHintsLength);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                                                              0, kHintsLength);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (!reply)
         return;

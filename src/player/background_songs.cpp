@@ -20,7 +20,7 @@ const QString kSong = QStringLiteral("song");
 bool musicSwitchedOn()
 {
     return Form15->SpeedButton37->caption()
-        == openedIni(shared().CanvasIni).readString(QStringLiteral("music"), QStringLiteral("caption"), QString());
+           == openedIni(shared().CanvasIni).readString(QStringLiteral("music"), QStringLiteral("caption"), QString());
 }
 
 // A song the desktop cannot play is said once; a looping list of such songs would otherwise
@@ -38,7 +38,8 @@ void reportUnplayableSong(const QString& path, const QString& message)
 // again.
 void playSong(int k)
 {
-    const QString path = Form1->Edit1->text() + openedIni(shared().CanvasIni).readString(kSong, kSong + QString::number(k), QString());
+    const QString path = Form1->Edit1->text()
+                         + openedIni(shared().CanvasIni).readString(kSong, kSong + QString::number(k), QString());
     if (!fileExists(path))
         return;
     MediaPlayer* player = Form3->MediaPlayer2;

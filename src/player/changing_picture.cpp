@@ -32,7 +32,8 @@ void TForm3::Timer2Timer()
         return;
     }
     v.SlideIndex += 1;
-    const QString path = Form1->Edit1->text() + ini.readString(kChanging, QStringLiteral("page%1").arg(v.SlideIndex), QString());
+    const QString path = Form1->Edit1->text()
+                         + ini.readString(kChanging, QStringLiteral("page%1").arg(v.SlideIndex), QString());
     if (fileExists(path))
         loadPictureReportingOnce(Images[58], path);
     else
@@ -61,7 +62,8 @@ void TForm3::N71Click()
         Form21->Label4->setCaption(QStringLiteral("张图片"));
         Form21->Label6->show();
         Form21->Edit2->show();
-        Form21->Edit2->setText(QString::number(openedIni(v.CanvasIni).readInteger(kChanging, QStringLiteral("timer"), 3000)));
+        Form21->Edit2->setText(
+            QString::number(openedIni(v.CanvasIni).readInteger(kChanging, QStringLiteral("timer"), 3000)));
     }
 
     // The editor's list timer fills the list and shows the editor.

@@ -44,12 +44,12 @@ const QList<HintedWindow>& hintedControls()
         {"Form23", {{"Edit", 1, 8}, {"Shape", 1, 3}}},
         {"Form20", {{"CheckBox", 1, 4}, {"Edit", 1, 2}, {"ComboBox", 1, 2}}},
         {"Form11", {{"Edit", 1, 6}, {"SpeedButton", 1, 6}}},
-        {"Form5",
-         {{"CheckBox", 1, 1}, {"CheckBox", 3, 12}, {"CheckBox", 14, 19}, {"RadioGroup", 2, 2}, {"RadioGroup", 4, 4},
-          {"RadioGroup", 6, 6}, {"RadioGroup", 10, 10}, {"RadioGroup", 12, 12}, {"RadioGroup", 14, 14}, {"Edit", 1, 1},
-          {"Edit", 3, 17}, {"Edit", 23, 30}, {"Edit", 32, 36}, {"Edit", 38, 41}, {"Shape", 1, 1}, {"Shape", 3, 3},
-          {"Shape", 5, 7}, {"Button", 1, 1}, {"Button", 3, 4}, {"Button", 6, 10}, {"RadioButton", 1, 1},
-          {"RadioButton", 3, 6}, {"RadioButton", 9, 11}}},
+        {"Form5", {{"CheckBox", 1, 1},     {"CheckBox", 3, 12},   {"CheckBox", 14, 19},   {"RadioGroup", 2, 2},
+                   {"RadioGroup", 4, 4},   {"RadioGroup", 6, 6},  {"RadioGroup", 10, 10}, {"RadioGroup", 12, 12},
+                   {"RadioGroup", 14, 14}, {"Edit", 1, 1},        {"Edit", 3, 17},        {"Edit", 23, 30},
+                   {"Edit", 32, 36},       {"Edit", 38, 41},      {"Shape", 1, 1},        {"Shape", 3, 3},
+                   {"Shape", 5, 7},        {"Button", 1, 1},      {"Button", 3, 4},       {"Button", 6, 10},
+                   {"RadioButton", 1, 1},  {"RadioButton", 3, 6}, {"RadioButton", 9, 11}}},
         {"Form8", {{"SpeedButton", 1, 14}, {"Edit", 1, 60}, {"Button", 1, 20}, {"Button", 23, 42}, {"Button", 55, 74}}},
         {"Form9", {{"Edit", 1, 5}, {"CheckBox", 1, 1}, {"Shape", 1, 2}, {"ComboBox", 1, 4}}},
         {"Form25", {{"CheckBox", 1, 8}, {"ComboBox", 1, 1}, {"ScrollBar", 1, 1}}},
@@ -58,7 +58,12 @@ const QList<HintedWindow>& hintedControls()
         {"Form18", {{"Button", 1, 4}, {"CheckBox", 1, 1}, {"ListBox", 1, 1}}},
         {"Form19", {{"OleContainer", 1, 1}, {"Button", 1, 1}, {"RadioButton", 1, 3}}},
         {"Form24",
-         {{"Edit", 1, 2}, {"Edit", 5, 8}, {"ComboBox", 1, 6}, {"ComboBox", 8, 8}, {"CheckBox", 1, 1}, {"SpeedButton", 1, 1},
+         {{"Edit", 1, 2},
+          {"Edit", 5, 8},
+          {"ComboBox", 1, 6},
+          {"ComboBox", 8, 8},
+          {"CheckBox", 1, 1},
+          {"SpeedButton", 1, 1},
           {"SpeedButton", 3, 4}}},
         {"Form6", {{"SpeedButton", 1, 33}}},
         {"Form7", {{"SpeedButton", 1, 2}, {"Image", 1, 3}, {"Image", 5, 5}, {"Label", 2, 3}}},
@@ -89,7 +94,8 @@ QList<std::pair<QString, QString>> hintedControlNames()
     for (const HintedWindow& hinted : hintedControls()) {
         for (const ControlRun& run : hinted.controls) {
             for (int n = run.first; n <= run.last; ++n)
-                names.append({QLatin1String(hinted.window), QStringLiteral("%1%2").arg(QLatin1String(run.kind)).arg(n)});
+                names.append(
+                    {QLatin1String(hinted.window), QStringLiteral("%1%2").arg(QLatin1String(run.kind)).arg(n)});
         }
     }
     return names;

@@ -139,7 +139,8 @@ void applyMainWindowLook(const IniFile& ini)
 void applySpriteWindow(const IniFile& ini)
 {
     SharedVariables& v = shared();
-    if (ini.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false")) != QLatin1String("true")) {
+    if (ini.readString(QStringLiteral("rimform"), QStringLiteral("visible"), QStringLiteral("false"))
+        != QLatin1String("true")) {
         Form29->closeForm();
         return;
     }

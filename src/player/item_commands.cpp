@@ -101,15 +101,12 @@ public:
 private:
     void setIndex(int value) { form_.Edit2->setText(QString::number(value)); }
 
-    bool shown(PageKind family, int row) const
-    {
-        return !subElement(form_, family, row)->isHidden();
-    }
+    bool shown(PageKind family, int row) const { return !subElement(form_, family, row)->isHidden(); }
 
     bool designed(PageKind family, int row) const
     {
         return openedIni(shared().CanvasIni).readString(rowSection(family, row), QStringLiteral("visible"), QString())
-            == QLatin1String("true");
+               == QLatin1String("true");
     }
 
     // Runs the item's own click as a procedure. A click that fails ends the command here, before
@@ -134,7 +131,8 @@ void TForm3::ItemCommandClick(ItemCommand command, ElementForm form)
     if (!Form27->visible())
         playElementSound(soundSection(command, form), QStringLiteral("sound"));
     // Items are stepped in a played album only.
-    if (openedIni(shared().CanvasIni).readString(QStringLiteral("sys"), QStringLiteral("keep"), QString()) != QLatin1String("true"))
+    if (openedIni(shared().CanvasIni).readString(QStringLiteral("sys"), QStringLiteral("keep"), QString())
+        != QLatin1String("true"))
         return;
     ItemSteps steps(*this);
     if (command == ItemCommand::Previous && steps.index() == 1) {

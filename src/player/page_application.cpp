@@ -21,7 +21,8 @@ void applyPictures(TForm3& form, int page)
     // A row without a picture file keeps the picture it showed, and so does one whose file
     // cannot be shown (reported once in the run); the rows after it still get theirs.
     for (int row = 1; row <= kPageRows; ++row)
-        loadPictureReportingOnce(form.Images[17 + row], basePath(pageRowKey(PageKind::Picture, row, pagefilekeys::pic, page)));
+        loadPictureReportingOnce(form.Images[17 + row],
+                                 basePath(pageRowKey(PageKind::Picture, row, pagefilekeys::pic, page)));
 }
 
 void applyButtons(TForm3& form, int page)

@@ -27,22 +27,36 @@ void TForm3::bindPagesAndItems()
 
     for (int n = 1; n <= 4; ++n) {
         const auto command = PageCommand(n);
-        SpeedButtons[kPageButtons[n - 1]]->events.onClick = [this, command] { PageCommandClick(command, ElementForm::Button); };
-        Images[kPagePictures[n - 1]]->events.onClick = [this, command] { PageCommandClick(command, ElementForm::Picture); };
+        SpeedButtons[kPageButtons[n - 1]]->events.onClick = [this, command] {
+            PageCommandClick(command, ElementForm::Button);
+        };
+        Images[kPagePictures[n - 1]]->events.onClick = [this, command] {
+            PageCommandClick(command, ElementForm::Picture);
+        };
         Labels[kPageTitles[n - 1]]->events.onClick = [this, command] { PageCommandClick(command, ElementForm::Title); };
     }
     for (int n = 1; n <= 2; ++n) {
         const auto command = ItemCommand(n);
-        SpeedButtons[kItemButtons[n - 1]]->events.onClick = [this, command] { ItemCommandClick(command, ElementForm::Button); };
-        Images[kItemPictures[n - 1]]->events.onClick = [this, command] { ItemCommandClick(command, ElementForm::Picture); };
+        SpeedButtons[kItemButtons[n - 1]]->events.onClick = [this, command] {
+            ItemCommandClick(command, ElementForm::Button);
+        };
+        Images[kItemPictures[n - 1]]->events.onClick = [this, command] {
+            ItemCommandClick(command, ElementForm::Picture);
+        };
         Labels[kItemTitles[n - 1]]->events.onClick = [this, command] { ItemCommandClick(command, ElementForm::Title); };
     }
 
     // The minimise, close and page pictures show their hover picture and play their hover sound
     // as the other function pictures do; the canvas gave them the plain element model.
     for (int image : {39, 40, 41, 42, 43, 44}) {
-        Images[image]->events.onMouseDown = [this, image](MouseButton b, ShiftState s, int x, int y) { PictureMouseDown(image, b, s, x, y); };
-        Images[image]->events.onMouseMove = [this, image](ShiftState s, int x, int y) { PictureMouseMove(image, s, x, y); };
-        Images[image]->events.onMouseUp = [this, image](MouseButton b, ShiftState s, int x, int y) { PictureMouseUp(image, b, s, x, y); };
+        Images[image]->events.onMouseDown = [this, image](MouseButton b, ShiftState s, int x, int y) {
+            PictureMouseDown(image, b, s, x, y);
+        };
+        Images[image]->events.onMouseMove = [this, image](ShiftState s, int x, int y) {
+            PictureMouseMove(image, s, x, y);
+        };
+        Images[image]->events.onMouseUp = [this, image](MouseButton b, ShiftState s, int x, int y) {
+            PictureMouseUp(image, b, s, x, y);
+        };
     }
 }

@@ -137,16 +137,15 @@ private:
         showPagePicture(page);
     }
 
-    void showIndicator(int page)
-    {
-        form_.Labels[45]->setCaption(QStringLiteral("第%1页").arg(page));
-    }
+    void showIndicator(int page) { form_.Labels[45]->setCaption(QStringLiteral("第%1页").arg(page)); }
 
     // The page picture keeps its picture when the page has none, or one that cannot be shown
     // (reported once in the run); the command goes on to apply the page.
     void showPagePicture(int page)
     {
-        const QString stored = openedIni(shared().CanvasIni).readString(QStringLiteral("pages"), pageKey(QStringLiteral("page"), page), QString());
+        const QString stored = openedIni(shared().CanvasIni)
+                                   .readString(QStringLiteral("pages"), pageKey(QStringLiteral("page"), page),
+                                               QString());
         loadPictureReportingOnce(form_.Images[56], basePath(stored));
     }
 

@@ -14,7 +14,8 @@ void TForm3::Button7Click()
         const QString& stem = family == PageKind::Picture ? pagefilekeys::pic : pagefilekeys::line;
         const int page = familyPage(family);
         for (int row = 1; row <= kPageRows; ++row) {
-            if (ini.readString(rowSection(family, row), QStringLiteral("visible"), QStringLiteral("false")) != QLatin1String("true"))
+            if (ini.readString(rowSection(family, row), QStringLiteral("visible"), QStringLiteral("false"))
+                != QLatin1String("true"))
                 continue;
             if (storedFileExists(pageRowKey(family, row, stem, page)))
                 subElement(*this, family, row)->show();

@@ -32,8 +32,10 @@ QRect clipRectangle(const TForm3* form)
 {
     const Shape* frame = form->Shapes[7];
     const Panel* panel = form->Panel1;
-    const auto [left, width] = clipSpan(Form22->width(), Form22->Image1->width(), frame->width(), frame->left() + panel->left());
-    const auto [top, height] = clipSpan(Form22->height(), Form22->Image1->height(), frame->height(), frame->top() + panel->top());
+    const auto [left, width] = clipSpan(Form22->width(), Form22->Image1->width(), frame->width(),
+                                        frame->left() + panel->left());
+    const auto [top, height] = clipSpan(Form22->height(), Form22->Image1->height(), frame->height(),
+                                        frame->top() + panel->top());
     return QRect(left, top, width, height);
 }
 
@@ -41,7 +43,8 @@ QRect clipRectangle(const TForm3* form)
 // opens it, otherwise the full-screen browser shows it.
 void openLink(TForm3* form)
 {
-    const QString caption = openedIni(shared().CanvasIni).readString(QStringLiteral("lines"), QStringLiteral("caption"), QString());
+    const QString caption =
+        openedIni(shared().CanvasIni).readString(QStringLiteral("lines"), QStringLiteral("caption"), QString());
     if (Form15->SpeedButton39->caption() == caption) {
         openLinkWithDesktop(form->Edit6->text());
         return;
@@ -70,8 +73,9 @@ void TForm3::Shape7MouseDown(MouseButton button, ShiftState, int, int)
 
     if (button == MouseButton::Right)
         Form27->PopupMenu1AutoPopup = false;
-    const bool small = openedIni(shared().CanvasIni).readString(QStringLiteral("picshell"), QStringLiteral("small"), QStringLiteral("false"))
-        == QLatin1String("true");
+    const bool small = openedIni(shared().CanvasIni)
+                           .readString(QStringLiteral("picshell"), QStringLiteral("small"), QStringLiteral("false"))
+                       == QLatin1String("true");
     if (button == MouseButton::Right || !small) {
         openLink(this);
         return;

@@ -24,7 +24,8 @@ const QString kBrowser = QStringLiteral("picshell");
 const QString kPicture = QStringLiteral("picture");
 const QString kSmall = QStringLiteral("small");
 const QString kDefaultPicture = QStringLiteral("\\DATA\\pic\\picshell.jpg");
-const QString kPictureFilter = QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
+const QString kPictureFilter = QStringLiteral(
+    "Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
 
 IniFile& canvasIni()
 {
@@ -84,9 +85,15 @@ void bindPictureBrowserPanel(TForm3* form)
     face->raise();
 
     const auto bindMouse = [form](ControlEvents& events, bool designFace) {
-        events.onMouseDown = [form](MouseButton, ShiftState s, int x, int y) { form->PictureBrowserMouseDown(s, x, y); };
-        events.onMouseMove = [form, designFace](ShiftState s, int x, int y) { form->PictureBrowserMouseMove(designFace, s, x, y); };
-        events.onMouseUp = [form, designFace](MouseButton, ShiftState, int, int) { form->PictureBrowserMouseUp(designFace); };
+        events.onMouseDown = [form](MouseButton, ShiftState s, int x, int y) {
+            form->PictureBrowserMouseDown(s, x, y);
+        };
+        events.onMouseMove = [form, designFace](ShiftState s, int x, int y) {
+            form->PictureBrowserMouseMove(designFace, s, x, y);
+        };
+        events.onMouseUp = [form, designFace](MouseButton, ShiftState, int, int) {
+            form->PictureBrowserMouseUp(designFace);
+        };
     };
     bindMouse(panel->events, false);
     bindMouse(face->events, true);
@@ -94,9 +101,13 @@ void bindPictureBrowserPanel(TForm3* form)
     form->N75->onClick = [form] { form->N75Click(); };
     form->N77->onClick = [form] { form->N77Click(); };
     form->N79->onClick = [form] { form->N79Click(); };
-    innerFrame->events.onMouseDown = [form](MouseButton b, ShiftState s, int x, int y) { form->Shape7MouseDown(b, s, x, y); };
+    innerFrame->events.onMouseDown = [form](MouseButton b, ShiftState s, int x, int y) {
+        form->Shape7MouseDown(b, s, x, y);
+    };
     innerFrame->events.onMouseMove = [form](ShiftState s, int x, int y) { form->Shape7MouseMove(s, x, y); };
-    innerFrame->events.onMouseUp = [form](MouseButton b, ShiftState s, int x, int y) { form->Shape7MouseUp(b, s, x, y); };
+    innerFrame->events.onMouseUp = [form](MouseButton b, ShiftState s, int x, int y) {
+        form->Shape7MouseUp(b, s, x, y);
+    };
 }
 
 void TForm3::PictureBrowserMouseDown(ShiftState, int x, int y)
@@ -193,7 +204,8 @@ void TForm3::N79Click()
 {
     update();
     const QString background = Form1->Edit1->text() + kDefaultPicture;
-    const std::optional<Picture> picture = fileExists(background) ? std::optional(Picture::load(background)) : std::nullopt;
+    const std::optional<Picture> picture = fileExists(background) ? std::optional(Picture::load(background))
+                                                                  : std::nullopt;
     TakeUndoCopy();
     IniFile& ini = canvasIni();
     ini.writeInteger(kBrowser, QStringLiteral("height"), 280);

@@ -11,7 +11,8 @@ void TForm3::Button4Click()
 {
     if (Button11->caption().isEmpty())
         Images[53]->hide();
-    const QString first = Form1->Edit1->text()
+    const QString first =
+        Form1->Edit1->text()
         + openedIni(shared().CanvasIni).readString(QStringLiteral("pages"), QStringLiteral("page1"), QString());
     // A first page picture that cannot be shown is reported once in the run, not at every click.
     loadPictureReportingOnce(Images[56], first);

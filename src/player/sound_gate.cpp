@@ -21,7 +21,8 @@ bool gateOpen(const TForm3& form)
     // A played album is silent until its start element has been pressed, and then follows the
     // system-settings window's prompt-sound switch.
     return marker.isEmpty()
-        && ini.readString(QStringLiteral("wav"), QStringLiteral("caption"), QString()) == Form15->SpeedButton38->caption();
+           && ini.readString(QStringLiteral("wav"), QStringLiteral("caption"), QString())
+                  == Form15->SpeedButton38->caption();
 }
 
 }  // namespace

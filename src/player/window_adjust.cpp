@@ -47,7 +47,8 @@ const std::array<TForm3::FunctionForm, 3> kForms = {TForm3::FunctionForm::Button
 
 bool sectionVisible(const QString& section)
 {
-    return openedIni(shared().CanvasIni).readString(section, kVisible, QStringLiteral("false")) == QLatin1String("true");
+    return openedIni(shared().CanvasIni).readString(section, kVisible, QStringLiteral("false"))
+           == QLatin1String("true");
 }
 
 // One direction of the adjustment: enlarge to the right (Left and Width) or downward (Top and
@@ -164,8 +165,9 @@ void TForm3::WindowAdjustClick(FunctionForm form)
     stepWindowAdjustState();
     // A played album offers one element at a time when it has an adjust-2 element to come back
     // with; without one, the adjust element stays and toggles.
-    if (canvasPlayMode()
-        && std::any_of(kForms.begin(), kForms.end(), [](FunctionForm f) { return sectionVisible(QLatin1String(adjustForm(f).adjust2)); }))
+    if (canvasPlayMode() && std::any_of(kForms.begin(), kForms.end(), [](FunctionForm f) {
+            return sectionVisible(QLatin1String(adjustForm(f).adjust2));
+        }))
         elementComponent(section)->hide();
     Button6Click();
     playElementSound(section, QStringLiteral("sound"));
@@ -199,7 +201,8 @@ void TForm3::WindowAdjustPartnerClick(FunctionForm form)
 {
     const QString partner = QLatin1String(adjustForm(form).adjust2);
     // A partner already in the design is not placed twice; nothing stays armed.
-    if (openedIni(shared().CanvasIni).readString(partner, kVisible, QStringLiteral("false")) != QLatin1String("false")) {
+    if (openedIni(shared().CanvasIni).readString(partner, kVisible, QStringLiteral("false"))
+        != QLatin1String("false")) {
         Form7->Label1->setCaption(QString());
         return;
     }

@@ -1,17 +1,13 @@
 // The activation of the start-up window: the choice among viewer, design, play and preview mode,
 // the current interface file, and the preparation of the windows of the mode before the
 // interface loader runs.
-#include "loader/display_mode_change.h"
-#include "loader/remembered_place.h"
-#include "start/startup_pictures.h"
-#include "start/startup_reports.h"
-#include "designer/designer_tools.h"
 #include "design/window_alignment.h"
+#include "designer/designer_tools.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform1_splash.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
+#include "forms/tform1_splash.h"
 #include "forms/tform2.h"
 #include "forms/tform27.h"
 #include "forms/tform3.h"
@@ -19,8 +15,12 @@
 #include "forms/tform39.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "loader/display_mode_change.h"
+#include "loader/remembered_place.h"
 #include "model/interface_mode.h"
 #include "model/settings_key.h"
+#include "start/startup_pictures.h"
+#include "start/startup_reports.h"
 
 #include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
@@ -96,8 +96,8 @@ void limitViewerToShowing()
 }
 
 // Top, left, height and width of a window section, with the section's defaults.
-void setBoundsFromSection(Form* window, const IniFile& ini, const QString& section, int top, int left,
-                          int height, int width)
+void setBoundsFromSection(Form* window, const IniFile& ini, const QString& section, int top, int left, int height,
+                          int width)
 {
     window->setBounds(ini.readInteger(section, QStringLiteral("left"), left),
                       ini.readInteger(section, QStringLiteral("top"), top),
@@ -191,8 +191,7 @@ void TForm1::chooseSkin()
 {
     SharedVariables& v = shared();
     IniFile& sys = openedIni(v.StartupSysIni);
-    if (!playsInterface(sys)
-        || sys.readString(kSys, QStringLiteral("tryrun"), kFalse) != kFalse
+    if (!playsInterface(sys) || sys.readString(kSys, QStringLiteral("tryrun"), kFalse) != kFalse
         || sys.readString(kSys, QStringLiteral("newtryrun"), kFalse) != kFalse)
         return;
     SettingsKey key;
@@ -256,7 +255,8 @@ void TForm1::prepareDesign()
 void TForm1::applyDisplayMode()
 {
     SharedVariables& v = shared();
-    const QSize mode = displayModeOfPart(v.CurrentInterfaceIni->readInteger(QStringLiteral("forms"), QStringLiteral("part"), 0));
+    const QSize mode = displayModeOfPart(
+        v.CurrentInterfaceIni->readInteger(QStringLiteral("forms"), QStringLiteral("part"), 0));
     if (mode.isEmpty())
         return;
     keepSizeToRestoreTold();
@@ -322,7 +322,8 @@ void TForm1::prepareMainWindow()
             Form3->setHeight(ini.readInteger(form3, QStringLiteral("height"), 480));
             Form3->setWidth(ini.readInteger(form3, QStringLiteral("width"), 640));
             SettingsKey key;
-            const QPoint designed(ini.readInteger(form3, QStringLiteral("left"), 80), ini.readInteger(form3, QStringLiteral("top"), 60));
+            const QPoint designed(ini.readInteger(form3, QStringLiteral("left"), 80),
+                                  ini.readInteger(form3, QStringLiteral("top"), 60));
             const QPoint place = rememberedMainWindowPlace(key, designed, Form3->width(), Form3->height());
             Form3->moveTo(place.x(), place.y());
         } else {
@@ -355,7 +356,8 @@ void TForm1::preparePlay()
         Timer1->setInterval(1);
     prepareBackdrop(ini);
 
-    if (const auto style = borderStyleNamed(ini.readString(QStringLiteral("form3"), QStringLiteral("borderstyle"), QString())))
+    if (const auto style = borderStyleNamed(
+            ini.readString(QStringLiteral("form3"), QStringLiteral("borderstyle"), QString())))
         Form3->setBorderStyle(*style);
 }
 

@@ -22,12 +22,18 @@ void enable(Timer* timer)
 const char* musicButtonFor(char16_t key)
 {
     switch (key) {
-    case u'4': return "FlatSpeedButton6";
-    case u'6': return "FlatSpeedButton8";
-    case u'8': return "FlatSpeedButton5";
-    case u'2': return "FlatSpeedButton9";
-    case u'5': return "FlatSpeedButton7";
-    default: return nullptr;
+    case u'4':
+        return "FlatSpeedButton6";
+    case u'6':
+        return "FlatSpeedButton8";
+    case u'8':
+        return "FlatSpeedButton5";
+    case u'2':
+        return "FlatSpeedButton9";
+    case u'5':
+        return "FlatSpeedButton7";
+    default:
+        return nullptr;
     }
 }
 

@@ -307,8 +307,8 @@ void Tform27::SizeImageToPicture()
     if (ShownPicturePart.isNull())
         DecodeWholePicture();
     Image1->setAutoSize(true);
-    Image1->resize(ownSizeOnWindow(ShownPictureSize.isValid() ? ShownPictureSize : Image1->picture().size(),
-                                   devicePixelRatioF()));
+    Image1->resize(
+        ownSizeOnWindow(ShownPictureSize.isValid() ? ShownPictureSize : Image1->picture().size(), devicePixelRatioF()));
 }
 
 void Tform27::prefetchNeighbour(bool forward)

@@ -312,7 +312,7 @@ void Tform27::N24Click()
     Form39->setEnabled(false);
     Form38->setEnabled(false);
     Form41->moveTo(roundHalfEven(width() / 2.0 + left() - Form41->width() / 2.0),
-                 roundHalfEven(height() / 2.0 + top() - Form41->height() / 2.0));
+                   roundHalfEven(height() / 2.0 + top() - Form41->height() / 2.0));
     services().beep();
     Form41->showForm();
     Form41->activateForm();
@@ -466,7 +466,7 @@ void Tform27::DrawBrowserPicture()
         const qreal ratio = devicePixelRatioF();
         const QRect at = Image1->geometry();
         const QRect onWindow = QRect(-onDevice(at.topLeft(), ratio), deviceSizeOf(this))
-                             & QRect(QPoint(0, 0), ShownPictureSize);
+                               & QRect(QPoint(0, 0), ShownPictureSize);
         if (at.size() != ownSizeOnWindow(ShownPictureSize, ratio) || !ShownPicturePart.contains(onWindow))
             DecodeWholePicture();
     }

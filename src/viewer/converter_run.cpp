@@ -116,8 +116,8 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
         }
     }
 
-    const ConversionTarget target = conversionTarget(source, entry, inPlace ? v.ConverterFolder : v.ConverterTargetFolder,
-                                                     *kind, inPlace);
+    const ConversionTarget target = conversionTarget(
+        source, entry, inPlace ? v.ConverterFolder : v.ConverterTargetFolder, *kind, inPlace);
     if (target.path.isEmpty()) {
         NotConverted.append(QStringLiteral("%1：%2").arg(entry, target.problem));
         return true;
@@ -142,7 +142,8 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
         return true;
     }
     if (inPlace && !target.replacesSource && !removeFile(source))
-        NotConverted.append(QStringLiteral("%1：已转换为“%2”，但原图片无法删除").arg(entry, QFileInfo(target.path).fileName()));
+        NotConverted.append(
+            QStringLiteral("%1：已转换为“%2”，但原图片无法删除").arg(entry, QFileInfo(target.path).fileName()));
     return true;
 }
 

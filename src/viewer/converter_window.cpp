@@ -38,7 +38,9 @@ QString withTrailingSeparator(const QString& folder)
 
 QString TForm47::batchLine() const
 {
-    return QStringLiteral("当前打开图片%1个，将转换为%2格式！").arg(Memo2->lines().size()).arg(shared().ConverterTargetType);
+    return QStringLiteral("当前打开图片%1个，将转换为%2格式！")
+        .arg(Memo2->lines().size())
+        .arg(shared().ConverterTargetType);
 }
 
 void TForm47::XP_Button1Click()
@@ -188,7 +190,8 @@ void TForm48::XP_Button1Click()
     }
     if (!QFileInfo(folder).isWritable()) {
         services().beep();
-        services().showMessage(QStringLiteral("文件夹“%1”不能写入，请选择其他文件夹。").arg(QDir::toNativeSeparators(folder)));
+        services().showMessage(
+            QStringLiteral("文件夹“%1”不能写入，请选择其他文件夹。").arg(QDir::toNativeSeparators(folder)));
         return;
     }
     Form47->XP_Button3->setEnabled(false);

@@ -24,9 +24,9 @@ void writeBmpPicture(const QImage& image, const QString& path);
 // source; any other existing file of that name is never replaced: the picture is then not
 // converted. In place, the source may be replaced; a save as leaves every source alone.
 struct ConversionTarget {
-    QString path;             // native path to write; empty when the picture must not be written
+    QString path;  // native path to write; empty when the picture must not be written
     bool replacesSource = false;
-    QString problem;          // why nothing may be written, for the user
+    QString problem;  // why nothing may be written, for the user
 };
 ConversionTarget conversionTarget(const QString& source, const QString& entry, const QString& targetFolder,
                                   ConvertedKind kind, bool inPlace);

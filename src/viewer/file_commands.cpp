@@ -144,7 +144,7 @@ void Tform27::N901Click()
     request.chosenFilterIndex = &chosen;
     // The dialog opens in the picture's folder.
     const QString shownFrom = !DisplayedFile.isEmpty() ? QFileInfo(nativePath(DisplayedFile)).absolutePath()
-                                                        : shared().ViewerFolder;
+                                                       : shared().ViewerFolder;
     if (!shownFrom.isEmpty())
         request.initialDir = shownFrom;
     const std::optional<QString> name = askSavePlace(request);
@@ -184,7 +184,8 @@ int Tform27::DisplayedEntry() const
     const QFileInfo displayed(nativePath(DisplayedFile));
     const auto entryIs = [&](int index) {
         return index >= 0 && index < FileListBox1->count()
-               && QFileInfo(nativePath(shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text())) == displayed;
+               && QFileInfo(nativePath(shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text()))
+                      == displayed;
     };
     if (entryIs(shared().ViewerIndex))
         return shared().ViewerIndex;

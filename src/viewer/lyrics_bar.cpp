@@ -39,7 +39,7 @@ void TForm46::Button1Click()
 {
     SharedVariables& v = shared();
     const QStringList lines = v.LyricsSource == QLatin1String("try") ? editorTextLines(Form45->Memo1->text())
-                                                                      : readTextFile(v.LyricsSource);
+                                                                     : readTextFile(v.LyricsSource);
     Memo1 = NormaliseLyrics(lines);
     v.LyricsLineCount = int(Memo1.size());
     lastTick_ = -1;
@@ -56,7 +56,8 @@ void TForm46::Timer1Timer()
     // The line of the latest time reached since the last step: a step that comes late (the
     // desktop busy drawing a transition) still shows the line whose time it passed.
     const qint64 tick = LyricsTick(followedPlayer()->position());
-    const qint64 earliest = lastTick_ >= 0 && tick > lastTick_ && tick - lastTick_ <= catchUpTicks ? lastTick_ + 1 : tick;
+    const qint64 earliest = lastTick_ >= 0 && tick > lastTick_ && tick - lastTick_ <= catchUpTicks ? lastTick_ + 1
+                                                                                                   : tick;
     lastTick_ = tick;
     int line = -1;
     for (qint64 t = tick; t >= earliest && line < 0; --t)

@@ -9,7 +9,6 @@
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
 
-
 namespace {
 
 const QString zeroTag = QStringLiteral("[00:00:00]");
@@ -26,7 +25,8 @@ QStringList textLines()
 // The buttons a test disables: all but the test button itself.
 void enableRunButtons(bool on)
 {
-    for (Button* button : {Form45->XP_Button1, Form45->XP_Button3, Form45->XP_Button4, Form45->XP_Button5, Form45->XP_Button6})
+    for (Button* button :
+         {Form45->XP_Button1, Form45->XP_Button3, Form45->XP_Button4, Form45->XP_Button5, Form45->XP_Button6})
         button->setEnabled(on);
 }
 

@@ -68,7 +68,8 @@ void TForm42::Button1Click()
 {
     SharedVariables& v = shared();
     FileListBox* list = Form27->FileListBox1;
-    const QString name = v.ManagerSlot >= 1 && v.ManagerSlot <= 12 ? Labels[v.ManagerSlot]->caption() : Label13->caption();
+    const QString name = v.ManagerSlot >= 1 && v.ManagerSlot <= 12 ? Labels[v.ManagerSlot]->caption()
+                                                                   : Label13->caption();
     v.ViewerFile = QDir(nativePath(list->directory())).filePath(name);
 
     int index = positionList(list, v.ViewerFile);

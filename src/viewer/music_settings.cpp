@@ -65,7 +65,8 @@ void TForm37::FormActivate()
     const QString program = QCoreApplication::applicationFilePath();
     for (FileAssociation& row : AssociationRows) {
         row.programPath = program;
-        row.iconFile = nativePath(Form1->Edit4->text() + QLatin1String("\\Data\\pic\\") + row.extension.mid(1) + QLatin1String(".ico"));
+        row.iconFile = nativePath(Form1->Edit4->text() + QLatin1String("\\Data\\pic\\") + row.extension.mid(1)
+                                  + QLatin1String(".ico"));
     }
 }
 
@@ -77,7 +78,6 @@ void TForm37::FormClose(CloseAction&)
     HideLyricsBar();
     MediaPlayer1->close();
 }
-
 
 void TForm37::ShowFromDesigner()
 {

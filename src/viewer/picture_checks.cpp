@@ -34,8 +34,7 @@ std::optional<qint32> parsePictureNumber(QByteArrayView text)
     }
     if (i == text.size())
         return std::nullopt;
-    const qint64 limit = negative ? -qint64(std::numeric_limits<qint32>::min())
-                                  : std::numeric_limits<qint32>::max();
+    const qint64 limit = negative ? -qint64(std::numeric_limits<qint32>::min()) : std::numeric_limits<qint32>::max();
     qint64 value = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];

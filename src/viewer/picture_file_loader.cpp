@@ -5,16 +5,15 @@
 #include "platform/picture_file_error.h"
 #include "platform/services.h"
 #include "viewer/picture_checks.h"
-#include "viewer/ptt_picture.h"
 #include "viewer/pst_picture.h"
+#include "viewer/ptt_picture.h"
 #include "viewer/scaled_jpeg.h"
 
 namespace {
 
 const QString readCaption = QStringLiteral("密码保护");
 const QString readPrompt = QStringLiteral("请输入密码：");
-const QString saveCaption =
-    QStringLiteral("密码保护，默认为\"%1\"").arg(QLatin1String(defaultPstPassword));
+const QString saveCaption = QStringLiteral("密码保护，默认为\"%1\"").arg(QLatin1String(defaultPstPassword));
 const QString savePrompt = QStringLiteral("设置密码：");
 const QString wrongPassword = QStringLiteral("密码错误！");
 const QString notANumber = QStringLiteral("密码错误：密码只能输入数字！");

@@ -39,8 +39,8 @@ struct PictureLoadOptions {
 struct PictureLoadResult {
     enum Status {
         Loaded,
-        NoKind,   // the path names no picture kind: nothing was read
-        Refused   // wrong password or failed check: the caller keeps what it showed
+        NoKind,  // the path names no picture kind: nothing was read
+        Refused  // wrong password or failed check: the caller keeps what it showed
     };
     Status status = NoKind;
     PictureKind kind = PictureKind::None;

@@ -109,7 +109,8 @@ void PicturePrefetch::prefetchJpeg(const QString& path, QSize window, QSize fit,
         return entry.nativePath == native && entry.stamp == *stamp && entry.window == window && entry.fit == fit;
     });
     if (!started)
-        start(Entry{native, *stamp, QSize(), window, fit, {}}, [native, read] { return decodeGuarded([&] { return read(native); }); });
+        start(Entry{native, *stamp, QSize(), window, fit, {}},
+              [native, read] { return decodeGuarded([&] { return read(native); }); });
 }
 
 void PicturePrefetch::prefetchFitted(const QString& path, QSize box)

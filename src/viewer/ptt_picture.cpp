@@ -83,10 +83,7 @@ Header readHeader(std::string_view text, qint64 maxPixels)
 // A token is parsed as it arrives, so a token split over lines costs nothing extra.
 class RowDecoder {
 public:
-    explicit RowDecoder(QImage& image)
-        : image_(image), width_(image.width()), height_(image.height())
-    {
-    }
+    explicit RowDecoder(QImage& image) : image_(image), width_(image.width()), height_(image.height()) {}
 
     void feed(std::string_view line, qint64 lineNumber)
     {
@@ -133,8 +130,7 @@ private:
         const qint64 limit = negative_ ? -qint64(std::numeric_limits<qint32>::min())
                                        : std::numeric_limits<qint32>::max();
         if (!sToken && (bad_ || digits_ == 0 || magnitude_ > limit))
-            throwMalformed(
-                QStringLiteral("第 %1 行有既不是 s 也不是整数的数据").arg(lineNumber));
+            throwMalformed(QStringLiteral("第 %1 行有既不是 s 也不是整数的数据").arg(lineNumber));
         const qint64 number = negative_ ? -magnitude_ : magnitude_;
         length_ = digits_ = 0;
         magnitude_ = 0;
@@ -246,9 +242,8 @@ PttReadResult decodePttPicture(const QByteArray& bytes, const PttReadOptions& op
 
     QImage image(header.width, header.height, QImage::Format_RGB32);
     if (image.isNull())
-        throw PlatformError(QStringLiteral("内存不足，无法打开 %1 × %2 的 PTT 图片")
-                                .arg(header.width)
-                                .arg(header.height));
+        throw PlatformError(
+            QStringLiteral("内存不足，无法打开 %1 × %2 的 PTT 图片").arg(header.width).arg(header.height));
     image.fill(Qt::black);
     RowDecoder decoder(image);
     result.rowLines = decodeRows(text, header.bodyStart, decoder, options);

@@ -55,8 +55,8 @@ struct PttReadResult {
         UnknownKind     // a kind other than "1" and "2"; nothing is read
     };
     Outcome outcome = UnknownKind;
-    QImage image;       // Format_RGB32; null unless Accepted
-    int rowLines = 0;   // row lines read
+    QImage image;      // Format_RGB32; null unless Accepted
+    int rowLines = 0;  // row lines read
 
     bool accepted() const { return outcome == Accepted; }
 };
@@ -74,5 +74,4 @@ PttReadResult ReadPttPicture(const QString& path, const PttReadOptions& options 
 QByteArray encodePttPicture(const QImage& image, std::optional<qint32> password = std::nullopt);
 
 // Writes a PTT file atomically; on failure (PlatformError) an existing file stays as it was.
-void WritePttPicture(const QImage& image, const QString& path,
-                     std::optional<qint32> password = std::nullopt);
+void WritePttPicture(const QImage& image, const QString& path, std::optional<qint32> password = std::nullopt);

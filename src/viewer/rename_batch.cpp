@@ -45,8 +45,8 @@ void TForm43::Timer1Timer()
         const QString oldName = list->item(v.RenameCounter)->text();
         const int dot = int(oldName.lastIndexOf(QLatin1Char('.')));
         const QString extension = dot >= 0 ? oldName.mid(dot) : QString();
-        const QString newName =
-            Edit1->text() + QString::number(qint64(v.RenameStartNumber) + v.RenameCounter) + extension;
+        const QString newName = Edit1->text() + QString::number(qint64(v.RenameStartNumber) + v.RenameCounter)
+                                + extension;
         const RenameOutcome outcome = renamePictureFile(Form42->Edit1->text(), oldName, newName);
         if (!outcome.ok())
             NotRenamed.append(outcome.message);

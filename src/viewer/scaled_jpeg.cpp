@@ -57,7 +57,9 @@ ScaledPicture readJpegFitted(const QString& path, QSize box)
 {
     const PictureLayout layout = bestFitLayout(box);
     ScaledPicture picture = readJpeg(path, [&](const QByteArray& data, ScaledPicture& picture) {
-        const int eighths = box.isEmpty() ? 8 : jpegEighthsToCover(picture.naturalSize, layout.drawnSize(picture.naturalSize));
+        const int eighths = box.isEmpty()
+                                ? 8
+                                : jpegEighthsToCover(picture.naturalSize, layout.drawnSize(picture.naturalSize));
         picture.image = decodeJpegEighths(data, eighths, &picture.incomplete);
     });
     const QSize fitted = layout.drawnSize(picture.naturalSize);

@@ -123,7 +123,7 @@ void showStartFrameOn(const QByteArray& display)
         const QSize window = services().screenSize();
         const QSize own = ownSizeOnWindow(picture->naturalSize, ratio);
         at = onDevice(QPoint(centredIn(window.width(), own.width()), centredIn(window.height(), own.height())), ratio)
-           + picture->part.topLeft();
+             + picture->part.topLeft();
     } else {
         // Fitted, as the browser's picture control draws it.
         const QRect fitted = bestFitLayout(screen).drawnRect(picture->naturalSize, true);

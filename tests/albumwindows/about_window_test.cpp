@@ -118,10 +118,19 @@ TEST_F(AboutWindow, DeletingATitleKeepsItsLinkAndHoverFontForTheNextPlacement)
     Form14->N40Click();
     EXPECT_FALSE(home->visible());
     EXPECT_EQ(home->cursorId(), 0);
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"visible", "false"}, {"top", "0"}, {"left", "0"}, {"height", "17"}, {"width", "73"},
-             {"color", "15780518"}, {"autosize", "0"}, {"cursor", "0"}, {"font.height", "-13"},
-             {"line", "www.example.org"}, {"font.name2", "黑体"}, {"font.style.fsunderline2", "1"}})
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"visible", "false"},
+                                                                    {"top", "0"},
+                                                                    {"left", "0"},
+                                                                    {"height", "17"},
+                                                                    {"width", "73"},
+                                                                    {"color", "15780518"},
+                                                                    {"autosize", "0"},
+                                                                    {"cursor", "0"},
+                                                                    {"font.height", "-13"},
+                                                                    {"line", "www.example.org"},
+                                                                    {"font.name2", "黑体"},
+                                                                    {"font.style.fsunderline2", "1"}})
         EXPECT_EQ(stored("htmii", name), QString::fromUtf8(value)) << name;
 
     // The OK button's delete leaves the titles alone.
@@ -192,7 +201,10 @@ TEST_F(AboutWindow, ThePlacedElementsShowWithTheirCaptionsOverThePicture)
         int changed = 0;
         for (int y = place.top(); y <= place.bottom(); ++y) {
             for (int x = place.left(); x <= place.right(); ++x)
-                changed += alike(shot.pixel(x, y), picture.pixel(QPoint(x, y) - placeIn(Form14, Form14->Image1).topLeft())) ? 0 : 1;
+                changed += alike(shot.pixel(x, y),
+                                 picture.pixel(QPoint(x, y) - placeIn(Form14, Form14->Image1).topLeft()))
+                               ? 0
+                               : 1;
         }
         EXPECT_GT(changed, 20) << "it is drawn over the window's picture";
     }

@@ -40,7 +40,8 @@ protected:
     // A key of the working interface file as it is on disk now.
     QString stored(const QString& section, const QString& name) const
     {
-        return IniFile(folder.filePath(QStringLiteral("\\sys.dat"))).readString(section, name, QStringLiteral("<none>"));
+        return IniFile(folder.filePath(QStringLiteral("\\sys.dat")))
+            .readString(section, name, QStringLiteral("<none>"));
     }
 
     // A bitmap of one colour in the program folder.

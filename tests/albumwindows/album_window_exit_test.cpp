@@ -58,7 +58,8 @@ struct AlbumWindowCase {
 QList<AlbumWindowCase> albumWindowCases()
 {
     return {
-        {"system-settings window", Form15, [] { Form3->SpeedButtons[47]->click(); }, Form15->Image2, Form15->SpeedButton1},
+        {"system-settings window", Form15, [] { Form3->SpeedButtons[47]->click(); }, Form15->Image2,
+         Form15->SpeedButton1},
         {"about window", Form14, [] { Form3->Images[55]->click(); }, Form14->Image2, Form14->SpeedButton1},
     };
 }
@@ -130,7 +131,9 @@ TEST_F(AlbumWindowExit, AnUnplacedEndWindowStandsOverTheAlbumAndEscapeOrAClickEn
 {
     const std::function<void()> ways[] = {
         [] { pressKey(Form13, Qt::Key_Escape); },
-        [this] { click(Form13->Image1, {10, 10}); },
+        [this] {
+            click(Form13->Image1, {10, 10});
+        },
     };
     for (const auto& way : ways) {
         startAlbum("[form5]\r\nvisible=1\r\ntimer1=5000\r\n");

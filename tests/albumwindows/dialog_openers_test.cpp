@@ -60,14 +60,20 @@ TEST_F(DialogOpeners, OtherSettingsShowTheFileAndOkStoresItUnchanged)
         int down;
     };
     const Case cases[] = {
-        {"every key", "[form25]\r\ngif=1\r\ncheckbox1=1\r\ncheckbox2=0\r\ncheckbox3=0\r\ncheckbox4=1\r\ncheckbox9=1\r\n"
-                      "checkbox6=0\r\ncheckbox7=1\r\ncheckbox8=1\r\ncheckbox5=180\r\ndown=12\r\n",
-         {true, true, false, false, true, true, false, true, true}, 180, 12},
+        {"every key",
+         "[form25]\r\ngif=1\r\ncheckbox1=1\r\ncheckbox2=0\r\ncheckbox3=0\r\ncheckbox4=1\r\ncheckbox9=1\r\n"
+         "checkbox6=0\r\ncheckbox7=1\r\ncheckbox8=1\r\ncheckbox5=180\r\ndown=12\r\n",
+         {true, true, false, false, true, true, false, true, true},
+         180,
+         12},
         // A file without the section: the interface is remembered, as the played album reads it.
         {"no section", "", {false, false, false, true, false, false, false, false, false}, 255, 0},
         // Flags are numbers; the word "true" is off.
-        {"words", "[form25]\r\ncheckbox2=true\r\ncheckbox6=7\r\n",
-         {false, false, false, true, false, false, true, false, false}, 255, 0},
+        {"words",
+         "[form25]\r\ncheckbox2=true\r\ncheckbox6=7\r\n",
+         {false, false, false, true, false, false, true, false, false},
+         255,
+         0},
     };
     startDesign();
     for (const Case& c : cases) {
@@ -102,7 +108,8 @@ TEST_F(DialogOpeners, OtherSettingsShowTheFileAndOkStoresItUnchanged)
 // each box the design ticks looks ticked, unlike the boxes it leaves alone.
 TEST_F(DialogOpeners, TheOtherSettingsShowWhatTheDesignSays)
 {
-    startDesign(designFile("[form25]\r\ngif=1\r\ncheckbox3=1\r\ncheckbox9=1\r\ncheckbox7=1\r\ncheckbox5=120\r\ndown=3\r\n"));
+    startDesign(
+        designFile("[form25]\r\ngif=1\r\ncheckbox3=1\r\ncheckbox9=1\r\ncheckbox7=1\r\ncheckbox5=120\r\ndown=3\r\n"));
     Form6->N10Click();
     const QImage shot = takeScreenshot(Form25, "openers_other_settings");
     EXPECT_TRUE(captionsNotShown(shot, Form25).isEmpty()) << captionsNotShown(shot, Form25).join(", ").toStdString();
@@ -157,10 +164,16 @@ TEST_F(DialogOpeners, WindowAdjustSettingsShowTheFileWithEachHalfEnabledByItsBox
     const Case cases[] = {
         // A fresh section shows both directions on, which the adjustment itself does not apply.
         {"fresh section", "", "formbutton", [] { return Form3->N83; }, {true, "0", 0, false, true, "0", 0, false}},
-        {"stored", "[form20]\r\nright=0\r\nextent=40\r\nappear=6\r\nmove=1\r\ndown=1\r\nextent2=51\r\nappear2=10\r\nmove2=0\r\n",
-         "formpic", [] { return Form3->N68; }, {false, "40", 6, true, true, "51", 10, false}},
-        {"downward off", "[form20]\r\nright=1\r\nextent=-7\r\nappear=5\r\nmove=0\r\ndown=0\r\nextent2=3\r\nappear2=0\r\nmove2=1\r\n",
-         "formlabel", [] { return Form3->N82; }, {true, "-7", 5, false, false, "3", 0, true}},
+        {"stored",
+         "[form20]\r\nright=0\r\nextent=40\r\nappear=6\r\nmove=1\r\ndown=1\r\nextent2=51\r\nappear2=10\r\nmove2=0\r\n",
+         "formpic",
+         [] { return Form3->N68; },
+         {false, "40", 6, true, true, "51", 10, false}},
+        {"downward off",
+         "[form20]\r\nright=1\r\nextent=-7\r\nappear=5\r\nmove=0\r\ndown=0\r\nextent2=3\r\nappear2=0\r\nmove2=1\r\n",
+         "formlabel",
+         [] { return Form3->N82; },
+         {true, "-7", 5, false, false, "3", 0, true}},
     };
     startDesign();
     for (const Case& c : cases) {
@@ -191,9 +204,11 @@ TEST_F(DialogOpeners, WindowAdjustSettingsShowTheFileWithEachHalfEnabledByItsBox
         EXPECT_EQ(d->Edit2->text(), c.shown.extent2);
         EXPECT_EQ(d->ComboBox2->itemIndex(), c.shown.appear2);
         EXPECT_EQ(d->CheckBox4->checked(), c.shown.move2);
-        for (QWidget* control : std::initializer_list<QWidget*>{d->Label1, d->Edit1, d->Label3, d->ComboBox1, d->CheckBox2})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{d->Label1, d->Edit1, d->Label3, d->ComboBox1, d->CheckBox2})
             EXPECT_EQ(control->isEnabled(), c.shown.right) << control->objectName().toStdString();
-        for (QWidget* control : std::initializer_list<QWidget*>{d->Label2, d->Edit2, d->Label4, d->ComboBox2, d->CheckBox4})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{d->Label2, d->Edit2, d->Label4, d->ComboBox2, d->CheckBox4})
             EXPECT_EQ(control->isEnabled(), c.shown.down) << control->objectName().toStdString();
 
         d->BitBtn2Click();

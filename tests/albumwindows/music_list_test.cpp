@@ -50,9 +50,16 @@ TEST_F(MusicList, ConfirmRewritesTheListOneKeyPerTickSkippingSongsThatAreGone)
     Form18->CheckBox1->setChecked(false);
     // Two passes of four keys each and the two ends.
     EXPECT_EQ(confirm(), 10);
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"how", "4"}, {"cyc", "0"}, {"play", "yes"}, {"song0", "\\music\\1.mp3"}, {"song1", "\\music\\2.mp3"},
-             {"song2", "<none>"}, {"song3", "\\music\\4.mp3"}, {"song5", "\\old5.mp3"}, {"song7", "\\old7.mp3"}})
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"how", "4"},
+                                                                    {"cyc", "0"},
+                                                                    {"play", "yes"},
+                                                                    {"song0", "\\music\\1.mp3"},
+                                                                    {"song1", "\\music\\2.mp3"},
+                                                                    {"song2", "<none>"},
+                                                                    {"song3", "\\music\\4.mp3"},
+                                                                    {"song5", "\\old5.mp3"},
+                                                                    {"song7", "\\old7.mp3"}})
         EXPECT_EQ(stored("song", name), QString::fromUtf8(value)) << name;
     EXPECT_FALSE(Form18->visible());
     EXPECT_TRUE(folder.exists("\\bak.dat"));
@@ -91,7 +98,8 @@ TEST_F(MusicList, InsertTakesSongsOfTheProgramFolderAndCopiesOthersIn)
     EXPECT_EQ(Form18->Memo1->lines(), Form18->ListBox1->items());
     EXPECT_TRUE(folder.exists("\\music\\far.mp3"));
     // The list scrolls sideways over twice its widest line, also after a cancelled pick.
-    const int widest = qMax(Form18->ListBox1->textWidth("\\music\\in.mp3"), Form18->ListBox1->textWidth("\\music\\far.mp3"));
+    const int widest = qMax(Form18->ListBox1->textWidth("\\music\\in.mp3"),
+                            Form18->ListBox1->textWidth("\\music\\far.mp3"));
     Form18->ListBox1->setScrollWidth(0);
     Form18->Button1Click();
     EXPECT_EQ(Form18->ListBox1->scrollWidth(), 2 * widest);
@@ -199,8 +207,9 @@ TEST_F(MusicListOpener, TheListFillsOneSongPerTickLeavingOutSongsThatAreGone)
 {
     for (const char* song : {"\\music\\1.mp3", "\\music\\3.mp3", "\\music\\4.mp3"})
         touch(QString::fromUtf8(song));
-    startDesign(designFile("[song]\r\nhow=4\r\nsong0=\\music\\1.mp3\r\nsong1=\\music\\2.mp3\r\n"
-                           "song2=\\music\\3.mp3\r\nsong3=\\music\\4.mp3\r\n"));
+    startDesign(
+        designFile("[song]\r\nhow=4\r\nsong0=\\music\\1.mp3\r\nsong1=\\music\\2.mp3\r\n"
+                   "song2=\\music\\3.mp3\r\nsong3=\\music\\4.mp3\r\n"));
     // As a confirmation leaves the dialog: disabled, with the last list.
     Form18->setEnabled(false);
     fill({"\\stale.mp3"});
@@ -219,9 +228,13 @@ TEST_F(MusicListOpener, TheListFillsOneSongPerTickLeavingOutSongsThatAreGone)
     EXPECT_EQ(Form18->Memo1->lines(), listed);
 
     confirm();
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"how", "3"}, {"cyc", "1"}, {"play", "yes"}, {"song0", "\\music\\1.mp3"}, {"song1", "\\music\\3.mp3"},
-             {"song2", "\\music\\4.mp3"}})
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"how", "3"},
+                                                                    {"cyc", "1"},
+                                                                    {"play", "yes"},
+                                                                    {"song0", "\\music\\1.mp3"},
+                                                                    {"song1", "\\music\\3.mp3"},
+                                                                    {"song2", "\\music\\4.mp3"}})
         EXPECT_EQ(stored("song", name), QString::fromUtf8(value)) << name;
 }
 

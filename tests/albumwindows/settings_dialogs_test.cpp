@@ -145,9 +145,15 @@ TEST_F(SettingsDialogs, OtherSettingsStoreEveryKeyUnderItsOwnNameAndPutTheMainWi
     d->ComboBox1->setItemIndex(12);
     Form3->setBounds(1, 2, 3, 4);
     d->BitBtn1Click();
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"gif", "1"}, {"checkbox9", "1"}, {"checkbox6", "0"}, {"checkbox7", "1"}, {"checkbox8", "0"},
-             {"checkbox5", "200"}, {"down", "12"}, {"checkbox3", "0"}, {"checkbox4", "0"}})
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{{"gif", "1"},
+                                                                                                {"checkbox9", "1"},
+                                                                                                {"checkbox6", "0"},
+                                                                                                {"checkbox7", "1"},
+                                                                                                {"checkbox8", "0"},
+                                                                                                {"checkbox5", "200"},
+                                                                                                {"down", "12"},
+                                                                                                {"checkbox3", "0"},
+                                                                                                {"checkbox4", "0"}})
         EXPECT_EQ(stored("form25", name), QString::fromUtf8(value)) << name;
     EXPECT_TRUE(doubleBuffered(Form3));
     EXPECT_EQ(Form3->geometry(), QRect(50, 40, 400, 300));
@@ -183,9 +189,14 @@ TEST_F(SettingsDialogs, EachDirectionEnablesItsHalfAndConfirmStoresBothHalves)
     d->CheckBox4->setChecked(true);
     d->showForm();
     d->BitBtn2Click();
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"right", "0"}, {"extent", "40"}, {"appear", "6"}, {"move", "0"}, {"down", "1"}, {"extent2", "51"},
-             {"appear2", "1"}, {"move2", "1"}})
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{{"right", "0"},
+                                                                                                {"extent", "40"},
+                                                                                                {"appear", "6"},
+                                                                                                {"move", "0"},
+                                                                                                {"down", "1"},
+                                                                                                {"extent2", "51"},
+                                                                                                {"appear2", "1"},
+                                                                                                {"move2", "1"}})
         EXPECT_EQ(stored("form20", name), QString::fromUtf8(value)) << name;
     EXPECT_FALSE(d->visible());
     EXPECT_TRUE(Form6->visible());

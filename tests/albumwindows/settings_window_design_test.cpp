@@ -133,8 +133,9 @@ TEST_F(SettingsWindowDesign, RenameStoresANewOffCaptionButNeverTheOnCaption)
 
 TEST_F(SettingsWindowDesign, DeleteResetsTheButtonAndItsSection)
 {
-    startDesign(designFile(kMusic + "caption2=音乐已关\r\nvisible=true\r\nsound=\\s.wav\r\ncursor=-21\r\nflat=1\r\n"
-                                    "font.name=黑体\r\nfont.style.fsbold=1\r\ntop=33\r\n"));
+    startDesign(designFile(kMusic
+                           + "caption2=音乐已关\r\nvisible=true\r\nsound=\\s.wav\r\ncursor=-21\r\nflat=1\r\n"
+                             "font.name=黑体\r\nfont.style.fsbold=1\r\ntop=33\r\n"));
     open(Form15);
     SpeedButton* music = Form15->SpeedButton37;
     music->show();
@@ -155,10 +156,21 @@ TEST_F(SettingsWindowDesign, DeleteResetsTheButtonAndItsSection)
     EXPECT_FALSE(music->font().bold);
     EXPECT_EQ(music->font().name, "宋体");
     EXPECT_EQ(music->font().size(), 10);
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"visible", "false"}, {"caption", "关闭音乐"}, {"caption2", "启动音乐"}, {"sound", ""}, {"cursor", "0"},
-             {"flat", "0"}, {"picture", "false"}, {"ltems", "1"}, {"top", "0"}, {"height", "40"},
-             {"font.name", "宋体"}, {"font.size", "10"}, {"font.height", "-11"}, {"font.style.fsbold", "0"}})
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"visible", "false"},
+                                                                    {"caption", "关闭音乐"},
+                                                                    {"caption2", "启动音乐"},
+                                                                    {"sound", ""},
+                                                                    {"cursor", "0"},
+                                                                    {"flat", "0"},
+                                                                    {"picture", "false"},
+                                                                    {"ltems", "1"},
+                                                                    {"top", "0"},
+                                                                    {"height", "40"},
+                                                                    {"font.name", "宋体"},
+                                                                    {"font.size", "10"},
+                                                                    {"font.height", "-11"},
+                                                                    {"font.style.fsbold", "0"}})
         EXPECT_EQ(stored("music", name), QString::fromUtf8(value)) << name;
     EXPECT_TRUE(folder.exists("\\bak.dat"));
 }
@@ -292,7 +304,8 @@ TEST_F(SettingsWindowDesign, ThePlacedButtonsShowWithTheirCaptions)
 {
     startDesign(designFile(kMusic + "[wav]\r\ncaption=关闭音效\r\n[lines]\r\ncaption=关闭歌词\r\n"));
     open(Form15);
-    const std::pair<const char*, QPoint> placed[] = {{"music", {40, 40}}, {"wav", {140, 40}}, {"lines", {240, 40}}, {"ok", {200, 280}}};
+    const std::pair<const char*, QPoint> placed[] = {
+        {"music", {40, 40}}, {"wav", {140, 40}}, {"lines", {240, 40}}, {"ok", {200, 280}}};
     for (const auto& [armed, point] : placed) {
         Form6->Label2->setCaption(armed);
         click(Form15->Image2, point);

@@ -43,9 +43,15 @@ TEST_F(SpriteSettings, ThePathGrowsFromWhereTheSpriteStoodRecordByRecord)
     d->Edit9->setText("\\leg1.bmp");
     addRecord("30", "40");
     addRecord("50", "-5");
-    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"move", "2"}, {"move0.top", "20"}, {"move0.left", "10"}, {"move1.top", "30"}, {"move1.left", "40"},
-             {"pic1", "\\leg1.bmp"}, {"move2.top", "50"}, {"move2.left", "-5"}, {"pic2", ""}})
+    for (const auto& [name, value] : std::initializer_list<std::pair<const char*, const char*>>{{"move", "2"},
+                                                                                                {"move0.top", "20"},
+                                                                                                {"move0.left", "10"},
+                                                                                                {"move1.top", "30"},
+                                                                                                {"move1.left", "40"},
+                                                                                                {"pic1", "\\leg1.bmp"},
+                                                                                                {"move2.top", "50"},
+                                                                                                {"move2.left", "-5"},
+                                                                                                {"pic2", ""}})
         EXPECT_EQ(stored("move", name), QString::fromUtf8(value)) << name;
     // The next record starts at the target just added.
     EXPECT_EQ(QStringList({d->Edit1->text(), d->Edit2->text()}), QStringList({"50", "-5"}));
@@ -67,8 +73,9 @@ TEST_F(SpriteSettings, ATargetThatIsMissingOrNoNumberAddsNothing)
 
 TEST_F(SpriteSettings, RecordsAreBrowsedAndTheLastOneRemoved)
 {
-    openSettings("[move]\r\nmove=2\r\nmove0.top=1\r\nmove0.left=2\r\nmove1.top=3\r\nmove1.left=4\r\npic1=\\a.bmp\r\n"
-                 "move2.top=5\r\nmove2.left=6\r\npic2=\\b.bmp\r\n");
+    openSettings(
+        "[move]\r\nmove=2\r\nmove0.top=1\r\nmove0.left=2\r\nmove1.top=3\r\nmove1.left=4\r\npic1=\\a.bmp\r\n"
+        "move2.top=5\r\nmove2.left=6\r\npic2=\\b.bmp\r\n");
     TForm30* d = Form30;
     EXPECT_EQ(QStringList({d->Edit1->text(), d->Edit2->text()}), QStringList({"5", "6"}));
     d->SpeedButton2Click();
@@ -184,7 +191,8 @@ TEST_F(SpriteSettings, EveryCaptionOfTheOpenedDialogShows)
     for (QWidget* page : {static_cast<QWidget*>(Form30->TabSheet1), static_cast<QWidget*>(Form30->TabSheet2)}) {
         Form30->PageControl1->setCurrentWidget(page);
         const QImage shot = takeScreenshot(Form30, "albumwindows_sprite_settings_" + page->objectName());
-        EXPECT_TRUE(captionsNotShown(shot, Form30).isEmpty()) << captionsNotShown(shot, Form30).join(", ").toStdString();
+        EXPECT_TRUE(captionsNotShown(shot, Form30).isEmpty())
+            << captionsNotShown(shot, Form30).join(", ").toStdString();
     }
 }
 

@@ -9,11 +9,12 @@ protected:
     // A path of three waypoints from the start (0, 0) relative to the main window at 100, 100.
     static QString path(int mode, const QString& more = {})
     {
-        return QStringLiteral("[rimform]\r\nvisible=true\r\n[move]\r\nmove=3\r\nmode=%1\r\ntime=10\r\n"
-                              "move0.top=0\r\nmove0.left=0\r\nmove1.top=2\r\nmove1.left=1\r\n"
-                              "move2.top=2\r\nmove2.left=3\r\nmove3.top=0\r\nmove3.left=3\r\n")
+        return QStringLiteral(
+                   "[rimform]\r\nvisible=true\r\n[move]\r\nmove=3\r\nmode=%1\r\ntime=10\r\n"
+                   "move0.top=0\r\nmove0.left=0\r\nmove1.top=2\r\nmove1.left=1\r\n"
+                   "move2.top=2\r\nmove2.left=3\r\nmove3.top=0\r\nmove3.left=3\r\n")
                    .arg(mode)
-            + more;
+               + more;
     }
 
     void startWalk(const QString& file)

@@ -41,7 +41,8 @@ TEST_F(WindowSettings, TheFillShowsEverySectionOnItsPageAndHandsTheDialogTheScre
     EXPECT_EQ(geometryOf(d->Edit3, d->Edit4, d->Edit5, d->Edit6), QStringList({"300", "400", "60", "80"}));
     EXPECT_EQ(d->Edit7->text(), "2500");
     EXPECT_TRUE(d->RadioButton9->checked());
-    EXPECT_EQ(QStringList({d->Edit1->text(), d->Edit2->text(), d->Edit29->text()}), QStringList({"\\pic\\s.jpg", "\\w.htm", "\\v.avi"}));
+    EXPECT_EQ(QStringList({d->Edit1->text(), d->Edit2->text(), d->Edit29->text()}),
+              QStringList({"\\pic\\s.jpg", "\\w.htm", "\\v.avi"}));
     // The shown page's "显示窗体" handler leaves all three paths open to editing.
     EXPECT_EQ(enabledOf({d->Edit1, d->Edit29, d->Button7}), QList<bool>({true, true, true}));
     // Backdrop: not shown, so its page is disabled whatever it holds.
@@ -104,15 +105,33 @@ TEST_F(WindowSettings, OkWritesTheSevenSectionsEachKeyOnlyByTheChoiceThatUsesIt)
     EXPECT_TRUE(folder.exists("\\bak.dat"));
     EXPECT_FALSE(d->visible());
     const std::initializer_list<std::tuple<const char*, const char*, const char*>> expected = {
-        {"form1", "visible", "1"},   {"form1", "align", "auto"},        {"form1", "picture", "true"},
-        {"form1", "radio", "false"}, {"form1", "picline", "\\pic\\start.jpg"}, {"form1", "height", "<none>"},
-        {"form1", "timer1", "3000"}, {"form2", "align", "alnone"},       {"form2", "visible", "0"},
-        {"form3", "align", "auto"},  {"form3", "height", "500"},         {"form3", "top", "<none>"},
-        {"form3", "picture", "true"}, {"form3", "picline", "\\pic\\main.jpg"}, {"form3", "cango", "1"},
-        {"form3", "visible", "0"},   {"form4", "visible", "0"},          {"form5", "align", "alnone"},
-        {"form5", "height", "100"},  {"form5", "timer1", "4000"},        {"form15", "align", "alnone"},
-        {"form15", "top", "7"},      {"form15", "left", "9"},            {"form15", "checked", "1"},
-        {"form15", "picture", "false"}, {"form14", "align", "auto2"},     {"form14", "top", "<none>"},
+        {"form1", "visible", "1"},
+        {"form1", "align", "auto"},
+        {"form1", "picture", "true"},
+        {"form1", "radio", "false"},
+        {"form1", "picline", "\\pic\\start.jpg"},
+        {"form1", "height", "<none>"},
+        {"form1", "timer1", "3000"},
+        {"form2", "align", "alnone"},
+        {"form2", "visible", "0"},
+        {"form3", "align", "auto"},
+        {"form3", "height", "500"},
+        {"form3", "top", "<none>"},
+        {"form3", "picture", "true"},
+        {"form3", "picline", "\\pic\\main.jpg"},
+        {"form3", "cango", "1"},
+        {"form3", "visible", "0"},
+        {"form4", "visible", "0"},
+        {"form5", "align", "alnone"},
+        {"form5", "height", "100"},
+        {"form5", "timer1", "4000"},
+        {"form15", "align", "alnone"},
+        {"form15", "top", "7"},
+        {"form15", "left", "9"},
+        {"form15", "checked", "1"},
+        {"form15", "picture", "false"},
+        {"form14", "align", "auto2"},
+        {"form14", "top", "<none>"},
         {"form14", "height", "480"},
     };
     for (const auto& [section, name, value] : expected)
@@ -164,8 +183,9 @@ TEST_F(WindowSettings, OkPlacesTheAboutSystemMainAndEndWindowsAtOnce)
 // round(101 + 400 - 320.5) = 180 and round(51 + 300 - 100.5) = 250, halves to even.
 TEST_F(WindowSettings, OkCentresOnAMainWindowAtAnOddPlaceByOneRounding)
 {
-    startDesign(designFile("[form14]\r\nalign=auto1\r\nheight=201\r\nwidth=641\r\n"
-                           "[form15]\r\nalign=auto1\r\nheight=201\r\nwidth=641\r\n"));
+    startDesign(
+        designFile("[form14]\r\nalign=auto1\r\nheight=201\r\nwidth=641\r\n"
+                   "[form15]\r\nalign=auto1\r\nheight=201\r\nwidth=641\r\n"));
     Form3->setBounds(101, 51, 800, 600);
     Form6->Button1Click();
     Form5->BitBtn1Click();
@@ -187,12 +207,9 @@ TEST_F(WindowSettings, ATimeOfNothingOrZeroOrLessIsRefusedWhileItsWindowIsUsed)
         bool refused;
     };
     const Case cases[] = {
-        {"EndNothing", true, "", false, "0", true},
-        {"EndZero", true, "0", false, "0", true},
-        {"EndBelowZero", true, "-10", false, "0", true},
-        {"StartZero", false, "0", true, "0", true},
-        {"BothZero", true, "0", true, "0", true},
-        {"UnusedWindowsZero", false, "0", false, "", false},
+        {"EndNothing", true, "", false, "0", true},       {"EndZero", true, "0", false, "0", true},
+        {"EndBelowZero", true, "-10", false, "0", true},  {"StartZero", false, "0", true, "0", true},
+        {"BothZero", true, "0", true, "0", true},         {"UnusedWindowsZero", false, "0", false, "", false},
         {"BothTimes", true, "2000", true, "4000", false},
     };
     startDesign(designFile("[form5]\r\ntimer1=700\r\n"));
@@ -215,7 +232,8 @@ TEST_F(WindowSettings, ATimeOfNothingOrZeroOrLessIsRefusedWhileItsWindowIsUsed)
             EXPECT_TRUE(services->messages().isEmpty());
             EXPECT_FALSE(Form5->visible());
             EXPECT_EQ(stored("form5", "timer1"), c.endShown ? QString::fromLatin1(c.endTime) : QStringLiteral("700"));
-            EXPECT_EQ(stored("form1", "timer1"), c.startShown ? QString::fromLatin1(c.startTime) : QStringLiteral("<none>"));
+            EXPECT_EQ(stored("form1", "timer1"),
+                      c.startShown ? QString::fromLatin1(c.startTime) : QStringLiteral("<none>"));
         }
     }
 }
@@ -283,7 +301,8 @@ TEST_F(WindowSettings, CustomOnTheStartPageShowsTheStoredGeometryAgain)
     Form6->Button1Click();
     Form5->Edit4->setText("999");
     Form5->RadioGroup2->setItemIndex(0);
-    EXPECT_EQ(geometryOf(Form5->Edit3, Form5->Edit4, Form5->Edit5, Form5->Edit6), QStringList({"321", "640", "60", "80"}));
+    EXPECT_EQ(geometryOf(Form5->Edit3, Form5->Edit4, Form5->Edit5, Form5->Edit6),
+              QStringList({"321", "640", "60", "80"}));
 }
 
 TEST_F(WindowSettings, TheStartOptionsEnableTheirOwnPathAndShowItsStoredValue)
@@ -293,7 +312,8 @@ TEST_F(WindowSettings, TheStartOptionsEnableTheirOwnPathAndShowItsStoredValue)
     Form5->Edit29->setText("typed");
     Form5->RadioButton9->setChecked(true);
     EXPECT_EQ(Form5->Edit29->text(), "\\v\\intro.avi");
-    EXPECT_EQ(enabledOf({Form5->Edit1, Form5->Button1, Form5->Edit29, Form5->Button7}), QList<bool>({false, false, true, true}));
+    EXPECT_EQ(enabledOf({Form5->Edit1, Form5->Button1, Form5->Edit29, Form5->Button7}),
+              QList<bool>({false, false, true, true}));
     EXPECT_FALSE(Form5->RadioButton1->checked());
 
     // Without "显示窗体" nothing on the page can be changed.
@@ -333,8 +353,9 @@ TEST_F(WindowSettings, APickedPictureOutsideTheProgramFolderIsCopiedInOrLeftOut)
 
 TEST_F(WindowSettings, EveryOpenerShowsTheDialogFilledOnItsWindowsPage)
 {
-    startDesign(designFile("[form1]\r\nheight=301\r\n[form2]\r\nheight=302\r\n[form3]\r\nheight=303\r\n"
-                           "[form5]\r\nheight=305\r\n[form15]\r\nheight=315\r\n[form14]\r\nheight=314\r\n"));
+    startDesign(
+        designFile("[form1]\r\nheight=301\r\n[form2]\r\nheight=302\r\n[form3]\r\nheight=303\r\n"
+                   "[form5]\r\nheight=305\r\n[form15]\r\nheight=315\r\n[form14]\r\nheight=314\r\n"));
     struct Case {
         const char* opener;
         void (*open)();
@@ -400,8 +421,9 @@ TEST_F(WindowSettings, TheSubWindowItemShowsTheHiddenPageAndCarriesItsValues)
 // pages show and store the designed size.
 TEST_F(WindowSettings, ActivationStepsAnEnlargedMainWindowBack)
 {
-    startDesign(designFile("[form20]\r\nright=1\r\nextent=40\r\nmove=0\r\n"
-                           "[form3]\r\nalign=alnone\r\nheight=480\r\nwidth=640\r\n"));
+    startDesign(
+        designFile("[form20]\r\nright=1\r\nextent=40\r\nmove=0\r\n"
+                   "[form3]\r\nalign=alnone\r\nheight=480\r\nwidth=640\r\n"));
     const int designed = Form3->width();
     Form3->SpeedButton46Click();
     ASSERT_EQ(shared().WindowAdjustState, 1);
@@ -463,10 +485,12 @@ TEST_F(WindowSettings, EveryCaptionOfTheOpenedPagesShows)
 {
     startDesign(designFile("[form15]\r\nalign=auto2\r\nheight=349\r\nwidth=487\r\npicture=true\r\n"));
     Form6->Button1Click();
-    for (auto [tab, name] : {std::pair{4, "albumwindows_window_settings_system"}, std::pair{0, "albumwindows_window_settings_startup"}}) {
+    for (auto [tab, name] :
+         {std::pair{4, "albumwindows_window_settings_system"}, std::pair{0, "albumwindows_window_settings_startup"}}) {
         Form5->setTabIndex(tab);
         const QImage shot = takeScreenshot(Form5, name);
-        EXPECT_TRUE(captionsNotShown(shot, Form5).isEmpty()) << name << ": " << captionsNotShown(shot, Form5).join(", ").toStdString();
+        EXPECT_TRUE(captionsNotShown(shot, Form5).isEmpty())
+            << name << ": " << captionsNotShown(shot, Form5).join(", ").toStdString();
     }
 }
 

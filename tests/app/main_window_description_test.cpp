@@ -37,8 +37,8 @@ TEST_F(MainWindowDescription, ButtonsAreDescribedWithTheirCaptionFontSizeAndMenu
         int width;
         int height;
     };
-    const Case cases[] = {{1, "Sbutton1", 80, 40}, {30, "Button20", 80, 40}, {33, "最前一页", 65, 25},
-                          {36, "关闭", 65, 25}, {45, "关     于", 80, 40}, {46, "窗体调节", 80, 40}};
+    const Case cases[] = {{1, "Sbutton1", 80, 40}, {30, "Button20", 80, 40},  {33, "最前一页", 65, 25},
+                          {36, "关闭", 65, 25},    {45, "关     于", 80, 40}, {46, "窗体调节", 80, 40}};
     for (const Case& c : cases) {
         SpeedButton* button = Form3->SpeedButtons[c.number];
         EXPECT_EQ(button->caption(), QString::fromUtf8(c.caption)) << c.number;
@@ -64,19 +64,48 @@ TEST_F(MainWindowDescription, ElementsCarryTheirHintsSwitchedOff)
     start();
     const auto image = [](int n) -> QWidget* { return Form3->Images[n]; };
     const std::pair<QWidget*, const char*> hints[] = {
-        {Form3->SpeedButtons[1], "主按钮1"}, {Form3->SpeedButtons[30], "副按钮20"}, {image(8), "主图像1"},
-        {image(37), "副图像20"}, {image(7), "装饰图像5"}, {Form3->Labels[10], "主标题10"}, {Form3->Labels[11], "副标题1"},
-        {Form3->Shapes[2], "装饰框架1"}, {Form3->Shapes[3], "装饰框架2"}, {Form3->Shapes[4], "装饰框架3"},
-        {Form3->Shapes[5], "装饰框架4"}, {Form3->Shapes[6], "装饰框架5"}, {image(38), "标题"},
-        {image(39), "最小化按钮"}, {image(40), "关闭按钮"}, {image(41), "上一页"}, {image(42), "下一页"},
-        {image(43), "最前一页"}, {image(44), "最后一页"}, {image(45), "介面转换按钮"}, {image(46), "我的主页按钮"},
-        {image(47), "给我写信按钮"}, {image(48), "屏幕保护按钮"}, {image(49), "启动图像"}, {image(50), "附件按钮"},
-        {image(51), "上一个"}, {image(52), "下一个"}, {image(53), "标题图像"}, {image(54), "共享图像"},
-        {image(55), "关于按钮"}, {image(56), "页数"}, {image(57), "系统设置按钮"}, {image(58), "变化图像"},
-        {image(59), "框架图像"}, {image(60), "窗体调节按钮"}, {image(61), "窗体调节按钮2"},
-        {Form3->SpeedButtons[37], "介面转换按钮"}, {Form3->Labels[37], "介面转换按钮"},
-        {Form3->SpeedButtons[46], "窗体调节按钮"}, {Form3->Labels[48], "窗体调节按钮"},
-        {Form3->SpeedButtons[48], "窗体调节按钮2"}, {Form3->Labels[49], "窗体调节按钮2"},
+        {Form3->SpeedButtons[1], "主按钮1"},
+        {Form3->SpeedButtons[30], "副按钮20"},
+        {image(8), "主图像1"},
+        {image(37), "副图像20"},
+        {image(7), "装饰图像5"},
+        {Form3->Labels[10], "主标题10"},
+        {Form3->Labels[11], "副标题1"},
+        {Form3->Shapes[2], "装饰框架1"},
+        {Form3->Shapes[3], "装饰框架2"},
+        {Form3->Shapes[4], "装饰框架3"},
+        {Form3->Shapes[5], "装饰框架4"},
+        {Form3->Shapes[6], "装饰框架5"},
+        {image(38), "标题"},
+        {image(39), "最小化按钮"},
+        {image(40), "关闭按钮"},
+        {image(41), "上一页"},
+        {image(42), "下一页"},
+        {image(43), "最前一页"},
+        {image(44), "最后一页"},
+        {image(45), "介面转换按钮"},
+        {image(46), "我的主页按钮"},
+        {image(47), "给我写信按钮"},
+        {image(48), "屏幕保护按钮"},
+        {image(49), "启动图像"},
+        {image(50), "附件按钮"},
+        {image(51), "上一个"},
+        {image(52), "下一个"},
+        {image(53), "标题图像"},
+        {image(54), "共享图像"},
+        {image(55), "关于按钮"},
+        {image(56), "页数"},
+        {image(57), "系统设置按钮"},
+        {image(58), "变化图像"},
+        {image(59), "框架图像"},
+        {image(60), "窗体调节按钮"},
+        {image(61), "窗体调节按钮2"},
+        {Form3->SpeedButtons[37], "介面转换按钮"},
+        {Form3->Labels[37], "介面转换按钮"},
+        {Form3->SpeedButtons[46], "窗体调节按钮"},
+        {Form3->Labels[48], "窗体调节按钮"},
+        {Form3->SpeedButtons[48], "窗体调节按钮2"},
+        {Form3->Labels[49], "窗体调节按钮2"},
         // The start-up picture's button form has none.
         {Form3->SpeedButtons[41], ""},
     };
@@ -90,7 +119,8 @@ TEST_F(MainWindowDescription, ElementsCarryTheirHintsSwitchedOff)
 
     Form6->N144->setChecked(true);
     Form3->Button10Click();
-    for (QWidget* listed : {static_cast<QWidget*>(Form3->Shapes[2]), image(38), image(59), static_cast<QWidget*>(Form3->Labels[49])})
+    for (QWidget* listed :
+         {static_cast<QWidget*>(Form3->Shapes[2]), image(38), image(59), static_cast<QWidget*>(Form3->Labels[49])})
         EXPECT_TRUE(showHint(listed)) << listed->objectName().toStdString();
 }
 

@@ -71,9 +71,10 @@ TEST_F(ProgramClose, PreviewRunGivesTheWorkingFileBackToTheDesignerAndStartsIt)
 
 TEST_F(ProgramClose, PlayedAlbumRemembersItsPlaceItsSwitchesAndItsInterface)
 {
-    writeSysDat("[sys]\r\nkeep=true\r\n[form1]\r\nvisible=0\r\n[form25]\r\ncheckbox3=0\r\ncheckbox4=1\r\n"
-                "[music]\r\ncaption=音乐开\r\ncaption2=音乐关\r\n[wav]\r\ncaption=提示开\r\n"
-                "[lines]\r\ncaption=连接开\r\n[ende]\r\ncaption=激活开\r\n");
+    writeSysDat(
+        "[sys]\r\nkeep=true\r\n[form1]\r\nvisible=0\r\n[form25]\r\ncheckbox3=0\r\ncheckbox4=1\r\n"
+        "[music]\r\ncaption=音乐开\r\ncaption2=音乐关\r\n[wav]\r\ncaption=提示开\r\n"
+        "[lines]\r\ncaption=连接开\r\n[ende]\r\ncaption=激活开\r\n");
     setValue(settingsvalue::Skins, 4);
     start();
     Form1->FormActivate();

@@ -1,10 +1,10 @@
 #include "forms/all_forms.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform27.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform2.h"
+#include "forms/tform27.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "platform/controls/form.h"
@@ -21,21 +21,54 @@ using ProgramEntry = AppTest;
 TEST_F(ProgramEntry, CreatesTheWindowsInTheirFixedOrderWithTheirCaptions)
 {
     start();
-    const QList<std::pair<QString, QString>> expected = {
-        {"Form1", "启动窗体"}, {"Form2", "装饰窗体"}, {"Form3", "主窗体"}, {"Form4", "一般设置"},
-        {"Form5", "窗体设置"}, {"Form6", "Quellmark---MorphaluxXP  V3.05"}, {"Form7", "控件窗体"},
-        {"Form8", "连接设置窗体"}, {"Form9", "框架设置窗体"}, {"Form10", "关联设置："}, {"Form11", "介面转换"},
-        {"Form12", "关于..."}, {"Form13", "结束窗体"}, {"Form14", "关于窗体"}, {"Form15", "系统设置窗体"},
-        {"Form16", "共享文本设置"}, {"Form17", "请输入您的文本内容："}, {"Form18", "背景音乐"},
-        {"Form19", "附件制作"}, {"Form20", "窗体调节设置："}, {"Form21", "页数设置框"},
-        {"Form22", "小图像浏览器"}, {"Form23", "图像浏览器设置"}, {"Form24", "快捷控件设置"},
-        {"Form25", "其它设置："}, {"Form26", "全屏设置："}, {"Form27", "图像浏览器"},
-        {"Form28", "请选择文件路径："}, {"Form29", "框架"}, {"Form30", "一般设置："}, {"Form31", "数据转换："},
-        {"Form32", "Morphalux-连接向导"}, {"Form33", "文件处理中..."}, {"Form34", "请选择保存路径："},
-        {"Form36", "新建"}, {"Form37", "图像浏览器"}, {"Form38", "控制栏"}, {"Form39", "音乐控制条"},
-        {"Form40", "歌曲名称"}, {"Form41", "帮助说明"}, {"Form42", "图片管理"}, {"Form43", "批量重命名"},
-        {"Form44", "图片路径"}, {"Form45", "歌词制作"}, {"Form46", "歌词显示条"}, {"Form47", "图片格式转换"},
-        {"Form48", "保存路径为："}, {"Form49", "简易教程"}};
+    const QList<std::pair<QString, QString>> expected = {{"Form1", "启动窗体"},
+                                                         {"Form2", "装饰窗体"},
+                                                         {"Form3", "主窗体"},
+                                                         {"Form4", "一般设置"},
+                                                         {"Form5", "窗体设置"},
+                                                         {"Form6", "Quellmark---MorphaluxXP  V3.05"},
+                                                         {"Form7", "控件窗体"},
+                                                         {"Form8", "连接设置窗体"},
+                                                         {"Form9", "框架设置窗体"},
+                                                         {"Form10", "关联设置："},
+                                                         {"Form11", "介面转换"},
+                                                         {"Form12", "关于..."},
+                                                         {"Form13", "结束窗体"},
+                                                         {"Form14", "关于窗体"},
+                                                         {"Form15", "系统设置窗体"},
+                                                         {"Form16", "共享文本设置"},
+                                                         {"Form17", "请输入您的文本内容："},
+                                                         {"Form18", "背景音乐"},
+                                                         {"Form19", "附件制作"},
+                                                         {"Form20", "窗体调节设置："},
+                                                         {"Form21", "页数设置框"},
+                                                         {"Form22", "小图像浏览器"},
+                                                         {"Form23", "图像浏览器设置"},
+                                                         {"Form24", "快捷控件设置"},
+                                                         {"Form25", "其它设置："},
+                                                         {"Form26", "全屏设置："},
+                                                         {"Form27", "图像浏览器"},
+                                                         {"Form28", "请选择文件路径："},
+                                                         {"Form29", "框架"},
+                                                         {"Form30", "一般设置："},
+                                                         {"Form31", "数据转换："},
+                                                         {"Form32", "Morphalux-连接向导"},
+                                                         {"Form33", "文件处理中..."},
+                                                         {"Form34", "请选择保存路径："},
+                                                         {"Form36", "新建"},
+                                                         {"Form37", "图像浏览器"},
+                                                         {"Form38", "控制栏"},
+                                                         {"Form39", "音乐控制条"},
+                                                         {"Form40", "歌曲名称"},
+                                                         {"Form41", "帮助说明"},
+                                                         {"Form42", "图片管理"},
+                                                         {"Form43", "批量重命名"},
+                                                         {"Form44", "图片路径"},
+                                                         {"Form45", "歌词制作"},
+                                                         {"Form46", "歌词显示条"},
+                                                         {"Form47", "图片格式转换"},
+                                                         {"Form48", "保存路径为："},
+                                                         {"Form49", "简易教程"}};
 
     QList<std::pair<QString, QString>> actual;
     for (Form* form : allForms())

@@ -77,7 +77,7 @@ TEST_F(StartupMode, StoredPlacesOfTheDesignerAndThePaletteAreTakenBack)
 
 struct SkinCase {
     const char* name;
-    const char* sys;        // the program folder's "\sys.dat"
+    const char* sys;           // the program folder's "\sys.dat"
     std::optional<int> skins;  // registry "Skins"
     bool skinFileExists;
     const char* expectedFile;  // the current interface file, behind the program folder
@@ -101,21 +101,21 @@ TEST_P(SkinChoice, PlaysTheInterfaceTheRegistryNamesWhenItExists)
     EXPECT_EQ(Form1->Edit2->text(), QString::fromLatin1(c.expectedFile));
 }
 
-const char* const albumWithSkins = "[sys]\r\nkeep=true\r\n[shell]\r\nskins3=\\skins\\skin3.dat\r\nskins6=\\skins\\skin6.dat\r\n";
+const char* const albumWithSkins =
+    "[sys]\r\nkeep=true\r\n[shell]\r\nskins3=\\skins\\skin3.dat\r\nskins6=\\skins\\skin6.dat\r\n";
 const char* const designWithSkins = "[sys]\r\nkeep=false\r\n[shell]\r\nskins3=\\skins\\skin3.dat\r\n";
 const char* const previewWithSkins = "[sys]\r\nkeep=true\r\ntryrun=true\r\n[shell]\r\nskins3=\\skins\\skin3.dat\r\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    StartupMode, SkinChoice,
-    ::testing::Values(SkinCase{"NoRegistryValue", albumWithSkins, std::nullopt, true, "\\sys.dat"},
-                      SkinCase{"Skin3Exists", albumWithSkins, 3, true, "\\skins\\skin3.dat"},
-                      SkinCase{"Skin6Exists", albumWithSkins, 6, true, "\\skins\\skin6.dat"},
-                      SkinCase{"Skin3Missing", albumWithSkins, 3, false, "\\sys.dat"},
-                      SkinCase{"SkinsOutOfRange", albumWithSkins, 9, true, "\\sys.dat"},
-                      SkinCase{"SkinWithoutShellEntry", albumWithSkins, 2, true, "\\sys.dat"},
-                      SkinCase{"DesignChoosesNoSkin", designWithSkins, 3, true, "\\sys.dat"},
-                      SkinCase{"PreviewChoosesNoSkin", previewWithSkins, 3, true, "\\sys.dat"}),
-    [](const ::testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StartupMode, SkinChoice,
+                         ::testing::Values(SkinCase{"NoRegistryValue", albumWithSkins, std::nullopt, true, "\\sys.dat"},
+                                           SkinCase{"Skin3Exists", albumWithSkins, 3, true, "\\skins\\skin3.dat"},
+                                           SkinCase{"Skin6Exists", albumWithSkins, 6, true, "\\skins\\skin6.dat"},
+                                           SkinCase{"Skin3Missing", albumWithSkins, 3, false, "\\sys.dat"},
+                                           SkinCase{"SkinsOutOfRange", albumWithSkins, 9, true, "\\sys.dat"},
+                                           SkinCase{"SkinWithoutShellEntry", albumWithSkins, 2, true, "\\sys.dat"},
+                                           SkinCase{"DesignChoosesNoSkin", designWithSkins, 3, true, "\\sys.dat"},
+                                           SkinCase{"PreviewChoosesNoSkin", previewWithSkins, 3, true, "\\sys.dat"}),
+                         [](const ::testing::TestParamInfo<SkinCase>& info) { return std::string(info.param.name); });
 
 // Every "keep" but exactly "true" is design mode, for the whole start alike: the splash, the
 // designer's windows at its end, the main window's place from [form3] and no stay-on-top album

@@ -1,5 +1,5 @@
-#include "forms/shared_variables.h"
 #include "design/window_alignment.h"
+#include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"
 #include "forms/tform14.h"
@@ -89,8 +89,9 @@ TEST_F(StartupWindow, SplashStepsShowThePicturesInTurnAndEndTheWindowAfterThreeS
 TEST_F(StartupWindow, PlayedAlbumShowsItsPictureForItsTimeAndClicksDoNotEndIt)
 {
     writePicture(folder, "\\pic\\start.bmp", {300, 200});
-    writeSysDat(albumWithStartup("align=alnone\r\ntop=10\r\nleft=20\r\nheight=240\r\nwidth=320\r\n"
-                                 "picline=\\pic\\start.bmp\r\ntimer1=8000\r\ncolor=255\r\n"));
+    writeSysDat(
+        albumWithStartup("align=alnone\r\ntop=10\r\nleft=20\r\nheight=240\r\nwidth=320\r\n"
+                         "picline=\\pic\\start.bmp\r\ntimer1=8000\r\ncolor=255\r\n"));
     start();
     Form1->FormActivate();
     EXPECT_EQ(Form1->geometry(), QRect(20, 10, 320, 240));
@@ -111,7 +112,8 @@ class StartupWithoutDuration : public StartupTest, public ::testing::WithParamIn
 TEST_P(StartupWithoutDuration, EndsTheStartupWindowAtTheFirstTick)
 {
     writePicture(folder, "\\pic\\start.bmp", {300, 200});
-    writeSysDat(albumWithStartup(QStringLiteral("picline=\\pic\\start.bmp\r\ntimer1=%1\r\n").arg(QLatin1String(GetParam()))));
+    writeSysDat(
+        albumWithStartup(QStringLiteral("picline=\\pic\\start.bmp\r\ntimer1=%1\r\n").arg(QLatin1String(GetParam()))));
     start();
     Form1->FormActivate();
     EXPECT_EQ(Form1->Timer1->interval(), 1);
@@ -213,8 +215,9 @@ TEST_F(StartupWindow, WebPageInTheChineseCodePageIsShownWhenPictureAndVideoAreBo
                       encodeLocalText("<html><head><meta charset=gb2312></head><body><p>欢迎光临</p>"
                                       "<img src=\"logo.bmp\"></body></html>"));
     writePicture(folder, "\\web\\logo.bmp", {20, 10});
-    writeSysDat(albumWithStartup("align=alnone\r\nheight=300\r\nwidth=400\r\npicture=false\r\nradio=false\r\n"
-                                 "webline=\\web\\index.htm\r\n"));
+    writeSysDat(
+        albumWithStartup("align=alnone\r\nheight=300\r\nwidth=400\r\npicture=false\r\nradio=false\r\n"
+                         "webline=\\web\\index.htm\r\n"));
     start();
     Form1->FormActivate();
     EXPECT_TRUE(Form1->WebBrowser1->visible());
@@ -284,8 +287,8 @@ TEST_F(StartupWindow, MissingPictureKeyShowsThePictureNotThePage)
 TEST_F(StartupWindow, PictureThatCannotBeDecodedIsReportedAndTheAlbumStillStarts)
 {
     folder.writeBytes("\\pic\\start.jpg", "not a picture");
-    writeSysDat(albumWithStartup("picline=\\pic\\start.jpg\r\ntimer1=4000\r\n") +
-                "[form2]\r\ncolor=65280\r\n[form3]\r\ncolor=255\r\n");
+    writeSysDat(albumWithStartup("picline=\\pic\\start.jpg\r\ntimer1=4000\r\n")
+                + "[form2]\r\ncolor=65280\r\n[form3]\r\ncolor=255\r\n");
     start();
     Form1->FormActivate();
     EXPECT_EQ(services->errors().size(), 1);
@@ -340,22 +343,26 @@ INSTANTIATE_TEST_SUITE_P(
     StartupWindow, PlayStartWindowPicture,
     ::testing::Values(
         WindowPictureCase{"MainWindowBackground",
-                          "[form3]\r\npicture=true\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", false, true, true, 0},
+                          "[form3]\r\npicture=true\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", false, true, true,
+                          0},
         WindowPictureCase{"MainWindowBackgroundSwitchedOff",
-                          "[form3]\r\npicture=false\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", false, false, false, 0},
+                          "[form3]\r\npicture=false\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", false, false,
+                          false, 0},
         WindowPictureCase{"MainWindowBackgroundMissing",
-                          "[form3]\r\npicture=true\r\npicline=\\pic\\none.bmp\r\nproportional=1\r\n", false, false, false, 0},
+                          "[form3]\r\npicture=true\r\npicline=\\pic\\none.bmp\r\nproportional=1\r\n", false, false,
+                          false, 0},
         WindowPictureCase{"MainWindowBackgroundUndecodable",
-                          "[form3]\r\npicture=true\r\npicline=\\pic\\bad.bmp\r\nproportional=1\r\n",
-                          false, true, false, 1},
-        WindowPictureCase{"Backdrop",
-                          "[form2]\r\npicture=true\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", true, true, true, 0},
-        WindowPictureCase{"BackdropWithoutPictureKey", "[form2]\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n",
+                          "[form3]\r\npicture=true\r\npicline=\\pic\\bad.bmp\r\nproportional=1\r\n", false, true, false,
+                          1},
+        WindowPictureCase{"Backdrop", "[form2]\r\npicture=true\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", true,
+                          true, true, 0},
+        WindowPictureCase{"BackdropWithoutPictureKey", "[form2]\r\npicline=\\pic\\back.bmp\r\nproportional=1\r\n", true,
+                          false, false, 0},
+        WindowPictureCase{"BackdropMissing", "[form2]\r\npicture=true\r\npicline=\\pic\\none.bmp\r\nproportional=1\r\n",
                           true, false, false, 0},
-        WindowPictureCase{"BackdropMissing",
-                          "[form2]\r\npicture=true\r\npicline=\\pic\\none.bmp\r\nproportional=1\r\n", true, false, false, 0},
-        WindowPictureCase{"BackdropUndecodable", "[form2]\r\npicture=true\r\npicline=\\pic\\bad.bmp\r\nproportional=1\r\n",
-                          true, true, false, 1}),
+        WindowPictureCase{"BackdropUndecodable",
+                          "[form2]\r\npicture=true\r\npicline=\\pic\\bad.bmp\r\nproportional=1\r\n", true, true, false,
+                          1}),
     [](const ::testing::TestParamInfo<WindowPictureCase>& info) { return std::string(info.param.name); });
 
 // Which album windows fill the screen: the start-up window, the backdrop and the end window
@@ -399,18 +406,24 @@ TEST_P(AlclientAtPlayStart, FillsTheScreenWithTheWindowOfItsSectionOnly)
 INSTANTIATE_TEST_SUITE_P(
     StartupWindow, AlclientAtPlayStart,
     ::testing::Values(
-        AlclientCase{"NoneAligned", "align=alnone\r\n",
-                     "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alnone\r\n", {}},
-        AlclientCase{"StartupWindow", "align=alclient\r\n",
+        AlclientCase{"NoneAligned",
+                     "align=alnone\r\n",
+                     "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alnone\r\n",
+                     {}},
+        AlclientCase{"StartupWindow",
+                     "align=alclient\r\n",
                      "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alnone\r\n",
                      {.startup = true}},
-        AlclientCase{"Backdrop", "align=alnone\r\n",
+        AlclientCase{"Backdrop",
+                     "align=alnone\r\n",
                      "[form2]\r\nalign=alclient\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alnone\r\n",
                      {.backdrop = true}},
-        AlclientCase{"MainWindow", "align=alnone\r\n",
+        AlclientCase{"MainWindow",
+                     "align=alnone\r\n",
                      "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alclient\r\n[form5]\r\nalign=alnone\r\n",
                      {.main = true}},
-        AlclientCase{"EndWindow", "align=alnone\r\n",
+        AlclientCase{"EndWindow",
+                     "align=alnone\r\n",
                      "[form2]\r\nalign=alnone\r\n[form3]\r\nalign=alnone\r\n[form5]\r\nalign=alclient\r\n",
                      {.end = true}}),
     [](const ::testing::TestParamInfo<AlclientCase>& info) { return std::string(info.param.name); });
@@ -444,8 +457,9 @@ TEST_F(StartupWindow, EndOfAPlayedStartShowsTheBackdropItAsksForAndTheMainWindow
 // its close and minimise elements work from that first click all the same.
 TEST_F(StartupWindow, MainWindowElementsWorkFromTheFirstClickBeforeAnyActivation)
 {
-    writeSysDat("[sys]\r\nkeep=true\r\n[form1]\r\nvisible=0\r\n"
-                "[minimizeforbutton]\r\nvisible=true\r\n[closeforpic]\r\nvisible=true\r\n");
+    writeSysDat(
+        "[sys]\r\nkeep=true\r\n[form1]\r\nvisible=0\r\n"
+        "[minimizeforbutton]\r\nvisible=true\r\n[closeforpic]\r\nvisible=true\r\n");
     start();
     Form1->FormActivate();
     Form1->Timer1->fire();
@@ -471,7 +485,8 @@ TEST_F(StartupWindow, BackdropStaysBehindTheWindowsItStandsBehind)
     } cases[] = {
         {"design", QString()},
         {"album", albumWithStartup("timer1=500\r\n") + "[form2]\r\nvisible=1\r\n"},
-        {"album in the tray", albumWithStartup("timer1=500\r\n") + "[form2]\r\nvisible=1\r\n[form25]\r\ncheckbox2=1\r\n"},
+        {"album in the tray",
+         albumWithStartup("timer1=500\r\n") + "[form2]\r\nvisible=1\r\n[form25]\r\ncheckbox2=1\r\n"},
     };
     for (const auto& c : cases) {
         writeSysDat(c.sysDat);

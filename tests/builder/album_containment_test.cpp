@@ -53,8 +53,9 @@ TEST_P(WriteThroughLink, TouchesNothingOutsideTheAlbumFolder)
 {
     const LinkInTheWay& c = GetParam();
     // The design names its folder "\data\" where the album folder's link says "DATA".
-    startWith("[sys]\r\nkeep=false\r\n"
-              "[sbutton1]\r\nvisible=true\r\npicture=\\data\\pic\\s1.bmp\r\nsound=\\pics\\deep\\a.wav\r\n");
+    startWith(
+        "[sys]\r\nkeep=false\r\n"
+        "[sbutton1]\r\nvisible=true\r\npicture=\\data\\pic\\s1.bmp\r\nsound=\\pics\\deep\\a.wav\r\n");
     writeDesignFiles({"\\data\\pic\\s1.bmp", "\\pics\\deep\\a.wav", "\\data\\page.txt"});
     QTemporaryDir outside;
     QDir(outside.path()).mkpath("pic");
@@ -72,7 +73,8 @@ TEST_P(WriteThroughLink, TouchesNothingOutsideTheAlbumFolder)
 
     EXPECT_EQ(contentsOf(outside.path()), before);
     ASSERT_EQ(services->errors().size(), 1) << services->errors().join('\n').toStdString();
-    EXPECT_TRUE(services->errors().first().contains("相册目录中的“" + album + "/" + QLatin1String(c.link) + "”是一个链接"))
+    EXPECT_TRUE(
+        services->errors().first().contains("相册目录中的“" + album + "/" + QLatin1String(c.link) + "”是一个链接"))
         << services->errors().first().toStdString();
     EXPECT_FALSE(services->messages().contains("文件处理完毕！"));
     EXPECT_TRUE(services->callsOf("startProgram").isEmpty());
@@ -81,26 +83,28 @@ TEST_P(WriteThroughLink, TouchesNothingOutsideTheAlbumFolder)
     Form33->closeForm();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AlbumContainment, WriteThroughLink,
-    ::testing::Values(LinkInTheWay{"FolderOfOtherCase", "DATA", "", "我的相册", false},
-                      LinkInTheWay{"FolderWhereFoldersAreMade", "pics", "pic", "我的相册", false},
-                      LinkInTheWay{"InterfaceFile", "sys.dat", "victim", "我的相册", false},
-                      LinkInTheWay{"LinkToNoFileYet", "hand1.cur", "new", "我的相册", false},
-                      LinkInTheWay{"AutorunFile", "autorun.inf", "victim", "我的相册", true},
-                      LinkInTheWay{"PlayerCopy", "soft3.dat", "victim", "我的相册", false},
-                      LinkInTheWay{"PlayerName", "Zozeviv", "victim", "Zozeviv", false},
-                      LinkInTheWay{"DesktopEntry", "Zozeviv.desktop", "victim", "Zozeviv", false}),
-    [](const ::testing::TestParamInfo<LinkInTheWay>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AlbumContainment, WriteThroughLink,
+                         ::testing::Values(LinkInTheWay{"FolderOfOtherCase", "DATA", "", "我的相册", false},
+                                           LinkInTheWay{"FolderWhereFoldersAreMade", "pics", "pic", "我的相册", false},
+                                           LinkInTheWay{"InterfaceFile", "sys.dat", "victim", "我的相册", false},
+                                           LinkInTheWay{"LinkToNoFileYet", "hand1.cur", "new", "我的相册", false},
+                                           LinkInTheWay{"AutorunFile", "autorun.inf", "victim", "我的相册", true},
+                                           LinkInTheWay{"PlayerCopy", "soft3.dat", "victim", "我的相册", false},
+                                           LinkInTheWay{"PlayerName", "Zozeviv", "victim", "Zozeviv", false},
+                                           LinkInTheWay{"DesktopEntry", "Zozeviv.desktop", "victim", "Zozeviv", false}),
+                         [](const ::testing::TestParamInfo<LinkInTheWay>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A link in the program folder that points out of it brings the outside file's content into the
 // album, which the user passes on: such a file is left out and named once at the end. A link
 // that stays inside the program folder is copied like the file it points to.
 TEST_F(AlbumContainment, CopiesOnlyFilesWhoseRealPathIsInTheProgramFolder)
 {
-    startWith("[sys]\r\nkeep=false\r\n"
-              "[sbutton1]\r\nvisible=true\r\npicture=\\pics\\a.jpg\r\nsound=\\outdir\\b.wav\r\n"
-              "[sbutton2]\r\nvisible=true\r\npicture=\\pics\\a.jpg\r\nsound=\\pics\\inside.wav\r\n");
+    startWith(
+        "[sys]\r\nkeep=false\r\n"
+        "[sbutton1]\r\nvisible=true\r\npicture=\\pics\\a.jpg\r\nsound=\\outdir\\b.wav\r\n"
+        "[sbutton2]\r\nvisible=true\r\npicture=\\pics\\a.jpg\r\nsound=\\pics\\inside.wav\r\n");
     writeDesignFiles({"\\real\\inside.wav", "\\data\\page.txt"});
     QTemporaryDir outside;
     for (const char* name : {"secret.txt", "photo.jpg", "b.wav"}) {

@@ -37,18 +37,46 @@ const char* const kDesign =
 
 void writeDesign(const ProgramFolder& folder)
 {
-    for (const char* file :
-         {"\\DATA\\pic\\s1.bmp", "\\sound\\click.wav", "\\DATA\\pic\\b2.bmp", "\\pics\\p3.jpg", "\\pics\\p3h.jpg",
-          "\\sound\\hover.wav", "\\DATA\\pic\\deco.jpg", "\\start.jpg", "\\start.avi", "\\back.jpg", "\\end.jpg",
-          "\\about.jpg", "\\sound\\htm.wav", "\\pages\\frame.jpg", "\\pages\\1.jpg", "\\pages\\2.jpg", "\\pages\\3.jpg",
-          "\\music\\a.mp3", "\\music\\b.mp3", "\\music\\c.mp3", "\\DATA\\pic\\rim.bmp", "\\sprite\\1.bmp",
-          "\\sprite\\2.bmp", "\\pics\\page1.jpg", "\\links\\doc.pdf", "\\links\\title.pdf", "\\pics\\title.jpg",
-          "\\DATA\\1b100001.txt", "\\DATA\\begin.txt", "\\DATA\\other.ini", "\\DATA\\sub\\deep.txt"})
+    for (const char* file : {"\\DATA\\pic\\s1.bmp",
+                             "\\sound\\click.wav",
+                             "\\DATA\\pic\\b2.bmp",
+                             "\\pics\\p3.jpg",
+                             "\\pics\\p3h.jpg",
+                             "\\sound\\hover.wav",
+                             "\\DATA\\pic\\deco.jpg",
+                             "\\start.jpg",
+                             "\\start.avi",
+                             "\\back.jpg",
+                             "\\end.jpg",
+                             "\\about.jpg",
+                             "\\sound\\htm.wav",
+                             "\\pages\\frame.jpg",
+                             "\\pages\\1.jpg",
+                             "\\pages\\2.jpg",
+                             "\\pages\\3.jpg",
+                             "\\music\\a.mp3",
+                             "\\music\\b.mp3",
+                             "\\music\\c.mp3",
+                             "\\DATA\\pic\\rim.bmp",
+                             "\\sprite\\1.bmp",
+                             "\\sprite\\2.bmp",
+                             "\\pics\\page1.jpg",
+                             "\\links\\doc.pdf",
+                             "\\links\\title.pdf",
+                             "\\pics\\title.jpg",
+                             "\\DATA\\1b100001.txt",
+                             "\\DATA\\begin.txt",
+                             "\\DATA\\other.ini",
+                             "\\DATA\\sub\\deep.txt"})
         folder.writeBytes(QLatin1String(file), QByteArray(file));
     folder.writeBytes("\\sound\\empty.wav", QByteArray());
     folder.writeBytes("\\egis.dat", "attachment");
-    folder.writeText("\\DATA\\sbutton1.ini", "[button]\r\nfontpic=1\r\nline=1\r\n[button1]\r\npic1=\\pics\\page1.jpg\r\nline1=\\links\\doc.pdf\r\n");
-    folder.writeText("\\DATA\\slabel2.ini", "[label]\r\nfontpic=1\r\nline=1\r\n[label1]\r\npic1=\\pics\\title.jpg\r\nline1=\\links\\title.pdf\r\n");
+    folder.writeText(
+        "\\DATA\\sbutton1.ini",
+        "[button]\r\nfontpic=1\r\nline=1\r\n[button1]\r\npic1=\\pics\\page1.jpg\r\nline1=\\links\\doc.pdf\r\n");
+    folder.writeText(
+        "\\DATA\\slabel2.ini",
+        "[label]\r\nfontpic=1\r\nline=1\r\n[label1]\r\npic1=\\pics\\title.jpg\r\nline1=\\links\\title.pdf\r\n");
 }
 
 TEST_F(AlbumFolder, HoldsEveryFileTheDesignUsesAndNothingElse)
@@ -70,16 +98,20 @@ TEST_F(AlbumFolder, HoldsEveryFileTheDesignUsesAndNothingElse)
 
     build(album, "我的相册", true);
 
-    QStringList expected = fixedFiles() + QStringList{
-        "DATA/pic/s1.bmp", "sound/click.wav", "pics/p3.jpg", "pics/p3h.jpg", "sound/hover.wav", "sound/empty.wav",
-        "DATA/pic/deco.jpg", "start.jpg", "back.jpg", "about.jpg", "sound/htm.wav", "EGIS.dat", "pages/frame.jpg",
-        "pages/1.jpg", "pages/2.jpg", "music/a.mp3", "music/b.mp3", "DATA/pic/rim.bmp", "sprite/1.bmp",
-        "DATA/sbutton1.ini", "pics/page1.jpg", "links/doc.pdf", "DATA/slabel2.ini", "links/title.pdf",
-        "DATA/1b100001.txt", "DATA/begin.txt", "Autorun.inf", "notes.txt"};
+    QStringList expected = fixedFiles()
+                           + QStringList{
+                               "DATA/pic/s1.bmp",   "sound/click.wav",  "pics/p3.jpg",       "pics/p3h.jpg",
+                               "sound/hover.wav",   "sound/empty.wav",  "DATA/pic/deco.jpg", "start.jpg",
+                               "back.jpg",          "about.jpg",        "sound/htm.wav",     "EGIS.dat",
+                               "pages/frame.jpg",   "pages/1.jpg",      "pages/2.jpg",       "music/a.mp3",
+                               "music/b.mp3",       "DATA/pic/rim.bmp", "sprite/1.bmp",      "DATA/sbutton1.ini",
+                               "pics/page1.jpg",    "links/doc.pdf",    "DATA/slabel2.ini",  "links/title.pdf",
+                               "DATA/1b100001.txt", "DATA/begin.txt",   "Autorun.inf",       "notes.txt"};
     expected.sort();
     EXPECT_EQ(filesUnder(album), expected);
 
-    for (const char* file : {"\\DATA\\pic\\s1.bmp", "\\pics\\p3h.jpg", "\\music\\b.mp3", "\\links\\title.pdf", "\\DATA\\begin.txt"})
+    for (const char* file :
+         {"\\DATA\\pic\\s1.bmp", "\\pics\\p3h.jpg", "\\music\\b.mp3", "\\links\\title.pdf", "\\DATA\\begin.txt"})
         EXPECT_EQ(bytesOf(nativePath(album + QLatin1String(file))), QByteArray(file)) << file;
     EXPECT_TRUE(bytesOf(album + "/sound/empty.wav").isEmpty());
     EXPECT_EQ(bytesOf(nativePath(album + "\\EGIS.dat")), "attachment");
@@ -149,7 +181,8 @@ TEST_F(AlbumFolder, EachTickCopiesOneFileInTheOrderOfTheSteps)
     ASSERT_EQ(filesUnder(byTicks), files);
     // The desktop entry names the player by its place.
     for (const QString& file : files)
-        EXPECT_EQ(bytesOf(byTicks + "/" + file).replace(byTicks.toUtf8(), bySteps.toUtf8()), bytesOf(bySteps + "/" + file))
+        EXPECT_EQ(bytesOf(byTicks + "/" + file).replace(byTicks.toUtf8(), bySteps.toUtf8()),
+                  bytesOf(bySteps + "/" + file))
             << file.toStdString();
 }
 
@@ -158,21 +191,25 @@ TEST_F(AlbumFolder, EachTickCopiesOneFileInTheOrderOfTheSteps)
 TEST_F(AlbumFolder, WalksPageFilesRowByRow)
 {
     startWith("[sys]\r\nkeep=false\r\n");
-    folder.writeText("\\DATA\\sbutton3.ini",
-                     "[button]\r\nfontpic=2\r\nline=1\r\n"
-                     "[button1]\r\npic1=\\p\\1-1.jpg\r\npic2=\\p\\1-2.jpg\r\nline1=\\l\\1.pdf\r\nline2=\\l\\left-over.pdf\r\n"
-                     "[button2]\r\npic1=\\p\\2-1.jpg\r\npic2=\\p\\missing.jpg\r\nline1=\\l\\2.pdf\r\n"
-                     "[button20]\r\npic2=\\p\\20-2.jpg\r\npic3=\\p\\left-over.jpg\r\nline1=\\l\\20.pdf\r\n");
-    folder.writeText("\\DATA\\spicture10.ini", "[picture]\r\nfontpic=0\r\nline=1\r\n[picture4]\r\npic1=\\p\\no.jpg\r\nline1=\\l\\i4.pdf\r\n");
-    folder.writeText("\\DATA\\slabel1.ini", "[label]\r\nfontpic=1\r\nline=1\r\n[label1]\r\npic1=\\p\\no.jpg\r\nline1=\\l\\t1.pdf\r\n");
-    writeDesignFiles({"\\p\\1-1.jpg", "\\p\\1-2.jpg", "\\p\\2-1.jpg", "\\p\\20-2.jpg", "\\p\\left-over.jpg", "\\p\\no.jpg",
-                      "\\l\\1.pdf", "\\l\\2.pdf", "\\l\\20.pdf", "\\l\\left-over.pdf", "\\l\\i4.pdf", "\\l\\t1.pdf"});
+    folder.writeText(
+        "\\DATA\\sbutton3.ini",
+        "[button]\r\nfontpic=2\r\nline=1\r\n"
+        "[button1]\r\npic1=\\p\\1-1.jpg\r\npic2=\\p\\1-2.jpg\r\nline1=\\l\\1.pdf\r\nline2=\\l\\left-over.pdf\r\n"
+        "[button2]\r\npic1=\\p\\2-1.jpg\r\npic2=\\p\\missing.jpg\r\nline1=\\l\\2.pdf\r\n"
+        "[button20]\r\npic2=\\p\\20-2.jpg\r\npic3=\\p\\left-over.jpg\r\nline1=\\l\\20.pdf\r\n");
+    folder.writeText("\\DATA\\spicture10.ini",
+                     "[picture]\r\nfontpic=0\r\nline=1\r\n[picture4]\r\npic1=\\p\\no.jpg\r\nline1=\\l\\i4.pdf\r\n");
+    folder.writeText("\\DATA\\slabel1.ini",
+                     "[label]\r\nfontpic=1\r\nline=1\r\n[label1]\r\npic1=\\p\\no.jpg\r\nline1=\\l\\t1.pdf\r\n");
+    writeDesignFiles({"\\p\\1-1.jpg", "\\p\\1-2.jpg", "\\p\\2-1.jpg", "\\p\\20-2.jpg", "\\p\\left-over.jpg",
+                      "\\p\\no.jpg", "\\l\\1.pdf", "\\l\\2.pdf", "\\l\\20.pdf", "\\l\\left-over.pdf", "\\l\\i4.pdf",
+                      "\\l\\t1.pdf"});
 
     const QStringList copied = build(newAlbumFolder());
 
-    const QStringList pageFiles = {"\\DATA\\sbutton3.ini", "\\p\\1-1.jpg", "\\p\\1-2.jpg", "\\p\\2-1.jpg", "\\p\\20-2.jpg",
-                                   "\\l\\1.pdf", "\\l\\2.pdf", "\\l\\20.pdf", "\\DATA\\spicture10.ini", "\\l\\i4.pdf",
-                                   "\\DATA\\slabel1.ini", "\\l\\t1.pdf"};
+    const QStringList pageFiles = {"\\DATA\\sbutton3.ini",   "\\p\\1-1.jpg", "\\p\\1-2.jpg",        "\\p\\2-1.jpg",
+                                   "\\p\\20-2.jpg",          "\\l\\1.pdf",   "\\l\\2.pdf",          "\\l\\20.pdf",
+                                   "\\DATA\\spicture10.ini", "\\l\\i4.pdf",  "\\DATA\\slabel1.ini", "\\l\\t1.pdf"};
     const QStringList walked = copied.mid(copied.indexOf("\\hand2.cur") + 1, pageFiles.size());
     EXPECT_EQ(walked, pageFiles);
     EXPECT_FALSE(copied.contains("\\p\\left-over.jpg"));
@@ -182,24 +219,28 @@ TEST_F(AlbumFolder, WalksPageFilesRowByRow)
 
 TEST_F(AlbumFolder, CopiesSkinsOfTheInterfaceSwitchWithTheFilesTheyName)
 {
-    startWith("[sys]\r\nkeep=false\r\n"
-              "[shellforlabel]\r\nvisible=true\r\n"
-              "[shell]\r\nskins1=\\skins\\a.dat\r\nskins2=\\skins\\missing.dat\r\nskins3=\\skins\\cd.dat\r\nskins6=\\skins\\f.dat\r\n");
+    startWith(
+        "[sys]\r\nkeep=false\r\n"
+        "[shellforlabel]\r\nvisible=true\r\n"
+        "[shell]\r\nskins1=\\skins\\a.dat\r\nskins2=\\skins\\missing.dat\r\nskins3=\\skins\\cd.dat\r\nskins6=\\skins\\f.dat\r\n");
     // A list inside the skin walk returns to the skin: the sprite picture after it is still
     // copied.
     folder.writeText("\\skins\\a.dat",
                      "[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\npicture=\\skins\\a\\s1.bmp\r\n"
                      "[pageforpic]\r\nvisible=true\r\n[pages]\r\ntime=1\r\npage1=\\skins\\a\\page.jpg\r\n"
                      "[rimform]\r\nvisible=true\r\n[move]\r\npic0=\\skins\\a\\rim.bmp\r\n");
-    folder.writeText("\\skins\\cd.dat", "[sys]\r\nkeep=true\r\ncdrom=1\r\n[sbutton1]\r\nvisible=true\r\npicture=\\skins\\cd\\s1.bmp\r\n");
+    folder.writeText("\\skins\\cd.dat",
+                     "[sys]\r\nkeep=true\r\ncdrom=1\r\n[sbutton1]\r\nvisible=true\r\npicture=\\skins\\cd\\s1.bmp\r\n");
     folder.writeText("\\skins\\f.dat", "[sys]\r\nkeep=true\r\n[song]\r\nhow=1\r\nsong0=\\skins\\f\\song.mp3\r\n");
-    writeDesignFiles({"\\skins\\a\\s1.bmp", "\\skins\\a\\page.jpg", "\\skins\\a\\rim.bmp", "\\skins\\cd\\s1.bmp", "\\skins\\f\\song.mp3"});
+    writeDesignFiles({"\\skins\\a\\s1.bmp", "\\skins\\a\\page.jpg", "\\skins\\a\\rim.bmp", "\\skins\\cd\\s1.bmp",
+                      "\\skins\\f\\song.mp3"});
 
     const QString album = newAlbumFolder();
     const QStringList copied = build(album);
 
-    EXPECT_EQ(copied.mid(0, 8), (QStringList{"\\skins\\a.dat", "\\skins\\a\\s1.bmp", "\\skins\\a\\page.jpg", "\\skins\\a\\rim.bmp",
-                                             "\\skins\\cd.dat", "\\skins\\f.dat", "\\skins\\f\\song.mp3", "\\sys.dat"}));
+    EXPECT_EQ(copied.mid(0, 8),
+              (QStringList{"\\skins\\a.dat", "\\skins\\a\\s1.bmp", "\\skins\\a\\page.jpg", "\\skins\\a\\rim.bmp",
+                           "\\skins\\cd.dat", "\\skins\\f.dat", "\\skins\\f\\song.mp3", "\\sys.dat"}));
     EXPECT_FALSE(QFileInfo::exists(album + "/skins/cd"));
     EXPECT_FALSE(QFileInfo::exists(album + "/skins/missing.dat"));
 
@@ -214,13 +255,15 @@ TEST_F(AlbumFolder, CopiesSkinsOfTheInterfaceSwitchWithTheFilesTheyName)
 // interface file, the cursors, the player and every text and INI file of the data folder.
 TEST_F(AlbumFolder, CdAlbumTakesItsDataFolderButNoElementFiles)
 {
-    const QString design = "[sys]\r\nkeep=false\r\ncdrom=1\r\n"
-                           "[sbutton1]\r\nvisible=true\r\npicture=\\DATA\\pic\\s1.bmp\r\n"
-                           "[song]\r\nhow=1\r\nsong0=\\music\\a.mp3\r\n"
-                           "[soft]\r\nvisible=true\r\n[shell]\r\nvisible=true\r\nskins1=%1\r\n";
+    const QString design =
+        "[sys]\r\nkeep=false\r\ncdrom=1\r\n"
+        "[sbutton1]\r\nvisible=true\r\npicture=\\DATA\\pic\\s1.bmp\r\n"
+        "[song]\r\nhow=1\r\nsong0=\\music\\a.mp3\r\n"
+        "[soft]\r\nvisible=true\r\n[shell]\r\nvisible=true\r\nskins1=%1\r\n";
     startWith(design.arg(folder.filePath("skins/hd.dat")));
     folder.writeText("\\skins\\hd.dat", "[sys]\r\nkeep=true\r\n[slabel1]\r\nvisible=true\r\nsound=\\sound\\hd.wav\r\n");
-    writeDesignFiles({"\\DATA\\pic\\s1.bmp", "\\music\\a.mp3", "\\sound\\hd.wav", "\\DATA\\1b100001.txt", "\\DATA\\extra.ini"});
+    writeDesignFiles(
+        {"\\DATA\\pic\\s1.bmp", "\\music\\a.mp3", "\\sound\\hd.wav", "\\DATA\\1b100001.txt", "\\DATA\\extra.ini"});
     folder.writeText("\\DATA\\sbutton1.ini", "[button]\r\nfontpic=1\r\n[button1]\r\npic1=\\DATA\\pic\\s1.bmp\r\n");
     folder.writeBytes("\\SOFT.dat", "attachment");
 
@@ -229,7 +272,9 @@ TEST_F(AlbumFolder, CdAlbumTakesItsDataFolderButNoElementFiles)
 
     // The skin names a whole path, so its file is not under the program folder; walking it,
     // a hard-disk skin, leaves the album a CD album.
-    QStringList expected = fixedFiles() + QStringList{"SOFT.dat", "data/1b100001.txt", "data/extra.ini", "data/sbutton1.ini", "sound/hd.wav"};
+    QStringList expected = fixedFiles()
+                           + QStringList{"SOFT.dat", "data/1b100001.txt", "data/extra.ini", "data/sbutton1.ini",
+                                         "sound/hd.wav"};
     expected.sort();
     EXPECT_EQ(filesUnder(album), expected);
 
@@ -239,7 +284,8 @@ TEST_F(AlbumFolder, CdAlbumTakesItsDataFolderButNoElementFiles)
     IniFile(folder.filePath("sys.dat")).writeString("shell", "visible", "false");
     const QString second = newAlbumFolder();
     build(second);
-    expected = fixedFiles() + QStringList{"DATA/pic/s1.bmp", "DATA/sbutton1.ini", "DATA/1b100001.txt", "SOFT.dat", "music/a.mp3"};
+    expected = fixedFiles()
+               + QStringList{"DATA/pic/s1.bmp", "DATA/sbutton1.ini", "DATA/1b100001.txt", "SOFT.dat", "music/a.mp3"};
     expected.sort();
     EXPECT_EQ(filesUnder(second), expected);
 }

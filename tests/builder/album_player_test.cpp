@@ -30,15 +30,16 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
 {
     startWith("[sys]\r\nkeep=false\r\n");
     folder.writeBytes("\\soft3.dat", kMarkingPlayer);
-    QFile::setPermissions(folder.filePath("soft3.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                                            | QFileDevice::ReadOther);
+    QFile::setPermissions(folder.filePath("soft3.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const QString album = newAlbumFolder() + R"(/a "quoted" folder $HOME 50%)";
     ASSERT_TRUE(QDir().mkpath(album));
     const QString name = "春游 $PATH `id` 100%s";
 
     build(album, name, true);
 
-    EXPECT_EQ(filesUnder(album), (QStringList{"Autorun.inf", "hand1.cur", "hand2.cur", "sys.dat", name, name + ".desktop"}));
+    EXPECT_EQ(filesUnder(album),
+              (QStringList{"Autorun.inf", "hand1.cur", "hand2.cur", "sys.dat", name, name + ".desktop"}));
     const QFileInfo player(album + "/" + name);
     EXPECT_EQ(bytesOf(player.filePath()), kMarkingPlayer);
     EXPECT_TRUE(player.permissions() & QFileDevice::ExeOwner);

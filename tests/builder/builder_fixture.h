@@ -26,8 +26,9 @@ protected:
         startDesigner(workingFile);
         folder.writeBytes(QStringLiteral("\\soft3.dat"), QByteArray("#!player\n"));
         QFile::setPermissions(folder.filePath(QStringLiteral("\\soft3.dat")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                  | QFileDevice::ExeOther);
         for (const char* cursor : {"\\hand1.cur", "\\hand2.cur"})
             writeDesignFile(QLatin1String(cursor));
     }
@@ -73,7 +74,8 @@ protected:
         return copied;
     }
 
-    QStringList build(const QString& albumFolder, const QString& name = QStringLiteral("我的相册"), bool autorun = false)
+    QStringList build(const QString& albumFolder, const QString& name = QStringLiteral("我的相册"),
+                      bool autorun = false)
     {
         services->queueMessageBoxAnswer(mb::IdNo);
         save(albumFolder, name, autorun);

@@ -51,7 +51,8 @@ class BlockedCopy : public BuilderTest, public ::testing::WithParamInterface<Blo
 TEST_P(BlockedCopy, StopsTheRunUntilTheWindowIsClosed)
 {
     const Blocker& c = GetParam();
-    startWith(QStringLiteral("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\npicture=%1\r\nsound=\\after.wav\r\n").arg(c.picture));
+    startWith(QStringLiteral("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\npicture=%1\r\nsound=\\after.wav\r\n")
+                  .arg(c.picture));
     writeDesignFiles({c.picture, "\\after.wav"});
     const QString album = newAlbumFolder();
     c.block(album);
@@ -81,20 +82,22 @@ TEST_P(BlockedCopy, StopsTheRunUntilTheWindowIsClosed)
     EXPECT_TRUE(designerIsBack());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Copier, BlockedCopy,
-    ::testing::Values(
-        Blocker{"FileWhereAFolderMustBeMade", "\\DATA\\pic\\s1.bmp",
-                [](const QString& album) {
-                    QFile file(album + "/DATA");
-                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                },
-                [](const QString& album) { QFile::remove(album + "/DATA"); }, "/DATA/pic/s1.bmp”：它所在的文件夹不存在。"},
-        // Folders are made up to 20 levels down.
-        Blocker{"PathTwentyOneLevelsDeep", deepPath(20), [](const QString&) {},
-                [](const QString& album) { QDir().mkpath(album + deepPath(20).replace('\\', '/').section('/', 0, -2)); },
-                "/d20/deep.bmp”：它所在的文件夹不存在。"}),
-    [](const ::testing::TestParamInfo<Blocker>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Copier, BlockedCopy,
+                         ::testing::Values(Blocker{"FileWhereAFolderMustBeMade", "\\DATA\\pic\\s1.bmp",
+                                                   [](const QString& album) {
+                                                       QFile file(album + "/DATA");
+                                                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                                   },
+                                                   [](const QString& album) { QFile::remove(album + "/DATA"); },
+                                                   "/DATA/pic/s1.bmp”：它所在的文件夹不存在。"},
+                                           // Folders are made up to 20 levels down.
+                                           Blocker{"PathTwentyOneLevelsDeep", deepPath(20), [](const QString&) {},
+                                                   [](const QString& album) {
+                                                       QDir().mkpath(
+                                                           album + deepPath(20).replace('\\', '/').section('/', 0, -2));
+                                                   },
+                                                   "/d20/deep.bmp”：它所在的文件夹不存在。"}),
+                         [](const ::testing::TestParamInfo<Blocker>& info) { return std::string(info.param.name); });
 
 // A folder the user may not write to; the super-user writes anywhere, so the case only runs for
 // an ordinary user.
@@ -174,8 +177,9 @@ TEST_F(Copier, KeepsAPlayerAlreadyInTheAlbumFolder)
 // desktop entry, whose folder's flush takes the player's new name along.
 TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
 {
-    startWith("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\npicture=\\pic\\a.bmp\r\nsound=\\snd\\c.wav\r\n"
-              "[sbutton2]\r\nvisible=true\r\npicture=\\pic\\b.bmp\r\n");
+    startWith(
+        "[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\npicture=\\pic\\a.bmp\r\nsound=\\snd\\c.wav\r\n"
+        "[sbutton2]\r\nvisible=true\r\npicture=\\pic\\b.bmp\r\n");
     writeDesignFiles({"\\pic\\a.bmp", "\\pic\\b.bmp", "\\snd\\c.wav"});
     const QString album = newAlbumFolder();
     QStringList written;  // the files flushed on their own, by their temporary files
@@ -197,8 +201,8 @@ TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
         << folders[1].toStdString();
     EXPECT_EQ(folders[2], album);
     EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
-    EXPECT_EQ(filesUnder(album),
-              (QStringList{"hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp", "snd/c.wav", "sys.dat", "我的相册", "我的相册.desktop"}));
+    EXPECT_EQ(filesUnder(album), (QStringList{"hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp", "snd/c.wav",
+                                              "sys.dat", "我的相册", "我的相册.desktop"}));
 }
 
 TEST_F(Copier, YesEndsTheDesignerAndStartsTheAlbum)

@@ -5,15 +5,16 @@
 
 #include <QTemporaryDir>
 
-#include <cerrno>
 #include <sys/mount.h>
+#include <cerrno>
 
 namespace {
 
 using FullDisk = BuilderTest;
 
-const char* const kDesign = "[sys]\r\nkeep=false\r\n"
-                            "[sbutton1]\r\nvisible=true\r\npicture=\\pic\\a.bmp\r\nsound=\\pic\\b.wav\r\n";
+const char* const kDesign =
+    "[sys]\r\nkeep=false\r\n"
+    "[sbutton1]\r\nvisible=true\r\npicture=\\pic\\a.bmp\r\nsound=\\pic\\b.wav\r\n";
 
 // A run the disk stopped: it said why, the window says the album is not complete, and nothing
 // says it is done or offers to run it.
@@ -47,8 +48,10 @@ TEST_F(FullDisk, StopsTheRunSayingSoAndTheNextRunFinishesTheAlbum)
     };
     const QList<Case> cases = {
         {"copy", album + "/pic/b.wav", 0,
-         QStringLiteral("无法把文件“%1”复制到“%2”：磁盘已满。").arg(folder.filePath("pic/b.wav"), album + "/pic/b.wav")},
-        {"interface file", album + "/sys.dat", 2753, QStringLiteral("无法写入文件“%1”：磁盘已满。").arg(album + "/sys.dat")},
+         QStringLiteral("无法把文件“%1”复制到“%2”：磁盘已满。")
+             .arg(folder.filePath("pic/b.wav"), album + "/pic/b.wav")},
+        {"interface file", album + "/sys.dat", 2753,
+         QStringLiteral("无法写入文件“%1”：磁盘已满。").arg(album + "/sys.dat")},
         {"last flush", QFileInfo(album).path(), 2767, "相册的文件没有全部写入磁盘，请检查磁盘后重新生成相册。"},
     };
     for (const Case& c : cases) {
@@ -60,9 +63,8 @@ TEST_F(FullDisk, StopsTheRunSayingSoAndTheNextRunFinishesTheAlbum)
         while (Form33->BuildStep < c.fromStep || !Form33->Timer1->enabled())
             ASSERT_TRUE(Form33->step());
         {
-            const DiskFault disk(ENOSPC, [&](const QString& native) {
-                return native == c.fullAt || native.startsWith(c.fullAt + '/');
-            });
+            const DiskFault disk(
+                ENOSPC, [&](const QString& native) { return native == c.fullAt || native.startsWith(c.fullAt + '/'); });
             runToEnd();
         }
         EXPECT_EQ(services->errors(), QStringList{c.error});
@@ -84,7 +86,8 @@ TEST_F(FullDisk, StopsTheRunSayingSoAndTheNextRunFinishesTheAlbum)
 TEST_F(FullDisk, OnARealFullFileSystem)
 {
     QTemporaryDir mountPoint;
-    if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
+    if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k")
+        != 0)
         GTEST_SKIP() << "this user may not mount a small file system";
     struct Unmount {
         QString at;
@@ -105,8 +108,9 @@ TEST_F(FullDisk, OnARealFullFileSystem)
 
     build(album);
     ASSERT_EQ(services->errors().size(), 1);
-    EXPECT_EQ(services->errors().first(),
-              QStringLiteral("无法把文件“%1”复制到“%2”：磁盘已满。").arg(folder.filePath("pic/a.bmp"), album + "/pic/a.bmp"));
+    EXPECT_EQ(
+        services->errors().first(),
+        QStringLiteral("无法把文件“%1”复制到“%2”：磁盘已满。").arg(folder.filePath("pic/a.bmp"), album + "/pic/a.bmp"));
     expectStoppedIncomplete(*services, album);
     EXPECT_FALSE(QFileInfo::exists(album + "/pic/a.bmp"));
 

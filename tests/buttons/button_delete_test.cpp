@@ -35,12 +35,14 @@ TEST_P(ButtonDeleteOrder, AMemberGoesOnlyAfterTheNextHigherOneAndARefusalChanges
     EXPECT_EQ(folder.readText("\\bak.dat"), "the change before");
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, ButtonDeleteOrder, ::testing::Values(
-    OrderCase{"sbutton3", "sbutton4", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...才能删除Sbutton3"},
-    OrderCase{"sbutton9", "sbutton10", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...才能删除Sbutton9"},
-    OrderCase{"sbutton1", "sbutton2", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...最后删除Sbutton1"},
-    OrderCase{"button19", "button20", "请按顺序从大到小删除按钮！"},
-    OrderCase{"button1", "button2", "请按顺序从大到小删除按钮！"}));
+INSTANTIATE_TEST_SUITE_P(
+    Families, ButtonDeleteOrder,
+    ::testing::Values(
+        OrderCase{"sbutton3", "sbutton4", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...才能删除Sbutton3"},
+        OrderCase{"sbutton9", "sbutton10", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...才能删除Sbutton9"},
+        OrderCase{"sbutton1", "sbutton2", "请按顺序从大到小删除按钮！\r\n先删除Sbutton10...最后删除Sbutton1"},
+        OrderCase{"button19", "button20", "请按顺序从大到小删除按钮！"},
+        OrderCase{"button1", "button2", "请按顺序从大到小删除按钮！"}));
 
 TEST_F(ButtonDelete, TheHighestMembersAndThePageAndFunctionButtonsGoWithoutOrder)
 {
@@ -60,11 +62,12 @@ TEST_F(ButtonDelete, TheHighestMembersAndThePageAndFunctionButtonsGoWithoutOrder
 
 TEST_F(ButtonDelete, TheSectionIsResetAndTheControlStrippedButItKeepsItsCaptionPlaceAndSize)
 {
-    startDesign(designFile("[sbutton5]\r\nvisible=true\r\ntop=7\r\nleft=9\r\nheight=50\r\nwidth=90\r\ncaption=Mine\r\n"
-                           "picture=\\pic\\g.bmp\r\nflat=1\r\ncursor=-21\r\nsound=\\s.wav\r\nltems=3\r\n"
-                           "font.charset=134\r\nfont.color=255\r\nfont.height=-20\r\nfont.name=黑体\r\nfont.size=15\r\n"
-                           "font.style.fsbold=1\r\nfont.style.fsitalic=1\r\nfont.style.fsunderline=1\r\nfont.style.fsstrikeout=1\r\n"
-                           "font.name2=楷体\r\nfont.size2=20\r\nfont.style.fsbold2=1\r\n"));
+    startDesign(designFile(
+        "[sbutton5]\r\nvisible=true\r\ntop=7\r\nleft=9\r\nheight=50\r\nwidth=90\r\ncaption=Mine\r\n"
+        "picture=\\pic\\g.bmp\r\nflat=1\r\ncursor=-21\r\nsound=\\s.wav\r\nltems=3\r\n"
+        "font.charset=134\r\nfont.color=255\r\nfont.height=-20\r\nfont.name=黑体\r\nfont.size=15\r\n"
+        "font.style.fsbold=1\r\nfont.style.fsitalic=1\r\nfont.style.fsunderline=1\r\nfont.style.fsstrikeout=1\r\n"
+        "font.name2=楷体\r\nfont.size2=20\r\nfont.style.fsbold2=1\r\n"));
     writeBitmap("\\pic\\g.bmp");
     SpeedButton* button = place("sbutton5", QRect(9, 7, 90, 50));
     button->setCaption("Mine");
@@ -81,13 +84,35 @@ TEST_F(ButtonDelete, TheSectionIsResetAndTheControlStrippedButItKeepsItsCaptionP
 
     Form3->N15->click();
 
-    const QStringList expected = {
-        "visible=false", "top=0", "left=0", "height=40", "width=80", "caption=sbutton5", "picture=false",
-        "flat=0", "cursor=0", "sound=", "ltems=1", "font.charset=1", "font.color=-2147483640",
-        "font.height=-11", "font.name=宋体", "font.size=10", "font.style.fsbold=0", "font.style.fsitalic=0",
-        "font.style.fsunderline=0", "font.style.fsstrikeout=0", "font.name2=宋体", "font.size2=10",
-        "font.style.fsbold2=0", "font.charset2=1", "font.color2=-2147483640", "font.height2=-11",
-        "font.style.fsitalic2=0", "font.style.fsunderline2=0", "font.style.fsstrikeout2=0"};
+    const QStringList expected = {"visible=false",
+                                  "top=0",
+                                  "left=0",
+                                  "height=40",
+                                  "width=80",
+                                  "caption=sbutton5",
+                                  "picture=false",
+                                  "flat=0",
+                                  "cursor=0",
+                                  "sound=",
+                                  "ltems=1",
+                                  "font.charset=1",
+                                  "font.color=-2147483640",
+                                  "font.height=-11",
+                                  "font.name=宋体",
+                                  "font.size=10",
+                                  "font.style.fsbold=0",
+                                  "font.style.fsitalic=0",
+                                  "font.style.fsunderline=0",
+                                  "font.style.fsstrikeout=0",
+                                  "font.name2=宋体",
+                                  "font.size2=10",
+                                  "font.style.fsbold2=0",
+                                  "font.charset2=1",
+                                  "font.color2=-2147483640",
+                                  "font.height2=-11",
+                                  "font.style.fsitalic2=0",
+                                  "font.style.fsunderline2=0",
+                                  "font.style.fsstrikeout2=0"};
     QStringList values = shared().CanvasIni->readSectionValues("sbutton5");
     QStringList sortedExpected = expected;
     values.sort();
@@ -119,11 +144,11 @@ struct ResetCase {
 TEST_F(ButtonDelete, EachButtonGetsItsOwnResetCaptionAndSize)
 {
     const ResetCase cases[] = {
-        {"sbutton4", "Sbutton4", "40x80"},          {"sbutton10", "sbutton10", "40x80"},
-        {"button20", "Button20", "40x80"},          {"pagebutton1", "最前一页", "25x65"},
-        {"pagebutton4", "最后一页", "25x65"},        {"closeforbutton", "关闭", "40x80"},
-        {"minimizeforbutton", "最小化", "40x80"},   {"aboutforbutton", "关     于", "40x80"},
-        {"seebutton", "调节窗体2", "40x80"},        {"wall", "启动图像", "40x80"},
+        {"sbutton4", "Sbutton4", "40x80"},        {"sbutton10", "sbutton10", "40x80"},
+        {"button20", "Button20", "40x80"},        {"pagebutton1", "最前一页", "25x65"},
+        {"pagebutton4", "最后一页", "25x65"},     {"closeforbutton", "关闭", "40x80"},
+        {"minimizeforbutton", "最小化", "40x80"}, {"aboutforbutton", "关     于", "40x80"},
+        {"seebutton", "调节窗体2", "40x80"},      {"wall", "启动图像", "40x80"},
     };
     startDesign();
     for (const ResetCase& c : cases) {
@@ -172,8 +197,9 @@ TEST_F(ButtonDelete, TheWindowAdjustButtonTakesTheAdjustSwitchesOnlyWhenNoOtherF
 TEST_F(ButtonDelete, TheWindowAdjustButtonFirstGivesTheWindowItsDesignedSize)
 {
     folder.writeText("\\sound\\adjust.wav", "RIFF");
-    startDesign(designFile("[form20]\r\nright=1\r\nextent=40\r\nmove=0\r\n"
-                           "[formbutton]\r\nvisible=true\r\nsound=\\sound\\adjust.wav\r\n"));
+    startDesign(
+        designFile("[form20]\r\nright=1\r\nextent=40\r\nmove=0\r\n"
+                   "[formbutton]\r\nvisible=true\r\nsound=\\sound\\adjust.wav\r\n"));
     place("formbutton");
     Form3->Labels[48]->show();
     const QRect designed = Form3->geometry();

@@ -70,8 +70,14 @@ TEST_F(ClickFont, TheCommandStoresTheChosenFontUnderTheClickKeysAndShowsItAtOnce
     services->queueFont(chosen);
     Form3->N43Click();
     EXPECT_EQ(fontOf(2), chosen);
-    const QStringList expected = {"font.charset2=134", "font.color2=255", "font.height2=-19", "font.name2=楷体", "font.size2=14",
-                                  "font.style.fsbold2=1", "font.style.fsitalic2=0", "font.style.fsunderline2=1",
+    const QStringList expected = {"font.charset2=134",
+                                  "font.color2=255",
+                                  "font.height2=-19",
+                                  "font.name2=楷体",
+                                  "font.size2=14",
+                                  "font.style.fsbold2=1",
+                                  "font.style.fsitalic2=0",
+                                  "font.style.fsunderline2=1",
                                   "font.style.fsstrikeout2=0"};
     EXPECT_EQ(shared().CanvasIni->readSectionValues("sbutton2"), expected);
     EXPECT_TRUE(undoTaken());

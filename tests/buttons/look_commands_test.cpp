@@ -9,8 +9,8 @@ using LookCommands = ButtonTest;
 const struct {
     const char* section;
     int component;
-} kButtons[] = {{"sbutton1", 1}, {"button20", 30}, {"pagebutton1", 33}, {"pagebutton2", 31},
-                {"closeforbutton", 36}, {"seebutton", 48}};
+} kButtons[] = {{"sbutton1", 1},     {"button20", 30},       {"pagebutton1", 33},
+                {"pagebutton2", 31}, {"closeforbutton", 36}, {"seebutton", 48}};
 
 TEST_F(LookCommands, FlatAndHandCursorFollowTheFlippedTickOnEveryKindOfButton)
 {
@@ -83,8 +83,8 @@ TEST_F(LookCommands, TheFontCommandStoresAllNineKeysOfTheChosenFont)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.first().args.value(0), "宋体");
     EXPECT_EQ(shared().CanvasIni->readSectionValues("pagebutton3"),
-              QStringList({"font.charset=1", "font.color=-2147483640", "font.height=-16", "font.name=黑体", "font.size=12",
-                           "font.style.fsbold=1", "font.style.fsitalic=1", "font.style.fsunderline=0",
+              QStringList({"font.charset=1", "font.color=-2147483640", "font.height=-16", "font.name=黑体",
+                           "font.size=12", "font.style.fsbold=1", "font.style.fsitalic=1", "font.style.fsunderline=0",
                            "font.style.fsstrikeout=0"}));
 
     // A cancel leaves font and keys, and takes no undo copy.
@@ -100,8 +100,9 @@ TEST_F(LookCommands, TheFontCommandStoresAllNineKeysOfTheChosenFont)
 // stores, the button's normal font.
 TEST_F(LookCommands, TheFontDialogStartsFromTheNormalFontOfTheMainButtonClickedLast)
 {
-    startDesign(designFile("[sbutton2]\r\nfont.charset=1\r\nfont.color=0\r\nfont.height=-12\r\nfont.name=宋体\r\n"
-                           "font.size=9\r\nfont.name2=黑体\r\nfont.size2=14\r\nfont.style.fsbold2=1\r\n"));
+    startDesign(
+        designFile("[sbutton2]\r\nfont.charset=1\r\nfont.color=0\r\nfont.height=-12\r\nfont.name=宋体\r\n"
+                   "font.size=9\r\nfont.name2=黑体\r\nfont.size2=14\r\nfont.style.fsbold2=1\r\n"));
     SpeedButton* button = place("sbutton2");
     shared().SelectedMain = "sbutton2";
     Form3->Button3Click();

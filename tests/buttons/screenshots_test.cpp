@@ -30,10 +30,12 @@ TEST_F(ButtonScreenshots, CanvasMenuAndDialog)
     folder.writeBytes("\\pic\\g.bmp", QByteArray());
     ASSERT_TRUE(glyph.save(folder.filePath("\\pic\\g.bmp"), "BMP"));
     for (int n = 1; n <= 3; ++n) {
-        place(QStringLiteral("sbutton%1").arg(n), QRect(20, 20 + 50 * (n - 1), 80, 40))->setCaption(QStringLiteral("主按钮%1").arg(n));
+        place(QStringLiteral("sbutton%1").arg(n), QRect(20, 20 + 50 * (n - 1), 80, 40))
+            ->setCaption(QStringLiteral("主按钮%1").arg(n));
     }
     for (int k = 1; k <= 3; ++k)
-        place(QStringLiteral("button%1").arg(k), QRect(140, 20 + 50 * (k - 1), 90, 40))->setCaption(QStringLiteral("副按钮%1").arg(k));
+        place(QStringLiteral("button%1").arg(k), QRect(140, 20 + 50 * (k - 1), 90, 40))
+            ->setCaption(QStringLiteral("副按钮%1").arg(k));
     place("pagebutton3", QRect(260, 20, 65, 25));
 
     Form3->MainButtonClick(1);

@@ -164,7 +164,8 @@ TEST_F(SubButtonClick, ALinkTheSharedImageCannotShowKeepsItsPictureAndTheClickGo
     Form3->Memo1->show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        folder.writeText("\\data\\sbutton3.ini", QStringLiteral("[button5]\r\nline1=%1\r\n").arg(QString::fromUtf8(c.entry)));
+        folder.writeText("\\data\\sbutton3.ini",
+                         QStringLiteral("[button5]\r\nline1=%1\r\n").arg(QString::fromUtf8(c.entry)));
         Form3->Memo1->setLines({"before"});
         services->clear();
 

@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ChangingPictureAtActivation, ::testing::Bool());
 
 struct SongCase {
     const char* name;
-    bool play;           // [sys] "keep" "true"
-    bool switchOn;       // the music switch shows [music] "caption"
+    bool play;      // [sys] "keep" "true"
+    bool switchOn;  // the music switch shows [music] "caption"
     const char* songPlay;
     bool fileThere;
     bool started;

@@ -23,7 +23,6 @@ public:
     static QString playFile(const QString& more = {}) { return QStringLiteral("[sys]\r\nkeep=true\r\n") + more; }
 
 protected:
-
     void startDesign(const QString& file = designFile())
     {
         startDesigner(file);

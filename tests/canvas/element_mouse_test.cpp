@@ -218,9 +218,9 @@ struct ButtonTicks {
     const char* keys;
     int cursor;
     bool flat;
-    bool picture;   // "加入图片"
-    bool sound;     // "点击音效"
-    int hand;       // "手形鼠标": 1 ticked, 0 unticked, -1 as the element before left it
+    bool picture;  // "加入图片"
+    bool sound;    // "点击音效"
+    int hand;      // "手形鼠标": 1 ticked, 0 unticked, -1 as the element before left it
 };
 
 TEST_F(ElementSelection, TheButtonMenuShowsTheStateOfTheElementUnderTheMouse)
@@ -254,10 +254,11 @@ TEST_F(ElementSelection, TheButtonMenuShowsTheStateOfTheElementUnderTheMouse)
 
 TEST_F(ElementSelection, TheTitleAndPictureMenusShowTheStateOfTheElementUnderTheMouse)
 {
-    startDesign(designFile("[slabel2]\r\nsound=\\a.wav\r\n"
-                           "[spicture1]\r\npicture=\\DATA\\PIC\\S1.jpg\r\npicture2=\\DATA\\pic\\s1.jpg\r\nsound2=\\b.wav\r\n"
-                           "[picture3]\r\npicture=\\DATA\\pic\\3.jpg\r\n"
-                           "[allpic]\r\npicture=\\DATA\\pic\\allpic.jpg\r\n"));
+    startDesign(
+        designFile("[slabel2]\r\nsound=\\a.wav\r\n"
+                   "[spicture1]\r\npicture=\\DATA\\PIC\\S1.jpg\r\npicture2=\\DATA\\pic\\s1.jpg\r\nsound2=\\b.wav\r\n"
+                   "[picture3]\r\npicture=\\DATA\\pic\\3.jpg\r\n"
+                   "[allpic]\r\npicture=\\DATA\\pic\\allpic.jpg\r\n"));
     Label* title = Form3->Labels[2];
     title->show();
     title->setTransparent(true);

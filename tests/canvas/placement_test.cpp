@@ -20,9 +20,9 @@ QWidget* surface()
 }
 
 struct PlacedAt {
-    const char* armed;      // the text of TForm7.Label1
+    const char* armed;  // the text of TForm7.Label1
     const char* section;
-    QRect bounds;           // at a click on (100, 120)
+    QRect bounds;  // at a click on (100, 120)
 };
 
 // The kinds that a press places, each at the press point with its catalogue size.
@@ -61,7 +61,8 @@ TEST_F(Placement, KeysAreWrittenVisibleFirstThenHeightWidthTopLeft)
     const QString file = working();
     const int section = file.indexOf("[picture1]");
     ASSERT_GE(section, 0);
-    EXPECT_TRUE(file.mid(section).startsWith("[picture1]\r\nvisible=true\r\nheight=58\r\nwidth=58\r\ntop=9\r\nleft=7\r\n"))
+    EXPECT_TRUE(
+        file.mid(section).startsWith("[picture1]\r\nvisible=true\r\nheight=58\r\nwidth=58\r\ntop=9\r\nleft=7\r\n"))
         << file.toStdString();
 }
 
@@ -154,8 +155,10 @@ TEST_F(Placement, OneClickPlacesOnlyTheElementArmedLast)
         const char* notPlaced;
     };
     const Road roads[] = {
-        {"palette, then tool", [] { Form7->SpeedButton1Click(); }, [] { Form6->SpeedButton3Click(); }, "closeforbutton", "sbutton1"},
-        {"tool, then palette", [] { Form6->SpeedButton3Click(); }, [] { Form7->SpeedButton2Click(); }, "button1", "closeforbutton"},
+        {"palette, then tool", [] { Form7->SpeedButton1Click(); }, [] { Form6->SpeedButton3Click(); }, "closeforbutton",
+         "sbutton1"},
+        {"tool, then palette", [] { Form6->SpeedButton3Click(); }, [] { Form7->SpeedButton2Click(); }, "button1",
+         "closeforbutton"},
         {"palette, then tool form", [] { Form7->SpeedButton2Click(); },
          [] {
              shared().CurrentToolKind = "close";
@@ -183,12 +186,13 @@ TEST_F(Placement, OneClickPlacesOnlyTheElementArmedLast)
 
 TEST_F(Placement, PageGroupsPlaceOnlyTheMembersNotYetInTheDesign)
 {
-    startDesign(designFile("[pagebutton1]\r\nvisible=true\r\nleft=5\r\ntop=5\r\n[pagebutton3]\r\nvisible=true\r\n"
-                           "[pagepic2]\r\nvisible=false\r\n"));
+    startDesign(
+        designFile("[pagebutton1]\r\nvisible=true\r\nleft=5\r\ntop=5\r\n[pagebutton3]\r\nvisible=true\r\n"
+                   "[pagepic2]\r\nvisible=false\r\n"));
     arm("pagebutton");
     click(surface(), {200, 150});
-    EXPECT_FALSE(Form3->SpeedButtons[33]->visible());  // pagebutton1 stays where the file has it
-    EXPECT_FALSE(Form3->SpeedButtons[32]->visible());  // pagebutton3
+    EXPECT_FALSE(Form3->SpeedButtons[33]->visible());                         // pagebutton1 stays where the file has it
+    EXPECT_FALSE(Form3->SpeedButtons[32]->visible());                         // pagebutton3
     EXPECT_EQ(Form3->SpeedButtons[31]->geometry(), QRect(200, 125, 65, 25));  // pagebutton2
     EXPECT_EQ(Form3->SpeedButtons[34]->geometry(), QRect(265, 150, 65, 25));  // pagebutton4
     EXPECT_EQ(Form3->SpeedButtons[31]->caption(), "上一页");
@@ -402,9 +406,13 @@ TEST_F(Placement, ThePlacedElementsOnTheCanvas)
     folder.copyProgramResources();
     startDesign();
     Form3->resize(640, 480);
-    for (const auto& [kind, point] : std::initializer_list<std::pair<const char*, QPoint>>{
-             {"spicture1", {20, 20}}, {"spicture2", {90, 20}}, {"slabel1", {20, 90}}, {"pagebutton", {400, 420}},
-             {"shape1", {300, 60}}, {"memo", {20, 130}}, {"htmmail", {500, 120}}}) {
+    for (const auto& [kind, point] : std::initializer_list<std::pair<const char*, QPoint>>{{"spicture1", {20, 20}},
+                                                                                           {"spicture2", {90, 20}},
+                                                                                           {"slabel1", {20, 90}},
+                                                                                           {"pagebutton", {400, 420}},
+                                                                                           {"shape1", {300, 60}},
+                                                                                           {"memo", {20, 130}},
+                                                                                           {"htmmail", {500, 120}}}) {
         arm(kind);
         click(surface(), point);
     }
@@ -423,10 +431,11 @@ TEST_F(Placement, ThePlacedElementsOnTheCanvas)
         EXPECT_EQ(place.topLeft(), QPoint(section == std::string_view("spicture1") ? 20 : 90, 20));
         const QImage own = image->grab().toImage();
         for (const QPoint at : {QPoint(29, 29), QPoint(5, 50), QPoint(50, 5)})
-            EXPECT_TRUE(alike(shot.pixel(place.topLeft() + at), own.pixel(at))) << "the picture, at " << at.x() << "," << at.y();
+            EXPECT_TRUE(alike(shot.pixel(place.topLeft() + at), own.pixel(at)))
+                << "the picture, at " << at.x() << "," << at.y();
     }
-    for (const char* section : {"slabel1", "sbutton1", "memo", "htm", "mail", "pagebutton1", "pagebutton2",
-                                "pagebutton3", "pagebutton4"}) {
+    for (const char* section :
+         {"slabel1", "sbutton1", "memo", "htm", "mail", "pagebutton1", "pagebutton2", "pagebutton3", "pagebutton4"}) {
         const QRect place = placeIn(Form3, Form3->elementComponent(section)).adjusted(3, 3, -3, -3);
         EXPECT_GT(inkIn(shot, place), 10) << section << ": its caption";
         EXPECT_LT(pixelsLike(shot, place, canvas), place.width() * place.height()) << section;

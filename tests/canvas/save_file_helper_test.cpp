@@ -92,7 +92,8 @@ TEST_F(SaveFileHelper, AFileOutsideIsCopiedWhereTheUserSaysAndTheCopyRecorded)
     EXPECT_EQ(args[5], "jpg");
     // An existing file is replaced only when the user says so; the question names it as the
     // desktop does.
-    EXPECT_EQ(services->messages(), (QStringList{kOutside, "文件“" + folder.path() + "/pic/sea.jpg”已经存在，是否覆盖？"}));
+    EXPECT_EQ(services->messages(),
+              (QStringList{kOutside, "文件“" + folder.path() + "/pic/sea.jpg”已经存在，是否覆盖？"}));
     EXPECT_EQ(folder.readBytes("\\pic\\sea.jpg"), "bytes of the picked file");
     EXPECT_EQ(key("spicture3", "picture2"), "\\pic\\sea.jpg");
     EXPECT_EQ(shared().ScratchRelativePath, "\\pic\\sea.jpg");
@@ -130,11 +131,8 @@ TEST_F(SaveFileHelper, TheDefaultExtensionFollowsThePickedFileOrStaysAsTheLastUs
         const char* name;
         const char* defaultExt;
     } cases[] = {
-        {"sound", "a.MP3", "mp3"},
-        {"sound2", "b.mp3", "mp3"},
-        {"sound", "c.mid", "mid"},
-        {"picture", "d.png", "png"},
-        {"picture", "e.jpeg", "png"},  // unknown: the last one stays
+        {"sound", "a.MP3", "mp3"},    {"sound2", "b.mp3", "mp3"},   {"sound", "c.mid", "mid"},
+        {"picture", "d.png", "png"},  {"picture", "e.jpeg", "png"},  // unknown: the last one stays
         {"picture2", "f.gif", "gif"},
     };
     for (const auto& c : cases) {
@@ -244,9 +242,18 @@ struct EditPurpose {
     const char* defaultExt;
 };
 
-Edit* musicEdit() { return Form18->Edit1; }
-Edit* pageEdit() { return Form21->Edit3; }
-Edit* windowEdit() { return Form5->Edit31; }
+Edit* musicEdit()
+{
+    return Form18->Edit1;
+}
+Edit* pageEdit()
+{
+    return Form21->Edit3;
+}
+Edit* windowEdit()
+{
+    return Form5->Edit31;
+}
 
 TEST_F(SaveFileHelper, ListAndWindowPickersGetTheCopysWholePathOrNothing)
 {

@@ -138,7 +138,8 @@ TEST_F(Frames, RightClickOpensTheDialogWithTheFramesLook)
         {Shape::Circle, Shape::NotMask, Shape::DiagCross, Align::Top, "Circle", "NotMask", "Diagcross", "Top"},
         {Shape::RoundSquare, Shape::NotMerge, Shape::Clear, Align::Left, "RoundSquare", "NotMerge", "Clear", "Left"},
         {Shape::Square, Shape::NotXor, Shape::Cross, Align::Bottom, "Square", "NotXor", "Cross", "Bottom"},
-        {Shape::Ellipse, Shape::MergePenNot, Shape::Vertical, Align::Right, "Ellipse", "MergePenNot", "Vertical", "Right"},
+        {Shape::Ellipse, Shape::MergePenNot, Shape::Vertical, Align::Right, "Ellipse", "MergePenNot", "Vertical",
+         "Right"},
     };
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.modeRow);

@@ -90,7 +90,8 @@ TEST_F(FunctionPictures, HoverPictureThatCannotBeShownIsReportedOnceAndTheHoverG
 {
     startCanvas();
     folder.writeText(QStringLiteral("\\pic\\broken.jpg"), QStringLiteral("no picture"));
-    placePicture(55, QStringLiteral("aboutforpic"), QStringLiteral("picture2=\\pic\\broken.jpg\r\nsound2=\\sound\\over.wav\r\n"));
+    placePicture(55, QStringLiteral("aboutforpic"),
+                 QStringLiteral("picture2=\\pic\\broken.jpg\r\nsound2=\\sound\\over.wav\r\n"));
     for (int hover = 1; hover <= 3; ++hover) {
         SCOPED_TRACE(hover);
         Form3->Button2Click();
@@ -177,8 +178,9 @@ TEST_F(FunctionPictures, DesignDragOverADisplayPictureMovesNoWindow)
 
 TEST_F(FunctionPictures, PressingTheFirstWindowAdjustTitlePlaysItsClickSound)
 {
-    startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n"
-                               "[formlabel]\r\nsound=\\sound\\over.wav\r\n[seelabel]\r\nsound=\\sound\\over.wav\r\n"));
+    startCanvas(
+        QStringLiteral("[sys]\r\nkeep=false\r\n"
+                       "[formlabel]\r\nsound=\\sound\\over.wav\r\n[seelabel]\r\nsound=\\sound\\over.wav\r\n"));
     Form3->Labels[49]->events.onMouseDown(MouseButton::Left, shift::Left, 3, 4);
     EXPECT_TRUE(mediaPlays().isEmpty());
     Form3->Labels[48]->events.onMouseDown(MouseButton::Left, shift::Left, 5, 6);

@@ -59,7 +59,7 @@ TEST_F(HoverRestoreFixture, FirstRestorePutsBackEveryNormalLookAndArmsAllSeventy
     EXPECT_EQ(pictureColour(image(12)), kNormal);  // spicture5
     EXPECT_EQ(pictureColour(image(40)), kNormal);  // closeforpic
     // Without a hover picture nothing is loaded, whatever "picture" says.
-    EXPECT_EQ(pictureColour(image(14)), kHover);   // spicture7
+    EXPECT_EQ(pictureColour(image(14)), kHover);  // spicture7
 
     const FontDef font = subTitle4->font();
     EXPECT_EQ(font.charset, 134);
@@ -111,7 +111,8 @@ TEST_F(HoverRestoreFixture, APictureThatCannotBePutBackIsPassedOverAndTheRestore
         int errors;
     } cases[] = {
         {"missing", [](const ProgramFolder& f) { QFile::remove(f.filePath(QStringLiteral("\\pic\\n3.bmp"))); }, 0},
-        {"no picture", [](const ProgramFolder& f) { f.writeText(QStringLiteral("\\pic\\n3.bmp"), QStringLiteral("no picture")); }, 1},
+        {"no picture",
+         [](const ProgramFolder& f) { f.writeText(QStringLiteral("\\pic\\n3.bmp"), QStringLiteral("no picture")); }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -147,8 +148,8 @@ TEST_F(HoverRestoreFixture, PointerWatchRestoresOnlyWhileThePointerIsOutsideTheW
         QPoint cursor;
         bool restores;
     } cases[] = {
-        {{300, 250}, false}, {{100, 100}, false}, {{500, 400}, false},
-        {{99, 250}, true}, {{501, 250}, true}, {{300, 99}, true}, {{300, 401}, true}, {{10, 10}, true},
+        {{300, 250}, false}, {{100, 100}, false}, {{500, 400}, false}, {{99, 250}, true},
+        {{501, 250}, true},  {{300, 99}, true},   {{300, 401}, true},  {{10, 10}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1,%2").arg(c.cursor.x()).arg(c.cursor.y()).toStdString());

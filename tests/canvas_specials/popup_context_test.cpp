@@ -23,7 +23,8 @@ QStringList opened(PopupMenu* menu)
 }
 
 const QString kButtonItems = QStringLiteral("N4 N3 N83 N85 N57 N1 N14 N16 N43 N20 N18 N22 N21 N17 N19 N15");
-const QString kPictureItems = QStringLiteral("N7 N8 N58 N71 N68 N86 N24 N10 N42 N9 N56 N80 N27 N26 N81 N12 N28 N25 N84 N11 N13 N23");
+const QString kPictureItems = QStringLiteral(
+    "N7 N8 N58 N71 N68 N86 N24 N10 N42 N9 N56 N80 N27 N26 N81 N12 N28 N25 N84 N11 N13 N23");
 const QString kTitleItems = QStringLiteral("N29 N30 N82 N87 N59 N31 N32 N33 N34 N35 N36 N41 N37 N38 N39 N40");
 
 QStringList without(const QString& all, const QString& hidden)

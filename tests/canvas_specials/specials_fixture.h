@@ -48,7 +48,10 @@ protected:
                 ini().writeString(section, line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
         }
     }
-    QString key(const QString& section, const QString& name) const { return ini().readString(section, name, QStringLiteral("<none>")); }
+    QString key(const QString& section, const QString& name) const
+    {
+        return ini().readString(section, name, QStringLiteral("<none>"));
+    }
 
     // A picture file of one colour; the kind follows the extension.
     void writePicture(const QString& stored, QSize size, const QColor& colour) const

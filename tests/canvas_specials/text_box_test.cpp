@@ -64,9 +64,15 @@ TEST_F(TextBox, FontDialogWritesTheChosenFontAndACancelNothing)
     EXPECT_TRUE(undoCopyTaken());
     EXPECT_EQ(memo()->font(), chosen);
     const std::pair<const char*, QString> keys[] = {
-        {"font.charset", "134"}, {"font.color", "255"}, {"font.height", "-19"}, {"font.name", "黑体"},
-        {"font.size", "14"}, {"font.style.fsbold", "1"}, {"font.style.fsitalic", "0"},
-        {"font.style.fsunderline", "0"}, {"font.style.fsstrikeout", "1"},
+        {"font.charset", "134"},
+        {"font.color", "255"},
+        {"font.height", "-19"},
+        {"font.name", "黑体"},
+        {"font.size", "14"},
+        {"font.style.fsbold", "1"},
+        {"font.style.fsitalic", "0"},
+        {"font.style.fsunderline", "0"},
+        {"font.style.fsstrikeout", "1"},
     };
     for (const auto& [name, value] : keys)
         EXPECT_EQ(key("memo", QLatin1String(name)), value) << name;
@@ -97,7 +103,8 @@ TEST_F(TextBox, DeleteWritesTheResetSectionAndHidesTheLinkEditorsTextButtons)
         "BorderStyle=bssingle\r\nCtl3D=1\r\ntop=0\r\nleft=0\r\nheight=25\r\nwidth=161\r\nfont.charset=1\r\n"
         "font.color=-2147483616\r\nfont.height=-13\r\nfont.name=宋体\r\nfont.size=10\r\n"
         "font.style.fsbold=0\r\nfont.style.fsitalic=0\r\nfont.style.fsunderline=0\r\nfont.style.fsstrikeout=0\r\n");
-    EXPECT_TRUE(folder.readText(QStringLiteral("\\sys.dat")).endsWith(expected)) << folder.readText(QStringLiteral("\\sys.dat")).toStdString();
+    EXPECT_TRUE(folder.readText(QStringLiteral("\\sys.dat")).endsWith(expected))
+        << folder.readText(QStringLiteral("\\sys.dat")).toStdString();
 }
 
 TEST_F(TextBox, DesignDragAndReleaseFollowTheMovingItem)

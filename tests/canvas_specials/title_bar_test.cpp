@@ -17,7 +17,10 @@ protected:
     void startWithTitleBar(const QString& extra = {})
     {
         folder.copyProgramResources();
-        startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n[picforcaption]\r\nvisible=true\r\npicture=\\DATA\\pic\\CAPTION.bmp\r\n") + extra);
+        startCanvas(
+            QStringLiteral(
+                "[sys]\r\nkeep=false\r\n[picforcaption]\r\nvisible=true\r\npicture=\\DATA\\pic\\CAPTION.bmp\r\n")
+            + extra);
         bar()->loadPicture(folder.filePath(kDefaultPicture));
         bar()->setBounds(20, 30, 200, 30);
         bar()->show();
@@ -175,7 +178,8 @@ TEST_F(TitleBarFixture, OwnPictureIsPickedFromTheProgramFolder)
     EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
     const auto opened = services->callsOf(QStringLiteral("openFile"));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].args.value(1), QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*"));
+    EXPECT_EQ(opened[0].args.value(1),
+              QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*"));
 
     // Unticked, it goes back to the default picture.
     choose(Form3->N55);
@@ -213,8 +217,9 @@ TEST_F(TitleBarFixture, DeleteLeavesTheDefaultSectionAndAResetHiddenBar)
     EXPECT_FALSE(Form3->N48->checked());
     EXPECT_FALSE(Form3->N55->checked());
     const std::pair<const char*, const char*> keys[] = {
-        {"visible", "false"}, {"top", "0"}, {"left", "0"}, {"height", "30"}, {"width", "573"},
-        {"picture", "\\DATA\\pic\\CAPTION.bmp"}, {"autosize", "0"}, {"transparent", "0"}, {"cursor", "0"},
+        {"visible", "false"},  {"top", "0"},         {"left", "0"},
+        {"height", "30"},      {"width", "573"},     {"picture", "\\DATA\\pic\\CAPTION.bmp"},
+        {"autosize", "0"},     {"transparent", "0"}, {"cursor", "0"},
         {"proportional", "0"}, {"align", "alnone"},
     };
     for (const auto& [name, value] : keys)

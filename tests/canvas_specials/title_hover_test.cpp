@@ -9,7 +9,8 @@ using TitleHover = CanvasSpecialsTest;
 
 void moveOver(QWidget* widget, QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, buttons, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -76,9 +77,10 @@ TEST_F(TitleHover, ArmedTitleTakesItsHoverFontOnceInEitherMode)
 
 TEST_F(TitleHover, TitlesKeepTheirHoverFontsUntilTheRestoreRuns)
 {
-    startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n"
-                               "[formlabel]\r\nfont.size=10\r\nfont.size2=20\r\n"
-                               "[seelabel]\r\nfont.size=10\r\nfont.size2=20\r\n"));
+    startCanvas(
+        QStringLiteral("[sys]\r\nkeep=false\r\n"
+                       "[formlabel]\r\nfont.size=10\r\nfont.size2=20\r\n"
+                       "[seelabel]\r\nfont.size=10\r\nfont.size2=20\r\n"));
     Form3->Button2Click();
     Label* formLabel = Form3->Labels[48];
     Label* seeLabel = Form3->Labels[49];

@@ -31,19 +31,25 @@ TEST_F(AlbumWindowTools, ToolsWriteTheirControlsDefaultsAndArmThemForTheirWindow
     const auto settings = []() -> Image* { return Form15->Image2; };
     const auto about = []() -> Image* { return Form14->Image2; };
     const Row rows[] = {
-        {24, "music", buttonLines("关闭音乐", "启动音乐"), []() -> QWidget* { return Form15->SpeedButton37; }, settings},
-        {25, "wav", buttonLines("关闭提示音", "启动提示音"), []() -> QWidget* { return Form15->SpeedButton38; }, settings},
-        {26, "lines", buttonLines("关闭连接", "启动连接"), []() -> QWidget* { return Form15->SpeedButton39; }, settings},
-        {27, "ende", buttonLines("非自动激活", "自动激活"), []() -> QWidget* { return Form15->SpeedButton40; }, settings},
+        {24, "music", buttonLines("关闭音乐", "启动音乐"), []() -> QWidget* { return Form15->SpeedButton37; },
+         settings},
+        {25, "wav", buttonLines("关闭提示音", "启动提示音"), []() -> QWidget* { return Form15->SpeedButton38; },
+         settings},
+        {26, "lines", buttonLines("关闭连接", "启动连接"), []() -> QWidget* { return Form15->SpeedButton39; },
+         settings},
+        {27, "ende", buttonLines("非自动激活", "自动激活"), []() -> QWidget* { return Form15->SpeedButton40; },
+         settings},
         {28, "soft2", buttonLines("运行附件"), []() -> QWidget* { return Form15->SpeedButton41; }, settings},
         {29, "ok", buttonLines("确  定"), []() -> QWidget* { return Form15->SpeedButton1; }, settings},
         {30, "ok2", buttonLines("确  定"), []() -> QWidget* { return Form14->SpeedButton1; }, about},
         {31, "htmii",
-         QStringList({"color=15780518", "transparent=0", "autosize=0", "sound=", "cursor=0", "caption=我的主页", "height=17", "width=73"})
+         QStringList({"color=15780518", "transparent=0", "autosize=0", "sound=", "cursor=0", "caption=我的主页",
+                      "height=17", "width=73"})
              + fontLines(kTitleText, -13),
          []() -> QWidget* { return Form14->Label38; }, about},
         {32, "mailii",
-         QStringList({"color=15780518", "transparent=0", "autosize=0", "sound=", "cursor=0", "caption=给我写信", "height=17", "width=73"})
+         QStringList({"color=15780518", "transparent=0", "autosize=0", "sound=", "cursor=0", "caption=给我写信",
+                      "height=17", "width=73"})
              + fontLines(kTitleText, -13),
          []() -> QWidget* { return Form14->Label39; }, about},
     };
@@ -72,7 +78,8 @@ TEST_F(AlbumWindowTools, ToolsWriteTheirControlsDefaultsAndArmThemForTheirWindow
 // The about window's titles keep their hover font and link; only the listed keys change.
 TEST_F(AlbumWindowTools, AboutWindowTitlesKeepTheirHoverFontAndLink)
 {
-    startTools("[htmii]\r\nvisible=false\r\ncaption=mine\r\nline=www.example.org\r\nfont.size2=14\r\nfont.style.fsbold2=1\r\n");
+    startTools(
+        "[htmii]\r\nvisible=false\r\ncaption=mine\r\nline=www.example.org\r\nfont.size2=14\r\nfont.style.fsbold2=1\r\n");
     Form6->SpeedButton31Click();
     EXPECT_EQ(key("htmii", "caption"), "我的主页");
     EXPECT_EQ(key("htmii", "line"), "www.example.org");

@@ -25,8 +25,9 @@ const QString kPageFile = QStringLiteral("\\data\\spicture1.ini");
 const QString kSample = QStringLiteral("[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=Sbutton1\r\n");
 const QString kDesign = QStringLiteral("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=false\r\n");
 const QString kNotAnInterface = QStringLiteral("[sys]\r\nkeep=yes\r\n");
-const QString kQuestion = QStringLiteral("此操作会使你丢失现有的介面，\n\r主图像1的连接设置也将被替换，\n\r"
-                                         "建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
+const QString kQuestion = QStringLiteral(
+    "此操作会使你丢失现有的介面，\n\r主图像1的连接设置也将被替换，\n\r"
+    "建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
 const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
 
 QByteArray bitmap(QColor colour)
@@ -59,17 +60,19 @@ protected:
 
     void writeList(int picturesPerPage)
     {
-        folder.writeText(kList, QStringLiteral("[skins1]\r\nname=简约相册\r\npic=\\data\\Guide\\one.bmp\r\nsys=\\SKINS\\one.dat\r\n"
-                                               "about=0\r\nnum=%1\r\n"
-                                               "[skins2]\r\nname=经典相册\r\npic=\\data\\Guide\\two.bmp\r\nsys=\\SKINS\\two.dat\r\n"
-                                               "about=1\r\npic1=请选择一张关于窗口的图片\r\nnum=4\r\n"
-                                               "[skins3]\r\nsys=\\SKINS\\one.dat\r\n"
-                                               "[skins4]\r\nname=缺少介面\r\nsys=\\SKINS\\gone.dat\r\n"
-                                               "[skins5]\r\nname=错误介面\r\nsys=\\SKINS\\bad.dat\r\n"
-                                               "[skins6]\r\nname=长提示\r\nsys=\\SKINS\\two.dat\r\nabout=1\r\n"
-                                               "pic1=关于窗口的图片最好是一张宽五百七十个像素、高三百个像素左右的风景照片，放在相册目录内。\r\n"
-                                               "pic2=系统设置窗口的图片会铺在整个窗口上，请选择颜色较淡的图片，以免遮住窗口上的文字。\r\n")
-                                    .arg(picturesPerPage));
+        folder.writeText(
+            kList, QStringLiteral(
+                       "[skins1]\r\nname=简约相册\r\npic=\\data\\Guide\\one.bmp\r\nsys=\\SKINS\\one.dat\r\n"
+                       "about=0\r\nnum=%1\r\n"
+                       "[skins2]\r\nname=经典相册\r\npic=\\data\\Guide\\two.bmp\r\nsys=\\SKINS\\two.dat\r\n"
+                       "about=1\r\npic1=请选择一张关于窗口的图片\r\nnum=4\r\n"
+                       "[skins3]\r\nsys=\\SKINS\\one.dat\r\n"
+                       "[skins4]\r\nname=缺少介面\r\nsys=\\SKINS\\gone.dat\r\n"
+                       "[skins5]\r\nname=错误介面\r\nsys=\\SKINS\\bad.dat\r\n"
+                       "[skins6]\r\nname=长提示\r\nsys=\\SKINS\\two.dat\r\nabout=1\r\n"
+                       "pic1=关于窗口的图片最好是一张宽五百七十个像素、高三百个像素左右的风景照片，放在相册目录内。\r\n"
+                       "pic2=系统设置窗口的图片会铺在整个窗口上，请选择颜色较淡的图片，以免遮住窗口上的文字。\r\n")
+                       .arg(picturesPerPage));
     }
 
     void choose(const QString& name)
@@ -190,7 +193,8 @@ TEST_F(AlbumWizard, ASampleWithoutWindowPicturesFinishesAfterTheAlbumName)
 
     loadSample();
     EXPECT_EQ(stage(), 2);
-    EXPECT_EQ(folder.readText(kPageFile).split("\r\n").mid(0, 4), QStringList({"[picture]", "fontpic=0", "line=0", "[picture1]"}))
+    EXPECT_EQ(folder.readText(kPageFile).split("\r\n").mid(0, 4),
+              QStringList({"[picture]", "fontpic=0", "line=0", "[picture1]"}))
         << "the page file is replaced without a question";
     EXPECT_EQ(working(), QString(kSample).replace("keep=true", "keep=false"));
     EXPECT_EQ(Form32->Label9->caption(), folder.path() + "\\SKINS\\one.dat");
@@ -245,7 +249,8 @@ TEST_F(AlbumWizard, TheSelectionChoosesTheSampleByItsName)
     EXPECT_EQ(Form32->Image2->picture().image().pixelColor(0, 0), QColor(Qt::darkMagenta));
 
     Form32->closeForm();
-    folder.writeText(kList, "[skins1]\r\nsys=\\SKINS\\two.dat\r\nabout=1\r\n[skins2]\r\nname=简约相册\r\nsys=\\SKINS\\one.dat\r\n");
+    folder.writeText(
+        kList, "[skins1]\r\nsys=\\SKINS\\two.dat\r\nabout=1\r\n[skins2]\r\nname=简约相册\r\nsys=\\SKINS\\one.dat\r\n");
     Form6->N136Click();
     EXPECT_EQ(Form32->ComboBox1->text(), "简约相册");
     walkToPictures();
@@ -369,7 +374,8 @@ TEST_F(AlbumWizard, PicturesFromOutsideTheProgramFolderAreCopiedIn)
     QFile::remove(inside[2]);
     QDir().mkpath(elsewhere.filePath("pic"));
     const QString lookalike = elsewhere.filePath("pic/p1.jpg");
-    for (const QString& name : {QStringLiteral("a.jpg"), QStringLiteral("c.jpg"), QStringLiteral("d.jpg"), QStringLiteral("pic/p1.jpg")}) {
+    for (const QString& name :
+         {QStringLiteral("a.jpg"), QStringLiteral("c.jpg"), QStringLiteral("d.jpg"), QStringLiteral("pic/p1.jpg")}) {
         QFile file(elsewhere.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(name.toUtf8());
@@ -613,7 +619,8 @@ TEST_F(AlbumWizard, AShippedSampleBecomesTheNamedAlbumOfThePictures)
         EXPECT_TRUE(Form3->Images[17 + row]->visible());
         EXPECT_EQ(Form3->Images[17 + row]->picture().size(), QSize(320, 200));
         Form3->SubImageClick(row);
-        EXPECT_EQ(QFileInfo(nativePath(Form3->Edit6->text())).canonicalFilePath(), QFileInfo(picked[row - 1]).canonicalFilePath());
+        EXPECT_EQ(QFileInfo(nativePath(Form3->Edit6->text())).canonicalFilePath(),
+                  QFileInfo(picked[row - 1]).canonicalFilePath());
     }
 
     // Played: the run command hands the design to a second run of the program.
@@ -653,14 +660,16 @@ TEST_F(AlbumWizard, EachStageLooksLikeAFinishedDialog)
     startWizard();
     auto shotOfStage = [](const char* name) {
         const QImage shot = takeScreenshot(Form32, name);
-        EXPECT_TRUE(captionsNotShown(shot, Form32).isEmpty()) << name << ": " << captionsNotShown(shot, Form32).join(", ").toStdString();
+        EXPECT_TRUE(captionsNotShown(shot, Form32).isEmpty())
+            << name << ": " << captionsNotShown(shot, Form32).join(", ").toStdString();
         EXPECT_GT(inkIn(shot, placeIn(Form32, Form32->Image1)), 500) << name << ": the wizard's picture";
         return shot;
     };
     shotOfStage("album_wizard_0_introduction");
     next();
     const QImage sample = shotOfStage("album_wizard_1_sample");
-    EXPECT_GT(pixelsLike(sample, placeIn(Form32, Form32->Image2), QColor(Qt::darkCyan).rgb()), 40 * 30 / 2) << "the preview";
+    EXPECT_GT(pixelsLike(sample, placeIn(Form32, Form32->Image2), QColor(Qt::darkCyan).rgb()), 40 * 30 / 2)
+        << "the preview";
     choose("长提示");
     loadSample();
     addPictures(pictures(12));

@@ -61,7 +61,7 @@ TEST_F(ControlsMenu, ItemsStandInTheSystemsOrder)
     EXPECT_EQ(captionsAt({"主控件", "图像控件"}), QStringList({"主图像", "副图像"}));
     EXPECT_EQ(captionsAt({"主控件", "标题控件"}), QStringList({"主标题", "副标题"}));
     EXPECT_EQ(captionsAt({"装饰控件"}), QStringList({"图像装饰控件", "框架装饰控件"}));
-    const QStringList tools = {"标题栏", "关闭",     "最小化",   "介面转换", "页转换",   "个转换",   "变化图像",
+    const QStringList tools = {"标题栏",   "关闭",     "最小化",   "介面转换", "页转换",   "个转换",   "变化图像",
                                "标题图像", "主页连接", "页数",     "共享文本", "启动图像", "屏幕保护", "附件",
                                "系统设置", "关于",     "框架图像", "窗体调节", "浏览按钮", "共享图像", "图像浏览器"};
     EXPECT_EQ(captionsAt({"工具控件"}), tools);
@@ -69,13 +69,15 @@ TEST_F(ControlsMenu, ItemsStandInTheSystemsOrder)
         QAction* action = actionAt({"工具控件", element});
         if (!action->menu())
             continue;
-        const QStringList forms = element == "页数" ? QStringList{"标题模式", "图像模式"} : QStringList{"按钮模式", "图像模式", "标题模式"};
+        const QStringList forms = element == "页数" ? QStringList{"标题模式", "图像模式"}
+                                                    : QStringList{"按钮模式", "图像模式", "标题模式"};
         EXPECT_EQ(captionsAt({"工具控件", element}), forms) << element.toStdString();
     }
     EXPECT_EQ(actionAt({"工具控件", "关闭"})->menu() != nullptr, true);
     EXPECT_EQ(actionAt({"工具控件", "标题栏"})->menu(), nullptr);
     EXPECT_FALSE(actionAt({"工具控件", "浏览按钮"})->isVisible());
-    EXPECT_EQ(captionsAt({"设置控件"}), QStringList({"音乐按钮", "提示音按钮", "连接按钮", "自动激活按钮", "附件按钮", "确定按钮"}));
+    EXPECT_EQ(captionsAt({"设置控件"}),
+              QStringList({"音乐按钮", "提示音按钮", "连接按钮", "自动激活按钮", "附件按钮", "确定按钮"}));
     EXPECT_EQ(captionsAt({"关于控件"}), QStringList({"确定按钮", "我的主页", "给我写信"}));
 }
 
@@ -90,13 +92,25 @@ TEST_F(ControlsMenu, ArmingItemsArmUnlessTheElementIsShown)
         bool surfaceToFront;
     };
     const ArmRow rows[] = {
-        {{"工具控件", "最小化", "按钮模式"}, "minimizeforbutton", []() -> QWidget* { return Form3->SpeedButtons[35]; }, true},
+        {{"工具控件", "最小化", "按钮模式"},
+         "minimizeforbutton",
+         []() -> QWidget* { return Form3->SpeedButtons[35]; },
+         true},
         {{"工具控件", "介面转换", "按钮模式"}, "shell", []() -> QWidget* { return Form3->SpeedButtons[37]; }, true},
         {{"工具控件", "屏幕保护", "按钮模式"}, "egis", []() -> QWidget* { return Form3->SpeedButtons[40]; }, true},
         {{"工具控件", "附件", "按钮模式"}, "soft", []() -> QWidget* { return Form3->SpeedButtons[42]; }, true},
-        {{"工具控件", "系统设置", "按钮模式"}, "sysforbutton", []() -> QWidget* { return Form3->SpeedButtons[47]; }, true},
-        {{"工具控件", "关于", "按钮模式"}, "aboutforbutton", []() -> QWidget* { return Form3->SpeedButtons[45]; }, true},
-        {{"工具控件", "窗体调节", "按钮模式"}, "formbutton", []() -> QWidget* { return Form3->SpeedButtons[46]; }, true},
+        {{"工具控件", "系统设置", "按钮模式"},
+         "sysforbutton",
+         []() -> QWidget* { return Form3->SpeedButtons[47]; },
+         true},
+        {{"工具控件", "关于", "按钮模式"},
+         "aboutforbutton",
+         []() -> QWidget* { return Form3->SpeedButtons[45]; },
+         true},
+        {{"工具控件", "窗体调节", "按钮模式"},
+         "formbutton",
+         []() -> QWidget* { return Form3->SpeedButtons[46]; },
+         true},
         {{"工具控件", "浏览按钮", "按钮模式"}, "seebutton", []() -> QWidget* { return Form3->SpeedButtons[48]; }, true},
         {{"工具控件", "浏览按钮", "图像模式"}, "seepic", []() -> QWidget* { return Form3->Images[61]; }, false},
         {{"工具控件", "浏览按钮", "标题模式"}, "seelabel", []() -> QWidget* { return Form3->Labels[49]; }, false},
@@ -183,8 +197,14 @@ TEST_F(ControlsMenu, ForwardingItemsRunTheCommandsOfThePaletteAndTheTools)
     };
     // Every palette family free from its first element on.
     QString families;
-    for (const auto& [prefix, count] : {std::pair{"sbutton", 10}, {"button", 20}, {"spicture", 10}, {"picture", 20},
-                                        {"slabel", 10}, {"label", 20}, {"pic", 5}, {"shape", 5}}) {
+    for (const auto& [prefix, count] : {std::pair{"sbutton", 10},
+                                        {"button", 20},
+                                        {"spicture", 10},
+                                        {"picture", 20},
+                                        {"slabel", 10},
+                                        {"label", 20},
+                                        {"pic", 5},
+                                        {"shape", 5}}) {
         for (int n = 1; n <= count; ++n)
             families += QStringLiteral("[%1%2]\r\nvisible=false\r\n").arg(QLatin1String(prefix)).arg(n);
     }
@@ -239,8 +259,10 @@ TEST_F(ControlsMenu, TheOpenMenuLooksRight)
     const QPixmap designer = Form6->grab();
     const QRect title = Form6->MainMenu1->actionGeometry(Form6->MainMenu1->item("ControlsMenu"));
     const QPoint controlsAt = Form6->MainMenu1->mapTo(Form6, title.bottomLeft());
-    const QPoint toolsAt = controlsAt + QPoint(controls->width(), controls->actionGeometry(actionAt({"工具控件"})).top());
-    const QPoint minimizeAt = toolsAt + QPoint(tools->width(), tools->actionGeometry(actionAt({"工具控件", "最小化"})).top());
+    const QPoint toolsAt = controlsAt
+                           + QPoint(controls->width(), controls->actionGeometry(actionAt({"工具控件"})).top());
+    const QPoint minimizeAt = toolsAt
+                              + QPoint(tools->width(), tools->actionGeometry(actionAt({"工具控件", "最小化"})).top());
     QPixmap picture(qMax(designer.width(), minimizeAt.x() + minimize->width()) + 4,
                     qMax(designer.height(), toolsAt.y() + tools->height()) + 4);
     picture.fill(Qt::darkGray);

@@ -9,7 +9,8 @@ using DeleteUndo = ToolBarsTest;
 // A placed element of a family with keys of its own, so that a reset would show.
 QString placed(const QString& section, const QString& more = {})
 {
-    return QStringLiteral("[%1]\r\nvisible=true\r\ntop=15\r\nleft=25\r\nheight=44\r\nwidth=66\r\n%2").arg(section, more);
+    return QStringLiteral("[%1]\r\nvisible=true\r\ntop=15\r\nleft=25\r\nheight=44\r\nwidth=66\r\n%2")
+        .arg(section, more);
 }
 
 // "删除" of the palette takes one undo copy, before the element goes: one undo brings the whole
@@ -20,14 +21,10 @@ TEST_F(DeleteUndo, OneUndoBringsBackAnElementThePaletteDeleted)
         const char* section;
         const char* more;
     } families[] = {
-        {"sbutton1", "caption=Home\r\nsound=\\click.wav\r\n"},
-        {"button1", "caption=Next\r\n"},
-        {"spicture1", "picture=\\DATA\\pic\\s2.jpg\r\n"},
-        {"picture1", "picture=\\DATA\\pic\\2.jpg\r\n"},
-        {"slabel1", "caption=Album\r\ncolor=255\r\n"},
-        {"label1", "caption=Page\r\n"},
-        {"pic1", "picture=\\DATA\\pic\\pic.bmp\r\n"},
-        {"shape1", "lcolor=255\r\nsize=3\r\nalign=2\r\n"},
+        {"sbutton1", "caption=Home\r\nsound=\\click.wav\r\n"}, {"button1", "caption=Next\r\n"},
+        {"spicture1", "picture=\\DATA\\pic\\s2.jpg\r\n"},      {"picture1", "picture=\\DATA\\pic\\2.jpg\r\n"},
+        {"slabel1", "caption=Album\r\ncolor=255\r\n"},         {"label1", "caption=Page\r\n"},
+        {"pic1", "picture=\\DATA\\pic\\pic.bmp\r\n"},          {"shape1", "lcolor=255\r\nsize=3\r\nalign=2\r\n"},
     };
     startTools();
     for (const auto& family : families) {

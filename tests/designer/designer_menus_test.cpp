@@ -31,9 +31,10 @@ void runDesignStart()
 
 TEST_F(DesignerMenus, TheToolsFileShowsTheUserToolsItSwitchesOn)
 {
-    folder.writeText(kToolsFile, "[tool1]\r\nvisible=1\r\nname=画图\r\nline=\\tools\\paint\r\n"
-                                 "[tool2]\r\nvisible=true\r\nname=不显示\r\n"
-                                 "[tool3]\r\nvisible=1\r\n");
+    folder.writeText(kToolsFile,
+                     "[tool1]\r\nvisible=1\r\nname=画图\r\nline=\\tools\\paint\r\n"
+                     "[tool2]\r\nvisible=true\r\nname=不显示\r\n"
+                     "[tool3]\r\nvisible=1\r\n");
     startDesigner();
     runDesignStart();
     const auto items = Form6->UserToolItems();
@@ -56,7 +57,8 @@ TEST_F(DesignerMenus, WithoutAToolsFileNoUserToolIsOffered)
 
 TEST_F(DesignerMenus, AUserToolStartsItsProgramOnlyWhenItExists)
 {
-    folder.writeText(kToolsFile, "[tool1]\r\nvisible=1\r\nline=\\tools\\paint\r\n[tool2]\r\nvisible=1\r\nline=\\gone\r\n");
+    folder.writeText(kToolsFile,
+                     "[tool1]\r\nvisible=1\r\nline=\\tools\\paint\r\n[tool2]\r\nvisible=1\r\nline=\\gone\r\n");
     folder.writeText("\\tools\\paint", "#!/bin/sh\n");
     startDesigner();
     runDesignStart();
@@ -76,8 +78,10 @@ TEST_F(DesignerMenus, TheDesktopToolsStartByTheirNamesAndAMissingOneIsReported)
     const struct {
         void (TForm6::*command)();
         const char* program;
-    } tools[] = {{&TForm6::N132Click, "notepad.exe"}, {&TForm6::N127Click, "calc.exe"},
-                 {&TForm6::N130Click, "sndrec32.exe"}, {&TForm6::N128Click, "mspaint.exe"}};
+    } tools[] = {{&TForm6::N132Click, "notepad.exe"},
+                 {&TForm6::N127Click, "calc.exe"},
+                 {&TForm6::N130Click, "sndrec32.exe"},
+                 {&TForm6::N128Click, "mspaint.exe"}};
     for (const auto& tool : tools) {
         (Form6->*tool.command)();
         EXPECT_EQ(services->callsOf("startProgram").last().args[0], tool.program);

@@ -37,14 +37,15 @@ TEST_F(DesignerWindow, MenusCarryTheSystemsCaptions)
               (QStringList{"撤消上次操作", "恢复上次操作", "显示控件注释", "控件焦点提示", "焦点提示颜色", "背景颜色",
                            "快捷控件设置", "连接向导"}));
     EXPECT_EQ(captionsOf(Form6->MainMenu1->item("ToolsMenu")->menu()->actions()),
-              (QStringList{"附件制作工具", "图像浏览设置", "图像格式转换", "1", "2", "3", "4", "5", "图像编辑工具", "记事本",
-                           "计算器", "录音机"}));
+              (QStringList{"附件制作工具", "图像浏览设置", "图像格式转换", "1", "2", "3", "4", "5", "图像编辑工具",
+                           "记事本", "计算器", "录音机"}));
     EXPECT_EQ(captionsOf(Form6->MainMenu1->item("WindowsMenu")->menu()->actions()),
               (QStringList{"启动窗体", "修饰窗体", "主窗体", "副窗体", "结束窗体", "系统设置窗体", "关于窗体"}));
     EXPECT_FALSE(Form6->N38->itemVisible());
     EXPECT_EQ(captionsOf(Form6->MainMenu1->item("SettingsMenu")->menu()->actions()),
               (QStringList{"背景音乐", "关联设置", "全屏设置", "其它设置"}));
-    EXPECT_EQ(captionsOf(Form6->MainMenu1->item("HelpMenu")->menu()->actions()), (QStringList{"简易教程", "使用帮助", "关于..."}));
+    EXPECT_EQ(captionsOf(Form6->MainMenu1->item("HelpMenu")->menu()->actions()),
+              (QStringList{"简易教程", "使用帮助", "关于..."}));
     EXPECT_EQ(captionsOf(Form6->MainMenu1->item("ControlsMenu")->menu()->actions()),
               (QStringList{"主控件", "装饰控件", "工具控件", "设置控件", "关于控件"}));
     EXPECT_FALSE(Form6->N17->isEnabled());
@@ -175,8 +176,8 @@ TEST_F(DesignerWindow, PointerWatchCollapsesTheExtraToolBarsWhenThePointerLeaves
     startDesigner();
     Form6->showForm();
     Form6->moveTo(100, 120);
-    for (const auto& [beyond, collapses] : {std::pair{QPoint(0, 0), false}, std::pair{QPoint(1, 0), true},
-                                           std::pair{QPoint(0, 1), true}}) {
+    for (const auto& [beyond, collapses] :
+         {std::pair{QPoint(0, 0), false}, std::pair{QPoint(1, 0), true}, std::pair{QPoint(0, 1), true}}) {
         Form6->ToolBar2->show();
         Form6->ToolBar3->show();
         Form6->layout()->activate();

@@ -64,8 +64,10 @@ TEST_F(FileCopy, FailingCopyKeepsTheTargetSaysWhyAndStopsTheCaller)
             });
         }
         EXPECT_FALSE(wentOn);
-        EXPECT_EQ(services->errors(),
-                  QStringList{QStringLiteral("无法把文件“%1”复制到“%2”：%3。").arg(native("\\a.dat"), native(c.target), c.reason)});
+        EXPECT_EQ(
+            services->errors(),
+            QStringList{
+                QStringLiteral("无法把文件“%1”复制到“%2”：%3。").arg(native("\\a.dat"), native(c.target), c.reason)});
     }
     EXPECT_TRUE(QFileInfo(native("\\target.dat")).isDir());
     EXPECT_EQ(folder.readText("\\full.dat"), "old");
@@ -122,8 +124,8 @@ TEST_F(FileCopy, FailedUndoCopyLeavesTheUndoStateAsItWas)
     });
     EXPECT_FALSE(wentOn);
     EXPECT_FALSE(Form6->N17->isEnabled());
-    EXPECT_EQ(services->errors(),
-              QStringList{QStringLiteral("无法把文件“%1”复制到“%2”：那里是一个文件夹。").arg(native("\\sys.dat"), native("\\bak.dat"))});
+    EXPECT_EQ(services->errors(), QStringList{QStringLiteral("无法把文件“%1”复制到“%2”：那里是一个文件夹。")
+                                                  .arg(native("\\sys.dat"), native("\\bak.dat"))});
 }
 
 }  // namespace

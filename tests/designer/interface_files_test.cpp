@@ -96,7 +96,8 @@ TEST_F(InterfaceFiles, SaveOntoTheProgramsOwnFilesIsRefusedAndAskedAgain)
         Form6->N6->click();
 
         EXPECT_EQ(services->callsOf("saveFile").size(), 2);
-        EXPECT_EQ(services->messages().value(0), "“" + folder.path() + c.named + "”是本软件自己的文件，不能被覆盖，请换一个文件名！");
+        EXPECT_EQ(services->messages().value(0),
+                  "“" + folder.path() + c.named + "”是本软件自己的文件，不能被覆盖，请换一个文件名！");
         EXPECT_TRUE(services->errors().isEmpty());
         EXPECT_EQ(folder.readText("\\album.dat"), withKeep(changed, "true"));
     }
@@ -123,7 +124,8 @@ TEST_F(InterfaceFiles, SaveThenLoadBringsBackTheSameDesign)
     Form6->N6->click();
 
     // The design changes, and the loaded file replaces the change.
-    folder.writeText("\\sys.dat", "[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=false\r\n[slabel1]\r\nvisible=true\r\n");
+    folder.writeText("\\sys.dat",
+                     "[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=false\r\n[slabel1]\r\nvisible=true\r\n");
     Form3->SpeedButtons[1]->hide();
     Form3->Labels[21]->show();
     loadFromMenu(services, native("\\album.dat"));
@@ -201,7 +203,8 @@ TEST_F(InterfaceFiles, LoadAnsweredYesSavesThenLoads)
     services->queueOpenFile(native("\\other.dat"));
     Form6->N5->click();
 
-    EXPECT_EQ(services->messages().value(0), "载入新介面时当前介面将删除，\n\r建议您先保存介面再进行此操作！\n\r您是否保存介面呢？");
+    EXPECT_EQ(services->messages().value(0),
+              "载入新介面时当前介面将删除，\n\r建议您先保存介面再进行此操作！\n\r您是否保存介面呢？");
     EXPECT_EQ(folder.readText("\\album.dat"), withKeep(kDesign, "true"));
     EXPECT_EQ(services->callsOf("openFile").size(), 1);
     EXPECT_EQ(working(), other);

@@ -139,8 +139,9 @@ TEST_F(InterfaceList, OkWritesTheSixNamesAsTheyStandAndCanBeUndone)
     Form11->Edit2->setText("typed by hand");
     Form11->BitBtn1->click();
 
-    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[shell]\r\nskins1=\\SKINS\\a.dat\r\nskins2=typed by hand\r\n"
-                         "skins3=\r\nskins4=\r\nskins5=\r\nskins6=\r\n");
+    EXPECT_EQ(working(),
+              "[sys]\r\nkeep=false\r\n[shell]\r\nskins1=\\SKINS\\a.dat\r\nskins2=typed by hand\r\n"
+              "skins3=\r\nskins4=\r\nskins5=\r\nskins6=\r\n");
     EXPECT_EQ(folder.readText("\\bak.dat"), "[sys]\r\nkeep=false\r\n[shell]\r\nskins1=\\old.dat\r\n");
     EXPECT_FALSE(Form11->visible());
     EXPECT_TRUE(Form3->enabled());
@@ -163,7 +164,8 @@ TEST_F(InterfaceList, ClearThenOkWritesEmptyNamesAndClearThenCloseWritesNothing)
 
     Form11->Button1->click();
     Form11->BitBtn1->click();
-    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[shell]\r\nskins1=\r\nskins2=\r\nskins3=\r\nskins4=\r\nskins5=\r\nskins6=\r\n");
+    EXPECT_EQ(working(),
+              "[sys]\r\nkeep=false\r\n[shell]\r\nskins1=\r\nskins2=\r\nskins3=\r\nskins4=\r\nskins5=\r\nskins6=\r\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Pages of the data folder kept with the undo copy: they go with the undo copy they were kept
 // with, and with nothing else.
-#include "design/file_copy.h"
 #include "design/kept_pages.h"
+#include "design/file_copy.h"
 #include "designer_fixture.h"
 
 #include "forms/tform3.h"

@@ -35,8 +35,9 @@ const QStringList kPages = {"\\data\\sbutton1.ini", "\\data\\1b100001.txt", "\\d
 // tutorial and wizard files in its subfolders. Each file holds its own name.
 void fillDataFolder(const ProgramFolder& folder)
 {
-    for (const QString& name : kPages + QStringList{"\\data\\pic.jpg", "\\data\\readme.text", "\\data\\TOOLS\\tool.ini",
-                                                    "\\data\\tutorial\\tutorial.ini", "\\data\\Guide\\link.ini"})
+    for (const QString& name : kPages
+                                   + QStringList{"\\data\\pic.jpg", "\\data\\readme.text", "\\data\\TOOLS\\tool.ini",
+                                                 "\\data\\tutorial\\tutorial.ini", "\\data\\Guide\\link.ini"})
         folder.writeText(name, name);
 }
 
@@ -50,7 +51,8 @@ void expectPages(const ProgramFolder& folder, bool there)
     }
 }
 
-const QString kNewQuestion = QStringLiteral("此操作会使你丢失现有的介面，\n\r建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
+const QString kNewQuestion = QStringLiteral(
+    "此操作会使你丢失现有的介面，\n\r建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
 const QString kNewQuestionClearing = QStringLiteral(
     "此操作会使你丢失现有的介面，\n\r连接设置文件和文本页也将一并删除，\n\r建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
 const QString kNewInterface = QStringLiteral("[sys]\r\nkeep=false\r\n");
@@ -93,7 +95,8 @@ TEST_F(NewAndRun, NewWithoutSavingWritesTheEmptyTemplateForBothAlbumTypesAndRest
         EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n");
         EXPECT_EQ(services->messages().value(0), kNewQuestion);
         ASSERT_EQ(startsOfProgram(), 1);
-        EXPECT_EQ(services->callsOf("startProgram").value(0).args.mid(0, 2), (QStringList{ownExecutable(folder.path()), folder.path()}));
+        EXPECT_EQ(services->callsOf("startProgram").value(0).args.mid(0, 2),
+                  (QStringList{ownExecutable(folder.path()), folder.path()}));
         EXPECT_EQ(startupWindowCloses, 1);
         EXPECT_TRUE(folder.exists("\\data\\begin.txt"));
         TearDown();
@@ -125,10 +128,11 @@ TEST_F(NewAndRun, NewWithClearingDeletesTheLinkFilesDirectlyInTheDataFolderThenR
     EXPECT_EQ(startupWindowCloses, 1);
     EXPECT_FALSE(Form6->Timer4->enabled());
 
-    for (const char* gone : {"\\data\\sbutton1.ini", "\\data\\1b100001.txt", "\\data\\begin.txt", "\\data\\Notes.TXT", "\\data\\slabel2.INI"})
+    for (const char* gone : {"\\data\\sbutton1.ini", "\\data\\1b100001.txt", "\\data\\begin.txt", "\\data\\Notes.TXT",
+                             "\\data\\slabel2.INI"})
         EXPECT_FALSE(folder.exists(gone)) << gone;
-    for (const char* kept : {"\\data\\pic.jpg", "\\data\\readme.text", "\\data\\TOOLS\\tool.ini", "\\data\\tutorial\\tutorial.ini",
-                             "\\data\\Guide\\link.ini"})
+    for (const char* kept : {"\\data\\pic.jpg", "\\data\\readme.text", "\\data\\TOOLS\\tool.ini",
+                             "\\data\\tutorial\\tutorial.ini", "\\data\\Guide\\link.ini"})
         EXPECT_TRUE(folder.exists(kept)) << kept;
 }
 
@@ -324,7 +328,9 @@ TEST_F(NewAndRun, RunMarksTheDesignForAPreviewAndStartsIt)
     Form6->move(120, -5);
     Form6->N25->click();
 
-    EXPECT_EQ(working(), "[sys]\r\nkeep=true\r\ntryrun=true\r\nnewtryrun=false\r\n[form3]\r\ncolor=255\r\n[form6]\r\ntop=-65\r\nleft=120\r\n");
+    EXPECT_EQ(
+        working(),
+        "[sys]\r\nkeep=true\r\ntryrun=true\r\nnewtryrun=false\r\n[form3]\r\ncolor=255\r\n[form6]\r\ntop=-65\r\nleft=120\r\n");
     ASSERT_EQ(startsOfProgram(), 1);
     EXPECT_EQ(services->callsOf("startProgram").value(0).args.value(0), ownExecutable(folder.path()));
     EXPECT_EQ(startupWindowCloses, 1);
@@ -340,7 +346,9 @@ TEST_F(NewAndRun, RunThatCannotStartTheProgramKeepsTheDesigner)
     services->queueStartProgramResult(false);
     Form6->N25->click();
 
-    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\ntryrun=false\r\nnewtryrun=false\r\n[form3]\r\ncolor=255\r\n[form6]\r\ntop=80\r\nleft=120\r\n");
+    EXPECT_EQ(
+        working(),
+        "[sys]\r\nkeep=false\r\ntryrun=false\r\nnewtryrun=false\r\n[form3]\r\ncolor=255\r\n[form6]\r\ntop=80\r\nleft=120\r\n");
     EXPECT_EQ(startupWindowCloses, 0);
     EXPECT_EQ(services->messages().size(), 1);
 }

@@ -37,8 +37,15 @@ TEST_F(StartElement, PressesTheMainElementNamedByDownAndClearsTheMarker)
         int down;
         QStringList pressed;
     } cases[] = {
-        {0, {}}, {-1, {}}, {31, {}}, {1, {"sbutton1"}}, {10, {"sbutton10"}},
-        {11, {"spicture1"}}, {20, {"spicture10"}}, {21, {"slabel1"}}, {30, {"slabel10"}},
+        {0, {}},
+        {-1, {}},
+        {31, {}},
+        {1, {"sbutton1"}},
+        {10, {"sbutton10"}},
+        {11, {"spicture1"}},
+        {20, {"spicture10"}},
+        {21, {"slabel1"}},
+        {30, {"slabel10"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.down);

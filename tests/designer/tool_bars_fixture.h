@@ -17,7 +17,10 @@
 // window shown, as while a design is made. Keys are read from the file on disk.
 class ToolBarsTest : public DesignerTest {
 protected:
-    static QString designFile(const QString& sections = {}) { return QStringLiteral("[sys]\r\nkeep=false\r\n") + sections; }
+    static QString designFile(const QString& sections = {})
+    {
+        return QStringLiteral("[sys]\r\nkeep=false\r\n") + sections;
+    }
 
     void startTools(const QString& sections = {})
     {
@@ -56,7 +59,8 @@ protected:
 
     QString key(const QString& section, const QString& name) const
     {
-        return IniFile(folder.filePath(QStringLiteral("\\sys.dat"))).readString(section, name, QStringLiteral("<missing>"));
+        return IniFile(folder.filePath(QStringLiteral("\\sys.dat")))
+            .readString(section, name, QStringLiteral("<missing>"));
     }
 
     static QString armed() { return Form7->Label1->caption(); }
@@ -76,9 +80,11 @@ protected:
     {
         QWidget* surface = Form3->Images[2];
         const QPointF global = surface->mapToGlobal(QPointF(at));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(surface, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(surface, &release);
     }
 };

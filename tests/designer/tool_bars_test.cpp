@@ -15,8 +15,13 @@ QStringList buttonReset(const QString& caption, int height = 40, int width = 80,
     QStringList lines = {"sound="};
     if (!line.isEmpty())
         lines.append("line=" + line);
-    lines += QStringList{"cursor=0", "ltems=1", "caption=" + caption, "height=" + QString::number(height),
-                         "width=" + QString::number(width), "picture=false", "flat=0"};
+    lines += QStringList{"cursor=0",
+                         "ltems=1",
+                         "caption=" + caption,
+                         "height=" + QString::number(height),
+                         "width=" + QString::number(width),
+                         "picture=false",
+                         "flat=0"};
     return lines + fontLines(kWindowText, -11);
 }
 
@@ -25,7 +30,8 @@ QStringList pictureReset(int height, int width, const QString& picture, const QS
     QStringList lines = {"height=" + QString::number(height), "width=" + QString::number(width), "picture=" + picture};
     if (!picture2.isEmpty())
         lines.append("picture2=" + picture2);
-    return lines + QStringList{"autosize=0", "transparent=0", "Stretch=0", "cursor=0", "sound=", "sound2=", "proportional=0"};
+    return lines
+           + QStringList{"autosize=0", "transparent=0", "Stretch=0", "cursor=0", "sound=", "sound2=", "proportional=0"};
 }
 
 // A button in the look an earlier design left it.
@@ -56,8 +62,12 @@ TEST_F(ToolBars, SingleButtonToolsWriteTheButtonResetAndArmTheirSection)
         int component;
     };
     const SingleTool cases[] = {
-        {3, "closeforbutton", "关闭", 36},       {4, "minimizeforbutton", "最小化", 35}, {5, "shell", "介面转换", 37},
-        {13, "egis", "屏幕保护", 40},            {15, "soft", "运行附件", 42},           {12, "sysforbutton", "系统设置", 47},
+        {3, "closeforbutton", "关闭", 36},
+        {4, "minimizeforbutton", "最小化", 35},
+        {5, "shell", "介面转换", 37},
+        {13, "egis", "屏幕保护", 40},
+        {15, "soft", "运行附件", 42},
+        {12, "sysforbutton", "系统设置", 47},
         {10, "aboutforbutton", "关     于", 45},
     };
     startTools();
@@ -251,8 +261,9 @@ TEST_F(ToolBars, DisplayElementToolsWriteTheirOwnDefaults)
 {
     startTools();
     Form6->SpeedButton2Click();
-    EXPECT_EQ(sectionLines("picforcaption"), QStringList({"height=30", "width=573", "picture=\\DATA\\pic\\CAPTION.bmp", "autosize=0",
-                                                          "transparent=0", "cursor=0", "proportional=0", "align=alnone"}));
+    EXPECT_EQ(sectionLines("picforcaption"),
+              QStringList({"height=30", "width=573", "picture=\\DATA\\pic\\CAPTION.bmp", "autosize=0", "transparent=0",
+                           "cursor=0", "proportional=0", "align=alnone"}));
     EXPECT_EQ(Form3->Images[38]->size(), QSize(573, 30));
     EXPECT_FALSE(Form3->Images[38]->picture().isNull());
     EXPECT_EQ(armed(), "picforcaption");
@@ -260,24 +271,25 @@ TEST_F(ToolBars, DisplayElementToolsWriteTheirOwnDefaults)
     Form3->Memo1->setColor(0xFF);
     Form3->Memo1->setScrollBars(Memo::Both);
     Form6->SpeedButton8Click();
-    EXPECT_EQ(sectionLines("memo"), QStringList({"color=" + QString::number(int(0x80000005)), "Alignment=left", "Bevelkind=None",
-                                                 "ScrollBars=None", "BorderStyle=bssingle", "Ctl3D=1", "top=0", "left=0", "height=25",
-                                                 "width=161"}) + fontLines(kTitleText, -13));
+    EXPECT_EQ(sectionLines("memo"), QStringList({"color=" + QString::number(int(0x80000005)), "Alignment=left",
+                                                 "Bevelkind=None", "ScrollBars=None", "BorderStyle=bssingle", "Ctl3D=1",
+                                                 "top=0", "left=0", "height=25", "width=161"})
+                                        + fontLines(kTitleText, -13));
     EXPECT_EQ(Form3->Memo1->color(), int(0x80000005));
     EXPECT_EQ(Form3->Memo1->scrollBars(), Memo::NoScrollBars);
     EXPECT_EQ(armed(), "memo");
 
     Form6->SpeedButton9Click();
-    EXPECT_EQ(sectionLines("pageforlabel"),
-              QStringList({"color=15780518", "transparent=0", "autosize=0", "sound=", "cursor=0", "caption=页     数", "height=17",
-                           "width=73"}) + fontLines(kTitleText, -13) + fontLines(kTitleText, -13, "2"));
+    EXPECT_EQ(sectionLines("pageforlabel"), QStringList({"color=15780518", "transparent=0", "autosize=0", "sound=",
+                                                         "cursor=0", "caption=页     数", "height=17", "width=73"})
+                                                + fontLines(kTitleText, -13) + fontLines(kTitleText, -13, "2"));
     EXPECT_EQ(armed(), "pageforlabel");
 
     rewriteWorking("[picshell]\r\ntop=12\r\nleft=34\r\n");
     Form6->SpeedButton7Click();
-    EXPECT_EQ(sectionLines("picshell"),
-              QStringList({"top=12", "left=34", "height=280", "width=280", "color1=0", "color2=0", "color=" + QString::number(int(0x8000000F)),
-                           "pen1=1", "pen2=1", "picture=\\DATA\\pic\\picshell.jpg", "small=false"}));
+    EXPECT_EQ(sectionLines("picshell"), QStringList({"top=12", "left=34", "height=280", "width=280", "color1=0",
+                                                     "color2=0", "color=" + QString::number(int(0x8000000F)), "pen1=1",
+                                                     "pen2=1", "picture=\\DATA\\pic\\picshell.jpg", "small=false"}));
     EXPECT_EQ(Form3->Panel1->geometry(), QRect(34, 12, 280, 280));
     EXPECT_EQ(Form3->Shapes[8]->penWidth(), 1);
     EXPECT_EQ(Form3->Shapes[7]->penWidth(), 1);
@@ -347,16 +359,36 @@ TEST_F(ToolBars, HoversChooseTheToolsElementAndSlideTheDockedWindows)
         bool slides;
     };
     const Hover cases[] = {
-        {2, nullptr, "picforcaption", true},   {3, "close", "closeforbutton", true},  {4, "minimize", "minimizeforbutton", true},
-        {5, "shell", "shell", true},           {1, "page", "pagebutton1", true},      {17, "next", "next1", true},
-        {18, nullptr, "changeforpic", true},   {6, nullptr, "captionpic", true},      {16, nullptr, nullptr, true},
-        {11, "htmmail", "htm", false},         {9, "page", "pageforpic", false},      {8, nullptr, "memo", false},
-        {14, "wall", "wallforpic", false},     {13, "egis", "egis", false},           {15, "soft", "soft", false},
-        {12, "sys", "sysforbutton", false},    {10, "about", "aboutforbutton", false}, {34, nullptr, "rimform", false},
-        {22, "form", "formbutton", false},     {33, nullptr, "allpic", false},        {7, nullptr, "picshell", false},
-        {24, nullptr, "music", true},          {25, nullptr, "wav", true},            {26, nullptr, "lines", true},
-        {27, nullptr, "ende", true},           {28, nullptr, "soft2", true},          {29, nullptr, "ok", true},
-        {30, nullptr, "ok2", true},            {31, nullptr, "htmii", true},          {32, nullptr, "mailii", true},
+        {2, nullptr, "picforcaption", true},
+        {3, "close", "closeforbutton", true},
+        {4, "minimize", "minimizeforbutton", true},
+        {5, "shell", "shell", true},
+        {1, "page", "pagebutton1", true},
+        {17, "next", "next1", true},
+        {18, nullptr, "changeforpic", true},
+        {6, nullptr, "captionpic", true},
+        {16, nullptr, nullptr, true},
+        {11, "htmmail", "htm", false},
+        {9, "page", "pageforpic", false},
+        {8, nullptr, "memo", false},
+        {14, "wall", "wallforpic", false},
+        {13, "egis", "egis", false},
+        {15, "soft", "soft", false},
+        {12, "sys", "sysforbutton", false},
+        {10, "about", "aboutforbutton", false},
+        {34, nullptr, "rimform", false},
+        {22, "form", "formbutton", false},
+        {33, nullptr, "allpic", false},
+        {7, nullptr, "picshell", false},
+        {24, nullptr, "music", true},
+        {25, nullptr, "wav", true},
+        {26, nullptr, "lines", true},
+        {27, nullptr, "ende", true},
+        {28, nullptr, "soft2", true},
+        {29, nullptr, "ok", true},
+        {30, nullptr, "ok2", true},
+        {31, nullptr, "htmii", true},
+        {32, nullptr, "mailii", true},
     };
     startTools();
     Form6->setTop(-63);

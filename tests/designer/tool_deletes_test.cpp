@@ -36,8 +36,8 @@ TEST_F(ToolDeletes, FunctionToolsDeleteEveryFormOfTheirElement)
     const DeleteCase cases[] = {
         {3, {"closeforbutton", "closeforpic", "closeforlabel"}, "closeforlabel"},
         {1,
-         {"pagebutton1", "pagepic1", "pagelabel1", "pagebutton2", "pagepic2", "pagelabel2", "pagebutton3", "pagepic3", "pagelabel3",
-          "pagebutton4", "pagepic4", "pagelabel4"},
+         {"pagebutton1", "pagepic1", "pagelabel1", "pagebutton2", "pagepic2", "pagelabel2", "pagebutton3", "pagepic3",
+          "pagelabel3", "pagebutton4", "pagepic4", "pagelabel4"},
          "pagelabel4"},
         {22, {"formbutton", "formpic", "formlabel", "seebutton", "seepic", "seelabel"}, "seelabel"},
         {11, {"htm", "htmforpic", "htmforlabel", "mail", "mailforpic", "mailforlabel"}, "mailforlabel"},

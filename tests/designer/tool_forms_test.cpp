@@ -8,13 +8,21 @@ namespace {
 
 using ToolForms = ToolBarsTest;
 
-QStringList pictureLines(int height, int width, const QString& picture, const QString& picture2, const QString& line = {})
+QStringList pictureLines(int height, int width, const QString& picture, const QString& picture2,
+                         const QString& line = {})
 {
     QStringList lines = {"height=" + QString::number(height), "width=" + QString::number(width)};
     if (!line.isEmpty())
         lines.append("line=" + line);
-    lines += QStringList{"picture=" + picture, "picture2=" + picture2, "autosize=0", "transparent=0", "Stretch=0", "cursor=0",
-                         "sound=", "sound2=", "proportional=0"};
+    lines += QStringList{"picture=" + picture,
+                         "picture2=" + picture2,
+                         "autosize=0",
+                         "transparent=0",
+                         "Stretch=0",
+                         "cursor=0",
+                         "sound=",
+                         "sound2=",
+                         "proportional=0"};
     return lines;
 }
 
@@ -23,8 +31,14 @@ QStringList titleLines(const QString& caption, int height, int width, const QStr
     QStringList lines;
     if (!line.isEmpty())
         lines.append("line=" + line);
-    lines += QStringList{"color=15780518", "transparent=0", "autosize=0", "sound=", "cursor=0", "caption=" + caption,
-                         "height=" + QString::number(height), "width=" + QString::number(width)};
+    lines += QStringList{"color=15780518",
+                         "transparent=0",
+                         "autosize=0",
+                         "sound=",
+                         "cursor=0",
+                         "caption=" + caption,
+                         "height=" + QString::number(height),
+                         "width=" + QString::number(width)};
     return lines + fontLines(kTitleText, -13) + fontLines(kTitleText, -13, "2");
 }
 
@@ -98,9 +112,9 @@ TEST_F(ToolForms, TitleFormsOfTheSingleKinds)
         int width;
     };
     const Row rows[] = {
-        {"close", "closeforlabel", 32, "关闭", 16, 57},     {"minimize", "minimizeforlabel", 31, "最小化", 16, 57},
-        {"shell", "shellforlabel", 37, "介面转换", 17, 73}, {"egis", "egisforlabel", 40, "屏幕保护", 17, 73},
-        {"soft", "softforlabel", 42, "运行附件", 17, 73},   {"sys", "sysforlabel", 46, "系统设置", 17, 73},
+        {"close", "closeforlabel", 32, "关闭", 16, 57},      {"minimize", "minimizeforlabel", 31, "最小化", 16, 57},
+        {"shell", "shellforlabel", 37, "介面转换", 17, 73},  {"egis", "egisforlabel", 40, "屏幕保护", 17, 73},
+        {"soft", "softforlabel", 42, "运行附件", 17, 73},    {"sys", "sysforlabel", 46, "系统设置", 17, 73},
         {"about", "aboutforlabel", 47, "关     于", 17, 73},
     };
     startTools();
@@ -150,7 +164,8 @@ TEST_F(ToolForms, PairsResetTheMembersThatAreNotShown)
     EXPECT_EQ(working(), designFile());
 
     runForm(&TForm6::N12Click, "htmmail");
-    EXPECT_EQ(sectionLines("mailforpic"), pictureLines(41, 84, pic("mail.jpg"), pic("mail.jpg"), "support@morphalux.net"));
+    EXPECT_EQ(sectionLines("mailforpic"),
+              pictureLines(41, 84, pic("mail.jpg"), pic("mail.jpg"), "support@morphalux.net"));
     EXPECT_EQ(sectionLines("htmforpic"), pictureLines(41, 84, pic("htm.jpg"), pic("htm.jpg"), "www.morphalux.net"));
     EXPECT_LT(working().indexOf("[mailforpic]"), working().indexOf("[htmforpic]"));
     EXPECT_EQ(armed(), "htmmailforpic");
@@ -220,9 +235,9 @@ TEST_F(ToolForms, WindowAdjustRowsTakeTheAdjust2ElementAlongWhileItIsMissing)
     runForm(&TForm6::N12Click, "form");
     EXPECT_EQ(sectionLines("formpic"), pictureLines(41, 84, pic("formpic.jpg"), pic("formpic.jpg")));
     EXPECT_EQ(sectionLines("seepic"),
-              QStringList({"top=0", "left=0", "height=41", "width=84", "picture=" + pic("seepic.jpg"), "picture2=" + pic("seepic.jpg"),
-                           "visible=false", "autosize=0", "transparent=0", "Stretch=0", "cursor=0", "sound=", "sound2=",
-                           "proportional=0"}));
+              QStringList({"top=0", "left=0", "height=41", "width=84", "picture=" + pic("seepic.jpg"),
+                           "picture2=" + pic("seepic.jpg"), "visible=false", "autosize=0", "transparent=0", "Stretch=0",
+                           "cursor=0", "sound=", "sound2=", "proportional=0"}));
     EXPECT_EQ(armed(), "formpic");
 
     runForm(&TForm6::N14Click, "form");

@@ -101,9 +101,14 @@ TEST_F(TutorialActions, OneClickPerformsOneStepAndShowsTheNext)
     EXPECT_EQ(shared().TutorialStep, 4);
     EXPECT_EQ(storedStep(), 4);
     EXPECT_EQ(Form49->caption(), "简易教程 - 功能控件图片");
-    expectKeys({{"minimizeforpic", "visible", "true"}, {"minimizeforpic", "left", "398"}, {"minimizeforpic", "top", "42"},
-                {"shellforpic", "visible", "true"}, {"shellforpic", "height", "41"}, {"shellforpic", "width", "84"},
-                {"closeforpic", "visible", "true"}, {"closeforpic", "left", "539"}});
+    expectKeys({{"minimizeforpic", "visible", "true"},
+                {"minimizeforpic", "left", "398"},
+                {"minimizeforpic", "top", "42"},
+                {"shellforpic", "visible", "true"},
+                {"shellforpic", "height", "41"},
+                {"shellforpic", "width", "84"},
+                {"closeforpic", "visible", "true"},
+                {"closeforpic", "left", "539"}});
     EXPECT_TRUE(Form3->Images[39]->visible());
     EXPECT_EQ(Form3->Images[45]->geometry(), QRect(439, 32, 84, 41));
     // Step 4 has not run: no hand cursor and no sample picture yet.
@@ -117,7 +122,9 @@ TEST_F(TutorialActions, AnElementAlreadyOnTheWindowIsNotPlacedAgain)
     Form3->Images[45]->setGeometry(5, 6, 84, 41);
     Form3->Images[45]->show();
     performStep();
-    expectKeys({{"shellforpic", "left", "5"}, {"shellforpic", "top", "6"}, {"minimizeforpic", "visible", "true"},
+    expectKeys({{"shellforpic", "left", "5"},
+                {"shellforpic", "top", "6"},
+                {"minimizeforpic", "visible", "true"},
                 {"closeforpic", "visible", "true"}});
     EXPECT_EQ(Form3->Images[45]->geometry(), QRect(5, 6, 84, 41));
     EXPECT_EQ(shared().TutorialStep, 4);
@@ -222,8 +229,10 @@ TEST_F(TutorialActions, AMissingSamplePictureEndsTheStepWhereItFailed)
     EXPECT_EQ(storedStep(), 4);
     // The minimise picture was done; the close picture got its cursor before its picture failed;
     // the interface-switch picture was not reached.
-    expectKeys({{"minimizeforpic", "picture", kSkins3 + "s1.jpg"}, {"minimizeforpic", "autosize", "1"},
-                {"closeforpic", "cursor", "-21"}, {"closeforpic", "picture", "<missing>"},
+    expectKeys({{"minimizeforpic", "picture", kSkins3 + "s1.jpg"},
+                {"minimizeforpic", "autosize", "1"},
+                {"closeforpic", "cursor", "-21"},
+                {"closeforpic", "picture", "<missing>"},
                 {"shellforpic", "cursor", "<missing>"}});
 }
 
@@ -246,8 +255,10 @@ TEST_F(TutorialActions, UndoAfterAStepReturnsToItsLastDialogsCopy)
     performStep();
     ASSERT_EQ(key("pages", "time"), "20");
     Form6->N17Click();
-    expectKeys({{"pageforpic", "visible", "true"}, {"pageforpic", "left", "<missing>"},
-                {"pageforpic", "picture", "<missing>"}, {"pages", "time", "<missing>"}});
+    expectKeys({{"pageforpic", "visible", "true"},
+                {"pageforpic", "left", "<missing>"},
+                {"pageforpic", "picture", "<missing>"},
+                {"pages", "time", "<missing>"}});
 }
 
 // The interface that step 5 names as the album's second interface is a finished interface of
@@ -302,18 +313,29 @@ TEST_P(TutorialStepKeys, WritesItsKeysAndSetsItsControls)
 
 const std::vector<StepCase> kStepCases = {
     {2,
-     {{"form3", "height", "486"}, {"form3", "width", "646"}, {"form3", "cango", "1"}, {"form3", "align", "auto"},
-      {"form3", "picture", "true"}, {"form3", "picline", kSkins3 + "1.jpg"}, {"form3shape", "visible", "false"}},
+     {{"form3", "height", "486"},
+      {"form3", "width", "646"},
+      {"form3", "cango", "1"},
+      {"form3", "align", "auto"},
+      {"form3", "picture", "true"},
+      {"form3", "picline", kSkins3 + "1.jpg"},
+      {"form3shape", "visible", "false"}},
      [] {
          EXPECT_EQ(Form3->size(), QSize(646, 486));
          EXPECT_FALSE(Form3->Shapes[1]->visible());
          EXPECT_FALSE(Form5->visible());
      }},
     {6,
-     {{"pagepic2", "visible", "true"}, {"pagepic2", "cursor", "-21"}, {"pagepic2", "transparent", "1"},
-      {"pagepic2", "picture", kSkins3 + "next22.bmp"}, {"pagepic2", "picture2", kSkins3 + "next2.bmp"},
-      {"pagepic2", "top", "37"}, {"pagepic2", "left", "148"}, {"pagepic2", "autosize", "1"},
-      {"pagepic4", "picture", kSkins3 + "next33.bmp"}, {"pagepic4", "left", "401"}},
+     {{"pagepic2", "visible", "true"},
+      {"pagepic2", "cursor", "-21"},
+      {"pagepic2", "transparent", "1"},
+      {"pagepic2", "picture", kSkins3 + "next22.bmp"},
+      {"pagepic2", "picture2", kSkins3 + "next2.bmp"},
+      {"pagepic2", "top", "37"},
+      {"pagepic2", "left", "148"},
+      {"pagepic2", "autosize", "1"},
+      {"pagepic4", "picture", kSkins3 + "next33.bmp"},
+      {"pagepic4", "left", "401"}},
      [] {
          const Image* previous = Form3->Images[41];
          EXPECT_TRUE(previous->visible());
@@ -323,21 +345,42 @@ const std::vector<StepCase> kStepCases = {
          EXPECT_EQ(previous->size(), previous->picture().size()) << "sized by its picture";
      }},
     {15,
-     {{"pageforpic", "visible", "true"}, {"pageforpic", "top", "39"}, {"pageforpic", "left", "537"},
-      {"pageforpic", "picture", kSkins3 + "page0.bmp"}, {"pageforpic", "autosize", "1"}, {"pages", "time", "20"},
-      {"pages", "page1", kSkins3 + "page1.bmp"}, {"pages", "page20", kSkins3 + "page20.bmp"}},
+     {{"pageforpic", "visible", "true"},
+      {"pageforpic", "top", "39"},
+      {"pageforpic", "left", "537"},
+      {"pageforpic", "picture", kSkins3 + "page0.bmp"},
+      {"pageforpic", "autosize", "1"},
+      {"pages", "time", "20"},
+      {"pages", "page1", kSkins3 + "page1.bmp"},
+      {"pages", "page20", kSkins3 + "page20.bmp"}},
      [] { EXPECT_TRUE(Form3->Images[56]->visible()); }},
     {18,
-     {{"form20", "down", "1"}, {"form20", "extent2", "51"}, {"form20", "appear2", "1"}, {"form20", "move2", "1"},
-      {"pic1", "visible", "true"}, {"pic1", "picture", kSkins3 + "2.jpg"}, {"pic1", "height", "66"},
-      {"pic1", "width", "646"}, {"pic1", "top", "471"}, {"pic1", "left", "0"}},
+     {{"form20", "down", "1"},
+      {"form20", "extent2", "51"},
+      {"form20", "appear2", "1"},
+      {"form20", "move2", "1"},
+      {"pic1", "visible", "true"},
+      {"pic1", "picture", kSkins3 + "2.jpg"},
+      {"pic1", "height", "66"},
+      {"pic1", "width", "646"},
+      {"pic1", "top", "471"},
+      {"pic1", "left", "0"}},
      [] { EXPECT_FALSE(Form3->Images[3]->visible()) << "shown at the next load"; }},
     {19,
-     {{"sysforbutton", "visible", "true"}, {"sysforbutton", "cursor", "-21"}, {"sysforbutton", "font.style.fsbold", "1"},
-      {"sysforbutton", "font.name", "MS Sans Serif"}, {"sysforbutton", "font.size", "10"}, {"sysforbutton", "flat", "1"},
-      {"sysforbutton", "caption", "系统设置"}, {"sysforbutton", "height", "28"}, {"sysforbutton", "width", "118"},
-      {"sysforbutton", "top", "492"}, {"sysforbutton", "left", "35"}, {"sysforbutton", "font.color", "16744576"},
-      {"closeforbutton", "caption", "退     出"}, {"closeforbutton", "left", "494"}},
+     {{"sysforbutton", "visible", "true"},
+      {"sysforbutton", "cursor", "-21"},
+      {"sysforbutton", "font.style.fsbold", "1"},
+      {"sysforbutton", "font.name", "MS Sans Serif"},
+      {"sysforbutton", "font.size", "10"},
+      {"sysforbutton", "flat", "1"},
+      {"sysforbutton", "caption", "系统设置"},
+      {"sysforbutton", "height", "28"},
+      {"sysforbutton", "width", "118"},
+      {"sysforbutton", "top", "492"},
+      {"sysforbutton", "left", "35"},
+      {"sysforbutton", "font.color", "16744576"},
+      {"closeforbutton", "caption", "退     出"},
+      {"closeforbutton", "left", "494"}},
      [] {
          const SpeedButton* exit = Form3->SpeedButtons[36];
          EXPECT_TRUE(exit->visible());
@@ -347,21 +390,34 @@ const std::vector<StepCase> kStepCases = {
          EXPECT_EQ(exit->geometry(), QRect(494, 492, 118, 28));
      }},
     {21,
-     {{"music", "visible", "true"}, {"music", "caption2", "启动音乐"}, {"music", "caption", "关闭音乐"},
-      {"music", "font.name", "MS Sans Serif"}, {"music", "font.style.fsbold", "<missing>"}, {"music", "top", "142"},
-      {"wav", "caption2", "启动提示音"}, {"ok", "caption", "确  定"}, {"ok", "font.color", "16711808"},
-      {"soft2", "left", "50"}, {"soft2", "width", "88"}},
+     {{"music", "visible", "true"},
+      {"music", "caption2", "启动音乐"},
+      {"music", "caption", "关闭音乐"},
+      {"music", "font.name", "MS Sans Serif"},
+      {"music", "font.style.fsbold", "<missing>"},
+      {"music", "top", "142"},
+      {"wav", "caption2", "启动提示音"},
+      {"ok", "caption", "确  定"},
+      {"ok", "font.color", "16711808"},
+      {"soft2", "left", "50"},
+      {"soft2", "width", "88"}},
      [] {
          EXPECT_TRUE(Form15->SpeedButton37->visible());
          EXPECT_EQ(Form15->SpeedButton37->caption(), "关闭音乐");
          EXPECT_EQ(Form15->SpeedButton1->cursorId(), cursors::HandPoint);
      }},
     {23,
-     {{"form1", "visible", "1"}, {"form1", "align", "auto"}, {"form1", "timer1", "5000"}, {"form1", "picture", "true"},
+     {{"form1", "visible", "1"},
+      {"form1", "align", "auto"},
+      {"form1", "timer1", "5000"},
+      {"form1", "picture", "true"},
       {"form1", "picline", kSkins3 + "open1.jpg"}},
      [] { EXPECT_FALSE(Form5->visible()); }},
     {25,
-     {{"song", "play", "yes"}, {"song", "how", "3"}, {"song", "song0", "\\sound\\1.mid"}, {"song", "song2", "\\sound\\3.mid"}},
+     {{"song", "play", "yes"},
+      {"song", "how", "3"},
+      {"song", "song0", "\\sound\\1.mid"},
+      {"song", "song2", "\\sound\\3.mid"}},
      [] { EXPECT_EQ(Form6->Label1->caption(), "2") << "the main window is designed again"; }},
 };
 

@@ -1,5 +1,5 @@
-#include "design/file_copy.h"
 #include "design/undo_state.h"
+#include "design/file_copy.h"
 #include "designer_fixture.h"
 
 #include "platform/handler_guard.h"
@@ -48,8 +48,9 @@ TEST_F(UndoStateFollowers, UndoCopyUndoAndRedoAnnounceTheState)
     startDesigner("[sys]\r\nkeep=false\r\n[sbutton1]\r\nvisible=true\r\n");
     QObject follower;
     QList<State> heard;
-    QObject::connect(&UndoState::instance(), &UndoState::changed, &follower,
-                     [&heard](bool canUndo, bool canRedo) { heard.append({canUndo, canRedo}); });
+    QObject::connect(&UndoState::instance(), &UndoState::changed, &follower, [&heard](bool canUndo, bool canRedo) {
+        heard.append({canUndo, canRedo});
+    });
 
     runGuarded([] { TakeUndoCopy(); });
     Form6->N17->click();

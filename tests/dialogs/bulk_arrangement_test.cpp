@@ -6,7 +6,8 @@ namespace {
 
 class BulkArrangement : public DialogsTest {
 protected:
-    static void arrange(int kind, const char* top, const char* left, const char* perRow, const char* gapY, const char* gapX)
+    static void arrange(int kind, const char* top, const char* left, const char* perRow, const char* gapY,
+                        const char* gapX)
     {
         Form24->ComboBox6->setItemIndex(kind);
         Form24->Edit6->setText(QLatin1String(top));
@@ -22,13 +23,18 @@ protected:
     {
         QString text;
         for (int n = 1; n <= count; ++n)
-            text += QStringLiteral("[%1%2]\r\nwidth=%3\r\nheight=%4\r\n").arg(QLatin1String(prefix)).arg(n).arg(width).arg(height);
+            text += QStringLiteral("[%1%2]\r\nwidth=%3\r\nheight=%4\r\n")
+                        .arg(QLatin1String(prefix))
+                        .arg(n)
+                        .arg(width)
+                        .arg(height);
         return text;
     }
 
     QPoint stored(const QString& section) const
     {
-        return {ini().readInteger(section, QStringLiteral("left"), -999), ini().readInteger(section, QStringLiteral("top"), -999)};
+        return {ini().readInteger(section, QStringLiteral("left"), -999),
+                ini().readInteger(section, QStringLiteral("top"), -999)};
     }
 };
 

@@ -156,15 +156,21 @@ TEST_F(BulkProperty, SwitchesAreSetOnTheComponentsAndWrittenEverywhere)
         const char* value;
         bool (*applied)(int n);
     } cases[] = {
-        {0, 3, false, "sbutton", "button", "cursor", "-21", [](int n) { return Form3->SpeedButtons[n]->cursorId() == cursors::HandPoint; }},
-        {0, 3, true, "sbutton", "button", "cursor", "0", [](int n) { return Form3->SpeedButtons[n]->cursorId() == cursors::Default; }},
+        {0, 3, false, "sbutton", "button", "cursor", "-21",
+         [](int n) { return Form3->SpeedButtons[n]->cursorId() == cursors::HandPoint; }},
+        {0, 3, true, "sbutton", "button", "cursor", "0",
+         [](int n) { return Form3->SpeedButtons[n]->cursorId() == cursors::Default; }},
         {0, 4, false, "sbutton", "button", "Flat", "1", [](int n) { return Form3->SpeedButtons[n]->flat(); }},
         {0, 4, true, "sbutton", "button", "Flat", "0", [](int n) { return !Form3->SpeedButtons[n]->flat(); }},
         {1, 2, false, "spicture", "picture", "AutoSize", "1", [](int n) { return Form3->Images[n + 7]->autoSize(); }},
-        {1, 3, false, "spicture", "picture", "proportional", "1", [](int n) { return Form3->Images[n + 7]->proportional(); }},
-        {1, 3, true, "spicture", "picture", "proportional", "0", [](int n) { return !Form3->Images[n + 7]->proportional(); }},
-        {1, 4, false, "spicture", "picture", "cursor", "-21", [](int n) { return Form3->Images[n + 7]->cursorId() == cursors::HandPoint; }},
-        {1, 5, true, "spicture", "picture", "Transparent", "0", [](int n) { return !Form3->Images[n + 7]->transparent(); }},
+        {1, 3, false, "spicture", "picture", "proportional", "1",
+         [](int n) { return Form3->Images[n + 7]->proportional(); }},
+        {1, 3, true, "spicture", "picture", "proportional", "0",
+         [](int n) { return !Form3->Images[n + 7]->proportional(); }},
+        {1, 4, false, "spicture", "picture", "cursor", "-21",
+         [](int n) { return Form3->Images[n + 7]->cursorId() == cursors::HandPoint; }},
+        {1, 5, true, "spicture", "picture", "Transparent", "0",
+         [](int n) { return !Form3->Images[n + 7]->transparent(); }},
         {2, 3, true, "slabel", "label", "AutoSize", "0", [](int n) { return !Form3->Labels[n]->autoSize(); }},
         {2, 5, false, "slabel", "label", "Transparent", "1", [](int n) { return Form3->Labels[n]->transparent(); }},
     };

@@ -102,7 +102,8 @@ TEST_F(BulkSettings, TheTypeFillsThePropertyListAndTheRowOffersTheOppositeValue)
     // Another type takes the choice away and disables "反值" whatever its tick.
     choose(Form24->ComboBox5, 0);
     choose(Form24->ComboBox4, 0);
-    EXPECT_EQ(Form24->ComboBox5->items(), QStringList({"字体设置", "点击字体", "点击音效", "手形鼠标", "透明", "删除"}));
+    EXPECT_EQ(Form24->ComboBox5->items(),
+              QStringList({"字体设置", "点击字体", "点击音效", "手形鼠标", "透明", "删除"}));
     EXPECT_FALSE(Form24->CheckBox1->isEnabled());
     choose(Form24->ComboBox5, 0);  // "字体设置"
     EXPECT_FALSE(Form24->CheckBox1->isEnabled());
@@ -125,8 +126,9 @@ TEST_F(BulkSettings, ChoosingAKindEnablesTheLabelsOfItsGroup)
     EXPECT_TRUE(Form24->Label3->isEnabled());
     EXPECT_FALSE(Form24->Label7->isEnabled());
     choose(Form24->ComboBox6, 0);
-    for (Label* label : {Form24->Label7, Form24->Label8, Form24->Label10, Form24->Label19, Form24->Label9, Form24->Label18,
-                         Form24->Label11, Form24->Label13, Form24->Label15, Form24->Label17, Form24->Label14, Form24->Label16})
+    for (Label* label :
+         {Form24->Label7, Form24->Label8, Form24->Label10, Form24->Label19, Form24->Label9, Form24->Label18,
+          Form24->Label11, Form24->Label13, Form24->Label15, Form24->Label17, Form24->Label14, Form24->Label16})
         EXPECT_TRUE(label->isEnabled()) << label->caption().toStdString();
 }
 

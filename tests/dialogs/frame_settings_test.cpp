@@ -49,8 +49,8 @@ TEST_F(FrameSettings, OkWritesAndAppliesTheFrameNamedByTheCaption)
     Form9->BitBtn3->click();
 
     const std::pair<const char*, const char*> keys[] = {
-        {"height", "30"}, {"width", "200"}, {"top", "40"}, {"left", "50"}, {"lcolor", "255"}, {"wcolor", "65280"},
-        {"size", "2"},    {"Shape", "5"},   {"mode", "13"}, {"style", "2"}, {"align", "4"},  {"visible", "true"},
+        {"height", "30"}, {"width", "200"}, {"top", "40"},  {"left", "50"}, {"lcolor", "255"}, {"wcolor", "65280"},
+        {"size", "2"},    {"Shape", "5"},   {"mode", "13"}, {"style", "2"}, {"align", "4"},    {"visible", "true"},
     };
     for (const auto& [name, value] : keys)
         EXPECT_EQ(key("shape3", QLatin1String(name)), QLatin1String(value)) << name;
@@ -75,9 +75,9 @@ TEST_F(FrameSettings, EveryPenModeRowDrawsWithTheOperationItNames)
     startDesign();
     showFrame(1, {0, 0, 65, 65});
     const Shape::PenMode named[] = {
-        Shape::Black, Shape::Copy, Shape::Mask, Shape::MaskNotPen, Shape::MaskPenNot, Shape::Merge,
-        Shape::MergeNotPen, Shape::MergePenNot, Shape::Nop, Shape::Not, Shape::NotCopy, Shape::NotMask,
-        Shape::NotMerge, Shape::NotXor, Shape::White, Shape::Xor,
+        Shape::Black,       Shape::Copy,        Shape::Mask,  Shape::MaskNotPen, Shape::MaskPenNot, Shape::Merge,
+        Shape::MergeNotPen, Shape::MergePenNot, Shape::Nop,   Shape::Not,        Shape::NotCopy,    Shape::NotMask,
+        Shape::NotMerge,    Shape::NotXor,      Shape::White, Shape::Xor,
     };
     for (int row = 0; row < 16; ++row) {
         SCOPED_TRACE(row);
@@ -242,10 +242,11 @@ TEST_F(FrameSettings, FramesAreDeletedFromTheHighestNumberDown)
     shared().CurrentElement = QStringLiteral("shape3");
     Form9->BitBtn1->click();
     EXPECT_EQ(ini().readSection(QStringLiteral("shape3")),
-              QStringList({"visible", "top", "left", "height", "width", "lcolor", "wcolor", "size", "Shape", "mode", "style", "align"}));
+              QStringList({"visible", "top", "left", "height", "width", "lcolor", "wcolor", "size", "Shape", "mode",
+                           "style", "align"}));
     const std::pair<const char*, const char*> reset[] = {
-        {"visible", "false"}, {"top", "10"}, {"height", "30"}, {"lcolor", "16777215"}, {"wcolor", "0"},
-        {"size", "1"}, {"Shape", "2"}, {"mode", "1"}, {"style", "6"}, {"align", "2"},
+        {"visible", "false"}, {"top", "10"},  {"height", "30"}, {"lcolor", "16777215"}, {"wcolor", "0"},
+        {"size", "1"},        {"Shape", "2"}, {"mode", "1"},    {"style", "6"},         {"align", "2"},
     };
     for (const auto& [name, value] : reset)
         EXPECT_EQ(key("shape3", QLatin1String(name)), QLatin1String(value)) << name;

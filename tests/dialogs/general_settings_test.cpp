@@ -41,8 +41,9 @@ QList<Target> allTargets()
     targets.append({"pagepic1", "pagepic1", Form3->Images[43]});
     run({"pagepic2", "pagepic3"}, image, 41);
     targets.append({"pagepic4", "pagepic4", Form3->Images[44]});
-    run({"shellforpic", "htmforpic", "mailforpic", "egisforpic", "wallforpic", "softforpic", "next1forpic", "next2forpic",
-         "captionpic", "allpic", "aboutforpic", "pageforpic", "sysforpic", "changeforpic", "rimforpic", "formpic", "seepic"},
+    run({"shellforpic", "htmforpic", "mailforpic", "egisforpic", "wallforpic", "softforpic", "next1forpic",
+         "next2forpic", "captionpic", "allpic", "aboutforpic", "pageforpic", "sysforpic", "changeforpic", "rimforpic",
+         "formpic", "seepic"},
         image, 45);
 
     range("Slabel%1", "slabel%1", 10, label);
@@ -51,8 +52,8 @@ QList<Target> allTargets()
     targets.append({"pagelabel1", "pagelabel1", Form3->Labels[35]});
     run({"pagelabel2", "pagelabel3"}, label, 33);
     targets.append({"pagelabel4", "pagelabel4", Form3->Labels[36]});
-    run({"shellforlabel", "htmforlabel", "mailforlabel", "egisforlabel", "wallforlabel", "softforlabel", "next1forlabel",
-         "next2forlabel", "pageforlabel", "sysforlabel", "aboutforlabel", "formlabel", "seelabel"},
+    run({"shellforlabel", "htmforlabel", "mailforlabel", "egisforlabel", "wallforlabel", "softforlabel",
+         "next1forlabel", "next2forlabel", "pageforlabel", "sysforlabel", "aboutforlabel", "formlabel", "seelabel"},
         label, 37);
     targets.append({"htmii", "htmii", Form14->Label38});
     targets.append({"mailii", "mailii", Form14->Label39});
@@ -67,7 +68,9 @@ QList<Target> allTargets()
          "aboutforbutton", "formbutton", "sysforbutton", "seebutton"},
         button, 35);
     targets.append({"ok", "ok", Form15->SpeedButton1});
-    run({"music", "wav", "lines", "ende", "soft2"}, [](int n) -> QWidget* { return Form15->findChild<QWidget*>(QStringLiteral("SpeedButton%1").arg(n)); }, 37);
+    run(
+        {"music", "wav", "lines", "ende", "soft2"},
+        [](int n) -> QWidget* { return Form15->findChild<QWidget*>(QStringLiteral("SpeedButton%1").arg(n)); }, 37);
     targets.append({"ok2", "ok2", Form14->SpeedButton1});
     targets.append({"标题栏设置：", "picforcaption", Form3->Images[38]});
     return targets;
@@ -108,8 +111,8 @@ TEST_F(GeneralSettings, ACaptionThatIsNoTargetNameOnlyTakesTheUndoCopyAndCloses)
     startDesign(QStringLiteral("[sbutton3]\r\ntop=1\r\n"));
     fill(40, 80, 10, 10);
     const QString before = working();
-    for (const char* caption : {"sbutton3", "pic1", "slabel1", "Label1", "button1", "pagebutton1", "PIC1", "picforcaption",
-                                "htmII", "Ok", "shape1", "memo", "picshell", ""}) {
+    for (const char* caption : {"sbutton3", "pic1", "slabel1", "Label1", "button1", "pagebutton1", "PIC1",
+                                "picforcaption", "htmII", "Ok", "shape1", "memo", "picshell", ""}) {
         SCOPED_TRACE(caption);
         forgetUndoCopy();
         Form4->setCaption(QString::fromUtf8(caption));
@@ -171,12 +174,9 @@ TEST_F(GeneralSettings, ATitleShowsItsWholeCaptionAndKeepsItsAutoSizeAndTranspar
         QString caption;
         bool fitted;  // the size is the caption's, not the entered 20 x 18
     } cases[] = {
-        {true, "Label5", longCaption, true},
-        {true, "Label5", "", true},
-        {true, longCaption, "短", true},
-        {false, "Label5", longCaption, true},
-        {false, longCaption, longCaption, false},
-        {false, "Label5", "短", false},
+        {true, "Label5", longCaption, true},      {true, "Label5", "", true},
+        {true, longCaption, "短", true},          {false, "Label5", longCaption, true},
+        {false, longCaption, longCaption, false}, {false, "Label5", "短", false},
     };
     startDesign();
     Label* title = Form3->Labels[15];

@@ -52,7 +52,8 @@ Contents contentsOf(const IniFile& ini)
 // A write as the reader should see it afterwards.
 void put(Contents& contents, const QString& section, const QString& key, const QString& value)
 {
-    auto s = std::find_if(contents.begin(), contents.end(), [&](const Section& c) { return sameName(c.name, section); });
+    auto s = std::find_if(contents.begin(), contents.end(),
+                          [&](const Section& c) { return sameName(c.name, section); });
     if (s == contents.end())
         s = contents.insert(contents.end(), Section{section, {}});
     for (auto& [k, v] : s->values) {
@@ -66,12 +67,9 @@ void put(Contents& contents, const QString& section, const QString& key, const Q
 
 // A value written, and what the reader gives back.
 const std::pair<const char*, const char*> kWrites[] = {
-    {"written", "written"},
-    {"  spaced out  ", "spaced out"},
-    {"\"quoted\"", "quoted"},
-    {"第一行\r\n第二行", "第一行"},
-    {"[图]", "[图]"},
-    {"", ""},
+    {"written", "written"},   {"  spaced out  ", "spaced out"},
+    {"\"quoted\"", "quoted"}, {"第一行\r\n第二行", "第一行"},
+    {"[图]", "[图]"},         {"", ""},
 };
 
 const QString kAddedSection = QStringLiteral("新的节");

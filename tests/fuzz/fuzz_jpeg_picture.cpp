@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         const QImage image = decodeJpeg(bytes, denominator);
         FUZZ_CHECK(full.isValid(), "a picture decoded whose header cannot be read");
-        const QSize expected((full.width() + denominator - 1) / denominator, (full.height() + denominator - 1) / denominator);
+        const QSize expected((full.width() + denominator - 1) / denominator,
+                             (full.height() + denominator - 1) / denominator);
         FUZZ_CHECK(image.size() == expected, "the picture's size is not the header's");
     } catch (const PlatformError&) {
     }

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Positions from the input, as a playing song would reach them.
     for (qsizetype i = 0; i + 4 <= bytes.size() && i < 64; i += 4) {
-        const qint64 position = qint64(quint32(uchar(bytes[i])) | quint32(uchar(bytes[i + 1])) << 8 |
-                                       quint32(uchar(bytes[i + 2])) << 16 | quint32(uchar(bytes[i + 3])) << 24);
+        const qint64 position = qint64(quint32(uchar(bytes[i])) | quint32(uchar(bytes[i + 1])) << 8
+                                       | quint32(uchar(bytes[i + 2])) << 16 | quint32(uchar(bytes[i + 3])) << 24);
         const int at = LyricsLineWithTag(lines, LyricsTag(position));
         FUZZ_CHECK(at >= -1 && at < lines.size(), "a line found outside the lyrics");
     }

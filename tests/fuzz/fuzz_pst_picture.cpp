@@ -9,8 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     try {
-        decodePstPicture(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)),
-                         975310);
+        decodePstPicture(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), 975310);
     } catch (const PlatformError&) {
     }
     return 0;

@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Small pictures keep each run fast; the limit itself is tested by the unit tests.
     options.maxPixels = 1 << 16;
     try {
-        decodePttPicture(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)),
-                         options);
+        decodePttPicture(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), options);
     } catch (const PlatformError&) {
     }
     return 0;

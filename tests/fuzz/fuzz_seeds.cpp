@@ -30,8 +30,8 @@ QImage picture(int w, int h)
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             seed = seed * 1103515245u + 12345u;
-            image.setPixel(x, y, (x / 4 + y / 4) % 3 == 0 ? qRgb(20, 40, 60)
-                                                          : qRgb(x * 9 % 256, y * 7 % 256, int(seed >> 24)));
+            image.setPixel(
+                x, y, (x / 4 + y / 4) % 3 == 0 ? qRgb(20, 40, 60) : qRgb(x * 9 % 256, y * 7 % 256, int(seed >> 24)));
         }
     }
     return image;
@@ -116,10 +116,7 @@ public:
             throw PlatformError(QStringLiteral("cannot write the seed %1/%2").arg(target, name));
     }
 
-    QString pathOf(const QString& target, const QString& name) const
-    {
-        return root_.filePath(target + u'/' + name);
-    }
+    QString pathOf(const QString& target, const QString& name) const { return root_.filePath(target + u'/' + name); }
 
     // A picture seed that the program's loader must read.
     void addPicture(const QString& target, const QString& name, const QByteArray& bytes)
@@ -183,9 +180,10 @@ void writeTextSeeds(Seeds& seeds)
               textBytes({QStringLiteral("第一行"), QString(), QStringLiteral("third line")}));
     seeds.add(QStringLiteral("text_page"), QStringLiteral("breaks.txt"), "a\rb\n\r\nc\x81\r");
 
-    seeds.add(QStringLiteral("lyrics"), QStringLiteral("song.lrc"),
-              textBytes({LyricsTag(0) + QStringLiteral("开始"), LyricsTag(61500) + LyricsTag(125000) + QStringLiteral("两次"),
-                               QStringLiteral("[00:01.50]小数点"), QStringLiteral("[00:02.75]"), QStringLiteral("没有标签")}));
+    seeds.add(
+        QStringLiteral("lyrics"), QStringLiteral("song.lrc"),
+        textBytes({LyricsTag(0) + QStringLiteral("开始"), LyricsTag(61500) + LyricsTag(125000) + QStringLiteral("两次"),
+                   QStringLiteral("[00:01.50]小数点"), QStringLiteral("[00:02.75]"), QStringLiteral("没有标签")}));
     seeds.add(QStringLiteral("lyrics"), QStringLiteral("tags_only.lrc"), "[00:00:00][01][02:]]]\n[99:99.99]\r");
 }
 
@@ -201,18 +199,32 @@ void writePictureSeeds(Seeds& seeds)
     seeds.addPicture(QStringLiteral("png_picture"), QStringLiteral("indexed.png"), imageBytes(indexed, "png"));
     seeds.addPicture(QStringLiteral("ico_picture"), QStringLiteral("icon.ico"), imageBytes(picture(16, 16), "ico"));
     seeds.addPicture(QStringLiteral("ico_picture"), QStringLiteral("alpha.ico"), imageBytes(alpha, "ico"));
-    seeds.addPicture(QStringLiteral("gif_picture"), QStringLiteral("still.gif"), gifBytes(3, 2, {{0, 1, 2, 3, 2, 1}}, 0));
+    seeds.addPicture(QStringLiteral("gif_picture"), QStringLiteral("still.gif"),
+                     gifBytes(3, 2, {{0, 1, 2, 3, 2, 1}}, 0));
     seeds.addPicture(QStringLiteral("gif_picture"), QStringLiteral("animated.gif"),
                      gifBytes(2, 2, {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 1, 1, 1}}, 20));
     seeds.addPicture(QStringLiteral("jpeg_picture"), QStringLiteral("small.jpg"), encodeJpeg(picture(19, 11), 90));
     seeds.addPicture(QStringLiteral("jpeg_picture"), QStringLiteral("low.jpg"), encodeJpeg(picture(40, 24), 10));
     // A camera's pictures: an EXIF block whose one tag is the orientation, in either byte order.
-    const QByteArray bigEndianSix("\xFF\xE1\x00\x22" "Exif\0\0" "MM\0\x2A\0\0\0\x08" "\0\x01"
-                                  "\x01\x12\0\x03\0\0\0\x01\0\x06\0\0" "\0\0\0\0", 36);
-    const QByteArray littleEndianFive("\xFF\xE1\x00\x22" "Exif\0\0" "II\x2A\0\x08\0\0\0" "\x01\0"
-                                      "\x12\x01\x03\0\x01\0\0\0\x05\0\0\0" "\0\0\0\0", 36);
+    const QByteArray bigEndianSix(
+        "\xFF\xE1\x00\x22"
+        "Exif\0\0"
+        "MM\0\x2A\0\0\0\x08"
+        "\0\x01"
+        "\x01\x12\0\x03\0\0\0\x01\0\x06\0\0"
+        "\0\0\0\0",
+        36);
+    const QByteArray littleEndianFive(
+        "\xFF\xE1\x00\x22"
+        "Exif\0\0"
+        "II\x2A\0\x08\0\0\0"
+        "\x01\0"
+        "\x12\x01\x03\0\x01\0\0\0\x05\0\0\0"
+        "\0\0\0\0",
+        36);
     const QByteArray camera = encodeJpeg(picture(32, 16), 90);
-    for (const auto& [name, exif] : {std::pair{"phone.jpg", bigEndianSix}, std::pair{"mirrored.jpg", littleEndianFive}}) {
+    for (const auto& [name, exif] :
+         {std::pair{"phone.jpg", bigEndianSix}, std::pair{"mirrored.jpg", littleEndianFive}}) {
         const QByteArray jpeg = camera.left(2) + exif + camera.mid(2);
         seeds.addPicture(QStringLiteral("jpeg_picture"), QLatin1String(name), jpeg);
         seeds.add(QStringLiteral("picture_exif"), QLatin1String(name), jpeg);
@@ -220,7 +232,11 @@ void writePictureSeeds(Seeds& seeds)
     // The same block in a PNG's EXIF chunk (whose check the orientation's reader does not read).
     const QByteArray png = imageBytes(picture(7, 3), "png");
     seeds.add(QStringLiteral("picture_exif"), QStringLiteral("phone.png"),
-              png.left(33) + QByteArray("\0\0\0\x1A" "eXIf", 8) + bigEndianSix.mid(10) + QByteArray(4, '\0') + png.mid(33));
+              png.left(33)
+                  + QByteArray("\0\0\0\x1A"
+                               "eXIf",
+                               8)
+                  + bigEndianSix.mid(10) + QByteArray(4, '\0') + png.mid(33));
 
     QImage white(1, 1, QImage::Format_RGB32);
     white.fill(Qt::white);

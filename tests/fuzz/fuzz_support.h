@@ -12,12 +12,12 @@
 
 // Ends the run as a crash when a property of a reader does not hold, so that libFuzzer keeps the
 // input that broke it.
-#define FUZZ_CHECK(condition, what)                                                   \
-    do {                                                                              \
-        if (!(condition)) {                                                           \
+#define FUZZ_CHECK(condition, what)                                                            \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
             std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", what, __FILE__, __LINE__); \
-            std::abort();                                                             \
-        }                                                                             \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (false)
 
 // The fuzzer's bytes, without a copy: valid for the run of one input.

@@ -72,7 +72,8 @@ TEST_F(DisplayCommands, AutoSizeOffGivesBackTheStoredSizeOrTheFamilysDefault)
         EXPECT_EQ(image(section)->size(), c.restored);
         EXPECT_EQ(key(section, QStringLiteral("autosize")), QStringLiteral("0"));
         // The stored size is only read.
-        EXPECT_EQ(key(section, QStringLiteral("width")), c.restored == QSize(90, 70) ? QStringLiteral("90") : QStringLiteral("<none>"));
+        EXPECT_EQ(key(section, QStringLiteral("width")),
+                  c.restored == QSize(90, 70) ? QStringLiteral("90") : QStringLiteral("<none>"));
     }
 }
 
@@ -83,10 +84,13 @@ TEST_F(DisplayCommands, ALoadedPictureShowsWholeWhenASwitchShowsItsNaturalSize)
     folder.writeBytes(QStringLiteral("\\pic\\photo.jpg"), encodeJpeg(photoPicture(QSize(200, 150)), 90));
     const QImage whole = decodeJpegFile(folder.filePath(QStringLiteral("\\pic\\photo.jpg")));
     for (const char* section : {"spicture1", "spicture2"})
-        writeKeys(QStringLiteral("[%1]\r\nvisible=true\r\nwidth=40\r\nheight=30\r\nStretch=1\r\npicture=\\pic\\photo.jpg\r\n")
-                      .arg(QLatin1String(section)));
+        writeKeys(
+            QStringLiteral("[%1]\r\nvisible=true\r\nwidth=40\r\nheight=30\r\nStretch=1\r\npicture=\\pic\\photo.jpg\r\n")
+                .arg(QLatin1String(section)));
     Form1->Button1Click();
-    auto shown = [](const QString& section) { return image(section)->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto shown = [](const QString& section) {
+        return image(section)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
 
     chooseFrom(false, QStringLiteral("spicture1"), Form3->N12);
     EXPECT_EQ(image(QStringLiteral("spicture1"))->size(), QSize(200, 150));

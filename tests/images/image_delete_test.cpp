@@ -11,8 +11,9 @@ protected:
     void SetUp() override
     {
         ImagesTest::SetUp();
-        for (const char* stored : {"\\DATA\\pic\\s3.jpg", "\\DATA\\pic\\pic.bmp", "\\DATA\\pic\\close1.bmp", "\\DATA\\pic\\change.jpg",
-                                   "\\DATA\\pic\\htm.jpg", "\\DATA\\pic\\formpic.jpg", "\\DATA\\pic\\5.jpg", "\\DATA\\pic\\20.jpg"})
+        for (const char* stored :
+             {"\\DATA\\pic\\s3.jpg", "\\DATA\\pic\\pic.bmp", "\\DATA\\pic\\close1.bmp", "\\DATA\\pic\\change.jpg",
+              "\\DATA\\pic\\htm.jpg", "\\DATA\\pic\\formpic.jpg", "\\DATA\\pic\\5.jpg", "\\DATA\\pic\\20.jpg"})
             writePicture(QLatin1String(stored), QSize(8, 8), kDefault);
         startCanvas();
     }
@@ -21,9 +22,10 @@ protected:
 
 TEST_F(ImageDelete, AMainImageGoesBackToItsFamilysDefaultsOnDiskAndOnTheWindow)
 {
-    writeKeys(QStringLiteral("[spicture3]\r\nvisible=true\r\ntop=60\r\nleft=100\r\nheight=70\r\nwidth=90\r\n"
-                             "picture=\\pic\\normal.bmp\r\npicture2=\\pic\\hover.bmp\r\nautosize=1\r\ntransparent=1\r\n"
-                             "Stretch=1\r\ncursor=-21\r\nsound=\\sound\\a.wav\r\nsound2=\\sound\\a.wav\r\nproportional=1\r\n"));
+    writeKeys(QStringLiteral(
+        "[spicture3]\r\nvisible=true\r\ntop=60\r\nleft=100\r\nheight=70\r\nwidth=90\r\n"
+        "picture=\\pic\\normal.bmp\r\npicture2=\\pic\\hover.bmp\r\nautosize=1\r\ntransparent=1\r\n"
+        "Stretch=1\r\ncursor=-21\r\nsound=\\sound\\a.wav\r\nsound2=\\sound\\a.wav\r\nproportional=1\r\n"));
     place(QStringLiteral("spicture3"), {100, 60});
     Image* main3 = image(QStringLiteral("spicture3"));
     main3->setCursorId(cursors::HandPoint);
@@ -37,8 +39,8 @@ TEST_F(ImageDelete, AMainImageGoesBackToItsFamilysDefaultsOnDiskAndOnTheWindow)
 
     EXPECT_EQ(keysOf(QStringLiteral("spicture3")),
               QStringList({"visible=false", "top=0", "left=0", "height=48", "width=48", "picture=\\DATA\\pic\\s3.jpg",
-                           "picture2=\\DATA\\pic\\s3.jpg", "autosize=0", "transparent=0", "Stretch=0", "cursor=0", "sound=",
-                           "sound2=", "proportional=0"}));
+                           "picture2=\\DATA\\pic\\s3.jpg", "autosize=0", "transparent=0", "Stretch=0", "cursor=0",
+                           "sound=", "sound2=", "proportional=0"}));
     EXPECT_FALSE(main3->visible());
     EXPECT_TRUE(shows(QStringLiteral("spicture3"), kDefault));
     EXPECT_EQ(main3->cursorId(), cursors::Default);
@@ -88,9 +90,10 @@ TEST_F(ImageDelete, NumberedFamiliesGoFromTheHighestNumberDown)
 
 TEST_F(ImageDelete, SectionsKeepWhatTheirFamilyDoesNotReset)
 {
-    writeKeys(QStringLiteral("[pic3]\r\nvisible=true\r\nproportional=1\r\n"
-                             "[changeforpic]\r\nvisible=true\r\ntime=3\r\ntimer=500\r\npage1=\\pic\\normal.bmp\r\n"
-                             "[closeforpic]\r\nvisible=true\r\n[htmforpic]\r\nvisible=true\r\nline=example.org\r\n"));
+    writeKeys(
+        QStringLiteral("[pic3]\r\nvisible=true\r\nproportional=1\r\n"
+                       "[changeforpic]\r\nvisible=true\r\ntime=3\r\ntimer=500\r\npage1=\\pic\\normal.bmp\r\n"
+                       "[closeforpic]\r\nvisible=true\r\n[htmforpic]\r\nvisible=true\r\nline=example.org\r\n"));
     writePicture(QStringLiteral("\\DATA\\pic\\pic.bmp"), QSize(8, 8), kDefault);
     place(QStringLiteral("pic3"));
     image(QStringLiteral("pic3"))->setProportional(true);
@@ -101,9 +104,9 @@ TEST_F(ImageDelete, SectionsKeepWhatTheirFamilyDoesNotReset)
         choose(QLatin1String(section), Form3->N23);
 
     // A decoration image has no cursor, sounds or hover picture, and keeps its scaling.
-    EXPECT_EQ(keysOf(QStringLiteral("pic3")), QStringList({"visible=false", "proportional=1", "top=0", "left=0", "height=48",
-                                                            "width=48", "picture=\\DATA\\pic\\pic.bmp", "autosize=0",
-                                                            "transparent=0", "Stretch=0"}));
+    EXPECT_EQ(keysOf(QStringLiteral("pic3")),
+              QStringList({"visible=false", "proportional=1", "top=0", "left=0", "height=48", "width=48",
+                           "picture=\\DATA\\pic\\pic.bmp", "autosize=0", "transparent=0", "Stretch=0"}));
     EXPECT_TRUE(image(QStringLiteral("pic3"))->proportional());
     // The slide show stops; its list stays, and there is no hover picture.
     EXPECT_FALSE(Form3->Timer2->enabled());
@@ -112,7 +115,8 @@ TEST_F(ImageDelete, SectionsKeepWhatTheirFamilyDoesNotReset)
     EXPECT_EQ(key(QStringLiteral("changeforpic"), QStringLiteral("page1")), QStringLiteral("\\pic\\normal.bmp"));
     EXPECT_EQ(key(QStringLiteral("changeforpic"), QStringLiteral("picture2")), QStringLiteral("<none>"));
     EXPECT_EQ(image(QStringLiteral("changeforpic"))->size(), QSize(84, 41));
-    EXPECT_EQ(key(QStringLiteral("closeforpic"), QStringLiteral("picture2")), QStringLiteral("\\DATA\\pic\\close2.bmp"));
+    EXPECT_EQ(key(QStringLiteral("closeforpic"), QStringLiteral("picture2")),
+              QStringLiteral("\\DATA\\pic\\close2.bmp"));
     EXPECT_EQ(image(QStringLiteral("closeforpic"))->size(), QSize(23, 23));
     EXPECT_EQ(key(QStringLiteral("htmforpic"), QStringLiteral("line")), defaultHomePage());
 }
@@ -125,8 +129,10 @@ TEST_F(ImageDelete, TheWindowAdjustPictureSwitchesTheAdjustmentOffWhenNoOtherFor
         place(QStringLiteral("formpic"));
         Form3->SpeedButtons[46]->setVisible(buttonShown);
         choose(QStringLiteral("formpic"), Form3->N23);
-        EXPECT_EQ(key(QStringLiteral("form20"), QStringLiteral("right")), buttonShown ? QStringLiteral("1") : QStringLiteral("0"));
-        EXPECT_EQ(key(QStringLiteral("form20"), QStringLiteral("down")), buttonShown ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(key(QStringLiteral("form20"), QStringLiteral("right")),
+                  buttonShown ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(key(QStringLiteral("form20"), QStringLiteral("down")),
+                  buttonShown ? QStringLiteral("1") : QStringLiteral("0"));
         EXPECT_EQ(key(QStringLiteral("formpic"), QStringLiteral("visible")), QStringLiteral("false"));
     }
 }

@@ -28,7 +28,10 @@ TEST_F(ImageDialogCommands, GeneralSettingsShowTheLiveSizeAndPlaceOfThePictureUn
         const char* section;
         const char* caption;
         int component;
-    } cases[] = {{"pic4", "Pic4", 6}, {"pagepic2", "pagepic2", 41}, {"rimforpic", "rimforpic", 59}, {"picture20", "picture20", 37}};
+    } cases[] = {{"pic4", "Pic4", 6},
+                 {"pagepic2", "pagepic2", 41},
+                 {"rimforpic", "rimforpic", 59},
+                 {"picture20", "picture20", 37}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         Form3->Images[c.component]->setBounds(11, 22, 33, 44);

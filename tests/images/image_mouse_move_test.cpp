@@ -33,7 +33,8 @@ TEST_F(ImageMouseMove, MainImageShowsItsHoverPictureOnlyWhenItDiffersFromItsDefa
         SCOPED_TRACE(c.hoverKey);
         ini().eraseSection(QStringLiteral("spicture3"));
         ini().eraseSection(QStringLiteral("spicture5"));
-        writeKeys(QStringLiteral("[spicture3]\r\npicture=\\pic\\normal.bmp\r\nsound2=\\sound\\a.wav\r\n") + QLatin1String(c.hoverKey)
+        writeKeys(QStringLiteral("[spicture3]\r\npicture=\\pic\\normal.bmp\r\nsound2=\\sound\\a.wav\r\n")
+                  + QLatin1String(c.hoverKey)
                   + QStringLiteral("[spicture5]\r\npicture=\\pic\\normal.bmp\r\npicture2=\\pic\\hover.bmp\r\n"));
         place(QStringLiteral("spicture3"));
         place(QStringLiteral("spicture5"));
@@ -55,9 +56,10 @@ TEST_F(ImageMouseMove, MainImageShowsItsHoverPictureOnlyWhenItDiffersFromItsDefa
 
 TEST_F(ImageMouseMove, HoverSoundPlaysOncePerArrivalFromTheBackground)
 {
-    startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n"
-                               "[spicture1]\r\nsound2=\\sound\\a.wav\r\n[picture2]\r\nsound2=\\sound\\a.wav\r\n"
-                               "[picture3]\r\nsound2=\\sound\\missing.wav\r\n"));
+    startCanvas(
+        QStringLiteral("[sys]\r\nkeep=false\r\n"
+                       "[spicture1]\r\nsound2=\\sound\\a.wav\r\n[picture2]\r\nsound2=\\sound\\a.wav\r\n"
+                       "[picture3]\r\nsound2=\\sound\\missing.wav\r\n"));
     for (const char* section : {"spicture1", "picture2", "picture3"})
         place(QLatin1String(section));
 
@@ -85,8 +87,9 @@ TEST_F(ImageMouseMove, HoverSoundPlaysOncePerArrivalFromTheBackground)
 
 TEST_F(ImageMouseMove, SubImagesShowHoverPicturesOnlyWhereTheInterfaceSwitchesThemOn)
 {
-    startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n[picture4]\r\npicture2=\\pic\\hover.bmp\r\n"
-                               "[spicture2]\r\npicture2=\\pic\\hover.bmp\r\n"));
+    startCanvas(
+        QStringLiteral("[sys]\r\nkeep=false\r\n[picture4]\r\npicture2=\\pic\\hover.bmp\r\n"
+                       "[spicture2]\r\npicture2=\\pic\\hover.bmp\r\n"));
     place(QStringLiteral("picture4"));
     place(QStringLiteral("spicture2"));
     moveOverBackground();
@@ -112,7 +115,8 @@ TEST_F(ImageMouseMove, SubImagesShowHoverPicturesOnlyWhereTheInterfaceSwitchesTh
 // the hover goes on without it, with its sound.
 TEST_F(ImageMouseMove, AHoverPictureThatIsNoPictureIsReportedOnceAndTheHoverGoesOn)
 {
-    startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n[spicture6]\r\npicture2=\\pic\\broken.jpg\r\nsound2=\\sound\\a.wav\r\n"));
+    startCanvas(QStringLiteral(
+        "[sys]\r\nkeep=false\r\n[spicture6]\r\npicture2=\\pic\\broken.jpg\r\nsound2=\\sound\\a.wav\r\n"));
     folder.writeText(QStringLiteral("\\pic\\broken.jpg"), QStringLiteral("no picture"));
     place(QStringLiteral("spicture6"));
     for (int arrival = 1; arrival <= 3; ++arrival) {
@@ -130,8 +134,9 @@ TEST_F(ImageMouseMove, AHoverPictureThatIsNoPictureIsReportedOnceAndTheHoverGoes
 
 TEST_F(ImageMouseMove, DesignMoveSelectsAndTicksTheMenuBeforeTheHoverLook)
 {
-    startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n"
-                               "[spicture2]\r\npicture=\\pic\\normal.bmp\r\npicture2=\\pic\\hover.bmp\r\nsound=\\sound\\a.wav\r\n"));
+    startCanvas(QStringLiteral(
+        "[sys]\r\nkeep=false\r\n"
+        "[spicture2]\r\npicture=\\pic\\normal.bmp\r\npicture2=\\pic\\hover.bmp\r\nsound=\\sound\\a.wav\r\n"));
     place(QStringLiteral("spicture2"), {100, 100});
     Form3->N7->setChecked(true);
     moveOverBackground();
@@ -161,8 +166,9 @@ TEST_F(ImageMouseMove, DesignMoveSelectsAndTicksTheMenuBeforeTheHoverLook)
 // only, which does not move there).
 TEST_F(ImageMouseMove, DecorationImagesDragTheAlbumWindowsOfAPlayedAlbum)
 {
-    startCanvas(QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncango=1\r\n[rimform]\r\ngo=1\r\n"
-                               "[form14]\r\nwecango=1\r\n[form15]\r\nwecango=1\r\n"));
+    startCanvas(
+        QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncango=1\r\n[rimform]\r\ngo=1\r\n"
+                       "[form14]\r\nwecango=1\r\n[form15]\r\nwecango=1\r\n"));
     place(QStringLiteral("pic2"), {10, 10});
     const struct {
         const char* keep;

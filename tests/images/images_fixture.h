@@ -64,7 +64,7 @@ protected:
     {
         const QColor c = colour(section);
         return c.isValid() && qAbs(c.red() - expected.red()) < 16 && qAbs(c.green() - expected.green()) < 16
-            && qAbs(c.blue() - expected.blue()) < 16;
+               && qAbs(c.blue() - expected.blue()) < 16;
     }
     int soundPlays() const { return int(mediaPlays().size()); }
 };

@@ -8,7 +8,10 @@ namespace {
 class MainImageClick : public ImagesTest {
 protected:
     static void clickMain(int n) { Form3->Images[7 + n]->click(); }
-    static QString fileOf(const std::unique_ptr<IniFile>& ini) { return ini ? ini->fileName() : QStringLiteral("<none>"); }
+    static QString fileOf(const std::unique_ptr<IniFile>& ini)
+    {
+        return ini ? ini->fileName() : QStringLiteral("<none>");
+    }
     QString programFile(const QString& stored) const { return Form1->Edit4->text() + stored; }
     static QString edits()
     {
@@ -84,8 +87,10 @@ TEST_F(MainImageClick, AssociationsAddTheButtonAndTitlePagesAndTheLastOneDecides
         EXPECT_EQ(edits(), QLatin1String(c.navigation));
         EXPECT_EQ(v.PagedButtonKind, QLatin1String(c.buttonKind));
         EXPECT_EQ(v.PagedTitleKind, QLatin1String(c.titleKind));
-        EXPECT_EQ(fileOf(v.ButtonPageIni), c.buttons ? programFile(QStringLiteral("\\data\\sbutton4.ini")) : QStringLiteral("<none>"));
-        EXPECT_EQ(fileOf(v.TitlePageIni), c.titles ? programFile(QStringLiteral("\\data\\slabel4.ini")) : QStringLiteral("<none>"));
+        EXPECT_EQ(fileOf(v.ButtonPageIni),
+                  c.buttons ? programFile(QStringLiteral("\\data\\sbutton4.ini")) : QStringLiteral("<none>"));
+        EXPECT_EQ(fileOf(v.TitlePageIni),
+                  c.titles ? programFile(QStringLiteral("\\data\\slabel4.ini")) : QStringLiteral("<none>"));
         EXPECT_EQ(v.ButtonPage, c.buttons ? 1 : 5);
         EXPECT_EQ(v.TitlePage, c.titles ? 1 : 5);
         // The sub images follow their own page set in every case.
@@ -102,8 +107,10 @@ TEST_F(MainImageClick, PlaysItsClickSoundShowsTheStartUpPictureAndClosesTheWindo
         bool sound, wallShown, aboutOpen, systemOpen;
     } cases[] = {
         {"", false, false, true, true},
-        {"[spicture2]\r\nsound=\\sound\\a.wav\r\n[wallforpic]\r\nvisible=true\r\n[form14]\r\nchecked=1\r\n", true, true, false, true},
-        {"[spicture2]\r\nsound=\\sound\\missing.wav\r\n[wallforpic]\r\nvisible=True\r\n[form15]\r\nchecked=1\r\n", false, false, true, false},
+        {"[spicture2]\r\nsound=\\sound\\a.wav\r\n[wallforpic]\r\nvisible=true\r\n[form14]\r\nchecked=1\r\n", true, true,
+         false, true},
+        {"[spicture2]\r\nsound=\\sound\\missing.wav\r\n[wallforpic]\r\nvisible=True\r\n[form15]\r\nchecked=1\r\n",
+         false, false, true, false},
         {"[form14]\r\nchecked=true\r\n[form15]\r\nchecked=0x1\r\n", false, false, true, false},
     };
     for (const auto& c : cases) {

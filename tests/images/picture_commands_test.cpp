@@ -38,7 +38,8 @@ TEST_F(PictureCommands, TickedPicksAFileOfTheProgramFolderAndShowsItAtOnce)
     EXPECT_TRUE(services->messages().isEmpty());
     EXPECT_TRUE(undoCopyTaken());
     const auto picker = services->callsOf(QStringLiteral("openFile")).value(0);
-    EXPECT_EQ(picker.args.value(1), QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*"));
+    EXPECT_EQ(picker.args.value(1),
+              QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*"));
     // The next pick starts without a file name, and no earlier pick reaches the save-file helper.
     EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
 }
@@ -135,7 +136,8 @@ TEST_F(PictureCommands, HoverPictureIsStoredWithoutChangingTheLookAndResetToItsO
         if (c.before)
             ini().writeString(section, QStringLiteral("picture2"), QLatin1String(c.before));
         chooseFrom(c.checkedBefore, section, Form3->N56);
-        EXPECT_EQ(key(section, QStringLiteral("picture2")), c.after ? QLatin1String(c.after) : QStringLiteral("<none>"));
+        EXPECT_EQ(key(section, QStringLiteral("picture2")),
+                  c.after ? QLatin1String(c.after) : QStringLiteral("<none>"));
     }
 }
 

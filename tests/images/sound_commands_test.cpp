@@ -37,7 +37,11 @@ TEST_F(SoundCommands, TheStoredSoundFollowsTheCheckStateAndWhatTheUserPicks)
         {false, "\\sound\\a.wav", OutsideNotCopied, "\\sound\\a.wav"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.checkedBefore).arg(QLatin1String(c.before ? c.before : "-")).arg(c.pick).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(c.checkedBefore)
+                         .arg(QLatin1String(c.before ? c.before : "-"))
+                         .arg(c.pick)
+                         .toStdString());
         ini().deleteKey(QStringLiteral("spicture2"), QStringLiteral("sound"));
         ini().deleteKey(QStringLiteral("form25"), QStringLiteral("checkbox6"));
         if (c.before)
@@ -65,7 +69,8 @@ TEST_F(SoundCommands, TheStoredSoundFollowsTheCheckStateAndWhatTheUserPicks)
         EXPECT_EQ(key(QStringLiteral("spicture2"), QStringLiteral("sound")), QLatin1String(c.after));
         // A sound given to the element switches the album's prompt sounds on at the start.
         const bool given = c.pick == Inside || c.pick == OutsideCopied;
-        EXPECT_EQ(key(QStringLiteral("form25"), QStringLiteral("checkbox6")), given ? QStringLiteral("1") : QStringLiteral("<none>"));
+        EXPECT_EQ(key(QStringLiteral("form25"), QStringLiteral("checkbox6")),
+                  given ? QStringLiteral("1") : QStringLiteral("<none>"));
         EXPECT_EQ(services->callsOf(QStringLiteral("openFile")).size(), c.pick == None ? 0 : 1);
         EXPECT_TRUE(Form3->OpenDialog1.fileName().isEmpty());
     }

@@ -16,7 +16,8 @@ protected:
         folder.writeText(QStringLiteral("\\data\\spicture2.ini"),
                          QStringLiteral("[picture5]\r\nline2=\\pic\\normal.bmp\r\nline1=\\pic\\missing.bmp\r\n"
                                         "[picture6]\r\nline2=\\pic\r\n"));
-        writeTextFile(folder.filePath(QStringLiteral("\\data\\2c200005.txt")), {QStringLiteral("第一行"), QStringLiteral("第二行")});
+        writeTextFile(folder.filePath(QStringLiteral("\\data\\2c200005.txt")),
+                      {QStringLiteral("第一行"), QStringLiteral("第二行")});
         SharedVariables& v = shared();
         v.PicturePageIni = std::make_unique<IniFile>(folder.filePath(QStringLiteral("\\data\\spicture2.ini")));
         v.PicturePage = 2;
@@ -74,7 +75,11 @@ TEST_F(SubImageClick, APlayedAlbumOpensTheLinkWithTheDesktopOnlyWhileBothSwitche
         {"连接开", "激活开", true, 7, 0, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QString::fromUtf8(c.links), QString::fromUtf8(c.ende)).arg(c.panel).arg(c.k).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
+                         .arg(QString::fromUtf8(c.links), QString::fromUtf8(c.ende))
+                         .arg(c.panel)
+                         .arg(c.k)
+                         .toStdString());
         Form15->SpeedButton39->setCaption(QString::fromUtf8(c.links));
         Form15->SpeedButton40->setCaption(QString::fromUtf8(c.ende));
         Form3->Panel1->setVisible(c.panel);
@@ -92,7 +97,8 @@ TEST_F(SubImageClick, APlayedAlbumOpensTheLinkWithTheDesktopOnlyWhileBothSwitche
     services->clear();
     clickSub(5);
     ASSERT_EQ(shellOpens(), 1);
-    EXPECT_EQ(services->callsOf(QStringLiteral("shellOpen"))[0].args.value(0), linkPath(QStringLiteral("\\pic\\normal.bmp")));
+    EXPECT_EQ(services->callsOf(QStringLiteral("shellOpen"))[0].args.value(0),
+              linkPath(QStringLiteral("\\pic\\normal.bmp")));
 }
 
 TEST_F(SubImageClick, AMissingSwitchCaptionAndAnEmptyButtonCaptionAgreeAndAFailedOpenIsSaid)

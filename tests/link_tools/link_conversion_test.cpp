@@ -84,7 +84,8 @@ TEST_F(LinkConversion, AMainImageGivesItsLinksOnly)
               "[label1]\r\npic5=\\e.jpg\r\nline1=\\a.jpg\r\nline2=\\b.jpg\r\n"
               "[label20]\r\nline2=\\t.jpg\r\n");
     convert("Spicture3", 4);
-    EXPECT_TRUE(folder.readText("\\data\\sbutton5.ini").startsWith("[button]\r\nfontpic=0\r\nline=2\r\n[button1]\r\npic5="));
+    EXPECT_TRUE(
+        folder.readText("\\data\\sbutton5.ini").startsWith("[button]\r\nfontpic=0\r\nline=2\r\n[button1]\r\npic5="));
 }
 
 // One kind to the same kind, a source without its page file and an empty page file have nothing

@@ -110,8 +110,9 @@ TEST_F(PictureLists, TheLoadStopsAtAMissingPictureAndSavingRemovesHigherKeys)
 {
     picture("\\pic\\1.bmp");
     picture("\\pic\\3.bmp");
-    startLinkTools("[sys]\r\nkeep=false\r\n[pages]\r\ntime=3\r\npage1=\\pic\\1.bmp\r\npage2=\\pic\\2.bmp\r\n"
-                   "page3=\\pic\\3.bmp\r\n");
+    startLinkTools(
+        "[sys]\r\nkeep=false\r\n[pages]\r\ntime=3\r\npage1=\\pic\\1.bmp\r\npage2=\\pic\\2.bmp\r\n"
+        "page3=\\pic\\3.bmp\r\n");
     open("pageforpic");
     load();
     EXPECT_EQ(Form21->ListBox1->items(), QStringList{"\\pic\\1.bmp"});
@@ -135,9 +136,10 @@ TEST_F(PictureLists, SavingNumbersTheExistingPicturesWithoutAGap)
 {
     for (const QString name : {"a", "b", "c", "d", "e"})
         picture("\\pic\\" + name + ".bmp");
-    startLinkTools("[sys]\r\nkeep=false\r\n[changeforpic]\r\nvisible=true\r\ntimer=500\r\ntime=5\r\n"
-                   "page1=\\pic\\a.bmp\r\npage2=\\pic\\b.bmp\r\npage3=\\pic\\c.bmp\r\npage4=\\pic\\d.bmp\r\n"
-                   "page5=\\pic\\e.bmp\r\nPAGE9=\\old.bmp\r\npages=kept\r\n");
+    startLinkTools(
+        "[sys]\r\nkeep=false\r\n[changeforpic]\r\nvisible=true\r\ntimer=500\r\ntime=5\r\n"
+        "page1=\\pic\\a.bmp\r\npage2=\\pic\\b.bmp\r\npage3=\\pic\\c.bmp\r\npage4=\\pic\\d.bmp\r\n"
+        "page5=\\pic\\e.bmp\r\nPAGE9=\\old.bmp\r\npages=kept\r\n");
     open("changeforpic");
     load();
     ASSERT_EQ(Form21->ListBox1->items().size(), 5);
@@ -146,8 +148,9 @@ TEST_F(PictureLists, SavingNumbersTheExistingPicturesWithoutAGap)
     QFile::remove(folder.filePath("\\pic\\b.bmp"));
     Form21->BitBtn2->click();
     save();
-    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[changeforpic]\r\nvisible=true\r\ntimer=500\r\ntime=3\r\n"
-                         "page1=\\pic\\a.bmp\r\npage2=\\pic\\c.bmp\r\npage3=\\pic\\d.bmp\r\npages=kept\r\n");
+    EXPECT_EQ(working(),
+              "[sys]\r\nkeep=false\r\n[changeforpic]\r\nvisible=true\r\ntimer=500\r\ntime=3\r\n"
+              "page1=\\pic\\a.bmp\r\npage2=\\pic\\c.bmp\r\npage3=\\pic\\d.bmp\r\npages=kept\r\n");
 }
 
 TEST_F(PictureLists, InsertedPicturesAreSavedOneKeyPerTick)
@@ -171,8 +174,9 @@ TEST_F(PictureLists, InsertedPicturesAreSavedOneKeyPerTick)
     EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[pages]\r\ntime=3\r\npage1=\\pic\\a.bmp\r\n");
     EXPECT_EQ(save(), 3);
     EXPECT_EQ(undoCopy(), before);
-    EXPECT_EQ(working(), "[sys]\r\nkeep=false\r\n[pages]\r\ntime=3\r\npage1=\\pic\\a.bmp\r\npage2=\\pic\\b.bmp\r\n"
-                         "page3=\\pic\\c.bmp\r\n");
+    EXPECT_EQ(working(),
+              "[sys]\r\nkeep=false\r\n[pages]\r\ntime=3\r\npage1=\\pic\\a.bmp\r\npage2=\\pic\\b.bmp\r\n"
+              "page3=\\pic\\c.bmp\r\n");
     EXPECT_FALSE(Form21->visible());
     EXPECT_EQ(Form21->Label5->caption(), "0");
 }
@@ -184,8 +188,9 @@ TEST_F(PictureLists, SelectDeleteAndClear)
     picture("\\pic\\a.bmp");
     picture("\\pic\\b.bmp", Qt::blue);
     picture("\\pic\\c.bmp");
-    startLinkTools("[sys]\r\nkeep=false\r\n[pages]\r\ntime=3\r\npage1=\\pic\\a.bmp\r\npage2=\\pic\\b.bmp\r\n"
-                   "page3=\\pic\\c.bmp\r\n");
+    startLinkTools(
+        "[sys]\r\nkeep=false\r\n[pages]\r\ntime=3\r\npage1=\\pic\\a.bmp\r\npage2=\\pic\\b.bmp\r\n"
+        "page3=\\pic\\c.bmp\r\n");
     open("pageforpic");
     load();
     EXPECT_FALSE(Form21->Button3->isEnabled());

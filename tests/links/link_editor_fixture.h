@@ -24,7 +24,10 @@ protected:
         Form8->activateForm();
     }
 
-    QString pageFile(const QString& name) const { return folder.readText(QStringLiteral("\\DATA\\") + name + QStringLiteral(".ini")); }
+    QString pageFile(const QString& name) const
+    {
+        return folder.readText(QStringLiteral("\\DATA\\") + name + QStringLiteral(".ini"));
+    }
     void writePageFile(const QString& name, const QString& text) const
     {
         folder.writeText(QStringLiteral("\\DATA\\") + name + QStringLiteral(".ini"), text);
@@ -39,9 +42,18 @@ protected:
             texts << box(row)->text();
         return texts;
     }
-    static QStringList captions() { return rowTexts([](int r) { return Form8->captionBox(r); }); }
-    static QStringList pictures() { return rowTexts([](int r) { return Form8->pictureBox(r); }); }
-    static QStringList links() { return rowTexts([](int r) { return Form8->linkBox(r); }); }
+    static QStringList captions()
+    {
+        return rowTexts([](int r) { return Form8->captionBox(r); });
+    }
+    static QStringList pictures()
+    {
+        return rowTexts([](int r) { return Form8->pictureBox(r); });
+    }
+    static QStringList links()
+    {
+        return rowTexts([](int r) { return Form8->linkBox(r); });
+    }
 
     // "prefix1" .. "prefix20", or the same text twenty times.
     static QStringList numbered(const QString& prefix)

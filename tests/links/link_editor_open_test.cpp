@@ -39,7 +39,8 @@ TEST_F(LinkEditorOpening, ElementWithoutPageFileGetsItsDefaults)
     } cases[] = {
         {"sbutton4", "Sbutton4", "sbutton", "b40000", "sbutton4", newButtonFile(), numbered("button")},
         {"slabel2", "Slabel2", "slabel", "l20000", "slabel2", "[label]\r\nfontpic=0\r\nline=0\r\n", twenty("")},
-        {"spicture10", "Spicture10", "spicture", "c100000", "spicture10", "[picture]\r\nfontpic=0\r\nline=0\r\n", twenty("")},
+        {"spicture10", "Spicture10", "spicture", "c100000", "spicture10", "[picture]\r\nfontpic=0\r\nline=0\r\n",
+         twenty("")},
     };
     startEditor();
     for (const auto& c : cases) {
@@ -75,7 +76,8 @@ TEST_F(LinkEditorOpening, PageOneOfAnExistingFileIsShownOnBothTabs)
 {
     startEditor();
     QString rows = rowSections("button", "font1", numbered("标题"));
-    rows.replace("font1=标题7\r\n", "font1=标题7\r\npic1=\\pic\\7.bmp\r\nline1=\\photo\\7.jpg\r\nline2=\\photo\\x.jpg\r\n");
+    rows.replace("font1=标题7\r\n",
+                 "font1=标题7\r\npic1=\\pic\\7.bmp\r\nline1=\\photo\\7.jpg\r\nline2=\\photo\\x.jpg\r\n");
     writePageFile("sbutton3", "[button]\r\nfontpic=2\r\nline=3\r\n" + rows);
     const QString before = pageFile("sbutton3");
     openLinkEditor("sbutton3");

@@ -94,11 +94,14 @@ TEST_F(LinkEditorPages, DeletingTheOnlyPageByKind)
         QString text;
         QString left;
     } cases[] = {
-        {"sbutton1", "sbutton1", "[button]\r\nfontpic=1\r\nline=1\r\n[button1]\r\nfont1=a\r\npic1=\\a.bmp\r\nline1=\\a.jpg\r\n",
+        {"sbutton1", "sbutton1",
+         "[button]\r\nfontpic=1\r\nline=1\r\n[button1]\r\nfont1=a\r\npic1=\\a.bmp\r\nline1=\\a.jpg\r\n",
          "[button]\r\nfontpic=0\r\nline=1\r\n[button1]\r\nline1=\\a.jpg\r\n"},
-        {"spicture1", "spicture1", "[picture]\r\nfontpic=1\r\nline=1\r\n[picture1]\r\nfont1=a\r\npic1=\\a.bmp\r\nline1=\\a.jpg\r\n",
+        {"spicture1", "spicture1",
+         "[picture]\r\nfontpic=1\r\nline=1\r\n[picture1]\r\nfont1=a\r\npic1=\\a.bmp\r\nline1=\\a.jpg\r\n",
          "[picture]\r\nfontpic=0\r\nline=1\r\n[picture1]\r\nfont1=a\r\nline1=\\a.jpg\r\n"},
-        {"slabel1", "slabel1", "[label]\r\nfontpic=1\r\nline=1\r\n[label1]\r\nfont1=a\r\npic1=\\a.bmp\r\nline1=\\a.jpg\r\n",
+        {"slabel1", "slabel1",
+         "[label]\r\nfontpic=1\r\nline=1\r\n[label1]\r\nfont1=a\r\npic1=\\a.bmp\r\nline1=\\a.jpg\r\n",
          "[label]\r\nfontpic=0\r\nline=1\r\n[label1]\r\npic1=\\a.bmp\r\nline1=\\a.jpg\r\n"},
     };
     startEditor();

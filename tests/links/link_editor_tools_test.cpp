@@ -30,7 +30,7 @@ QString withoutPages(QString text, const QStringList& stems, const QString& coun
 {
     for (const QString& stem : stems) {
         for (int page = 1; page <= 3; ++page) {
-            const QString value = stem == "font" ? QStringLiteral("f%1").arg(page)
+            const QString value = stem == "font"  ? QStringLiteral("f%1").arg(page)
                                   : stem == "pic" ? QStringLiteral("\\p%1.bmp").arg(page)
                                                   : QStringLiteral("\\l%1.jpg").arg(page);
             text.remove(QStringLiteral("%1%2=%3\r\n").arg(stem).arg(page).arg(value));

@@ -45,7 +45,8 @@ TEST(PageFile, MainElementsByTheirNames)
 // Names are compared exactly, case included: the section name is no target name and the reverse.
 TEST(PageFile, OtherNamesNameNoMainElement)
 {
-    for (const QString& name : QStringList{"Sbutton0", "Sbutton11", "Sbutton01", "SButton1", "sbutton1", "Spicture", "Slabel1 ", "连接设置窗体", ""})
+    for (const QString& name : QStringList{"Sbutton0", "Sbutton11", "Sbutton01", "SButton1", "sbutton1", "Spicture",
+                                           "Slabel1 ", "连接设置窗体", ""})
         EXPECT_FALSE(mainElementOfTargetName(name)) << name.toStdString();
     for (const QString& section : QStringList{"Sbutton1", "button1", "spicture11", "slabel0", "htm", "sbutton+1"})
         EXPECT_FALSE(mainElementOfSection(section)) << section.toStdString();

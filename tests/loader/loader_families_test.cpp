@@ -23,9 +23,9 @@ QString only(const QString& section, const QString& visible)
 // and keeps what its window description gave it.
 TEST_F(LoaderFamilies, VisibleOtherThanTrueLeavesEveryFamilyUntouched)
 {
-    const QStringList sections = {"sbutton1", "button3", "pagebutton1", "shell", "spicture1", "picture4", "pic2",
-                                  "picforcaption", "allpic", "changeforpic", "slabel1", "label5", "pagelabel2",
-                                  "shape1", "picshell", "memo"};
+    const QStringList sections = {"sbutton1",   "button3",       "pagebutton1", "shell",        "spicture1", "picture4",
+                                  "pic2",       "picforcaption", "allpic",      "changeforpic", "slabel1",   "label5",
+                                  "pagelabel2", "shape1",        "picshell",    "memo"};
     for (const QString& visible : {QStringLiteral("True"), QStringLiteral("1"), QString()}) {
         QString text;
         for (const QString& section : sections)
@@ -67,11 +67,12 @@ TEST_F(LoaderFamilies, ButtonWithOnlyVisibleTakesTheTemplateDefaults)
 TEST_F(LoaderFamilies, ButtonKeysReachTheButton)
 {
     writePicture("\\skin\\glyph.bmp", {20, 20}, Qt::red);
-    writeInterface("[sbutton2]\r\nvisible=true\r\ntop=12\r\nleft=34\r\nheight=30\r\nwidth=90\r\ncaption=首页\r\n"
-                   "ltems=0\r\nflat=1\r\ncursor=-21\r\npicture=\\skin\\glyph.bmp\r\nfont.charset=134\r\n"
-                   "font.color=255\r\nfont.height=-20\r\nfont.name=黑体\r\nfont.size=10\r\n"
-                   "font.style.fsbold=1\r\nfont.style.fsunderline=1\r\nfont.name2=楷体\r\nfont.style.fsitalic2=1\r\n"
-                   "[sbutton3]\r\nvisible=true\r\nltems=4\r\ncursor=65515\r\n");
+    writeInterface(
+        "[sbutton2]\r\nvisible=true\r\ntop=12\r\nleft=34\r\nheight=30\r\nwidth=90\r\ncaption=首页\r\n"
+        "ltems=0\r\nflat=1\r\ncursor=-21\r\npicture=\\skin\\glyph.bmp\r\nfont.charset=134\r\n"
+        "font.color=255\r\nfont.height=-20\r\nfont.name=黑体\r\nfont.size=10\r\n"
+        "font.style.fsbold=1\r\nfont.style.fsunderline=1\r\nfont.name2=楷体\r\nfont.style.fsitalic2=1\r\n"
+        "[sbutton3]\r\nvisible=true\r\nltems=4\r\ncursor=65515\r\n");
     load();
     SpeedButton* button = Form3->SpeedButtons[2];
     EXPECT_TRUE(button->visible());
@@ -101,8 +102,8 @@ TEST_F(LoaderFamilies, TitleWithOnlyVisibleTakesTheTemplateDefaults)
         Label* label;
         QSize size;
     };
-    for (const Case& c : {Case{Form3->Labels[1], {80, 40}}, Case{Form3->Labels[35], {50, 13}},
-                          Case{Form14->Label39, {80, 40}}}) {
+    for (const Case& c :
+         {Case{Form3->Labels[1], {80, 40}}, Case{Form3->Labels[35], {50, 13}}, Case{Form14->Label39, {80, 40}}}) {
         EXPECT_TRUE(c.label->visible()) << c.label->objectName().toStdString();
         EXPECT_EQ(c.label->geometry(), QRect(QPoint(0, 0), c.size)) << c.label->objectName().toStdString();
         EXPECT_EQ(c.label->caption(), "");
@@ -120,10 +121,11 @@ TEST_F(LoaderFamilies, TitleWithOnlyVisibleTakesTheTemplateDefaults)
 // titles and the about window's alike; a section without one leaves the label's colour.
 TEST_F(LoaderFamilies, TitleFontStylesOnlyAddAndItsColourIsApplied)
 {
-    writeInterface("[slabel2]\r\nvisible=true\r\nfont.style.fsbold=0\r\nfont.style.fsitalic=true\r\ncolor=255\r\n"
-                   "transparent=0\r\nfont.height=-20\r\nfont.size=12\r\n"
-                   "[slabel3]\r\nvisible=true\r\nfont.height=-20\r\n"
-                   "[htmii]\r\nvisible=true\r\ncolor=65280\r\n");
+    writeInterface(
+        "[slabel2]\r\nvisible=true\r\nfont.style.fsbold=0\r\nfont.style.fsitalic=true\r\ncolor=255\r\n"
+        "transparent=0\r\nfont.height=-20\r\nfont.size=12\r\n"
+        "[slabel3]\r\nvisible=true\r\nfont.height=-20\r\n"
+        "[htmii]\r\nvisible=true\r\ncolor=65280\r\n");
     createWindows();
     FontDef bold = Form3->Labels[2]->font();
     bold.bold = true;
@@ -136,7 +138,7 @@ TEST_F(LoaderFamilies, TitleFontStylesOnlyAddAndItsColourIsApplied)
     EXPECT_EQ(label->color(), 255);
     EXPECT_EQ(Form14->Label38->color(), 65280);
     EXPECT_EQ(Form3->Labels[3]->color(), colourBefore);
-    EXPECT_EQ(label->font().height, -16);  // 12 points
+    EXPECT_EQ(label->font().height, -16);           // 12 points
     EXPECT_EQ(Form3->Labels[3]->font().height, 0);  // no size: height 0, not -20
 }
 
@@ -151,7 +153,8 @@ TEST_F(LoaderFamilies, ImageWithOnlyVisibleTakesItsElementsDefaultSize)
         int image;
         QSize size;
     };
-    for (const Case& c : {Case{8, {48, 48}}, Case{3, {48, 48}}, Case{55, {84, 41}}, Case{38, {573, 30}}, Case{40, {48, 48}}}) {
+    for (const Case& c :
+         {Case{8, {48, 48}}, Case{3, {48, 48}}, Case{55, {84, 41}}, Case{38, {573, 30}}, Case{40, {48, 48}}}) {
         const Image* image = Form3->Images[c.image];
         EXPECT_TRUE(image->visible()) << c.image;
         EXPECT_EQ(image->geometry(), QRect(QPoint(0, 0), c.size)) << c.image;
@@ -212,12 +215,13 @@ TEST_F(LoaderFamilies, PictureBrowserAndTextBoxWithOnlyVisible)
 
 TEST_F(LoaderFamilies, TextBoxWordsAreComparedWithTheirCase)
 {
-    writeInterface("[memo]\r\nvisible=true\r\nBorderStyle=bsSingle\r\nScrollBars=vertical\r\nAlignment=center\r\n"
-                   "Bevelkind=Tile\r\nctl3d=0\r\ncolor=65280\r\nfont.style.fsitalic=1\r\nfont.size=9\r\n");
+    writeInterface(
+        "[memo]\r\nvisible=true\r\nBorderStyle=bsSingle\r\nScrollBars=vertical\r\nAlignment=center\r\n"
+        "Bevelkind=Tile\r\nctl3d=0\r\ncolor=65280\r\nfont.style.fsitalic=1\r\nfont.size=9\r\n");
     load();
     const Memo* memo = Form3->Memo1;
-    EXPECT_FALSE(memo->border());                        // only "bssingle" gives a border
-    EXPECT_EQ(memo->scrollBars(), Memo::NoScrollBars);   // "vertical" is no word: left as it was
+    EXPECT_FALSE(memo->border());                       // only "bssingle" gives a border
+    EXPECT_EQ(memo->scrollBars(), Memo::NoScrollBars);  // "vertical" is no word: left as it was
     EXPECT_EQ(memo->alignment(), Alignment::Center);
     EXPECT_EQ(memoBevelKind(memo), BevelKind::Tile);
     EXPECT_FALSE(memoCtl3D(memo));

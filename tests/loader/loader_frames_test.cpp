@@ -48,9 +48,10 @@ TEST_F(LoaderFrames, ListIndicesPickTheirEntries)
                            .arg(c.mode)
                            .arg(c.style));
         load();
-        for (const Shape* shape : {static_cast<const Shape*>(Form3->Shapes[3]), static_cast<const Shape*>(Form15->Shape1)}) {
+        for (const Shape* shape :
+             {static_cast<const Shape*>(Form3->Shapes[3]), static_cast<const Shape*>(Form15->Shape1)}) {
             const std::string name = shape->objectName().toStdString() + " case " + std::to_string(c.shape) + "/"
-                + std::to_string(c.mode) + "/" + std::to_string(c.style);
+                                     + std::to_string(c.mode) + "/" + std::to_string(c.style);
             EXPECT_EQ(shape->shape(), c.kind) << name;
             EXPECT_EQ(shape->penMode(), c.penMode) << name;
             EXPECT_EQ(shape->brushStyle(), c.brush) << name;
@@ -67,8 +68,8 @@ TEST_F(LoaderFrames, FrameGeometryColoursAndDocking)
         QRect geometry;
     };
     const Case cases[] = {
-        {2, QRect(30, 20, 100, 50)}, {4, QRect(0, 0, 640, 50)}, {0, QRect(0, 430, 640, 50)},
-        {1, QRect(0, 0, 100, 480)}, {3, QRect(540, 0, 100, 480)},
+        {2, QRect(30, 20, 100, 50)}, {4, QRect(0, 0, 640, 50)},    {0, QRect(0, 430, 640, 50)},
+        {1, QRect(0, 0, 100, 480)},  {3, QRect(540, 0, 100, 480)},
     };
     for (const Case& c : cases) {
         writeInterface(QStringLiteral("[shape5]\r\nvisible=true\r\nheight=50\r\nwidth=100\r\ntop=20\r\nleft=30\r\n"
@@ -91,8 +92,9 @@ TEST_F(LoaderFrames, BordersAreHiddenUnlessTheirSectionIsVisible)
 {
     createWindows();
     EXPECT_TRUE(Form14->Shape1->visible());
-    writeInterface("[form3shape]\r\nvisible=true\r\nlcolor=0\r\nwcolor=255\r\nsize=2\r\nstyle=1\r\nShape=2\r\n"
-                   "[form15shape]\r\nvisible=True\r\n");
+    writeInterface(
+        "[form3shape]\r\nvisible=true\r\nlcolor=0\r\nwcolor=255\r\nsize=2\r\nstyle=1\r\nShape=2\r\n"
+        "[form15shape]\r\nvisible=True\r\n");
     load();
     EXPECT_TRUE(Form3->Shapes[1]->visible());
     EXPECT_EQ(Form3->Shapes[1]->penColor(), 255);

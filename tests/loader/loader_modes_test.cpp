@@ -28,7 +28,7 @@ TEST_F(LoaderModes, SubElementsFollowTheModeRule)
     };
     const Case cases[] = {
         {"false", 0, true}, {"false", 12, true}, {nullptr, 0, true}, {"true", 0, false},
-        {"true", 12, true}, {"TRUE", 0, true},  {"True", 0, true},  {"1", 0, true},
+        {"true", 12, true}, {"TRUE", 0, true},   {"True", 0, true},  {"1", 0, true},
     };
     for (const Case& c : cases) {
         writeInterface(sysSection(c.keep ? QString::fromLatin1(c.keep) : QString())
@@ -56,8 +56,9 @@ TEST_F(LoaderModes, SubElementsFollowTheModeRule)
 
 TEST_F(LoaderModes, EnlargedWindowElementsShowInDesignModeOnly)
 {
-    const QString elements = "[seebutton]\r\nvisible=true\r\n[seepic]\r\nvisible=true\r\n[seelabel]\r\nvisible=true\r\n"
-                             "[formbutton]\r\nvisible=true\r\n[formpic]\r\nvisible=true\r\n[formlabel]\r\nvisible=true\r\n";
+    const QString elements =
+        "[seebutton]\r\nvisible=true\r\n[seepic]\r\nvisible=true\r\n[seelabel]\r\nvisible=true\r\n"
+        "[formbutton]\r\nvisible=true\r\n[formpic]\r\nvisible=true\r\n[formlabel]\r\nvisible=true\r\n";
     writeInterface(sysSection("true") + elements);
     load();
     EXPECT_FALSE(Form3->SpeedButtons[48]->visible());
@@ -113,15 +114,15 @@ TEST_F(LoaderModes, OpacityAppliesToTheSixAlbumWindowsInPlayModeOnly)
         int alpha;
     };
     const Case cases[] = {
-        {"true", "200", 200}, {"true", "300", 255}, {"true", nullptr, 255},
-        {"true", "255", 255}, {"true", "0", 0},
+        {"true", "200", 200}, {"true", "300", 255}, {"true", nullptr, 255}, {"true", "255", 255}, {"true", "0", 0},
     };
     for (const Case& c : cases) {
         writeInterface(sysSection(c.keep)
                        + (c.opacity ? QStringLiteral("[form25]\r\ncheckbox5=%1\r\n").arg(c.opacity) : QString()));
         load();
         for (Form* window : windows)
-            EXPECT_EQ(window->alphaBlendValue(), c.alpha) << window->objectName().toStdString() << " " << (c.opacity ? c.opacity : "-");
+            EXPECT_EQ(window->alphaBlendValue(), c.alpha)
+                << window->objectName().toStdString() << " " << (c.opacity ? c.opacity : "-");
     }
     // A design-mode run leaves the opacity the last run gave (0).
     writeInterface(sysSection("false") + "[form25]\r\ncheckbox5=200\r\n");
@@ -139,15 +140,11 @@ TEST_F(LoaderModes, StartupDurationInPlayModeOnly)
     };
     // A duration that is no time at all ends the start-up window at the first tick.
     const Case cases[] = {
-        {"true", "visible=1\r\ntimer1=8000\r\n", 8000},
-        {"true", "visible=1\r\n", 3000},
-        {"true", "visible=1\r\ntimer1=0\r\n", 1},
-        {"true", "visible=1\r\ntimer1=-500\r\n", 1},
-        {"true", "visible=1\r\ntimer1=soon\r\n", 1},
-        {"true", "visible=1\r\ntimer1=\r\n", 1},
+        {"true", "visible=1\r\ntimer1=8000\r\n", 8000},  {"true", "visible=1\r\n", 3000},
+        {"true", "visible=1\r\ntimer1=0\r\n", 1},        {"true", "visible=1\r\ntimer1=-500\r\n", 1},
+        {"true", "visible=1\r\ntimer1=soon\r\n", 1},     {"true", "visible=1\r\ntimer1=\r\n", 1},
         {"true", "visible=0\r\ntimer1=8000\r\n", 5000},  // the interval the start set stays
-        {"false", "visible=1\r\ntimer1=8000\r\n", 5000},
-        {"True", "visible=1\r\ntimer1=8000\r\n", 5000},
+        {"false", "visible=1\r\ntimer1=8000\r\n", 5000}, {"True", "visible=1\r\ntimer1=8000\r\n", 5000},
     };
     for (const Case& c : cases) {
         writeInterface(sysSection(c.keep) + "[form1]\r\n" + c.form1);

@@ -28,8 +28,9 @@ TEST_F(LoaderPictures, DamagedPictureInTheMiddleIsSkippedAndTheRestApplied)
     writeDamagedPicture("\\pic\\bad.jpg");
     writeDamagedPicture("\\pic\\bad.bmp");
     writePicture("\\pic\\end.png", {120, 90}, Qt::green);
-    QString text = "[sys]\r\nkeep=true\r\n[form25]\r\ndown=1\r\ncheckbox5=200\r\n[form1]\r\nvisible=1\r\ntimer1=5000\r\n"
-                   "[form5]\r\npicline=\\pic\\end.png\r\n";
+    QString text =
+        "[sys]\r\nkeep=true\r\n[form25]\r\ndown=1\r\ncheckbox5=200\r\n[form1]\r\nvisible=1\r\ntimer1=5000\r\n"
+        "[form5]\r\npicline=\\pic\\end.png\r\n";
     for (int k = 1; k <= 13; ++k) {
         const QString picture = k == 12 || k == 13 ? "\\pic\\bad.jpg" : QStringLiteral("\\pic\\%1.bmp").arg(k);
         text += imageSection(QStringLiteral("picture%1").arg(k), "autosize=1\r\npicture=" + picture + "\r\n");
@@ -72,7 +73,8 @@ TEST_F(LoaderPictures, DamagedPictureInTheMiddleIsSkippedAndTheRestApplied)
 TEST_F(LoaderPictures, EachPictureFileIsDecodedOncePerRun)
 {
     writePicture("\\pic\\same.jpg", {64, 48}, Qt::red);
-    writeInterface(imageSection("picture1", "picture=\\pic\\same.jpg\r\n") + imageSection("picture2", "picture=\\pic\\same.jpg\r\n")
+    writeInterface(imageSection("picture1", "picture=\\pic\\same.jpg\r\n")
+                   + imageSection("picture2", "picture=\\pic\\same.jpg\r\n")
                    + imageSection("pic1", "picture=\\pic\\same.jpg\r\n"));
     load();
     const qint64 key = Form3->Images[18]->picture().image().cacheKey();
@@ -119,7 +121,9 @@ TEST_F(LoaderPictures, ElementsShowTheWholePictureAsTheyLayItOut)
 
             const QRect seen = c.drawn.intersected(image->rect());
             const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(seen);
-            const QImage laidOut = scaled ? whole.scaled(c.drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : whole;
+            const QImage laidOut = scaled
+                                       ? whole.scaled(c.drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       : whole;
             const QImage expected = laidOut.copy(seen.translated(-c.drawn.topLeft()));
             if (scaled) {
                 const PictureDifference difference = pictureDifference(shown, expected);
@@ -142,11 +146,13 @@ TEST_F(LoaderPictures, AutoSizeLeftOnShowsTheNewPictureWhole)
     folder.writeBytes("\\pic\\photo.jpg", encodeJpeg(photoPicture({320, 240}), 90));
     writeInterface(imageSection("spicture4", "autosize=1\r\npicture=\\pic\\a.bmp\r\n"));
     load();
-    writeInterface(imageSection("spicture4", "autosize=0\r\nwidth=40\r\nheight=30\r\nStretch=1\r\npicture=\\pic\\photo.jpg\r\n"));
+    writeInterface(
+        imageSection("spicture4", "autosize=0\r\nwidth=40\r\nheight=30\r\nStretch=1\r\npicture=\\pic\\photo.jpg\r\n"));
     load();
     Image* image = Form3->Images[11];
     EXPECT_EQ(image->size(), QSize(320, 240));
-    EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32), decodeJpegFile(folder.filePath("\\pic\\photo.jpg")));
+    EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              decodeJpegFile(folder.filePath("\\pic\\photo.jpg")));
 }
 
 // A picture that cannot be decoded is reported as a whole decode of it reports it, once, in the
@@ -160,10 +166,11 @@ TEST_F(LoaderPictures, UndecodablePicturesAreReportedAsAWholeDecodeReportsThem)
     folder.writeBytes("\\pic\\photo.xyz", photo);
     const QString stretched = "width=40\r\nheight=30\r\nStretch=1\r\n";
     const QString sections = imageSection("spicture1", "picture=\\pic\\photo.xyz\r\n")
-        + imageSection("spicture2", stretched + "picture=\\pic\\bad.jpg\r\n")
-        + imageSection("spicture3", stretched + "picture=\\pic\\cut.jpg\r\n")
-        + imageSection("picture5", stretched + "picture=\\pic\\cut.jpg\r\n")
-        + imageSection("picture6", "picture=\\pic\\bad.jpg\r\n") + imageSection("allpic", stretched + "picture=\\pic\\bad.png\r\n");
+                             + imageSection("spicture2", stretched + "picture=\\pic\\bad.jpg\r\n")
+                             + imageSection("spicture3", stretched + "picture=\\pic\\cut.jpg\r\n")
+                             + imageSection("picture5", stretched + "picture=\\pic\\cut.jpg\r\n")
+                             + imageSection("picture6", "picture=\\pic\\bad.jpg\r\n")
+                             + imageSection("allpic", stretched + "picture=\\pic\\bad.png\r\n");
     for (const char* keep : {"false", "true"}) {
         SCOPED_TRACE(keep);
         services->clear();
@@ -194,20 +201,21 @@ TEST_F(LoaderPictures, ImageVariants)
     writePicture("\\pic\\a.bmp", {30, 20}, Qt::red);
     writePicture("\\pic\\b.JPG", {40, 25}, Qt::blue);
     folder.writeBytes("\\pic\\folder.bmp\\x", "");
-    writeInterface(imageSection("allpic", "transparent=1\r\nwidth=100\r\nheight=100\r\npicture=\\pic\\a.bmp\r\n")
-                   + imageSection("captionpic", "transparent=1\r\nstretch=1\r\n")
-                   + imageSection("changeforpic", "time=2\r\npicture=\\pic\\a.bmp\r\npage1=\\pic\\missing.bmp\r\ntimer=0\r\n")
-                   + imageSection("rimforpic", "picture=\\pic\\b.JPG\r\n")
-                   + imageSection("pageforpic", "picture=\\pic\\folder.bmp\r\n")
-                   + imageSection("picforcaption", "align=altop\r\nwidth=100\r\nStretch=1\r\n")
-                   + imageSection("pic2", "align=altop\r\n"));
+    writeInterface(
+        imageSection("allpic", "transparent=1\r\nwidth=100\r\nheight=100\r\npicture=\\pic\\a.bmp\r\n")
+        + imageSection("captionpic", "transparent=1\r\nstretch=1\r\n")
+        + imageSection("changeforpic", "time=2\r\npicture=\\pic\\a.bmp\r\npage1=\\pic\\missing.bmp\r\ntimer=0\r\n")
+        + imageSection("rimforpic", "picture=\\pic\\b.JPG\r\n")
+        + imageSection("pageforpic", "picture=\\pic\\folder.bmp\r\n")
+        + imageSection("picforcaption", "align=altop\r\nwidth=100\r\nStretch=1\r\n")
+        + imageSection("pic2", "align=altop\r\n"));
     createWindows();
     Form3->resize(640, 480);
     Form3->Images[54]->setTransparent(true);
     load();
     const Image* shared = Form3->Images[54];
-    EXPECT_TRUE(shared->center());        // "transparent" is the shared image's centring
-    EXPECT_TRUE(shared->transparent());   // and its transparency is left alone
+    EXPECT_TRUE(shared->center());       // "transparent" is the shared image's centring
+    EXPECT_TRUE(shared->transparent());  // and its transparency is left alone
     EXPECT_EQ(shared->destRect(), QRect(35, 40, 30, 20));
     EXPECT_TRUE(Form3->Images[53]->transparent());
     EXPECT_TRUE(Form3->Images[53]->stretch());  // "stretch" is the same key as "Stretch"
@@ -252,11 +260,13 @@ TEST_F(LoaderPictures, GlyphsAreBitmapsAndOnlyAnExistingFileChangesThem)
     writePicture("\\pic\\real.png", {16, 16}, Qt::red);
     folder.writeBytes("\\pic\\png-in-disguise.bmp", folder.readBytes("\\pic\\real.png"));
     folder.writeBytes("\\pic\\empty.bmp", QByteArray());
-    writeInterface("[sbutton1]\r\nvisible=true\r\npicture=\\pic\\g.bmp\r\n[sbutton2]\r\nvisible=true\r\npicture=\\pic\\g.bmp\r\n"
-                   "[sbutton3]\r\nvisible=true\r\npicture=\\pic\\g.bmp\r\n");
+    writeInterface(
+        "[sbutton1]\r\nvisible=true\r\npicture=\\pic\\g.bmp\r\n[sbutton2]\r\nvisible=true\r\npicture=\\pic\\g.bmp\r\n"
+        "[sbutton3]\r\nvisible=true\r\npicture=\\pic\\g.bmp\r\n");
     load();
-    writeInterface("[sbutton1]\r\nvisible=true\r\npicture=false\r\n[sbutton2]\r\nvisible=true\r\npicture=\\pic\\empty.bmp\r\n"
-                   "[sbutton3]\r\nvisible=true\r\npicture=\\pic\\png-in-disguise.bmp\r\n");
+    writeInterface(
+        "[sbutton1]\r\nvisible=true\r\npicture=false\r\n[sbutton2]\r\nvisible=true\r\npicture=\\pic\\empty.bmp\r\n"
+        "[sbutton3]\r\nvisible=true\r\npicture=\\pic\\png-in-disguise.bmp\r\n");
     load();
     EXPECT_EQ(Form3->SpeedButtons[1]->glyph().size(), QSize(16, 16));  // "false": unchanged
     EXPECT_TRUE(Form3->SpeedButtons[2]->glyph().isNull());             // an empty file: no glyph

@@ -12,8 +12,10 @@ using LoaderSwitches = LoaderTest;
 QString switchSections(const QString& musicVisible = "true")
 {
     QString text;
-    const QList<QStringList> switches = {{"music", "关闭音乐", "启动音乐"}, {"wav", "关闭提示音", "启动提示音"},
-                                         {"lines", "关闭连接", "启动连接"}, {"ende", "非自动激活", "自动激活"}};
+    const QList<QStringList> switches = {{"music", "关闭音乐", "启动音乐"},
+                                         {"wav", "关闭提示音", "启动提示音"},
+                                         {"lines", "关闭连接", "启动连接"},
+                                         {"ende", "非自动激活", "自动激活"}};
     for (const QStringList& s : switches) {
         text += QStringLiteral("[%1]\r\ncaption=%2\r\ncaption2=%3\r\ntop=5\r\nleft=7\r\n").arg(s[0], s[1], s[2]);
         const QString visible = s[0] == "music" ? musicVisible : QStringLiteral("true");
@@ -31,11 +33,12 @@ TEST_F(LoaderSwitches, PlayModeWithoutSettingsElementSetsOnlyTheStartCaptions)
     writeInterface("[sys]\r\nkeep=true\r\n[form25]\r\ncheckbox9=0\r\ncheckbox6=0\r\ncheckbox7=1\r\ncheckbox4=1\r\n"
                    + switchSections());
     load();
-    EXPECT_EQ(Form15->SpeedButton37->caption(), "关闭音乐");   // "caption": on, whatever "checkbox9"
+    EXPECT_EQ(Form15->SpeedButton37->caption(), "关闭音乐");    // "caption": on, whatever "checkbox9"
     EXPECT_EQ(Form15->SpeedButton38->caption(), "关闭提示音");  // "caption": on, whatever "checkbox6"
     EXPECT_EQ(Form15->SpeedButton39->caption(), "关闭连接");    // "checkbox7" on
     EXPECT_EQ(Form15->SpeedButton40->caption(), "自动激活");    // "checkbox8" off
-    for (SpeedButton* s : {Form15->SpeedButton37, Form15->SpeedButton38, Form15->SpeedButton39, Form15->SpeedButton40}) {
+    for (SpeedButton* s :
+         {Form15->SpeedButton37, Form15->SpeedButton38, Form15->SpeedButton39, Form15->SpeedButton40}) {
         EXPECT_FALSE(s->visible());
         EXPECT_EQ(s->pos(), QPoint(0, 0));
     }
@@ -49,10 +52,8 @@ TEST_F(LoaderSwitches, VisibleSwitchInPlayModeTakesTheRememberedState)
         const char* caption;
     };
     const Case cases[] = {
-        {"checkbox4=1\r\ncheckbox9=1\r\n", 1, "启动音乐"},
-        {"checkbox4=1\r\ncheckbox9=1\r\n", 0, "关闭音乐"},
-        {"checkbox4=1\r\ncheckbox9=1\r\n", -1, "关闭音乐"},
-        {"checkbox4=0\r\ncheckbox9=1\r\n", 1, "关闭音乐"},
+        {"checkbox4=1\r\ncheckbox9=1\r\n", 1, "启动音乐"},  {"checkbox4=1\r\ncheckbox9=1\r\n", 0, "关闭音乐"},
+        {"checkbox4=1\r\ncheckbox9=1\r\n", -1, "关闭音乐"}, {"checkbox4=0\r\ncheckbox9=1\r\n", 1, "关闭音乐"},
         {"checkbox4=1\r\ncheckbox9=0\r\n", -1, "启动音乐"},
     };
     for (const Case& c : cases) {
@@ -103,9 +104,10 @@ TEST_F(LoaderSwitches, DesignModeShowsTheCaptionOfVisibleSwitches)
 
 TEST_F(LoaderSwitches, AboutAndSettingsControls)
 {
-    writeInterface("[sys]\r\nkeep=true\r\n[ok]\r\nvisible=true\r\ncaption=好\r\ntop=3\r\n[ok2]\r\nvisible=true\r\n"
-                   "caption=知道了\r\n[soft2]\r\nvisible=false\r\n[htmii]\r\nvisible=true\r\ncaption=主页\r\n"
-                   "color=255\r\nwidth=60\r\nheight=20\r\n[mailii]\r\nvisible=1\r\n");
+    writeInterface(
+        "[sys]\r\nkeep=true\r\n[ok]\r\nvisible=true\r\ncaption=好\r\ntop=3\r\n[ok2]\r\nvisible=true\r\n"
+        "caption=知道了\r\n[soft2]\r\nvisible=false\r\n[htmii]\r\nvisible=true\r\ncaption=主页\r\n"
+        "color=255\r\nwidth=60\r\nheight=20\r\n[mailii]\r\nvisible=1\r\n");
     load();
     EXPECT_TRUE(Form15->SpeedButton1->visible());
     EXPECT_EQ(Form15->SpeedButton1->caption(), "好");

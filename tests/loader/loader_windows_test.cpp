@@ -54,8 +54,9 @@ TEST_F(LoaderWindows, WindowPicturesAndColours)
 {
     writePicture("\\pic\\sys.bmp", {50, 40}, Qt::red);
     writePicture("\\pic\\about.bmp", {60, 30}, Qt::blue);
-    writeInterface("[form15]\r\npicture=true\r\npicline=\\pic\\sys.bmp\r\nproportional=1\r\ncolor=255\r\n"
-                   "[form14]\r\npicline=\\pic\\about.bmp\r\ncolor=65280\r\n");
+    writeInterface(
+        "[form15]\r\npicture=true\r\npicline=\\pic\\sys.bmp\r\nproportional=1\r\ncolor=255\r\n"
+        "[form14]\r\npicline=\\pic\\about.bmp\r\ncolor=65280\r\n");
     load();
     EXPECT_TRUE(Form15->Image1->visible());
     EXPECT_EQ(Form15->Image1->picture().size(), QSize(50, 40));
@@ -132,7 +133,7 @@ TEST_F(LoaderWindows, SpriteWindowIsPlacedSizedAndCut)
     QImage sprite(40, 30, QImage::Format_RGB32);
     sprite.fill(Qt::magenta);
     QPainter(&sprite).fillRect(QRect(10, 5, 20, 25), Qt::yellow);  // reaches the last row
-    sprite.setPixel(0, 29, qRgb(0, 0, 0));                          // one pixel of the last row
+    sprite.setPixel(0, 29, qRgb(0, 0, 0));                         // one pixel of the last row
     folder.writeBytes("\\pic\\sprite.bmp", [&] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -140,7 +141,8 @@ TEST_F(LoaderWindows, SpriteWindowIsPlacedSizedAndCut)
         sprite.save(&buffer, "BMP");
         return bytes;
     }());
-    writeInterface("[rimform]\r\nvisible=true\r\n[move]\r\npic0=\\pic\\sprite.bmp\r\nmove0.top=-20\r\nmove0.left=30\r\n");
+    writeInterface(
+        "[rimform]\r\nvisible=true\r\n[move]\r\npic0=\\pic\\sprite.bmp\r\nmove0.top=-20\r\nmove0.left=30\r\n");
     createWindows();
     Form3->move(200, 100);
     Form29->Edit1->setText("pallimore");
@@ -182,8 +184,9 @@ TEST_F(LoaderWindows, SharedTextAndDesignerColours)
 TEST_F(LoaderWindows, CdAlbumRereadsCdromOfEveryInterface)
 {
     writeInterface("[sys]\r\ncdrom=1\r\nkeep=true\r\n");
-    folder.writeText("\\skin2.dat", "[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=二\r\n"
-                                    "[spicture1]\r\nvisible=true\r\npicture=\\pic\\one.bmp\r\n");
+    folder.writeText("\\skin2.dat",
+                     "[sys]\r\nkeep=true\r\n[sbutton1]\r\nvisible=true\r\ncaption=二\r\n"
+                     "[spicture1]\r\nvisible=true\r\npicture=\\pic\\one.bmp\r\n");
     writePicture("\\pic\\one.bmp", {30, 20}, Qt::red);
     createWindows();
     ASSERT_EQ(shared().CdAlbumFlag, 1);

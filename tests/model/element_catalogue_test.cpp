@@ -101,9 +101,11 @@ TEST(ElementCatalogue, FunctionFormsOfOneNumberBelongTogether)
         SCOPED_TRACE(buttons[i]->section.toStdString());
         QString stem = buttons[i]->section;
         stem.remove(QRegularExpression(QStringLiteral("(for)?button$")));
-        EXPECT_TRUE(pictures[i]->section == stem + QStringLiteral("forpic") || pictures[i]->section == stem + QStringLiteral("pic"))
+        EXPECT_TRUE(pictures[i]->section == stem + QStringLiteral("forpic")
+                    || pictures[i]->section == stem + QStringLiteral("pic"))
             << pictures[i]->section.toStdString();
-        EXPECT_TRUE(titles[i]->section == stem + QStringLiteral("forlabel") || titles[i]->section == stem + QStringLiteral("label"))
+        EXPECT_TRUE(titles[i]->section == stem + QStringLiteral("forlabel")
+                    || titles[i]->section == stem + QStringLiteral("label"))
             << titles[i]->section.toStdString();
         EXPECT_EQ(buttons[i]->placementCaption, titles[i]->placementCaption);
     }
@@ -155,7 +157,8 @@ TEST(ElementCatalogue, IrregularRows)
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->componentName, QString::fromUtf8(c.component));
         const bool captioned = entry->componentClass == ComponentClass::SpeedButton
-            || entry->componentClass == ComponentClass::Label || entry->componentClass == ComponentClass::Memo;
+                               || entry->componentClass == ComponentClass::Label
+                               || entry->componentClass == ComponentClass::Memo;
         EXPECT_EQ(captioned ? entry->placementCaption : entry->defaultPicture, QString::fromUtf8(c.captionOrPicture));
         EXPECT_EQ(sizeText(entry->placementSize), QString::fromUtf8(c.size));
     }
@@ -231,7 +234,8 @@ TEST(ElementCatalogue, PopupMenusPlacementAndClickHandlers)
 
     // Of the function elements only the start-up picture has no click, in all three forms.
     QStringList withoutClick;
-    for (ElementFamily family : {ElementFamily::FunctionButton, ElementFamily::FunctionPicture, ElementFamily::FunctionTitle}) {
+    for (ElementFamily family :
+         {ElementFamily::FunctionButton, ElementFamily::FunctionPicture, ElementFamily::FunctionTitle}) {
         for (const CatalogueEntry* entry : catalogueFamily(family)) {
             if (entry->clicksBy != ClickHandler::PageNavigation)
                 withoutClick.append(entry->section);
@@ -248,13 +252,13 @@ TEST(ElementCatalogue, PopupMenusPlacementAndClickHandlers)
 
 TEST(ElementCatalogue, NamesMatchOnlyExactly)
 {
-    for (const char* name : {"Sbutton1", "SBUTTON1", " sbutton1", "sbutton1 ", "sbutton0", "sbutton11",
-                             "button21", "pagebutton", "htmmail", "clear", ""}) {
+    for (const char* name : {"Sbutton1", "SBUTTON1", " sbutton1", "sbutton1 ", "sbutton0", "sbutton11", "button21",
+                             "pagebutton", "htmmail", "clear", ""}) {
         EXPECT_EQ(catalogueEntryForSection(QString::fromUtf8(name)), nullptr) << name;
     }
     EXPECT_EQ(catalogueEntryForComponent(QStringLiteral("speedbutton1")), nullptr);
-    EXPECT_EQ(catalogueEntryForComponent(QStringLiteral("Image2")), nullptr); // the design surface
-    EXPECT_EQ(catalogueEntryForComponent(QStringLiteral("Button1")), nullptr); // a hidden command
+    EXPECT_EQ(catalogueEntryForComponent(QStringLiteral("Image2")), nullptr);   // the design surface
+    EXPECT_EQ(catalogueEntryForComponent(QStringLiteral("Button1")), nullptr);  // a hidden command
 }
 
 TEST(ElementCatalogue, GroupKindsListTheirMembersInOrder)
@@ -337,4 +341,4 @@ TEST(ElementCatalogue, HiddenComponents)
     EXPECT_FALSE(find("Timer2").enabled);
 }
 
-} // namespace
+}  // namespace

@@ -28,9 +28,11 @@ TEST_F(SectionKeys, ButtonResetSections)
         int width;
     };
     const Case cases[] = {
-        {"sbutton4", "Sbutton4", 40, 80}, {"sbutton5", "sbutton5", 40, 80}, {"button20", "Button20", 40, 80},
-        {"pagebutton1", "最前一页", 25, 65}, {"closeforbutton", "关闭", 40, 80}, {"aboutforbutton", "关     于", 40, 80},
-        {"formbutton", "调节窗体", 40, 80}, {"seebutton", "调节窗体2", 40, 80}, {"ende", "非自动激活", 40, 80},
+        {"sbutton4", "Sbutton4", 40, 80},   {"sbutton5", "sbutton5", 40, 80},
+        {"button20", "Button20", 40, 80},   {"pagebutton1", "最前一页", 25, 65},
+        {"closeforbutton", "关闭", 40, 80}, {"aboutforbutton", "关     于", 40, 80},
+        {"formbutton", "调节窗体", 40, 80}, {"seebutton", "调节窗体2", 40, 80},
+        {"ende", "非自动激活", 40, 80},
     };
     for (const Case& c : cases) {
         const ButtonSection reset = buttonResetSection(c.section);

@@ -13,9 +13,9 @@ namespace {
 TEST(LyricsTag, IsMinutesSecondsAndSixtiethsWithTheMinutesStartingAgainAfter23)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {0, "[00:00:00]"},        {61500, "[01:01:30]"},    {754999, "[12:34:59]"},
-        {1500, "[00:01:30]"},     {16, "[00:00:00]"},       {17, "[00:00:01]"},
-        {1439999, "[23:59:59]"},  {1440000, "[00:00:00]"},  {1441000, "[00:01:00]"},
+        {0, "[00:00:00]"},       {61500, "[01:01:30]"},   {754999, "[12:34:59]"},
+        {1500, "[00:01:30]"},    {16, "[00:00:00]"},      {17, "[00:00:01]"},
+        {1439999, "[23:59:59]"}, {1440000, "[00:00:00]"}, {1441000, "[00:01:00]"},
     };
     for (const auto& [position, tag] : cases)
         EXPECT_EQ(LyricsTag(position), QLatin1String(tag)) << position;
@@ -96,12 +96,13 @@ protected:
 
 TEST_F(LyricsBar, ShowsTheLineOfThePlayingPosition)
 {
-    startWithLyrics("[00:05:00][01:10:00]five\r\n"
-                    "[00:12.50]twelve\r\n"
-                    "[00:20:00]\r\n"
-                    "untimed\r\n"
-                    "[00:00:00]start\r\n"
-                    "[00:25:00]after\r\n");
+    startWithLyrics(
+        "[00:05:00][01:10:00]five\r\n"
+        "[00:12.50]twelve\r\n"
+        "[00:20:00]\r\n"
+        "untimed\r\n"
+        "[00:00:00]start\r\n"
+        "[00:25:00]after\r\n");
     ASSERT_TRUE(Form46->Timer1->enabled());
 
     stepAt(0);
@@ -162,8 +163,9 @@ TEST_F(LyricsBar, ShowsChineseLyricsOfEveryEncodingAtTheirTimes)
 // A lyrics file of other makers mixes the tag forms; each line shows at its time.
 TEST_F(LyricsBar, EachTagFormShowsItsLineAtItsTime)
 {
-    startWithLyrics("[00:01]whole second\r\n[00:02.50]hundredths\r\n[00:03.250]thousandths\r\n"
-                    "[00:04:30]sixtieths\r\n");
+    startWithLyrics(
+        "[00:01]whole second\r\n[00:02.50]hundredths\r\n[00:03.250]thousandths\r\n"
+        "[00:04:30]sixtieths\r\n");
     const std::pair<qint64, const char*> cases[] = {
         {1000, "whole second"}, {2500, "hundredths"}, {3250, "thousandths"}, {4500, "sixtieths"}};
     for (const auto& [position, line] : cases) {

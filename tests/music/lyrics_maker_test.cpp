@@ -121,7 +121,8 @@ TEST_F(LyricsMaker, ATestShowsTheTimedLinesInTheLyricsBarAndTheListFollows)
     openMaker("[00:02:00]two\n[00:01:00]one\nno time");
     Form45->XP_Button2Click();
     EXPECT_EQ(Form45->XP_Button2->caption(), "停  止");
-    for (Button* button : {Form45->XP_Button1, Form45->XP_Button3, Form45->XP_Button4, Form45->XP_Button5, Form45->XP_Button6})
+    for (Button* button :
+         {Form45->XP_Button1, Form45->XP_Button3, Form45->XP_Button4, Form45->XP_Button5, Form45->XP_Button6})
         EXPECT_FALSE(button->isEnabled()) << qPrintable(button->caption());
     EXPECT_EQ(shared().LyricsSource, "try");
     ASSERT_TRUE(Form46->Timer1->enabled());
@@ -139,7 +140,8 @@ TEST_F(LyricsMaker, ATestShowsTheTimedLinesInTheLyricsBarAndTheListFollows)
     EXPECT_TRUE(Form45->ListBox1->isHidden());
     EXPECT_TRUE(Form46->isHidden());
     EXPECT_EQ(calls("media.stop"), QStringList{song("a.mp3")});
-    for (Button* button : {Form45->XP_Button1, Form45->XP_Button3, Form45->XP_Button4, Form45->XP_Button5, Form45->XP_Button6})
+    for (Button* button :
+         {Form45->XP_Button1, Form45->XP_Button3, Form45->XP_Button4, Form45->XP_Button5, Form45->XP_Button6})
         EXPECT_TRUE(button->isEnabled()) << qPrintable(button->caption());
 }
 

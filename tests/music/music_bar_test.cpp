@@ -23,16 +23,16 @@ TEST(SongSteps, NextAfterTheLastIsTheFirstAndPreviousBeforeTheFirstTheLast)
         int expected;
     };
     const Case cases[] = {
-        {SongStep::First, 3, 5, 0},    {SongStep::First, -1, 0, 0},
-        {SongStep::Previous, 3, 5, 2}, {SongStep::Previous, 0, 5, 4}, {SongStep::Previous, -1, 5, 4},
-        {SongStep::Previous, 7, 5, 0}, {SongStep::Previous, 5, 5, 0},
-        {SongStep::Next, 3, 5, 4},     {SongStep::Next, 4, 5, 0},     {SongStep::Next, -1, 5, 0},
-        {SongStep::Next, 9, 5, 0},
-        {SongStep::Last, 1, 5, 4},     {SongStep::Last, 4, 5, 4},     {SongStep::Last, 9, 5, 9},
-        {SongStep::Last, -1, 0, -1},   {SongStep::Previous, -1, 0, -1},
+        {SongStep::First, 3, 5, 0},      {SongStep::First, -1, 0, 0},    {SongStep::Previous, 3, 5, 2},
+        {SongStep::Previous, 0, 5, 4},   {SongStep::Previous, -1, 5, 4}, {SongStep::Previous, 7, 5, 0},
+        {SongStep::Previous, 5, 5, 0},   {SongStep::Next, 3, 5, 4},      {SongStep::Next, 4, 5, 0},
+        {SongStep::Next, -1, 5, 0},      {SongStep::Next, 9, 5, 0},      {SongStep::Last, 1, 5, 4},
+        {SongStep::Last, 4, 5, 4},       {SongStep::Last, 9, 5, 9},      {SongStep::Last, -1, 0, -1},
+        {SongStep::Previous, -1, 0, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(songIndexAfter(c.step, c.index, c.count), c.expected) << int(c.step) << " from " << c.index << " of " << c.count;
+        EXPECT_EQ(songIndexAfter(c.step, c.index, c.count), c.expected)
+            << int(c.step) << " from " << c.index << " of " << c.count;
 }
 
 class MusicBar : public MusicTest {
@@ -108,7 +108,8 @@ TEST_F(MusicBar, WhileTheMusicIsStoppedTheSongButtonsOnlyPutTheLyricsAway)
     setPlayState("|>");
     Form46->show();
     Form46->Timer1->setEnabled(true);
-    for (SpeedButton* button : {Form39->FlatSpeedButton5, Form39->FlatSpeedButton6, Form39->FlatSpeedButton8, Form39->FlatSpeedButton9})
+    for (SpeedButton* button :
+         {Form39->FlatSpeedButton5, Form39->FlatSpeedButton6, Form39->FlatSpeedButton8, Form39->FlatSpeedButton9})
         button->click();
     EXPECT_TRUE(Form46->isHidden());
     EXPECT_FALSE(Form46->Timer1->enabled());

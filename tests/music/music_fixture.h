@@ -78,7 +78,10 @@ protected:
         return files;
     }
 
-    static void setPlayState(const char* caption) { Form39->FlatSpeedButton7->setCaption(QString::fromLatin1(caption)); }
+    static void setPlayState(const char* caption)
+    {
+        Form39->FlatSpeedButton7->setCaption(QString::fromLatin1(caption));
+    }
     static QString playState() { return Form39->FlatSpeedButton7->caption(); }
     std::optional<bool> playSetting() const { return SettingsKey().flag(settingsvalue::Play); }
 

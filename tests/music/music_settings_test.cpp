@@ -103,9 +103,9 @@ TEST_F(MusicSettings, TheAssociationWritesTheFourKindsAndTellsTheResult)
     const QStringList kinds = {"bmp", "jpg", "ptt", "pst"};
     for (int i = 0; i < 4; ++i) {
         const QString kind = kinds[i];
-        EXPECT_EQ(rows[i].args, (QStringList{"." + kind, "Varifex." + kind, kind.toUpper() + "图像文件",
-                                             folder.filePath("Data/pic/" + kind + ".ico"),
-                                             QCoreApplication::applicationFilePath()}));
+        EXPECT_EQ(rows[i].args,
+                  (QStringList{"." + kind, "Varifex." + kind, kind.toUpper() + "图像文件",
+                               folder.filePath("Data/pic/" + kind + ".ico"), QCoreApplication::applicationFilePath()}));
     }
 
     // A desktop that refuses the third kind: the first two stay written, the fourth is not tried.
@@ -158,7 +158,8 @@ TEST_F(DesktopAssociation, KnownTypesGetTheProgramAsOpenerAndNewTypesAPackageOfT
     // A list the user already has keeps its own lines.
     QFile list(config.filePath("mimeapps.list"));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("[Default Applications]\ntext/plain=editor.desktop\n\n[Added Associations]\nimage/jpeg=other.desktop;\n");
+    list.write(
+        "[Default Applications]\ntext/plain=editor.desktop\n\n[Added Associations]\nimage/jpeg=other.desktop;\n");
     list.close();
 
     for (const char* kind : {"bmp", "jpg", "ptt", "pst"})
@@ -170,7 +171,8 @@ TEST_F(DesktopAssociation, KnownTypesGetTheProgramAsOpenerAndNewTypesAPackageOfT
     EXPECT_EQ(associationMimeType(row("ptt")), "image/x-varifex-ptt");
     const QString entry = read(data.filePath("applications/morphalux-viewer.desktop"));
     EXPECT_TRUE(entry.contains("\nExec=\"/opt/morphalux/morphalux\" %f\n")) << qPrintable(entry);
-    EXPECT_TRUE(entry.contains("\nMimeType=image/bmp;image/jpeg;image/x-varifex-ptt;image/x-varifex-pst;\n")) << qPrintable(entry);
+    EXPECT_TRUE(entry.contains("\nMimeType=image/bmp;image/jpeg;image/x-varifex-ptt;image/x-varifex-pst;\n"))
+        << qPrintable(entry);
 
     const QString package = read(data.filePath("mime/packages/morphalux-image-x-varifex-ptt.xml"));
     EXPECT_TRUE(package.contains("<mime-type type=\"image/x-varifex-ptt\">")) << qPrintable(package);

@@ -55,7 +55,9 @@ protected:
     void setPage(int page) const
     {
         SharedVariables& v = shared();
-        (family_ == PageKind::Button ? v.ButtonPage : family_ == PageKind::Picture ? v.PicturePage : v.TitlePage) = page;
+        (family_ == PageKind::Button    ? v.ButtonPage
+         : family_ == PageKind::Picture ? v.PicturePage
+                                        : v.TitlePage) = page;
     }
     // Shows exactly the rows given, and places (visible "true") exactly the rows given.
     void showRows(const std::set<int>& rows) const
@@ -66,7 +68,8 @@ protected:
     void designRows(const std::set<int>& rows) const
     {
         for (int row = 1; row <= kPageRows; ++row)
-            ini().writeString(rowSection(family_, row), QStringLiteral("visible"), rows.contains(row) ? QStringLiteral("true") : QString());
+            ini().writeString(rowSection(family_, row), QStringLiteral("visible"),
+                              rows.contains(row) ? QStringLiteral("true") : QString());
     }
     static std::set<int> rowsUpTo(int last)
     {
@@ -174,13 +177,25 @@ TEST_F(ItemCommands, EachFamilyTurnsPagesWithItsOwnForm)
         QStringList nextSounds;
         QStringList previousSounds;
     } families[] = {
-        {PageKind::Button, Form::Button, "next2", {"next2.wav", "pagebutton3.wav"}, {"next1.wav", "pagebutton2.wav", "pagebutton2.wav"}},
-        {PageKind::Picture, Form::Picture, "next2forpic", {"next2forpic.wav", "pagepic3.wav"}, {"next1forpic.wav", "pagebutton2.wav", "pagepic2.wav"}},
-        {PageKind::Title, Form::Title, "next2forlabel", {"next2forlabel.wav", "pagelabel3.wav"}, {"next1forlabel.wav", "pagebutton2.wav", "pagelabel2.wav"}},
+        {PageKind::Button,
+         Form::Button,
+         "next2",
+         {"next2.wav", "pagebutton3.wav"},
+         {"next1.wav", "pagebutton2.wav", "pagebutton2.wav"}},
+        {PageKind::Picture,
+         Form::Picture,
+         "next2forpic",
+         {"next2forpic.wav", "pagepic3.wav"},
+         {"next1forpic.wav", "pagebutton2.wav", "pagepic2.wav"}},
+        {PageKind::Title,
+         Form::Title,
+         "next2forlabel",
+         {"next2forlabel.wav", "pagelabel3.wav"},
+         {"next1forlabel.wav", "pagebutton2.wav", "pagelabel2.wav"}},
     };
     startAlbum();
-    for (const char* section : {"next1", "next2", "next1forpic", "next2forpic", "next1forlabel", "next2forlabel", "pagebutton2",
-                                "pagebutton3", "pagepic2", "pagepic3", "pagelabel2", "pagelabel3"})
+    for (const char* section : {"next1", "next2", "next1forpic", "next2forpic", "next1forlabel", "next2forlabel",
+                                "pagebutton2", "pagebutton3", "pagepic2", "pagepic3", "pagelabel2", "pagelabel3"})
         giveSound(QLatin1String(section));
     for (const auto& f : families) {
         SCOPED_TRACE(f.next);

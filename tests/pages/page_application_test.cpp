@@ -31,8 +31,10 @@ TEST_F(PageApplication, EachFollowedFamilyTakesItsOwnPageRowByRow)
     startAlbum();
     writePicture(QStringLiteral("\\pics\\red.png"), kRed);
     writePicture(QStringLiteral("\\pics\\green.bmp"), kGreen);
-    writePageFile(PageKind::Title, QStringLiteral("[label1]\r\nfont1=page one\r\nfont2=second\r\n[label2]\r\nfont1=only on one\r\n"));
-    writePageFile(PageKind::Picture, QStringLiteral("[picture1]\r\npic1=\\pics\\red.png\r\n[picture2]\r\npic1=\\pics\\missing.jpg\r\n"));
+    writePageFile(PageKind::Title,
+                  QStringLiteral("[label1]\r\nfont1=page one\r\nfont2=second\r\n[label2]\r\nfont1=only on one\r\n"));
+    writePageFile(PageKind::Picture,
+                  QStringLiteral("[picture1]\r\npic1=\\pics\\red.png\r\n[picture2]\r\npic1=\\pics\\missing.jpg\r\n"));
     writePageFile(PageKind::Button, QStringLiteral("[button1]\r\npic3=\\pics\\green.bmp\r\nfont3=third\r\n"
                                                    "[button2]\r\nfont3=caption only\r\n"
                                                    "[button3]\r\npic3=\\pics\\green.bmp\r\n"));
@@ -135,7 +137,8 @@ TEST_F(PageApplication, AFileThatCannotBeShownIsPassedOverAndSaidOnce)
         IniFile damaged(folder.filePath(pageFileName({c.damaged, 1})));
         // A glyph is a bitmap whatever its file is called, so a PNG fails as one.
         damaged.writeString(rowSection(c.damaged, c.row), QStringLiteral("pic1"),
-                            c.damaged == PageKind::Picture ? QStringLiteral("\\pics\\broken.jpg") : QStringLiteral("\\pics\\photo.png"));
+                            c.damaged == PageKind::Picture ? QStringLiteral("\\pics\\broken.jpg")
+                                                           : QStringLiteral("\\pics\\photo.png"));
         for (PageKind kind : {PageKind::Title, PageKind::Picture, PageKind::Button})
             selectPageSet(kind);
         for (int turn = 0; turn < 2; ++turn) {
@@ -190,9 +193,9 @@ TEST_F(ShowStep, APlacedSubElementAppearsWhenItsPageNamesAnExistingFile)
     for (const Row& row : rows) {
         const QString section = QLatin1String(row.section);
         ini().writeString(section, QStringLiteral("visible"), QLatin1String(row.visible));
-        const PageKind kind = section.startsWith(QLatin1String("button")) ? PageKind::Button
-            : section.startsWith(QLatin1String("picture"))                ? PageKind::Picture
-                                                                           : PageKind::Title;
+        const PageKind kind = section.startsWith(QLatin1String("button"))    ? PageKind::Button
+                              : section.startsWith(QLatin1String("picture")) ? PageKind::Picture
+                                                                             : PageKind::Title;
         IniFile page(folder.filePath(pageFileName({kind, 1})));
         const QString key = QString::fromUtf8(row.pageKeys);
         page.writeString(section, key.section(QLatin1Char('='), 0, 0), key.section(QLatin1Char('='), 1));
@@ -217,7 +220,8 @@ TEST_F(ShowStep, APlacedSubElementAppearsWhenItsPageNamesAnExistingFile)
 // placed sub images and titles are then judged as if their page files were empty.
 TEST_F(ShowStep, APlayedAlbumBeforeItsFirstMainClickShowsOnlyFromTheButtonPageFile)
 {
-    startAlbum(QStringLiteral("[button1]\r\nvisible=true\r\n[picture1]\r\nvisible=true\r\n[label1]\r\nvisible=true\r\n"));
+    startAlbum(
+        QStringLiteral("[button1]\r\nvisible=true\r\n[picture1]\r\nvisible=true\r\n[label1]\r\nvisible=true\r\n"));
     folder.writeText(QStringLiteral("\\files\\a.txt"), QStringLiteral("text"));
     writePageFile(PageKind::Button, QStringLiteral("[button1]\r\nline1=\\files\\a.txt\r\n"));
     ASSERT_FALSE(shared().PicturePageIni);

@@ -21,7 +21,8 @@ protected:
     // A page file of the kind with the count and, on every page, the caption "p<page>" in row 1.
     void writePages(PageKind kind, int count) const
     {
-        QString text = QStringLiteral("[%1]\r\nline=%2\r\n[%3]\r\n").arg(countSection(kind)).arg(count).arg(rowSection(kind, 1));
+        QString text =
+            QStringLiteral("[%1]\r\nline=%2\r\n[%3]\r\n").arg(countSection(kind)).arg(count).arg(rowSection(kind, 1));
         for (int page = 1; page <= 5; ++page)
             text += QStringLiteral("font%1=p%1\r\n").arg(page);
         writePageFile(kind, text);
@@ -71,12 +72,14 @@ TEST_F(PageCommands, NextPageMovesEachFollowedFamilyUpToItsOwnCount)
 
 TEST_F(PageCommands, TheLastPicturePageHidesSubImagesWithoutAPictureAndEarlierPagesShowThemAgain)
 {
-    startPages(QStringLiteral("[picture1]\r\nvisible=true\r\n[picture2]\r\nvisible=true\r\n[picture3]\r\nvisible=true\r\n"));
+    startPages(
+        QStringLiteral("[picture1]\r\nvisible=true\r\n[picture2]\r\nvisible=true\r\n[picture3]\r\nvisible=true\r\n"));
     writePicture(QStringLiteral("\\pics\\a.bmp"), Qt::red);
-    writePageFile(PageKind::Picture, QStringLiteral("[picture]\r\nline=3\r\n"
-                                                    "[picture1]\r\npic1=\\pics\\a.bmp\r\npic2=\\pics\\a.bmp\r\npic3=\\pics\\a.bmp\r\n"
-                                                    "[picture2]\r\npic1=\\pics\\a.bmp\r\npic2=\\pics\\a.bmp\r\n"
-                                                    "[picture3]\r\npic1=\\pics\\a.bmp\r\n"));
+    writePageFile(PageKind::Picture,
+                  QStringLiteral("[picture]\r\nline=3\r\n"
+                                 "[picture1]\r\npic1=\\pics\\a.bmp\r\npic2=\\pics\\a.bmp\r\npic3=\\pics\\a.bmp\r\n"
+                                 "[picture2]\r\npic1=\\pics\\a.bmp\r\npic2=\\pics\\a.bmp\r\n"
+                                 "[picture3]\r\npic1=\\pics\\a.bmp\r\n"));
     selectPageSet(PageKind::Picture);
     walk(PageKind::Picture);
     for (int image : {18, 19, 20})
@@ -260,7 +263,9 @@ TEST_F(PageCommands, TheThreeFormsDifferOnlyInTheirSound)
                 run(Page(n), f.form);
 
                 results << QStringLiteral("%1 %2 %3").arg(shared().PicturePage).arg(indicator(), Form3->Edit2->text());
-                EXPECT_EQ(sounds(), browserShown ? QStringList() : QStringList{QStringLiteral("%1%2.wav").arg(QLatin1String(f.stem)).arg(n)});
+                EXPECT_EQ(sounds(), browserShown
+                                        ? QStringList()
+                                        : QStringList{QStringLiteral("%1%2.wav").arg(QLatin1String(f.stem)).arg(n)});
             }
             EXPECT_EQ(results.count(results.first()), 3) << results.join(QLatin1String(" | ")).toStdString();
         }

@@ -46,7 +46,7 @@ protected:
         const char* section;
     };
     static constexpr HoverPicture pictures[] = {{39, "minimizeforpic"}, {40, "closeforpic"}, {43, "pagepic1"},
-                                           {41, "pagepic2"},       {42, "pagepic3"},    {44, "pagepic4"}};
+                                                {41, "pagepic2"},       {42, "pagepic3"},    {44, "pagepic4"}};
 };
 
 TEST_F(PageElementMouse, AnArmedPictureShowsItsHoverLookAndSoundOnceInEitherMode)
@@ -54,7 +54,8 @@ TEST_F(PageElementMouse, AnArmedPictureShowsItsHoverLookAndSoundOnceInEitherMode
     startElements(true);
     for (bool play : {true, false}) {
         SCOPED_TRACE(play ? "play" : "design");
-        ini().writeString(QStringLiteral("sys"), QStringLiteral("keep"), play ? QStringLiteral("true") : QStringLiteral("false"));
+        ini().writeString(QStringLiteral("sys"), QStringLiteral("keep"),
+                          play ? QStringLiteral("true") : QStringLiteral("false"));
         Form6->setVisible(!play);
         for (const HoverPicture& p : pictures) {
             SCOPED_TRACE(p.section);

@@ -27,8 +27,9 @@ protected:
 
     void startAlbum(const QString& keys = {}, bool play = true)
     {
-        folder.writeText(QStringLiteral("\\sys.dat"),
-                         QStringLiteral("[sys]\r\nkeep=%1\r\n[wav]\r\ncaption=关闭提示音\r\n").arg(play ? "true" : "false") + keys);
+        folder.writeText(
+            QStringLiteral("\\sys.dat"),
+            QStringLiteral("[sys]\r\nkeep=%1\r\n[wav]\r\ncaption=关闭提示音\r\n").arg(play ? "true" : "false") + keys);
         QDir().mkpath(folder.filePath(QStringLiteral("\\data")));
         start();
         Form1->Edit2->setText(QStringLiteral("\\sys.dat"));
@@ -39,16 +40,14 @@ protected:
         // click.
         shared().ButtonPageIni = std::make_unique<IniFile>(folder.filePath(QStringLiteral("\\data\\sbutton1.ini")));
         if (!play) {
-            shared().PicturePageIni = std::make_unique<IniFile>(folder.filePath(QStringLiteral("\\data\\spicture1.ini")));
+            shared().PicturePageIni = std::make_unique<IniFile>(
+                folder.filePath(QStringLiteral("\\data\\spicture1.ini")));
             shared().TitlePageIni = std::make_unique<IniFile>(folder.filePath(QStringLiteral("\\data\\slabel1.ini")));
         }
     }
 
     // Writes the page file of main element 1 of the kind ("\data\slabel1.ini").
-    void writePageFile(PageKind kind, const QString& text) const
-    {
-        folder.writeText(pageFileName({kind, 1}), text);
-    }
+    void writePageFile(PageKind kind, const QString& text) const { folder.writeText(pageFileName({kind, 1}), text); }
 
     // What a main element click of the kind leaves: its page file opened at page 1, its family
     // following, the family walked and the last main kind; the other families as given.

@@ -13,20 +13,24 @@ TEST_F(PagesScreenshot, SubElementsFollowThePagesOfTheirPageSets)
 {
     QString keys;
     for (int row = 1; row <= 3; ++row) {
-        keys += QStringLiteral("[label%1]\r\nvisible=true\r\ntop=%2\r\nleft=20\r\nwidth=120\r\nheight=20\r\nfont.name=宋体\r\nfont.size=11\r\n")
-                    .arg(row)
-                    .arg(20 + row * 30);
-        keys += QStringLiteral("[picture%1]\r\nvisible=true\r\ntop=180\r\nleft=%2\r\nwidth=100\r\nheight=80\r\nStretch=1\r\n")
+        keys +=
+            QStringLiteral(
+                "[label%1]\r\nvisible=true\r\ntop=%2\r\nleft=20\r\nwidth=120\r\nheight=20\r\nfont.name=宋体\r\nfont.size=11\r\n")
+                .arg(row)
+                .arg(20 + row * 30);
+        keys += QStringLiteral(
+                    "[picture%1]\r\nvisible=true\r\ntop=180\r\nleft=%2\r\nwidth=100\r\nheight=80\r\nStretch=1\r\n")
                     .arg(row)
                     .arg(row * 120 - 100);
         keys += QStringLiteral("[button%1]\r\nvisible=true\r\ntop=%2\r\nleft=200\r\nwidth=140\r\nheight=26\r\n")
                     .arg(row)
                     .arg(20 + row * 30);
     }
-    keys += QStringLiteral("[pageforlabel]\r\nvisible=true\r\ntop=300\r\nleft=20\r\nwidth=80\r\nheight=20\r\ncaption=页     数\r\n"
-                           "font.name=宋体\r\nfont.size=11\r\n"
-                           "[pagebutton3]\r\nvisible=true\r\ntop=300\r\nleft=120\r\nwidth=80\r\nheight=26\r\ncaption=下一页\r\n"
-                           "[pagebutton4]\r\nvisible=true\r\ntop=300\r\nleft=210\r\nwidth=80\r\nheight=26\r\ncaption=最后一页\r\n");
+    keys += QStringLiteral(
+        "[pageforlabel]\r\nvisible=true\r\ntop=300\r\nleft=20\r\nwidth=80\r\nheight=20\r\ncaption=页     数\r\n"
+        "font.name=宋体\r\nfont.size=11\r\n"
+        "[pagebutton3]\r\nvisible=true\r\ntop=300\r\nleft=120\r\nwidth=80\r\nheight=26\r\ncaption=下一页\r\n"
+        "[pagebutton4]\r\nvisible=true\r\ntop=300\r\nleft=210\r\nwidth=80\r\nheight=26\r\ncaption=最后一页\r\n");
     startAlbum(keys, false);
     const QColor colours[] = {QColor(200, 60, 60), QColor(60, 160, 60), QColor(60, 90, 200)};
     IniFile titles(folder.filePath(pageFileName({PageKind::Title, 1})));
@@ -44,11 +48,15 @@ TEST_F(PagesScreenshot, SubElementsFollowThePagesOfTheirPageSets)
             const QString picture = QStringLiteral("\\pics\\p%1r%2.bmp").arg(page).arg(row);
             writePicture(picture, colours[(row + page) % 3], {100, 80});
             const QString p = QString::number(page);
-            titles.writeString(rowSection(PageKind::Title, row), QStringLiteral("font") + p, QStringLiteral("第%1页 标题%2").arg(page).arg(row));
-            titles.writeString(rowSection(PageKind::Title, row), QStringLiteral("line") + p, QStringLiteral("\\files\\a.txt"));
+            titles.writeString(rowSection(PageKind::Title, row), QStringLiteral("font") + p,
+                               QStringLiteral("第%1页 标题%2").arg(page).arg(row));
+            titles.writeString(rowSection(PageKind::Title, row), QStringLiteral("line") + p,
+                               QStringLiteral("\\files\\a.txt"));
             pictures.writeString(rowSection(PageKind::Picture, row), QStringLiteral("pic") + p, picture);
-            buttons.writeString(rowSection(PageKind::Button, row), QStringLiteral("font") + p, QStringLiteral("第%1页 按钮%2").arg(page).arg(row));
-            buttons.writeString(rowSection(PageKind::Button, row), QStringLiteral("line") + p, QStringLiteral("\\files\\a.txt"));
+            buttons.writeString(rowSection(PageKind::Button, row), QStringLiteral("font") + p,
+                                QStringLiteral("第%1页 按钮%2").arg(page).arg(row));
+            buttons.writeString(rowSection(PageKind::Button, row), QStringLiteral("line") + p,
+                                QStringLiteral("\\files\\a.txt"));
         }
     }
     Form1->Button1Click();

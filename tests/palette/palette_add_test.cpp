@@ -35,10 +35,14 @@ struct Item {
 const QList<Item>& items()
 {
     static const QList<Item> list = {
-        {"main button", &TForm7::SpeedButton1Click, "sbutton", 10}, {"sub button", &TForm7::SpeedButton2Click, "button", 20},
-        {"main title", &TForm7::Label2Click, "slabel", 10},         {"sub title", &TForm7::Label3Click, "label", 20},
-        {"main image", &TForm7::Image2Click, "spicture", 10},      {"sub image", &TForm7::Image3Click, "picture", 20},
-        {"decoration", &TForm7::Image1Click, "pic", 5},            {"frame", &TForm7::Image5Click, "shape", 5},
+        {"main button", &TForm7::SpeedButton1Click, "sbutton", 10},
+        {"sub button", &TForm7::SpeedButton2Click, "button", 20},
+        {"main title", &TForm7::Label2Click, "slabel", 10},
+        {"sub title", &TForm7::Label3Click, "label", 20},
+        {"main image", &TForm7::Image2Click, "spicture", 10},
+        {"sub image", &TForm7::Image3Click, "picture", 20},
+        {"decoration", &TForm7::Image1Click, "pic", 5},
+        {"frame", &TForm7::Image5Click, "shape", 5},
     };
     return list;
 }
@@ -49,9 +53,11 @@ TEST_F(PaletteAdd, WritesTheDefaultsOfTheNextFreeElementInTheSystemsOrder)
 {
     const QStringList buttonHead = {"visible=false", "sound=", "cursor=0", "ltems=1"};
     const QStringList buttonMiddle = {"height=40", "width=80", "picture=false", "flat=0"};
-    const QStringList titleHead = {"visible=false", "color=15780518", "transparent=0", "autosize=1", "sound=", "cursor=0"};
+    const QStringList titleHead = {"visible=false", "color=15780518", "transparent=0",
+                                   "autosize=1",    "sound=",         "cursor=0"};
     const QStringList titleSize = {"height=16", "width=48"};
-    const QStringList imageTail = {"autosize=0", "transparent=0", "Stretch=0", "cursor=0", "sound=", "sound2=", "proportional=0"};
+    const QStringList imageTail = {"autosize=0", "transparent=0", "Stretch=0",     "cursor=0",
+                                   "sound=",     "sound2=",       "proportional=0"};
     const QMap<QString, QStringList> expected = {
         {"sbutton4", buttonHead + QStringList{"caption=sbutton4"} + buttonMiddle + fontLines(kWindowText, -11)
                          + fontLines(kWindowText, -11, "2")},
@@ -61,12 +67,17 @@ TEST_F(PaletteAdd, WritesTheDefaultsOfTheNextFreeElementInTheSystemsOrder)
         {"label4", titleHead + QStringList{"caption=label4"} + titleSize + fontLines(kTitleText, -13)
                        + fontLines(kTitleText, -13, "2")},
         {"spicture4", QStringList{"visible=false", "height=48", "width=48", "picture=\\DATA\\pic\\s4.jpg",
-                                  "picture2=\\DATA\\pic\\s4.jpg"} + imageTail},
+                                  "picture2=\\DATA\\pic\\s4.jpg"}
+                          + imageTail},
         {"picture4", QStringList{"visible=false", "height=48", "width=48", "picture=\\DATA\\pic\\4.jpg",
-                                 "picture2=\\DATA\\pic\\4.jpg"} + imageTail},
-        {"pic4", {"visible=false", "height=48", "width=48", "picture=\\DATA\\pic\\pic.bmp", "autosize=0", "transparent=0", "Stretch=0"}},
-        {"shape4", {"visible=false", "height=65", "width=65", "lcolor=16777215", "wcolor=0", "size=1", "Shape=2", "mode=1",
-                    "style=6", "align=2"}},
+                                 "picture2=\\DATA\\pic\\4.jpg"}
+                         + imageTail},
+        {"pic4",
+         {"visible=false", "height=48", "width=48", "picture=\\DATA\\pic\\pic.bmp", "autosize=0", "transparent=0",
+          "Stretch=0"}},
+        {"shape4",
+         {"visible=false", "height=65", "width=65", "lcolor=16777215", "wcolor=0", "size=1", "Shape=2", "mode=1",
+          "style=6", "align=2"}},
     };
 
     QString sections;
@@ -136,11 +147,11 @@ TEST_F(PaletteAdd, FamiliesWithoutAFreeSlotSayWhy)
 {
     const QMap<QString, QString> names = {
         {"sbutton", "主按钮控件"},  {"button", "副按钮控件"},  {"slabel", "主标题控件"}, {"label", "副标题控件"},
-        {"spicture", "主图像控件"}, {"picture", "副图像控件"}, {"pic", "装饰图像控件"}, {"shape", "框架控件"},
+        {"spicture", "主图像控件"}, {"picture", "副图像控件"}, {"pic", "装饰图像控件"},  {"shape", "框架控件"},
     };
     const QMap<QString, QString> fullMessages = {
-        {"sbutton", "主按钮控件共有10个，已经全部用完。"}, {"button", "副按钮控件共有20个，已经全部用完。"},
-        {"slabel", "主标题控件共有10个，已经全部用完。"},  {"label", "副标题控件共有20个，已经全部用完。"},
+        {"sbutton", "主按钮控件共有10个，已经全部用完。"},  {"button", "副按钮控件共有20个，已经全部用完。"},
+        {"slabel", "主标题控件共有10个，已经全部用完。"},   {"label", "副标题控件共有20个，已经全部用完。"},
         {"spicture", "主图像控件共有10个，已经全部用完。"}, {"picture", "副图像控件共有20个，已经全部用完。"},
         {"pic", "装饰图像控件共有5个，已经全部用完。"},     {"shape", "框架控件共有五个，已经全部用完。"},
     };
@@ -151,13 +162,25 @@ TEST_F(PaletteAdd, FamiliesWithoutAFreeSlotSayWhy)
     };
     const QList<Situation> situations = {
         {"full", [](int count) { return used(count, count); }, {}},
-        {"gap", [](int count) { QStringList s = used(3, count); s[1] = "false"; return s; },
+        {"gap",
+         [](int count) {
+             QStringList s = used(3, count);
+             s[1] = "false";
+             return s;
+         },
          [](const QString& name, const QString& prefix, int) {
-             return QStringLiteral("无法添加%1：%2 是空的，但它后面的 %3 仍在使用。").arg(name, prefix + "2", prefix + "3");
+             return QStringLiteral("无法添加%1：%2 是空的，但它后面的 %3 仍在使用。")
+                 .arg(name, prefix + "2", prefix + "3");
          }},
-        {"capitalised", [](int count) { QStringList s = used(0, count); s[count - 1] = "True"; return s; },
+        {"capitalised",
+         [](int count) {
+             QStringList s = used(0, count);
+             s[count - 1] = "True";
+             return s;
+         },
          [](const QString& name, const QString& prefix, int count) {
-             return QStringLiteral("无法添加%1：%2 的 visible 值“True”既不是 true 也不是 false。").arg(name, prefix + QString::number(count));
+             return QStringLiteral("无法添加%1：%2 的 visible 值“True”既不是 true 也不是 false。")
+                 .arg(name, prefix + QString::number(count));
          }},
     };
     startPalette();
@@ -179,7 +202,8 @@ TEST_F(PaletteAdd, FamiliesWithoutAFreeSlotSayWhy)
             EXPECT_EQ(Form7->Label1->caption(), button ? QString() : QStringLiteral("label5"));
             EXPECT_EQ(Form7->SpeedButton1->caption(), prefix == "sbutton" ? "Sbutton2" : "主按钮");
             EXPECT_EQ(Form7->SpeedButton2->caption(), prefix == "button" ? "Button2" : "副按钮");
-            const QString message = situation.message ? situation.message(names.value(prefix), prefix, item.count) : fullMessages.value(prefix);
+            const QString message = situation.message ? situation.message(names.value(prefix), prefix, item.count)
+                                                      : fullMessages.value(prefix);
             EXPECT_EQ(services->messages(), QStringList{message});
             EXPECT_EQ(services->callsOf("beep").size(), 1);
             EXPECT_EQ(stackIndex(Form3->Images[2]), 0);

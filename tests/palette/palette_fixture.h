@@ -64,7 +64,8 @@ protected:
 
     QString key(const QString& section, const QString& name) const
     {
-        return IniFile(folder.filePath(QStringLiteral("\\sys.dat"))).readString(section, name, QStringLiteral("<missing>"));
+        return IniFile(folder.filePath(QStringLiteral("\\sys.dat")))
+            .readString(section, name, QStringLiteral("<missing>"));
     }
 
     // Index of a control among its siblings from back to front.
@@ -90,7 +91,9 @@ protected:
 
     static void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, QPoint at = QPoint(3, 3))
     {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+                                          ? Qt::NoButton
+                                          : Qt::MouseButtons(button);
         QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
     }

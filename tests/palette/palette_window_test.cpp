@@ -77,8 +77,9 @@ TEST_F(PaletteWindow, ItemsStandWhereTheWindowDescriptionPutsThem)
     EXPECT_EQ(Form7->N2->caption(), "帮助");
     EXPECT_FALSE(Form7->N2->itemVisible());
 
-    for (const auto& [timer, interval, on] : {std::tuple{Form7->Timer1, 1, false}, std::tuple{Form7->Timer2, 1, false},
-                                             std::tuple{Form7->Timer3, 100, true}, std::tuple{Form7->Timer4, 100, false}}) {
+    for (const auto& [timer, interval, on] :
+         {std::tuple{Form7->Timer1, 1, false}, std::tuple{Form7->Timer2, 1, false},
+          std::tuple{Form7->Timer3, 100, true}, std::tuple{Form7->Timer4, 100, false}}) {
         EXPECT_EQ(timer->interval(), interval) << timer->objectName().toStdString();
         EXPECT_EQ(timer->enabled(), on) << timer->objectName().toStdString();
     }
@@ -94,8 +95,9 @@ TEST_F(PaletteWindow, ItemHintsFollowTheDesignersHintOption)
     for (bool on : {false, true}) {
         Form6->N144->setChecked(on);
         Form3->Button10Click();
-        for (QWidget* item : std::initializer_list<QWidget*>{Form7->SpeedButton1, Form7->SpeedButton2, Form7->Image2, Form7->Image3,
-                                                             Form7->Label2, Form7->Label3, Form7->Image1, Form7->Image5})
+        for (QWidget* item :
+             std::initializer_list<QWidget*>{Form7->SpeedButton1, Form7->SpeedButton2, Form7->Image2, Form7->Image3,
+                                             Form7->Label2, Form7->Label3, Form7->Image1, Form7->Image5})
             EXPECT_EQ(showHint(item), on) << item->objectName().toStdString();
     }
 }
@@ -105,7 +107,8 @@ TEST_F(PaletteWindow, ItemHintsFollowTheDesignersHintOption)
 TEST_F(PaletteWindow, ActivationFitsTheScreenHeightAndReopensItsIniObject)
 {
     startPalette();
-    for (const auto& [screenHeight, pictureTop] : {std::pair{600, 499}, std::pair{768, 583}, std::pair{601, 500}, std::pair{603, 500}}) {
+    for (const auto& [screenHeight, pictureTop] :
+         {std::pair{600, 499}, std::pair{768, 583}, std::pair{601, 500}, std::pair{603, 500}}) {
         shared().DialogIni.reset();
         shared().ScreenHeight = screenHeight;
         Form7->FormActivate();
@@ -189,8 +192,9 @@ TEST_F(PaletteWindow, PointerWatchStartsTheSlideOutWhenThePointerLeaves)
     Form7->SpeedButton3->setCaption(" ");
     Form7->moveTo(-10, 0);
     const QPoint corner(Form7->left() + Form7->width(), Form7->top() + Form7->height());
-    for (const auto& [pointer, leaves] : {std::pair{QPoint(0, 10), false}, std::pair{corner, false},
-                                          std::pair{corner + QPoint(1, 0), true}, std::pair{corner + QPoint(0, 1), true}}) {
+    for (const auto& [pointer, leaves] :
+         {std::pair{QPoint(0, 10), false}, std::pair{corner, false}, std::pair{corner + QPoint(1, 0), true},
+          std::pair{corner + QPoint(0, 1), true}}) {
         Form7->Timer2->setEnabled(false);
         QCursor::setPos(pointer);
         ASSERT_EQ(QCursor::pos(), pointer);
@@ -243,7 +247,8 @@ TEST_F(PaletteWindow, MouseMovesOverTheBackgroundSlideThePaletteIn)
         EXPECT_TRUE(Form7->Timer1->enabled()) << area->objectName().toStdString();
     }
     Form7->Timer1->setEnabled(false);
-    for (QWidget* item : std::initializer_list<QWidget*>{Form7->SpeedButton1, Form7->Image2, Form7->Label3, Form7->Image5})
+    for (QWidget* item :
+         std::initializer_list<QWidget*>{Form7->SpeedButton1, Form7->Image2, Form7->Label3, Form7->Image5})
         sendMouse(item, QEvent::MouseMove, Qt::NoButton);
     EXPECT_FALSE(Form7->Timer1->enabled());
 }

@@ -37,7 +37,7 @@ TEST_F(DesktopToolsTest, windowsToolsMapToTheInstalledDesktopProgram)
         {QStringLiteral("notepad.exe"), bin_.filePath(QStringLiteral("mousepad"))},
         {QStringLiteral("C:\\WINDOWS\\NOTEPAD.EXE"), bin_.filePath(QStringLiteral("mousepad"))},
         {QStringLiteral("mspaint"), bin_.filePath(QStringLiteral("gimp"))},
-        {QStringLiteral("calc.exe"), QString()},       // a tool, none installed
+        {QStringLiteral("calc.exe"), QString()},  // a tool, none installed
         {QStringLiteral("sndrec32.exe"), QString()},
         {QStringLiteral("/album/soft3.exe"), std::nullopt},  // not a tool: started as it is
         {QStringLiteral("notepad.txt"), std::nullopt},

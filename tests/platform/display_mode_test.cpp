@@ -42,9 +42,9 @@ TEST(DisplayMode, xrandrQueryGivesTheOutputToChange)
         {twoScreens, 800, 600, QStringLiteral("eDP-1")},
         {twoScreens, 640, 480, QStringLiteral("eDP-1")},
         {twoScreens, 1920, 1080, QStringLiteral("eDP-1")},
-        {twoScreens, 1024, 768, std::nullopt},   // only on the other screen, or interlaced
-        {twoScreens, 640, 400, std::nullopt},    // listed under a disconnected output
-        {twoScreens, 80, 60, std::nullopt},      // "800x600" starts with neither
+        {twoScreens, 1024, 768, std::nullopt},  // only on the other screen, or interlaced
+        {twoScreens, 640, 400, std::nullopt},   // listed under a disconnected output
+        {twoScreens, 80, 60, std::nullopt},     // "800x600" starts with neither
         {noPrimary, 800, 600, QStringLiteral("Virtual-1")},
         {noPrimary, 640, 480, std::nullopt},
         {"Screen 0: minimum 8 x 8, current 640 x 480, maximum 640 x 480\n", 640, 480, std::nullopt},

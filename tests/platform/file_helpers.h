@@ -34,8 +34,7 @@ inline QByteArray get(const QString& path)
 // Every entry of a folder, hidden ones included (a leftover temporary file shows here).
 inline QStringList entries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Makes every write past `bytes` fail with EFBIG for its lifetime: a disk that fills up in the

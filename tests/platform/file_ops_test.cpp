@@ -305,7 +305,8 @@ TEST_F(FileOpsTest, TemporaryFilesACrashLeftBehindAreRemoved)
 {
     put(at("src.dat"), "copied");
     const QStringList others = {".a.ini.tmp", "a.ini.0123abcd.tmp", ".a.ini.0123abcd.tmp.old", "notes.txt"};
-    for (const QString& name : others + QStringList{".a.ini.0123abcd.tmp", ".b.ini.89abcdef.tmp", ".a.ini.feedbeef.tmp"})
+    for (const QString& name :
+         others + QStringList{".a.ini.0123abcd.tmp", ".b.ini.89abcdef.tmp", ".a.ini.feedbeef.tmp"})
         put(at(name), "left");
     const int held = ::open(QFile::encodeName(at(".a.ini.feedbeef.tmp")).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);

@@ -16,15 +16,12 @@ TEST(VclColor, storedValuesGiveTheirColourAndWriteBackUnchanged)
         const char* stored;
         QRgb rgb;
     } cases[] = {
-        {"0", 0xFF000000},
-        {"255", 0xFFFF0000},
-        {"65280", 0xFF00FF00},
-        {"16711680", 0xFF0000FF},
-        {"15780518", 0xFFA6CAF0},       // sky blue
-        {"-2147483633", 0xFFD4D0C8},    // button face
-        {"-2147483640", 0xFF000000},    // window text
-        {"-2147483643", 0xFFFFFFFF},    // window
-        {"-1", 0xFF000000},             // beyond the system colours
+        {"0", 0xFF000000},           {"255", 0xFFFF0000},      {"65280", 0xFF00FF00},
+        {"16711680", 0xFF0000FF},    {"15780518", 0xFFA6CAF0},  // sky blue
+        {"-2147483633", 0xFFD4D0C8},                            // button face
+        {"-2147483640", 0xFF000000},                            // window text
+        {"-2147483643", 0xFFFFFFFF},                            // window
+        {"-1", 0xFF000000},                                     // beyond the system colours
     };
     for (const auto& c : cases) {
         bool ok = false;

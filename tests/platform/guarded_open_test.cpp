@@ -17,7 +17,10 @@
 
 namespace {
 
-const QByteArray kElf("\x7f" "ELF\x02\x01\x01\0", 8);
+const QByteArray kElf(
+    "\x7f"
+    "ELF\x02\x01\x01\0",
+    8);
 
 class GuardedOpen : public ::testing::Test {
 protected:
@@ -26,7 +29,8 @@ protected:
     {
         return writeIn(album, relative, bytes, runBit);
     }
-    static QString writeIn(const QTemporaryDir& dir, const QString& relative, const QByteArray& bytes, bool runBit = false)
+    static QString writeIn(const QTemporaryDir& dir, const QString& relative, const QByteArray& bytes,
+                           bool runBit = false)
     {
         const QString path = dir.filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -64,30 +68,41 @@ TEST_F(GuardedOpen, ProgramsAndFilesOutsideTheFolderOpenOnlyAfterAYes)
         const char* onYes;  // the call a yes makes
         QString opened;     // and its target
     } cases[] = {
-        {"a picture of the album", [&] { return write("pic/a.jpg", "\xff\xd8\xff\xe0"); }, Asks::Nothing, "shellOpen", {}},
+        {"a picture of the album",
+         [&] { return write("pic/a.jpg", "\xff\xd8\xff\xe0"); },
+         Asks::Nothing,
+         "shellOpen",
+         {}},
         {"a desktop entry", [&] { return write("menu/setup.desktop", "[Desktop Entry]\nExec=sh\n"); }, Asks::Program,
          "shellOpen", album.filePath("menu/setup.desktop")},
         {"a script with the run bit", [&] { return write("install.sh", "#!/bin/sh\n", true); }, Asks::Program,
          "startProgram", album.filePath("install.sh")},
         {"an ELF with the run bit named photo.jpg", [&] { return write("pic/photo.jpg", kElf, true); }, Asks::Program,
          "startProgram", album.filePath("pic/photo.jpg")},
-        {"an ELF without the run bit", [&] { return write("tool", kElf); }, Asks::Program, "shellOpen", album.filePath("tool")},
-        {"a Windows program", [&] { return write("SETUP.EXE", "MZ\x90\0"); }, Asks::Program, "shellOpen", album.filePath("SETUP.EXE")},
-        {"a Java program", [&] { return write("game.jar", "PK\x03\x04"); }, Asks::Program, "shellOpen", album.filePath("game.jar")},
-        {"a text with the run bit", [&] { return write("run.txt", "echo hi\n", true); }, Asks::Program, "shellOpen", album.filePath("run.txt")},
-        {"a stored path climbing out to /bin/sh", [&] { return album.path() + "\\..\\..\\..\\..\\..\\..\\..\\..\\..\\bin\\sh"; },
-         Asks::Program, "startProgram", real("/bin/sh")},
-        {"a stored path climbing out to a document",
-         [&] { return album.path() + "\\..\\" + QFileInfo(elsewhere.path()).fileName() + "\\notes.txt"; }, Asks::Outside,
-         "shellOpen", real(outsideNote)},
-        {"a link in the album to a program", [&] { return link("pic/shell.jpg", "/bin/sh"); }, Asks::Program, "startProgram",
+        {"an ELF without the run bit", [&] { return write("tool", kElf); }, Asks::Program, "shellOpen",
+         album.filePath("tool")},
+        {"a Windows program", [&] { return write("SETUP.EXE", "MZ\x90\0"); }, Asks::Program, "shellOpen",
+         album.filePath("SETUP.EXE")},
+        {"a Java program", [&] { return write("game.jar", "PK\x03\x04"); }, Asks::Program, "shellOpen",
+         album.filePath("game.jar")},
+        {"a text with the run bit", [&] { return write("run.txt", "echo hi\n", true); }, Asks::Program, "shellOpen",
+         album.filePath("run.txt")},
+        {"a stored path climbing out to /bin/sh",
+         [&] { return album.path() + "\\..\\..\\..\\..\\..\\..\\..\\..\\..\\bin\\sh"; }, Asks::Program, "startProgram",
          real("/bin/sh")},
+        {"a stored path climbing out to a document",
+         [&] { return album.path() + "\\..\\" + QFileInfo(elsewhere.path()).fileName() + "\\notes.txt"; },
+         Asks::Outside, "shellOpen", real(outsideNote)},
+        {"a link in the album to a program", [&] { return link("pic/shell.jpg", "/bin/sh"); }, Asks::Program,
+         "startProgram", real("/bin/sh")},
         {"a link in the album to a document outside", [&] { return link("doc/notes.txt", outsideNote); }, Asks::Outside,
          "shellOpen", real(outsideNote)},
-        {"a linked folder leading outside", [&] {
+        {"a linked folder leading outside",
+         [&] {
              link("shared", elsewhere.path());
              return album.filePath("shared/notes.txt");
-         }, Asks::Outside, "shellOpen", real(outsideNote)},
+         },
+         Asks::Outside, "shellOpen", real(outsideNote)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +127,8 @@ TEST_F(GuardedOpen, ProgramsAndFilesOutsideTheFolderOpenOnlyAfterAYes)
                 EXPECT_EQ(text, QStringLiteral("这是一个程序：%1，要运行吗？").arg(opened));
             else
                 EXPECT_EQ(text, QStringLiteral("文件“%1”不在本软件目录内，要打开吗？").arg(opened));
-            EXPECT_EQ(question.args.value(2).toInt(), mb::YesNo | mb::IconWarning | mb::DefButton2) << "no is the default";
+            EXPECT_EQ(question.args.value(2).toInt(), mb::YesNo | mb::IconWarning | mb::DefButton2)
+                << "no is the default";
             if (!yes) {
                 EXPECT_EQ(outcome, OpenOutcome::Held);
                 EXPECT_TRUE(services->callsOf("shellOpen").isEmpty());
@@ -180,7 +196,8 @@ TEST_F(GuardedOpen, OnlyWebAndEMailAddressesGoToTheDesktop)
         {"C:\\Windows\\notepad.exe", "“C:\\Windows\\notepad.exe”不是网页或电子邮件地址，没有打开。"},
         {"smb://host/share/setup.exe", "“smb://host/share/setup.exe”不是网页或电子邮件地址，没有打开。"},
         {"http://", "“http://”不是网页或电子邮件地址，没有打开。"},
-        {"mailto:me@example.org?attach=/etc/passwd", "电子邮件地址“mailto:me@example.org?attach=/etc/passwd”要附上本机的文件，没有打开。"},
+        {"mailto:me@example.org?attach=/etc/passwd",
+         "电子邮件地址“mailto:me@example.org?attach=/etc/passwd”要附上本机的文件，没有打开。"},
         {"mailto:me@example.org?subject=x&Attachment=~/.ssh/id_rsa",
          "电子邮件地址“mailto:me@example.org?subject=x&Attachment=~/.ssh/id_rsa”要附上本机的文件，没有打开。"},
     };

@@ -1,5 +1,5 @@
-#include "platform/core/platform_error.h"
 #include "platform/handler_guard.h"
+#include "platform/core/platform_error.h"
 #include "support/scripted_services.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +37,13 @@ TEST_P(HandlerGuardTest, failureEndsHandlerIsReportedAndProgramGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, HandlerGuardTest,
-    ::testing::Values(
-        GuardCase{"platformError", [] { throw PlatformError(QStringLiteral("无法打开文件：a.ini")); },
-                  QStringLiteral("无法打开文件：a.ini")},
-        GuardCase{"stdException", [] { throw std::runtime_error("vector::_M_range_check"); },
-                  QStringLiteral("操作失败：程序内部出错（vector::_M_range_check）。")},
-        GuardCase{"outOfMemory", [] { throw std::bad_alloc(); }, QStringLiteral("操作失败：内存不足。")},
-        GuardCase{"outOfRange", [] { (void)std::string().at(3); }, QString()},
-        GuardCase{"somethingElse", [] { throw 42; }, QString()}),
+    ::testing::Values(GuardCase{"platformError", [] { throw PlatformError(QStringLiteral("无法打开文件：a.ini")); },
+                                QStringLiteral("无法打开文件：a.ini")},
+                      GuardCase{"stdException", [] { throw std::runtime_error("vector::_M_range_check"); },
+                                QStringLiteral("操作失败：程序内部出错（vector::_M_range_check）。")},
+                      GuardCase{"outOfMemory", [] { throw std::bad_alloc(); }, QStringLiteral("操作失败：内存不足。")},
+                      GuardCase{"outOfRange", [] { (void)std::string().at(3); }, QString()},
+                      GuardCase{"somethingElse", [] { throw 42; }, QString()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HandlerGuard, handlerThatSucceedsReportsNothing)

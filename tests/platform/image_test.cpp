@@ -1,5 +1,5 @@
-#include "platform/controls/form.h"
 #include "platform/controls/image.h"
+#include "platform/controls/form.h"
 #include "platform/vcl_color.h"
 
 #include <QImage>
@@ -47,9 +47,10 @@ TEST(Image, destRectFollowsStretchProportionalAndCenter)
         image.setStretch(c.stretch);
         image.setProportional(c.proportional);
         image.setCenter(c.center);
-        EXPECT_EQ(image.destRect(), c.expected) << c.picture.width() << "x" << c.picture.height() << " in "
-                                                << c.control.width() << "x" << c.control.height() << " stretch "
-                                                << c.stretch << " proportional " << c.proportional << " center " << c.center;
+        EXPECT_EQ(image.destRect(), c.expected)
+            << c.picture.width() << "x" << c.picture.height() << " in " << c.control.width() << "x"
+            << c.control.height() << " stretch " << c.stretch << " proportional " << c.proportional << " center "
+            << c.center;
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(IniFileTest, ValueEncodings)
         {"form25", "big", "2147483648", -7},
         {"form25", "dup", "first", -7},
         {"form25", "caption", "主窗体", -7},
-        {"form25", "later", "<def>", -7},   // in the repeated section: the first one wins
+        {"form25", "later", "<def>", -7},  // in the repeated section: the first one wins
         {"form25", "missing", "<def>", -7},
         {"nosection", "keep", "<def>", -7},
     };
@@ -99,18 +99,39 @@ TEST(ParseProfileInteger, TakesDecimalOrHexAndNothingElse)
         int expected;  // with default -7
     };
     const Case cases[] = {
-        {"0", 0},           {"-0", 0},          {"007", 7},
-        {"2147483647", 2147483647},             {"-2147483648", -2147483647 - 1},
-        {"2147483648", -7}, {"-2147483649", -7}, {"99999999999999999999", -7},
-        {"0x7fffffff", 2147483647},             {"0xFFFFFFFF", -1},
-        {"0xFF00000F", int(0xFF00000F)},        {"0x100000000", -7},
-        {"0x", -7},         {"0xg", -7},         {"-0x10", -16},
-        {"$40", 64},        {"$fF", 255},        {"$FFFFFFFF", -1},
-        {"$", -7},          {"$-10", -7},        {"-$10", -16},
-        {"$100000000", -7}, {"$ 10", -7},        {"$0x10", -7},
-        {" 12 ", 12},       {"1 2", -7},         {"12abc", -7},
-        {"true", -7},       {"", -7},            {"+", -7},
-        {"-", -7},          {"1.5", -7},         {"1e3", -7},
+        {"0", 0},
+        {"-0", 0},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -7},
+        {"-2147483649", -7},
+        {"99999999999999999999", -7},
+        {"0x7fffffff", 2147483647},
+        {"0xFFFFFFFF", -1},
+        {"0xFF00000F", int(0xFF00000F)},
+        {"0x100000000", -7},
+        {"0x", -7},
+        {"0xg", -7},
+        {"-0x10", -16},
+        {"$40", 64},
+        {"$fF", 255},
+        {"$FFFFFFFF", -1},
+        {"$", -7},
+        {"$-10", -7},
+        {"-$10", -16},
+        {"$100000000", -7},
+        {"$ 10", -7},
+        {"$0x10", -7},
+        {" 12 ", 12},
+        {"1 2", -7},
+        {"12abc", -7},
+        {"true", -7},
+        {"", -7},
+        {"+", -7},
+        {"-", -7},
+        {"1.5", -7},
+        {"1e3", -7},
         {"\xEF\xBC\x91", -7},  // a full-width digit
     };
     for (const Case& c : cases)
@@ -124,8 +145,7 @@ TEST_F(IniFileTest, WritesEncodeTheirValues)
     ini.writeBool("form25", "checkbox2", false);
     ini.writeInteger("form25", "down", -3);
     ini.writeString("sys", "keep", "false");
-    EXPECT_EQ(get(at("new.ini")),
-              "[form25]\r\ncheckbox1=1\r\ncheckbox2=0\r\ndown=-3\r\n[sys]\r\nkeep=false\r\n");
+    EXPECT_EQ(get(at("new.ini")), "[form25]\r\ncheckbox1=1\r\ncheckbox2=0\r\ndown=-3\r\n[sys]\r\nkeep=false\r\n");
 }
 
 TEST_F(IniFileTest, ObjectsOnOneFileAgreeAfterAWriteByEither)
@@ -281,12 +301,8 @@ TEST_F(IniFileTest, AWriteThatTheFileCannotHoldIsRefusedAndChangesNothing)
         const char* value;
     };
     const Refused cases[] = {
-        {"form3", "[note", "a]b"},
-        {"form3", "[new]", "x"},
-        {"form3", "a=b", "c"},
-        {"form3", ";c", "d"},
-        {"form3", "", "e"},
-        {"new\r\n[form3", "left", "6"},
+        {"form3", "[note", "a]b"}, {"form3", "[new]", "x"}, {"form3", "a=b", "c"},
+        {"form3", ";c", "d"},      {"form3", "", "e"},      {"new\r\n[form3", "left", "6"},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.key);
@@ -296,9 +312,10 @@ TEST_F(IniFileTest, AWriteThatTheFileCannotHoldIsRefusedAndChangesNothing)
             ini.writeString(c.section, c.key, c.value);
             ADD_FAILURE() << "no error";
         } catch (const PlatformError& e) {
-            EXPECT_EQ(e.message().toStdString(), QStringLiteral("无法写入文件“%1”：节“%2”的键“%3”含有无法存入文件的字符。")
-                                                     .arg(at("sys.dat"), c.section, c.key)
-                                                     .toStdString());
+            EXPECT_EQ(e.message().toStdString(),
+                      QStringLiteral("无法写入文件“%1”：节“%2”的键“%3”含有无法存入文件的字符。")
+                          .arg(at("sys.dat"), c.section, c.key)
+                          .toStdString());
         }
         EXPECT_EQ(get(at("sys.dat")), file);
         EXPECT_EQ(ini.readInteger("form3", "left", 0), 5);

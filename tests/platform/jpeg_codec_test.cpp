@@ -1,5 +1,5 @@
-#include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
+#include "platform/core/platform_error.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 #include <vector>
 
 #include <jpeglib.h>
@@ -140,8 +140,8 @@ TEST(JpegCodec, RoundTripKeepsColoursAndWritesBaseline420)
         const qsizetype frame = markerAt(jpeg, 0xC0);  // baseline; progressive would be 0xC2
         ASSERT_GE(frame, 0);
         EXPECT_EQ(markerAt(jpeg, 0xC2), -1);
-        EXPECT_EQ(uchar(jpeg[frame + 9]), 3);       // three components: 24-bit colour
-        EXPECT_EQ(uchar(jpeg[frame + 11]), 0x22);   // luma sampled 2 x 2: 4:2:0
+        EXPECT_EQ(uchar(jpeg[frame + 9]), 3);      // three components: 24-bit colour
+        EXPECT_EQ(uchar(jpeg[frame + 11]), 0x22);  // luma sampled 2 x 2: 4:2:0
     }
     EXPECT_LT(encodeJpeg(gradientImage(200, 200), 10).size(), encodeJpeg(gradientImage(200, 200), 95).size());
     EXPECT_THROW(encodeJpeg(QImage()), PlatformError);
@@ -284,23 +284,23 @@ TEST(JpegCodec, ScaleToCoverPicksTheLargestReductionThatStillCovers)
         QSize target;
         int denominator;
     } cases[] = {
-        {{800, 600}, {100, 75}, 8},    // exact fit at 1/8
+        {{800, 600}, {100, 75}, 8},  // exact fit at 1/8
         {{800, 600}, {101, 75}, 4},
         {{800, 600}, {100, 76}, 4},
-        {{801, 600}, {101, 75}, 8},    // ceil(801 / 8) = 101
-        {{800, 600}, {200, 150}, 4},   // exact fit at 1/4
-        {{800, 600}, {400, 300}, 2},   // exact fit at 1/2
+        {{801, 600}, {101, 75}, 8},   // ceil(801 / 8) = 101
+        {{800, 600}, {200, 150}, 4},  // exact fit at 1/4
+        {{800, 600}, {400, 300}, 2},  // exact fit at 1/2
         {{800, 600}, {401, 10}, 1},
         {{800, 600}, {800, 600}, 1},
         {{800, 600}, {1600, 1200}, 1},
-        {{600, 800}, {100, 75}, 4},    // both directions must cover
+        {{600, 800}, {100, 75}, 4},  // both directions must cover
         {{4000, 3000}, {1024, 768}, 2},
-        {{10, 10}, {1, 1}, 8},         // ceil(10 / 8) = 2 still covers 1
+        {{10, 10}, {1, 1}, 8},  // ceil(10 / 8) = 2 still covers 1
         {{0, 0}, {1, 1}, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.full.width() << "x" << c.full.height() << " -> "
-                                        << c.target.width() << "x" << c.target.height());
+        SCOPED_TRACE(testing::Message() << c.full.width() << "x" << c.full.height() << " -> " << c.target.width() << "x"
+                                        << c.target.height());
         EXPECT_EQ(jpegScaleToCover(c.full, c.target), c.denominator);
     }
 }
@@ -324,10 +324,8 @@ TEST(JpegCodec, AnAreaDecodesToTheSamePixelsAsTheWholePicture)
         QRect wanted;
         QRect decoded;  // from the 16-pixel block boundary before the area, less one column
     } cases[] = {
-        {{37, 21, 100, 50}, {33, 21, 104, 50}},
-        {{32, 21, 100, 50}, {17, 21, 115, 50}},
-        {{0, 0, 16, 1}, {0, 0, 16, 1}},
-        {{200, 140, 10, 10}, {193, 140, 10, 1}},  // cut at the picture's edges
+        {{37, 21, 100, 50}, {33, 21, 104, 50}}, {{32, 21, 100, 50}, {17, 21, 115, 50}},
+        {{0, 0, 16, 1}, {0, 0, 16, 1}},         {{200, 140, 10, 10}, {193, 140, 10, 1}},  // cut at the picture's edges
         {{-5, -5, 300, 300}, {0, 0, 203, 141}},
     };
     for (const auto& c : cases) {

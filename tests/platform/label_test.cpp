@@ -1,5 +1,5 @@
-#include "platform/controls/form.h"
 #include "platform/controls/label.h"
+#include "platform/controls/form.h"
 #include "platform/vcl_color.h"
 
 #include <QImage>
@@ -25,10 +25,8 @@ TEST(Label, autoSizeMeasuresTheCaptionAsItIsShown)
         bool accel;
         QString shown;
     } cases[] = {
-        {QStringLiteral("关&闭"), true, QStringLiteral("关闭")},
-        {QStringLiteral("A&&B"), true, QStringLiteral("A&B")},
-        {QStringLiteral("A&B"), false, QStringLiteral("A&B")},
-        {QString(), true, QStringLiteral(" ")},
+        {QStringLiteral("关&闭"), true, QStringLiteral("关闭")}, {QStringLiteral("A&&B"), true, QStringLiteral("A&B")},
+        {QStringLiteral("A&B"), false, QStringLiteral("A&B")},   {QString(), true, QStringLiteral(" ")},
         {QStringLiteral("&"), true, QStringLiteral(" ")},
     };
     for (const auto& c : cases)

@@ -1,5 +1,5 @@
-#include "platform/core/platform_error.h"
 #include "platform/ole_container.h"
+#include "platform/core/platform_error.h"
 
 #include "support/scripted_services.h"
 

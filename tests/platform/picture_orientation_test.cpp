@@ -1,8 +1,8 @@
+#include "platform/picture_orientation.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
 #include "platform/jpeg_transform.h"
 #include "platform/picture.h"
-#include "platform/picture_orientation.h"
 #include "support/photo_picture.h"
 
 #include <QFile>
@@ -102,7 +102,9 @@ TEST(PictureOrientation, DamagedOrHostileExifBlocksReadAsUprightWithinTheirBytes
     // orientation's entry at 34 and its value at 42.
     const QByteArray good = cameraFile(6);
     ASSERT_EQ(jpegExifOrientation(good).offset, 42);
-    const auto patched = [&](qsizetype at, QByteArray bytes) { return QByteArray(good).replace(at, bytes.size(), bytes); };
+    const auto patched = [&](qsizetype at, QByteArray bytes) {
+        return QByteArray(good).replace(at, bytes.size(), bytes);
+    };
     const struct {
         const char* name;
         QByteArray bytes;

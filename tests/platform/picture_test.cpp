@@ -1,8 +1,8 @@
+#include "platform/picture.h"
 #include "platform/bitmap_file.h"
+#include "platform/controls/image.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
-#include "platform/controls/image.h"
-#include "platform/picture.h"
 #include "support/test_paths.h"
 
 #include <QBuffer>
@@ -199,9 +199,9 @@ TEST_F(PictureTest, TheContentShowsTheKindWhateverTheNameSays)
     const struct {
         const char* name;
         Picture::Kind kind;
-    } cases[] = {{"png.jpg", Picture::Png},     {"jpeg.png", Picture::Jpeg}, {"gif.bmp", Picture::Gif},
-                 {"bitmap", Picture::Bitmap},   {"icon.dat", Picture::Icon}, {"empty.jpg", Picture::None},
-                 {"text.png", Picture::None},   {"zero.ico", Picture::None}, {"missing.jpg", Picture::None}};
+    } cases[] = {{"png.jpg", Picture::Png},   {"jpeg.png", Picture::Jpeg}, {"gif.bmp", Picture::Gif},
+                 {"bitmap", Picture::Bitmap}, {"icon.dat", Picture::Icon}, {"empty.jpg", Picture::None},
+                 {"text.png", Picture::None}, {"zero.ico", Picture::None}, {"missing.jpg", Picture::None}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Picture::kindOfContent(path(c.name)), c.kind);
@@ -390,12 +390,8 @@ TEST_F(PictureTest, ScaledLoadDecodesJpegAtTheReductionThatCovers)
         QSize target;
         QSize size;
     } cases[] = {
-        {"big.jpg", {100, 75}, {100, 75}},
-        {"big.jpg", {101, 75}, {200, 150}},
-        {"big.jpg", {30, 20}, {50, 38}},
-        {"big.jpg", {800, 600}, {400, 300}},
-        {"big.jpg", {}, {400, 300}},
-        {"big.png", {100, 75}, {400, 300}},
+        {"big.jpg", {100, 75}, {100, 75}},   {"big.jpg", {101, 75}, {200, 150}}, {"big.jpg", {30, 20}, {50, 38}},
+        {"big.jpg", {800, 600}, {400, 300}}, {"big.jpg", {}, {400, 300}},        {"big.png", {100, 75}, {400, 300}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " " << c.target.width() << "x" << c.target.height());

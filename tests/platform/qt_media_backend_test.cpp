@@ -1,13 +1,13 @@
-#include "platform/core/platform_error.h"
 #include "platform/qt_media_backend.h"
+#include "platform/core/platform_error.h"
 
 #include <algorithm>
 
 #include <QDir>
-#include <QFile>
 #include <QEventLoop>
-#include <QTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -108,8 +108,18 @@ QByteArray silentWav(int milliseconds)
 // of 96 a beat at 120 beats a minute) the note off, and the end of the track.
 QByteArray oneNoteMidi()
 {
-    const QByteArray track = QByteArray::fromHex("00C000" "00903C64" "8300803C40" "00FF2F00");
-    QByteArray bytes = QByteArray::fromHex("4D546864" "00000006" "0000" "0001" "0060" "4D54726B");
+    const QByteArray track = QByteArray::fromHex(
+        "00C000"
+        "00903C64"
+        "8300803C40"
+        "00FF2F00");
+    QByteArray bytes = QByteArray::fromHex(
+        "4D546864"
+        "00000006"
+        "0000"
+        "0001"
+        "0060"
+        "4D54726B");
     for (int shift = 24; shift >= 0; shift -= 8)
         bytes.append(char(track.size() >> shift));
     return bytes + track;

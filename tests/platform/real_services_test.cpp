@@ -3,17 +3,17 @@
 #include "platform/vcl_color.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -56,8 +56,7 @@ TEST(RealServices, messageBoxShowsTheSystemsButtonsAndAnswersTheirIds)
     for (const auto& c : cases) {
         QStringList shown;
         pressWhenShown(c.pressed, &shown);
-        EXPECT_EQ(real.messageBox(QStringLiteral("保存吗？"), QStringLiteral("提示"), c.flags), c.answer)
-            << c.flags;
+        EXPECT_EQ(real.messageBox(QStringLiteral("保存吗？"), QStringLiteral("提示"), c.flags), c.answer) << c.flags;
         shown.sort();
         QStringList expected = c.buttons;
         expected.sort();

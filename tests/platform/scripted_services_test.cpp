@@ -1,5 +1,5 @@
-#include "platform/core/platform_error.h"
 #include "support/scripted_services.h"
+#include "platform/core/platform_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,9 +55,8 @@ TEST(ScriptedServices, answersComeInQueuedOrderThenDefaults)
     QStringList kinds;
     for (const auto& call : scripted->calls())
         kinds << call.kind;
-    EXPECT_EQ(kinds, (QStringList{"messageBox", "messageBox", "inputBox", "inputBox", "inputBox",
-                                  "openFile", "openFile", "pickColor", "shellOpen", "shellOpen",
-                                  "startProgram", "reportError"}));
+    EXPECT_EQ(kinds, (QStringList{"messageBox", "messageBox", "inputBox", "inputBox", "inputBox", "openFile",
+                                  "openFile", "pickColor", "shellOpen", "shellOpen", "startProgram", "reportError"}));
     EXPECT_EQ(scripted->messages(), (QStringList{"保存吗？", "再来"}));
     EXPECT_EQ(scripted->errors(), QStringList{"坏了"});
     EXPECT_EQ(scripted->callsOf("startProgram").front().args, (QStringList{"notepad.exe", "/w", "a.txt"}));

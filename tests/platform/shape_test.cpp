@@ -1,6 +1,6 @@
+#include "platform/controls/shape.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
-#include "platform/controls/shape.h"
 #include "platform/vcl_color.h"
 
 #include <QImage>
@@ -18,14 +18,10 @@ struct RectCase {
 TEST(Shape, figureRectangleFollowsPenWidthAndKind)
 {
     const RectCase cases[] = {
-        {Shape::Rectangle, 65, 65, 1, {0, 0, 65, 65}},
-        {Shape::Rectangle, 65, 65, 0, {0, 0, 65, 65}},
-        {Shape::Rectangle, 65, 40, 3, {1, 1, 63, 38}},
-        {Shape::Rectangle, 65, 40, 4, {2, 2, 62, 37}},
-        {Shape::Ellipse, 20, 10, 0, {0, 0, 20, 10}},
-        {Shape::RoundRect, 30, 20, 2, {1, 1, 29, 19}},
-        {Shape::Square, 65, 40, 1, {12, 0, 40, 40}},
-        {Shape::Circle, 40, 65, 3, {1, 13, 38, 38}},
+        {Shape::Rectangle, 65, 65, 1, {0, 0, 65, 65}},   {Shape::Rectangle, 65, 65, 0, {0, 0, 65, 65}},
+        {Shape::Rectangle, 65, 40, 3, {1, 1, 63, 38}},   {Shape::Rectangle, 65, 40, 4, {2, 2, 62, 37}},
+        {Shape::Ellipse, 20, 10, 0, {0, 0, 20, 10}},     {Shape::RoundRect, 30, 20, 2, {1, 1, 29, 19}},
+        {Shape::Square, 65, 40, 1, {12, 0, 40, 40}},     {Shape::Circle, 40, 65, 3, {1, 13, 38, 38}},
         {Shape::RoundSquare, 31, 30, 2, {1, 1, 29, 29}},
     };
     for (const RectCase& c : cases) {
@@ -72,11 +68,11 @@ TEST(Shape, everyPenModeCombinesPenAndBrushWithThePixelsBeneath)
         Shape::PenMode mode;
         QRgb expected;
     } cases[] = {
-        {Shape::Black, 0x000000}, {Shape::White, 0xFFFFFF}, {Shape::Nop, 0x5A3CF0},
-        {Shape::Not, 0xA5C30F}, {Shape::Copy, 0x0F33CC}, {Shape::NotCopy, 0xF0CC33},
+        {Shape::Black, 0x000000},       {Shape::White, 0xFFFFFF},      {Shape::Nop, 0x5A3CF0},
+        {Shape::Not, 0xA5C30F},         {Shape::Copy, 0x0F33CC},       {Shape::NotCopy, 0xF0CC33},
         {Shape::MergePenNot, 0xAFF3CF}, {Shape::MaskPenNot, 0x05030C}, {Shape::MergeNotPen, 0xFAFCF3},
-        {Shape::MaskNotPen, 0x500C30}, {Shape::Merge, 0x5F3FFC}, {Shape::NotMerge, 0xA0C003},
-        {Shape::Mask, 0x0A30C0}, {Shape::NotMask, 0xF5CF3F}, {Shape::Xor, 0x550F3C},
+        {Shape::MaskNotPen, 0x500C30},  {Shape::Merge, 0x5F3FFC},      {Shape::NotMerge, 0xA0C003},
+        {Shape::Mask, 0x0A30C0},        {Shape::NotMask, 0xF5CF3F},    {Shape::Xor, 0x550F3C},
         {Shape::NotXor, 0xAAF0C3},
     };
     for (const auto& c : cases) {
@@ -131,9 +127,9 @@ TEST(Shape, hatchesDrawTheirLinesAndLeaveTheGapsSeeThrough)
         QPoint along;  // a step that stays on the hatch lines
     } cases[] = {
         {Shape::Horizontal, {1, 0}}, {Shape::Vertical, {0, 1}},
-        {Shape::FDiagonal, {1, 1}},  // "\": falling from left to right
+        {Shape::FDiagonal, {1, 1}},   // "\": falling from left to right
         {Shape::BDiagonal, {1, -1}},  // "/": rising from left to right
-        {Shape::Cross, {0, 0}}, {Shape::DiagCross, {0, 0}},
+        {Shape::Cross, {0, 0}},      {Shape::DiagCross, {0, 0}},
     };
     for (const auto& c : cases) {
         Canvas canvas;
@@ -148,7 +144,8 @@ TEST(Shape, hatchesDrawTheirLinesAndLeaveTheGapsSeeThrough)
                 if (p == line) {
                     ++lines;
                     if (!c.along.isNull()) {
-                        EXPECT_EQ(shot.pixel(x + c.along.x(), y + c.along.y()) | 0xFF000000, line) << "style " << c.style;
+                        EXPECT_EQ(shot.pixel(x + c.along.x(), y + c.along.y()) | 0xFF000000, line)
+                            << "style " << c.style;
                     }
                 } else {
                     ++gaps;

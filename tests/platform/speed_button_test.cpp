@@ -1,6 +1,6 @@
+#include "platform/controls/speed_button.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image.h"
-#include "platform/controls/speed_button.h"
 #include "platform/vcl_color.h"
 
 #include <QApplication>
@@ -51,8 +51,8 @@ TEST(SpeedButton, glyphImageFollowsStateAndNumberOfImages)
         SpeedButton::State state;
         QRgb expected;
     } cases[] = {
-        {1, SpeedButton::Up, kImageColors[0]},      {1, SpeedButton::Disabled, shadow},
-        {1, SpeedButton::Pressed, kImageColors[0]}, {1, SpeedButton::Exclusive, kImageColors[0]},
+        {1, SpeedButton::Up, kImageColors[0]},       {1, SpeedButton::Disabled, shadow},
+        {1, SpeedButton::Pressed, kImageColors[0]},  {1, SpeedButton::Exclusive, kImageColors[0]},
         {2, SpeedButton::Disabled, kImageColors[1]}, {2, SpeedButton::Pressed, kImageColors[0]},
         {3, SpeedButton::Pressed, kImageColors[2]},  {3, SpeedButton::Exclusive, kImageColors[0]},
         {4, SpeedButton::Up, kImageColors[0]},       {4, SpeedButton::Disabled, kImageColors[1]},
@@ -190,8 +190,10 @@ TEST(SpeedButton, flatButtonShowsItsEdgeOnlyUnderTheMouse)
         if (c.hovered)
             hover(button);
         const QImage shot = form.grab().toImage();
-        EXPECT_EQ(shot.pixel(30, 10), c.edge) << "flat " << c.flat << " transparent " << c.transparent << " hovered " << c.hovered;
-        EXPECT_EQ(shot.pixel(12, 30), c.middle) << "flat " << c.flat << " transparent " << c.transparent << " hovered " << c.hovered;
+        EXPECT_EQ(shot.pixel(30, 10), c.edge)
+            << "flat " << c.flat << " transparent " << c.transparent << " hovered " << c.hovered;
+        EXPECT_EQ(shot.pixel(12, 30), c.middle)
+            << "flat " << c.flat << " transparent " << c.transparent << " hovered " << c.hovered;
     }
 }
 

@@ -33,13 +33,13 @@ TEST_F(StoredPathTest, StoredPathsResolveWithoutRegardToCase)
     const Case cases[] = {
         {"\\DATA\\pic\\1.jpg", "/Data/PIC/1.Jpg"},
         {"\\data\\Pic\\1.JPG", "/Data/PIC/1.Jpg"},
-        {"\\Data\\PIC\\1.Jpg", "/Data/PIC/1.Jpg"},           // exact: taken as it is
-        {"\\\\DATA//pic\\\\1.jpg", "/Data/PIC/1.Jpg"},       // repeated separators
-        {"/DATA/pic/1.jpg", "/Data/PIC/1.Jpg"},              // native separators
+        {"\\Data\\PIC\\1.Jpg", "/Data/PIC/1.Jpg"},      // exact: taken as it is
+        {"\\\\DATA//pic\\\\1.jpg", "/Data/PIC/1.Jpg"},  // repeated separators
+        {"/DATA/pic/1.jpg", "/Data/PIC/1.Jpg"},         // native separators
         {"\\DATA\\", "/Data/"},
         {"\\data\\", "/Data/"},
         {"\\SYS.DAT", "/sys.dat"},
-        {"\\DATA\\pic\\New.jpg", "/Data/PIC/New.jpg"},       // a file about to be made
+        {"\\DATA\\pic\\New.jpg", "/Data/PIC/New.jpg"},  // a file about to be made
         {"\\DATA\\Missing\\Sub\\x.ini", "/Data/Missing/Sub/x.ini"},
         {"\\DATA\\SOUND", "/Data/sound"},
     };

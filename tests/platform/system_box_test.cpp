@@ -47,8 +47,12 @@ TEST(SystemBox, BoxesStandCentredOverTheirWindowWithTheProgramsOwnCaptionBar)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const std::function<void(RealServices&)> asks[] = {
         [](RealServices& s) { s.showMessage(QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！")); },
-        [](RealServices& s) { s.messageBox(QStringLiteral("是否保存？"), QStringLiteral("提示"), mb::YesNo | mb::IconQuestion); },
-        [](RealServices& s) { s.inputBox(QStringLiteral("连接邮箱"), QStringLiteral("请输入你的电邮地址："), QString()); },
+        [](RealServices& s) {
+            s.messageBox(QStringLiteral("是否保存？"), QStringLiteral("提示"), mb::YesNo | mb::IconQuestion);
+        },
+        [](RealServices& s) {
+            s.inputBox(QStringLiteral("连接邮箱"), QStringLiteral("请输入你的电邮地址："), QString());
+        },
     };
     const struct {
         const char* owner;

@@ -66,10 +66,10 @@ TEST(TextCodec, InvalidBytesSurviveARoundTrip)
     const QByteArray cases[] = {
         QByteArray("\x80"),
         QByteArray("\xFF"),
-        QByteArray("A\x81"),                  // the text ends inside a character
-        QByteArray("\x81\n[sys]"),            // lead byte before a line end
-        QByteArray("\x81\x30\x41"),           // a four-byte code broken after two bytes
-        QByteArray("\xD6\xF7\xFF\xB4\xB0"),   // a stray byte between two characters
+        QByteArray("A\x81"),                 // the text ends inside a character
+        QByteArray("\x81\n[sys]"),           // lead byte before a line end
+        QByteArray("\x81\x30\x41"),          // a four-byte code broken after two bytes
+        QByteArray("\xD6\xF7\xFF\xB4\xB0"),  // a stray byte between two characters
         QByteArray("\x80\x80\x80\xFE"),
     };
     for (const QByteArray& bytes : cases) {
@@ -171,18 +171,20 @@ TEST(TextLines, Utf8IsValidUtf8WithAMultiByteCharacter)
     } cases[] = {
         {"", false},
         {"plain ascii\r\n", false},
-        {"\xC3\xA9", true},                    // e acute
-        {"\xE4\xBD\xA0\xE5\xA5\xBD", true},    // two Chinese characters
-        {"\xF0\x9F\x98\x80", true},            // outside the BMP
-        {"\xC4\xE3\xBA\xC3", false},           // the same two characters in GBK
-        {"\xC0\xAF", false},                   // overlong
-        {"\xE0\x80\x80", false},               // overlong
-        {"\xED\xA0\x80", false},               // a surrogate
-        {"\xF4\x90\x80\x80", false},           // beyond U+10FFFF
+        {"\xC3\xA9", true},                  // e acute
+        {"\xE4\xBD\xA0\xE5\xA5\xBD", true},  // two Chinese characters
+        {"\xF0\x9F\x98\x80", true},          // outside the BMP
+        {"\xC4\xE3\xBA\xC3", false},         // the same two characters in GBK
+        {"\xC0\xAF", false},                 // overlong
+        {"\xE0\x80\x80", false},             // overlong
+        {"\xED\xA0\x80", false},             // a surrogate
+        {"\xF4\x90\x80\x80", false},         // beyond U+10FFFF
         {"\xF5\x80\x80\x80", false},
-        {"\xE4\xBD", false},                   // cut short
-        {"\xE4\xBD" "a", false},
-        {"\x80", false},                       // a continuation byte alone
+        {"\xE4\xBD", false},  // cut short
+        {"\xE4\xBD"
+         "a",
+         false},
+        {"\x80", false},  // a continuation byte alone
         {"\xE4\xBD\xA0\xFF", false},
     };
     for (const auto& c : cases)

@@ -1,7 +1,7 @@
 // The toolkit's own pickers speak Chinese like the rest of the program: no caption, label, tool
 // tip or column of theirs is left in the toolkit's English.
-#include "platform/real_services.h"
 #include "platform/toolkit_translation.h"
+#include "platform/real_services.h"
 
 #include "support/screenshot.h"
 
@@ -106,7 +106,8 @@ TEST_F(ToolkitTranslation, ThePickersSpeakChinese)
     request.filter = QStringLiteral("所有文件(*.*)|*.*");
     EXPECT_EQ(englishOnPicker("toolkit_open_file", [&] { real.openFile(request); }), "");
     EXPECT_EQ(englishOnPicker("toolkit_save_file", [&] { real.saveFile(request); }), "");
-    EXPECT_EQ(englishOnPicker("toolkit_folder", [&] { real.pickFolder(QStringLiteral("选择文件夹"), folder.path()); }), "");
+    EXPECT_EQ(englishOnPicker("toolkit_folder", [&] { real.pickFolder(QStringLiteral("选择文件夹"), folder.path()); }),
+              "");
     EXPECT_EQ(englishOnPicker("toolkit_colour", [&] { real.pickColor(0x0000FF); }), "");
     EXPECT_EQ(englishOnPicker("toolkit_font", [&] { real.pickFont(FontDef()); }), "");
 }

@@ -33,7 +33,8 @@ TEST(WebView, PagesReadInTheCharsetTheyDeclareOrTheOneTheirBytesShow)
     };
     const Case cases[] = {
         {"declared gb2312", "<meta charset=\"gb2312\">" + encodeLocalText(text)},
-        {"declared in http-equiv", "<meta http-equiv=Content-Type content=\"text/html; charset=GBK\">" + encodeLocalText(text)},
+        {"declared in http-equiv",
+         "<meta http-equiv=Content-Type content=\"text/html; charset=GBK\">" + encodeLocalText(text)},
         {"declared utf-8", "<meta charset=utf-8>" + text.toUtf8()},
         {"undeclared utf-8", text.toUtf8()},
         {"undeclared code page", encodeLocalText(text)},

@@ -87,8 +87,7 @@ TEST_F(AlbumWindowOpeners, AWindowClosedAnyWayGivesTheAlbumBack)
     } cases[] = {
         {"system-settings window, close()", Form15, Form3->SpeedButtons[47], [](Form* w) { w->close(); }},
         {"about window, close()", Form14, Form3->SpeedButtons[45], [](Form* w) { w->close(); }},
-        {"system-settings window, the desktop's close",
-         Form15, Form3->SpeedButtons[47],
+        {"system-settings window, the desktop's close", Form15, Form3->SpeedButtons[47],
          [](Form* w) {
              QCloseEvent event;
              QCoreApplication::sendEvent(w, &event);
@@ -111,8 +110,9 @@ TEST_F(AlbumWindowOpeners, AWindowClosedAnyWayGivesTheAlbumBack)
 TEST_F(AlbumWindowOpeners, TitlesPlayNoSoundAndDesignModeOpensNothing)
 {
     writeSound("sys.wav");
-    const QString sounds = "[sysforbutton]\r\nsound=\\sound\\sys.wav\r\n[sysforlabel]\r\nsound=\\sound\\sys.wav\r\n"
-                           "[aboutforpic]\r\nsound=\\sound\\sys.wav\r\n[form14]\r\nchecked=1\r\n";
+    const QString sounds =
+        "[sysforbutton]\r\nsound=\\sound\\sys.wav\r\n[sysforlabel]\r\nsound=\\sound\\sys.wav\r\n"
+        "[aboutforpic]\r\nsound=\\sound\\sys.wav\r\n[form14]\r\nchecked=1\r\n";
     startAlbum(QString::fromUtf8(kPlay) + sounds);
     Form3->Labels[46]->click();
     EXPECT_TRUE(played().isEmpty());

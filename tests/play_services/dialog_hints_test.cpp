@@ -1,8 +1,8 @@
+#include "player/dialog_hints.h"
 #include "forms/all_forms.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "platform/hint_switch.h"
-#include "player/dialog_hints.h"
 #include "support/app_fixture.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "play_services_fixture.h"
 
-#include "platform/ole_container.h"
 #include "platform/core/platform_error.h"
+#include "platform/ole_container.h"
 
 #include <QFile>
 
@@ -21,9 +21,10 @@ protected:
     }
 };
 
-const char* kAddresses = "[htm]\r\nline=www.example.org\r\n[mailforlabel]\r\nline=me@example.org\r\n"
-                         "[htmforpic]\r\nline=https://own.example.org\r\n[mailforpic]\r\nline=MAILTO:you@example.org\r\n"
-                         "[mail]\r\nsound=\\sound\\mail.wav\r\n";
+const char* kAddresses =
+    "[htm]\r\nline=www.example.org\r\n[mailforlabel]\r\nline=me@example.org\r\n"
+    "[htmforpic]\r\nline=https://own.example.org\r\n[mailforpic]\r\nline=MAILTO:you@example.org\r\n"
+    "[mail]\r\nsound=\\sound\\mail.wav\r\n";
 
 TEST_F(FunctionActions, HomePageAndEMailOpenTheAddressesOfTheAlbumsOwnFile)
 {
@@ -60,7 +61,8 @@ TEST_F(FunctionActions, AfterASwitchTheSoundComesFromTheSkinAndTheAddressFromThe
 {
     writeSound("skin.wav");
     startAlbum(QString::fromUtf8(kPlay) + kAddresses);
-    folder.writeText("\\skin.dat", QString::fromUtf8(kPlay) + "[htm]\r\nline=skin.example.org\r\nsound=\\sound\\skin.wav\r\n");
+    folder.writeText("\\skin.dat",
+                     QString::fromUtf8(kPlay) + "[htm]\r\nline=skin.example.org\r\nsound=\\sound\\skin.wav\r\n");
     shared().CanvasIni = std::make_unique<IniFile>(folder.filePath("skin.dat"));
     Form3->SpeedButtons[38]->click();
     EXPECT_EQ(played(), QStringList({"skin.wav"}));
@@ -119,7 +121,8 @@ TEST_F(FunctionActions, AnAttachmentThatCannotRunIsReportedAndAMissingOneDoesNot
     } cases[] = {
         {"not an attachment", "hello world, no object here", "不是有效的附件文件"},
         {"storage cut short", QByteArray("BDOC\x01\0\0\0\xff\0\0\0", 12) + "abc", "不是有效的附件文件"},
-        {"made on Windows", QByteArray("BDOC\x01\0\0\0\x08\0\0\0", 12) + QByteArray::fromHex("d0cf11e0a1b11ae1"), "Windows"},
+        {"made on Windows", QByteArray("BDOC\x01\0\0\0\x08\0\0\0", 12) + QByteArray::fromHex("d0cf11e0a1b11ae1"),
+         "Windows"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

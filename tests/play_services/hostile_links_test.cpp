@@ -28,7 +28,9 @@ protected:
         Form15->SpeedButton39->setCaption("开");
         Form15->SpeedButton40->setCaption("开");
         writeProgram("\\setup\\install.sh", "#!/bin/sh\necho installed\n");
-        writeProgram("\\pic\\photo.jpg", QByteArray("\x7f" "ELF\x02\x01\x01\0", 8));
+        writeProgram("\\pic\\photo.jpg", QByteArray("\x7f"
+                                                    "ELF\x02\x01\x01\0",
+                                                    8));
         folder.writeText("\\menu\\setup.desktop", "[Desktop Entry]\r\nType=Application\r\nExec=sh\r\n");
         QFile::link(QStringLiteral("/bin/sh"), folder.filePath("pic/sh.jpg"));
         QFile notes(elsewhere.filePath("notes.txt"));
@@ -72,43 +74,71 @@ TEST_F(HostileLinks, EveryRoadToTheDesktopAsksOrSaysWhyAndRunsNothingWithoutAYes
         std::function<void()> run;
         QString said;  // the start of the question or the message, and what it names
     } roads[] = {
-        {"sub button, a script with the run bit", [&] { linkRowOne("\\setup\\install.sh"); Form3->SubButtonClick(1); },
+        {"sub button, a script with the run bit",
+         [&] {
+             linkRowOne("\\setup\\install.sh");
+             Form3->SubButtonClick(1);
+         },
          "这是一个程序：" + real(folder.filePath("setup/install.sh"))},
-        {"sub button, a document outside the album through a linked folder", [&] {
+        {"sub button, a document outside the album through a linked folder",
+         [&] {
              QFile::link(elsewhere.path(), folder.filePath("shared"));
              linkRowOne("\\shared\\notes.txt");
              Form3->SubButtonClick(1);
-         }, "文件“" + real(elsewhere.filePath("notes.txt")) + "”不在本软件目录内"},
-        {"sub image, an ELF named photo.jpg", [&] { linkRowOne("\\pic\\photo.jpg"); Form3->SubImageClick(1); },
+         },
+         "文件“" + real(elsewhere.filePath("notes.txt")) + "”不在本软件目录内"},
+        {"sub image, an ELF named photo.jpg",
+         [&] {
+             linkRowOne("\\pic\\photo.jpg");
+             Form3->SubImageClick(1);
+         },
          "这是一个程序：" + real(folder.filePath("pic/photo.jpg"))},
-        {"sub title, a desktop entry", [&] { linkRowOne("\\menu\\setup.desktop"); Form3->SubTitleClick(1); },
+        {"sub title, a desktop entry",
+         [&] {
+             linkRowOne("\\menu\\setup.desktop");
+             Form3->SubTitleClick(1);
+         },
          "这是一个程序：" + real(folder.filePath("menu/setup.desktop"))},
-        {"next item, a path climbing out of the album", [&] {
+        {"next item, a path climbing out of the album",
+         [&] {
              linkRowOne(climbing);
              Form3->Edit1->setText("button");
              Form3->Edit2->setText("0");
              Form3->SpeedButtons[11]->show();
              Form3->SpeedButtons[44]->click();
-         }, "这是一个程序：" + real("/bin/sh")},
-        {"picture browser, a link in the album to /bin/sh", [&] {
+         },
+         "这是一个程序：" + real("/bin/sh")},
+        {"picture browser, a link in the album to /bin/sh",
+         [&] {
              Form3->Edit6->setText(folder.filePath("pic/sh.jpg"));
              Form3->Shape7MouseDown(MouseButton::Right, 0, 5, 5);
-         }, "这是一个程序：" + real("/bin/sh")},
+         },
+         "这是一个程序：" + real("/bin/sh")},
         {"system-settings OK, a script with the run bit", [] { Form15->SpeedButton1Click(); },
          "这是一个程序：" + real(folder.filePath("setup/install.sh"))},
-        {"attachment, an ELF named photo.jpg", [&] {
-             writeAttachment("\\soft.dat", "photo.jpg", QByteArray("\x7f" "ELF\x02\x01\x01\0", 8));
+        {"attachment, an ELF named photo.jpg",
+         [&] {
+             writeAttachment("\\soft.dat", "photo.jpg",
+                             QByteArray("\x7f"
+                                        "ELF\x02\x01\x01\0",
+                                        8));
              Form3->SpeedButtons[42]->click();
-         }, "这是一个程序："},
-        {"screen saver, a desktop entry", [&] {
+         },
+         "这是一个程序："},
+        {"screen saver, a desktop entry",
+         [&] {
              writeAttachment("\\egis.dat", "saver.desktop", "[Desktop Entry]\nExec=sh\n");
              Form3->Images[48]->click();
-         }, "这是一个程序："},
-        {"system-settings attachment, a script", [&] {
+         },
+         "这是一个程序："},
+        {"system-settings attachment, a script",
+         [&] {
              writeAttachment("\\soft2.dat", "setup", "#!/bin/sh\nrm -rf ~\n");
              Form15->SpeedButton41Click();
-         }, "这是一个程序："},
-        {"home page, a file address", [] { Form3->SpeedButtons[38]->click(); }, "“file:///bin/sh”不是网页或电子邮件地址"},
+         },
+         "这是一个程序："},
+        {"home page, a file address", [] { Form3->SpeedButtons[38]->click(); },
+         "“file:///bin/sh”不是网页或电子邮件地址"},
         {"e-mail, a script address", [] { Form3->Labels[39]->click(); }, "“javascript:alert(1)”不是网页或电子邮件地址"},
         {"about window's home page, a bare path", [] { Form14->Label38Click(); }, "“/bin/sh”不是网页或电子邮件地址"},
         {"about window's e-mail, one that attaches a file", [] { Form14->Label39Click(); },
@@ -150,7 +180,10 @@ TEST_F(HostileLinks, AYesStartsTheAlbumsProgramInItsFolder)
 // goes to the desktop after the yes, and is never started by the album.
 TEST_F(HostileLinks, AnAttachmentsCopyNeverHasTheRunBit)
 {
-    writeAttachment("\\soft.dat", "tool", QByteArray("\x7f" "ELF\x02\x01\x01\0", 8));
+    writeAttachment("\\soft.dat", "tool",
+                    QByteArray("\x7f"
+                               "ELF\x02\x01\x01\0",
+                               8));
     services->queueMessageBoxAnswer(mb::IdYes);
     Form3->SpeedButtons[42]->click();
     ASSERT_EQ(shellOpened().size(), 1) << "a program without the run bit goes to the desktop";

@@ -12,10 +12,12 @@ namespace {
 class InterfaceSwitch : public PlayServicesTest {
 protected:
     // A played interface; sysKeys go into its [sys], form3Keys into its [form3].
-    static QString playInterface(int colour, const QString& more = {}, const QString& sysKeys = {}, const QString& form3Keys = {})
+    static QString playInterface(int colour, const QString& more = {}, const QString& sysKeys = {},
+                                 const QString& form3Keys = {})
     {
-        return QStringLiteral("[sys]\r\nkeep=true\r\n") + sysKeys + QStringLiteral("[wav]\r\ncaption=开\r\n[form25]\r\ncheckbox6=1\r\n")
-            + QStringLiteral("[form3]\r\ncolor=%1\r\n").arg(colour) + form3Keys + more;
+        return QStringLiteral("[sys]\r\nkeep=true\r\n") + sysKeys
+               + QStringLiteral("[wav]\r\ncaption=开\r\n[form25]\r\ncheckbox6=1\r\n")
+               + QStringLiteral("[form3]\r\ncolor=%1\r\n").arg(colour) + form3Keys + more;
     }
 
     void startWithSkins(const QStringList& entries, const QList<int>& existing, const QString& more = {})
@@ -39,7 +41,8 @@ TEST_F(InterfaceSwitch, ClicksRunThroughTheListedSkinsAndBackToTheAlbumsOwnInter
         const char* file;
         int colour;
         int skins;
-    } expected[] = {{"\\skins\\1.dat", 11, 1}, {"\\skins\\2.dat", 12, 2}, {"\\sys.dat", 1, 0}, {"\\skins\\1.dat", 11, 1}};
+    } expected[] = {
+        {"\\skins\\1.dat", 11, 1}, {"\\skins\\2.dat", 12, 2}, {"\\sys.dat", 1, 0}, {"\\skins\\1.dat", 11, 1}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.file);
         services->clear();
@@ -75,26 +78,29 @@ TEST_P(InterfaceSwitchChoice, LoadsTheInterfaceTheStoredIndexSelects)
     EXPECT_EQ(skinsValue(), c.skinsAfter);
 }
 
-const QStringList kSixSkins = {"\\skins\\1.dat", "\\skins\\2.dat", "\\skins\\3.dat", "\\skins\\4.dat", "\\skins\\5.dat", "\\skins\\6.dat"};
+const QStringList kSixSkins = {"\\skins\\1.dat", "\\skins\\2.dat", "\\skins\\3.dat",
+                               "\\skins\\4.dat", "\\skins\\5.dat", "\\skins\\6.dat"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InterfaceSwitchChoice,
-    testing::Values(FallbackCase{"NoSkins", {}, {}, std::nullopt, "\\sys.dat", 0},
-                    FallbackCase{"EntryNamingTheAlbumsOwnFile", {"\\sys.dat"}, {}, std::nullopt, "\\sys.dat", 0},
-                    FallbackCase{"EntryNamingNoFile", {"\\skins\\1.dat"}, {}, std::nullopt, "\\sys.dat", 0},
-                    FallbackCase{"SixStoredAtTheFirstClick", {"\\skins\\1.dat"}, {1}, 6, "\\sys.dat", 0},
-                    FallbackCase{"FiveStoredGoesToTheSixthSkin", kSixSkins, {1, 2, 3, 4, 5, 6}, 5, "\\skins\\6.dat", 6},
-                    FallbackCase{"GapEndsTheCycle", {"\\skins\\1.dat", "", "\\skins\\3.dat"}, {1, 3}, 1, "\\sys.dat", 0},
-                    // An index outside 0 .. 6 keeps the one of the start ("0").
-                    FallbackCase{"SevenStored", {"\\skins\\1.dat", "\\skins\\2.dat"}, {1, 2}, 7, "\\skins\\1.dat", 1},
-                    FallbackCase{"MinusOneStored", {"\\skins\\1.dat", "\\skins\\2.dat"}, {1, 2}, -1, "\\skins\\1.dat", 1}),
+    testing::Values(
+        FallbackCase{"NoSkins", {}, {}, std::nullopt, "\\sys.dat", 0},
+        FallbackCase{"EntryNamingTheAlbumsOwnFile", {"\\sys.dat"}, {}, std::nullopt, "\\sys.dat", 0},
+        FallbackCase{"EntryNamingNoFile", {"\\skins\\1.dat"}, {}, std::nullopt, "\\sys.dat", 0},
+        FallbackCase{"SixStoredAtTheFirstClick", {"\\skins\\1.dat"}, {1}, 6, "\\sys.dat", 0},
+        FallbackCase{"FiveStoredGoesToTheSixthSkin", kSixSkins, {1, 2, 3, 4, 5, 6}, 5, "\\skins\\6.dat", 6},
+        FallbackCase{"GapEndsTheCycle", {"\\skins\\1.dat", "", "\\skins\\3.dat"}, {1, 3}, 1, "\\sys.dat", 0},
+        // An index outside 0 .. 6 keeps the one of the start ("0").
+        FallbackCase{"SevenStored", {"\\skins\\1.dat", "\\skins\\2.dat"}, {1, 2}, 7, "\\skins\\1.dat", 1},
+        FallbackCase{"MinusOneStored", {"\\skins\\1.dat", "\\skins\\2.dat"}, {1, 2}, -1, "\\skins\\1.dat", 1}),
     [](const testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InterfaceSwitch, InDesignModeOnlyTheClickSoundPlays)
 {
     folder.writeText("\\skins\\1.dat", playInterface(11));
     writeSound("switch.wav");
-    startAlbum(QString::fromUtf8(kDesign) + "[shell]\r\nskins1=\\skins\\1.dat\r\n[shellforlabel]\r\nsound=\\sound\\switch.wav\r\n");
+    startAlbum(QString::fromUtf8(kDesign)
+               + "[shell]\r\nskins1=\\skins\\1.dat\r\n[shellforlabel]\r\nsound=\\sound\\switch.wav\r\n");
     Form3->Labels[37]->click();
     EXPECT_EQ(played(), QStringList({"switch.wav"}));
     EXPECT_EQ(Form1->Edit2->text(), "\\sys.dat");
@@ -106,7 +112,8 @@ TEST_F(InterfaceSwitch, EveryFormSwitchesWithItsOwnClickSound)
 {
     writeSound("pic.wav");
     writeSound("label.wav");
-    startWithSkins({"\\skins\\1.dat"}, {1}, "[shellforpic]\r\nsound=\\sound\\pic.wav\r\n[shellforlabel]\r\nsound=\\sound\\label.wav\r\n");
+    startWithSkins({"\\skins\\1.dat"}, {1},
+                   "[shellforpic]\r\nsound=\\sound\\pic.wav\r\n[shellforlabel]\r\nsound=\\sound\\label.wav\r\n");
     Form3->Images[45]->click();
     EXPECT_EQ(played(), QStringList({"pic.wav"}));
     EXPECT_EQ(skinsValue(), 1);
@@ -120,12 +127,13 @@ TEST_F(InterfaceSwitch, EveryFormSwitchesWithItsOwnClickSound)
 TEST_F(InterfaceSwitch, TheNewInterfaceBringsItsWindowSpriteAndStartElementWhileTheUsersChoicesStay)
 {
     writePicture("\\pic\\sprite.bmp", QSize(30, 20));
-    folder.writeText("\\skins\\1.dat",
-                     playInterface(11,
-                                   "[rimform]\r\nvisible=true\r\n[move]\r\nmove0.top=7\r\nmove0.left=9\r\npic0=\\pic\\sprite.bmp\r\n"
-                                   "[music]\r\ncaption=音乐开\r\ncaption2=音乐关\r\n"
-                                   "[lines]\r\ncaption=连接开\r\ncaption2=连接关\r\n",
-                                   {}, "align=alnone\r\n"));
+    folder.writeText(
+        "\\skins\\1.dat",
+        playInterface(11,
+                      "[rimform]\r\nvisible=true\r\n[move]\r\nmove0.top=7\r\nmove0.left=9\r\npic0=\\pic\\sprite.bmp\r\n"
+                      "[music]\r\ncaption=音乐开\r\ncaption2=音乐关\r\n"
+                      "[lines]\r\ncaption=连接开\r\ncaption2=连接关\r\n",
+                      {}, "align=alnone\r\n"));
     startAlbum(playInterface(1, "[shell]\r\nskins1=\\skins\\1.dat\r\n"));
     // The user turned the music switch off and the link switch on.
     shared().SwitchCaptionState = {2, 0, 1, 0};
@@ -206,7 +214,8 @@ TEST_P(UnplayedSkin, IsPassedOverWithAMessage)
     folder.writeText("\\skins\\1.dat", QString::fromUtf8(GetParam()));
     folder.writeText("\\skins\\2.dat", playInterface(12));
     folder.writeText("\\skins\\3.dat", QString::fromUtf8(GetParam()));
-    startAlbum(playInterface(1, "[shell]\r\nskins1=\\skins\\1.dat\r\nskins2=\\skins\\2.dat\r\nskins3=\\skins\\3.dat\r\n"));
+    startAlbum(
+        playInterface(1, "[shell]\r\nskins1=\\skins\\1.dat\r\nskins2=\\skins\\2.dat\r\nskins3=\\skins\\3.dat\r\n"));
 
     click();
     EXPECT_EQ(Form1->Edit2->text(), "\\skins\\2.dat");
@@ -214,7 +223,8 @@ TEST_P(UnplayedSkin, IsPassedOverWithAMessage)
     EXPECT_EQ(skinsValue(), 2);
     ASSERT_EQ(services->messages().size(), 1);
     // The message names the file as the desktop does.
-    EXPECT_TRUE(services->messages().first().contains("“" + folder.path() + "/skins/1.dat”")) << services->messages().first().toStdString();
+    EXPECT_TRUE(services->messages().first().contains("“" + folder.path() + "/skins/1.dat”"))
+        << services->messages().first().toStdString();
 
     // The last skin passed over gives way to the album's own file.
     services->clear();

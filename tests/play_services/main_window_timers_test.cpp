@@ -124,7 +124,8 @@ class BackgroundSongs : public PlayServicesTest {
 protected:
     void startSongs(const QString& cyc, const QList<int>& missing = {})
     {
-        QString keys = QStringLiteral("[music]\r\ncaption=音乐开\r\ncaption2=音乐关\r\n[song]\r\nhow=3\r\ncyc=%1\r\n").arg(cyc);
+        QString keys =
+            QStringLiteral("[music]\r\ncaption=音乐开\r\ncaption2=音乐关\r\n[song]\r\nhow=3\r\ncyc=%1\r\n").arg(cyc);
         for (int k = 0; k < 3; ++k) {
             keys += QStringLiteral("song%1=\\sound\\song%1.mp3\r\n").arg(k);
             if (!missing.contains(k))
@@ -153,8 +154,9 @@ TEST_F(BackgroundSongs, TheListPlaysOnAndLoopsOnlyWhenAskedTo)
         startSongs(QLatin1String(cyc));
         for (int i = 0; i < 4; ++i)
             songEnds();
-        EXPECT_EQ(played(), QLatin1String(cyc) == QLatin1String("1") ? QStringList({"song1.mp3", "song2.mp3", "song0.mp3", "song1.mp3"})
-                                                                     : QStringList({"song1.mp3", "song2.mp3"}));
+        EXPECT_EQ(played(), QLatin1String(cyc) == QLatin1String("1")
+                                ? QStringList({"song1.mp3", "song2.mp3", "song0.mp3", "song1.mp3"})
+                                : QStringList({"song1.mp3", "song2.mp3"}));
         EXPECT_FALSE(Form3->Timer3->enabled());
         TearDown();
         SetUp();

@@ -19,9 +19,10 @@ protected:
     static bool minimized(QWidget* window) { return window->windowState() & Qt::WindowMinimized; }
 };
 
-const char* kSounds = "[minimizeforbutton]\r\nsound=\\sound\\min.wav\r\n[minimizeforpic]\r\nsound=\\sound\\min.wav\r\n"
-                      "[minimizeforlabel]\r\nsound=\\sound\\min.wav\r\n[closeforbutton]\r\nsound=\\sound\\close.wav\r\n"
-                      "[closeforpic]\r\nsound=\\sound\\close.wav\r\n[closeforlabel]\r\nsound=\\sound\\close.wav\r\n";
+const char* kSounds =
+    "[minimizeforbutton]\r\nsound=\\sound\\min.wav\r\n[minimizeforpic]\r\nsound=\\sound\\min.wav\r\n"
+    "[minimizeforlabel]\r\nsound=\\sound\\min.wav\r\n[closeforbutton]\r\nsound=\\sound\\close.wav\r\n"
+    "[closeforpic]\r\nsound=\\sound\\close.wav\r\n[closeforlabel]\r\nsound=\\sound\\close.wav\r\n";
 
 TEST_F(MinimizeAndClose, InDesignModeTheyPlayTheirSoundsAndEndNothing)
 {

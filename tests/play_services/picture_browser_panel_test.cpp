@@ -19,9 +19,11 @@
 
 namespace {
 
-const char* kBrowser = "[picshell]\r\nvisible=true\r\ntop=20\r\nleft=30\r\nheight=280\r\nwidth=280\r\npen1=1\r\npen2=2\r\n"
-                       "color=16777215\r\ncolor1=255\r\ncolor2=16711680\r\n";
-const char* kSwitches = "[lines]\r\ncaption=启动连接\r\ncaption2=关闭连接\r\n[ende]\r\ncaption=自动激活\r\ncaption2=手动激活\r\n";
+const char* kBrowser =
+    "[picshell]\r\nvisible=true\r\ntop=20\r\nleft=30\r\nheight=280\r\nwidth=280\r\npen1=1\r\npen2=2\r\n"
+    "color=16777215\r\ncolor1=255\r\ncolor2=16711680\r\n";
+const char* kSwitches =
+    "[lines]\r\ncaption=启动连接\r\ncaption2=关闭连接\r\n[ende]\r\ncaption=自动激活\r\ncaption2=手动激活\r\n";
 
 class PictureBrowserPanel : public PlayServicesTest {
 protected:
@@ -128,11 +130,13 @@ TEST_F(PictureBrowserPanel, SmallBrowserAndBackgroundCommandsWriteOnlyForThePane
     Form3->N77->click();
     EXPECT_EQ(key("picshell", "picture"), "\\pics\\ground.bmp");
     EXPECT_EQ(centreColour(Form3->Images[64]), QColor(Qt::yellow));
-    EXPECT_EQ(services->callsOf("openFile")[0].args[1], "Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
+    EXPECT_EQ(services->callsOf("openFile")[0].args[1],
+              "Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
 
     Form3->N77->click();
     EXPECT_EQ(key("picshell", "picture"), "\\DATA\\pic\\picshell.jpg");
-    EXPECT_EQ(centreColour(Form3->Images[64]), QColor(Qt::yellow)) << "the panel keeps its background until the next load";
+    EXPECT_EQ(centreColour(Form3->Images[64]), QColor(Qt::yellow))
+        << "the panel keeps its background until the next load";
     EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
 }
 
@@ -144,9 +148,18 @@ TEST_F(PictureBrowserPanel, DeleteResetsTheSectionButKeepsThePlace)
     showPicture(QSize(40, 30));
     Form3->N79->click();
     EXPECT_TRUE(undoCopyTaken());
-    for (const auto& [name, value] : {std::pair{"height", "280"}, {"width", "280"}, {"color1", "0"}, {"color2", "0"}, {"color", "-2147483633"},
-                                      {"pen1", "1"}, {"pen2", "1"}, {"visible", "false"}, {"picture", "\\DATA\\pic\\picshell.jpg"},
-                                      {"small", "false"}, {"top", "20"}, {"left", "30"}})
+    for (const auto& [name, value] : {std::pair{"height", "280"},
+                                      {"width", "280"},
+                                      {"color1", "0"},
+                                      {"color2", "0"},
+                                      {"color", "-2147483633"},
+                                      {"pen1", "1"},
+                                      {"pen2", "1"},
+                                      {"visible", "false"},
+                                      {"picture", "\\DATA\\pic\\picshell.jpg"},
+                                      {"small", "false"},
+                                      {"top", "20"},
+                                      {"left", "30"}})
         EXPECT_EQ(key("picshell", name), QLatin1String(value)) << name;
     EXPECT_FALSE(Form3->Panel1->visible());
     EXPECT_FALSE(Form3->Images[62]->visible());
@@ -259,7 +272,8 @@ TEST_F(PictureBrowserPanel, TheMagnifierGivesThePointerBackHoweverThePressEnds)
     } cases[] = {
         {"the release reaches another window",
          [] {
-             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::NoButton,
+                                 Qt::NoModifier);
              QCoreApplication::sendEvent(Form15, &release);
          }},
         {"the program loses activation",

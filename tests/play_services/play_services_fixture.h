@@ -19,8 +19,8 @@
 
 // The main window of a program started in a temporary folder on an interface file the test
 // writes, activated as at its first showing. A played album ([sys] "keep" "true") hears its
-// element sounds: its prompt-sound switch shows [wav] "caption" "开". In design mode the designer and the palette are shown. A CD
-// album names its interface file whole.
+// element sounds: its prompt-sound switch shows [wav] "caption" "开". In design mode the designer and the palette are
+// shown. A CD album names its interface file whole.
 class PlayServicesTest : public AppTest {
 protected:
     static constexpr const char* kPlay = "[sys]\r\nkeep=true\r\n[wav]\r\ncaption=开\r\n";
@@ -54,10 +54,16 @@ protected:
                 ini().writeString(section, line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
         }
     }
-    QString key(const QString& section, const QString& name) const { return ini().readString(section, name, QStringLiteral("<none>")); }
+    QString key(const QString& section, const QString& name) const
+    {
+        return ini().readString(section, name, QStringLiteral("<none>"));
+    }
 
     // A sound file the scripted player accepts, stored as "\sound\<name>".
-    void writeSound(const QString& name) const { folder.writeText(QStringLiteral("\\sound\\") + name, QStringLiteral("RIFF")); }
+    void writeSound(const QString& name) const
+    {
+        folder.writeText(QStringLiteral("\\sound\\") + name, QStringLiteral("RIFF"));
+    }
     // A picture file of one colour; the kind follows the extension.
     void writePicture(const QString& stored, QSize size, const QColor& colour = Qt::red) const
     {
@@ -77,7 +83,9 @@ protected:
     {
         QStringList names;
         for (const auto& call : services->callsOf(QStringLiteral("media.play")))
-            names << QString(call.args.value(0)).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+            names << QString(call.args.value(0))
+                         .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                         .section(QLatin1Char('/'), -1);
         return names;
     }
     QStringList shellOpened() const

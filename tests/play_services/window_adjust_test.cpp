@@ -16,7 +16,10 @@ protected:
         Form15->moveTo(30, 40);
         Form29->moveTo(50, 60);
     }
-    static QList<QRect> windows() { return {Form3->geometry(), Form14->geometry(), Form15->geometry(), Form29->geometry()}; }
+    static QList<QRect> windows()
+    {
+        return {Form3->geometry(), Form14->geometry(), Form15->geometry(), Form29->geometry()};
+    }
     static int state() { return shared().WindowAdjustState; }
 };
 
@@ -85,8 +88,9 @@ TEST_F(WindowAdjust, TheAdjust2ElementDoesNothingOutsidePlayMode)
 TEST_F(WindowAdjust, TheSettingsCommandRestoresTheDesignedSizeFirstAndOpensTheDialog)
 {
     writeSound("pic.wav");
-    startAlbum(QString::fromUtf8(kDesign)
-               + "[form20]\r\nright=1\r\nextent=10\r\nmove=0\r\n[formpic]\r\nvisible=true\r\nsound=\\sound\\pic.wav\r\n");
+    startAlbum(
+        QString::fromUtf8(kDesign)
+        + "[form20]\r\nright=1\r\nextent=10\r\nmove=0\r\n[formpic]\r\nvisible=true\r\nsound=\\sound\\pic.wav\r\n");
     placeWindows();
     const QRect designed = Form3->geometry();
     for (int start : {0, 1}) {

@@ -153,8 +153,8 @@ TEST_F(PictureBrowserLoaderTest, HandsThePictureToTheFullScreenBrowserAsTheSwitc
         bool activates;  // SpeedButton40 shows [ende] "caption"
         bool viewer;
     } cases[] = {
-        {"注释", true, true, true},  {"注释", true, false, false}, {"注释", false, true, false},
-        {"", true, false, true},     {"", false, true, false},
+        {"注释", true, true, true}, {"注释", true, false, false}, {"注释", false, true, false},
+        {"", true, false, true},    {"", false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.button10 << "\" " << c.links << c.activates);

@@ -63,7 +63,7 @@ bool ProgramRun::waitForEnd(int milliseconds)
 bool ProgramRun::endedCleanly() const
 {
     return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit
-        && process_.exitCode() == 0;
+           && process_.exitCode() == 0;
 }
 
 QString ProgramRun::errorOutput()

@@ -27,7 +27,7 @@ constexpr int kEndTime = 20000;
 bool near(QRgb shown, QRgb expected, int tolerance)
 {
     return qAbs(qRed(shown) - qRed(expected)) <= tolerance && qAbs(qGreen(shown) - qGreen(expected)) <= tolerance
-        && qAbs(qBlue(shown) - qBlue(expected)) <= tolerance;
+           && qAbs(qBlue(shown) - qBlue(expected)) <= tolerance;
 }
 
 // The share of a window's pixels on the screen (every fourth in each direction) that pass a test.
@@ -58,7 +58,8 @@ protected:
     {
         ASSERT_TRUE(server.start(kScreen)) << "Xvfb is needed: scripts/install-deps.sh installs it";
         desktop.emplace(server.display());
-        ASSERT_TRUE(desktop->startWindowManager(run.home())) << "openbox is needed: scripts/install-deps.sh installs it";
+        ASSERT_TRUE(desktop->startWindowManager(run.home()))
+            << "openbox is needed: scripts/install-deps.sh installs it";
     }
 
     std::optional<ShownWindow> shown(const QString& title) const { return desktop->shownWindow(title); }
@@ -110,7 +111,8 @@ TEST_F(ProgramStart, TheViewerShowsThePictureItIsStartedOn)
         return near(screen.pixel(200, 300), left, 16) && near(screen.pixel(600, 300), right, 16);
     };
     EXPECT_TRUE(run.waitUntil(showsPicture, kStartTime)) << seen();
-    EXPECT_TRUE(run.waitUntil([&] { return shown(QStringLiteral("图像浏览器")) && showsPicture(); }, kStartTime)) << seen();
+    EXPECT_TRUE(run.waitUntil([&] { return shown(QStringLiteral("图像浏览器")) && showsPicture(); }, kStartTime))
+        << seen();
     endsOnClose(QStringLiteral("图像浏览器"));
 }
 
@@ -155,7 +157,10 @@ protected:
         ASSERT_TRUE(typed) << "no first frame took the keys\n" << seen();
     }
 
-    bool showsColour(QRgb colour) const { return near(server.screen().pixel(kScreen.width() / 2, kScreen.height() / 2), colour, 16); }
+    bool showsColour(QRgb colour) const
+    {
+        return near(server.screen().pixel(kScreen.width() / 2, kScreen.height() / 2), colour, 16);
+    }
 };
 
 TEST_F(ViewerStartKeys, StepsTypedOnTheFirstFrameAllAct)
@@ -185,14 +190,17 @@ TEST_F(ProgramStart, TheDesignerStartsOnAFreshProgramFolderWithItsWindows)
     const QString designer = QStringLiteral("Quellmark---MorphaluxXP  V3.05");
     const QString palette = QStringLiteral("控件窗体");
     run.start(server.display());
-    EXPECT_TRUE(run.waitUntil([&] {
-        const auto designerWindow = shown(designer);
-        const auto paletteWindow = shown(palette);
-        if (!designerWindow || !paletteWindow || !shown(QStringLiteral("主窗体")))
-            return false;
-        const QImage screen = server.screen();
-        return drawn(screen, designerWindow->geometry) && drawn(screen, paletteWindow->geometry);
-    }, kStartTime)) << seen();
+    EXPECT_TRUE(run.waitUntil(
+        [&] {
+            const auto designerWindow = shown(designer);
+            const auto paletteWindow = shown(palette);
+            if (!designerWindow || !paletteWindow || !shown(QStringLiteral("主窗体")))
+                return false;
+            const QImage screen = server.screen();
+            return drawn(screen, designerWindow->geometry) && drawn(screen, paletteWindow->geometry);
+        },
+        kStartTime))
+        << seen();
     EXPECT_TRUE(run.folder.exists("\\sys.dat")) << "the empty interface file it designs";
     endsOnClose(designer);
 }
@@ -206,15 +214,18 @@ TEST_F(ProgramStart, ThePlayedSampleAlbumShowsItsMainWindow)
     const QString mainWindow = QStringLiteral("主窗体");
 
     run.start(server.display());
-    EXPECT_TRUE(run.waitUntil([&] {
-        const auto window = shown(mainWindow);
-        if (!window || window->geometry.size() != background.size())
-            return false;
-        // The background shows where no element stands over it.
-        return shareOf(server.screen(), window->geometry, [&](QRgb pixel, int x, int y) {
-            return near(pixel, background.pixel(x, y), 24);
-        }) > 0.6;
-    }, kStartTime)) << seen();
+    EXPECT_TRUE(run.waitUntil(
+        [&] {
+            const auto window = shown(mainWindow);
+            if (!window || window->geometry.size() != background.size())
+                return false;
+            // The background shows where no element stands over it.
+            return shareOf(server.screen(), window->geometry,
+                           [&](QRgb pixel, int x, int y) { return near(pixel, background.pixel(x, y), 24); })
+                   > 0.6;
+        },
+        kStartTime))
+        << seen();
     endsOnClose(mainWindow);
 }
 
@@ -236,16 +247,21 @@ TEST_F(ProgramStart, AQuestionOverThePlayedAlbumIsDrawn)
     run.start(server.display());
     std::optional<ShownWindow> album;
     ASSERT_TRUE(run.waitUntil([&] { return (album = shown(mainWindow)) && drawn(server.screen(), album->geometry); },
-                              kStartTime)) << seen();
+                              kStartTime))
+        << seen();
     const QRect pictureOnScreen = firstPicture.translated(album->geometry.topLeft());
     const QImage emptyPage = server.screen().copy(pictureOnScreen);
     desktop->click(*album, pictureButton);
-    ASSERT_TRUE(run.waitUntil([&] {
-        const QImage page = server.screen();
-        return shareOf(page, pictureOnScreen, [&](QRgb pixel, int x, int y) {
-            return !near(pixel, emptyPage.pixel(x, y), 24);
-        }) > 0.3;
-    }, kStartTime)) << "the page's first picture is not shown\n" << seen();
+    ASSERT_TRUE(run.waitUntil(
+        [&] {
+            const QImage page = server.screen();
+            return shareOf(page, pictureOnScreen,
+                           [&](QRgb pixel, int x, int y) { return !near(pixel, emptyPage.pixel(x, y), 24); })
+                   > 0.3;
+        },
+        kStartTime))
+        << "the page's first picture is not shown\n"
+        << seen();
 
     desktop->click(*album, firstPicture.center());
     std::optional<ShownWindow> box;
@@ -256,9 +272,8 @@ TEST_F(ProgramStart, AQuestionOverThePlayedAlbumIsDrawn)
             return false;
         const QImage screen = server.screen();
         const QRect caption(box->geometry.topLeft(), QSize(box->geometry.width(), 20));
-        const double blue = shareOf(screen, caption, [](QRgb pixel, int, int) {
-            return qBlue(pixel) > qRed(pixel) + 80;
-        });
+        const double blue = shareOf(screen, caption,
+                                    [](QRgb pixel, int, int) { return qBlue(pixel) > qRed(pixel) + 80; });
         return blue > 0.6 && drawn(screen, box->geometry.adjusted(0, 24, 0, 0));
     };
     EXPECT_TRUE(run.waitUntil(boxDrawn, kStartTime)) << seen();

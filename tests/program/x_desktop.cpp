@@ -44,7 +44,8 @@ XDesktop::~XDesktop()
 
 quint32 XDesktop::atom(const char* name) const
 {
-    const auto reply = owned(xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, uint16_t(qstrlen(name)), name), nullptr));
+    const auto reply = owned(
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, uint16_t(qstrlen(name)), name), nullptr));
     return reply ? reply->atom : quint32(XCB_ATOM_NONE);
 }
 
@@ -77,7 +78,8 @@ QString XDesktop::title(quint32 window) const
 {
     const xcb_atom_t utf8 = atom("UTF8_STRING");
     const xcb_atom_t netName = atom("_NET_WM_NAME");
-    for (const auto& [property, type] : {std::pair{netName, utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
+    for (const auto& [property, type] :
+         {std::pair{netName, utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
         const auto reply = owned(xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, window, property, type, 0, 1024), nullptr));
         if (reply && xcb_get_property_value_length(reply.get()) > 0) {
@@ -97,8 +99,8 @@ void XDesktop::collect(quint32 window, QList<ShownWindow>& into) const
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         const xcb_window_t child = children[i];
-        const auto attributes = owned(xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, child), nullptr));
+        const auto attributes = owned(
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, child), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
         const QString name = title(child);
@@ -145,7 +147,8 @@ void XDesktop::close(const ShownWindow& window) const
 void XDesktop::click(const ShownWindow& window, QPoint at) const
 {
     const QPoint onScreen = window.geometry.topLeft() + at;
-    for (const auto& [type, held] : {std::pair{XCB_BUTTON_PRESS, 0}, std::pair{XCB_BUTTON_RELEASE, int(XCB_BUTTON_MASK_1)}}) {
+    for (const auto& [type, held] :
+         {std::pair{XCB_BUTTON_PRESS, 0}, std::pair{XCB_BUTTON_RELEASE, int(XCB_BUTTON_MASK_1)}}) {
         xcb_button_press_event_t event{};
         event.response_type = type;
         event.detail = 1;
@@ -199,7 +202,8 @@ bool XDesktop::type(const QList<quint32>& keySymbols) const
     for (quint8 code : codes) {
         for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
             const auto error = owned(xcb_request_check(
-                connection_, xcb_test_fake_input_checked(connection_, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0)));
+                connection_,
+                xcb_test_fake_input_checked(connection_, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0)));
             if (error)
                 return false;
         }

@@ -69,11 +69,16 @@ std::vector<Picture> tutorialSamplePictures()
 {
     const QString skins3 = QStringLiteral("\\SKINS\\SKINS3\\");
     std::vector<Picture> all = {
-        {skins3 + "1.jpg", {646, 486}},   {skins3 + "2.jpg", {646, 66}},
+        {skins3 + "1.jpg", {646, 486}},
+        {skins3 + "2.jpg", {646, 66}},
         {"\\SKINS\\SKINS4\\skins4.jpg", {646, 486}},
-        {skins3 + "open.jpg", {465, 385}}, {skins3 + "sys.jpg", {465, 385}},   {skins3 + "about.jpg", {465, 385}},
-        {skins3 + "open1.jpg", {480, 300}}, {skins3 + "exit.jpg", {400, 240}},
-        {skins3 + "l9.jpg", {111, 33}},    {skins3 + "l99.jpg", {111, 33}},
+        {skins3 + "open.jpg", {465, 385}},
+        {skins3 + "sys.jpg", {465, 385}},
+        {skins3 + "about.jpg", {465, 385}},
+        {skins3 + "open1.jpg", {480, 300}},
+        {skins3 + "exit.jpg", {400, 240}},
+        {skins3 + "l9.jpg", {111, 33}},
+        {skins3 + "l99.jpg", {111, 33}},
     };
     for (const char* name : {"s1", "s2", "s11", "s22", "s111", "s222"})
         all.push_back({skins3 + QLatin1String(name) + ".jpg", {34, 24}});
@@ -106,7 +111,7 @@ std::vector<Picture> tutorialStepPictures()
 
 // The tutorial's sounds, songs and second interface.
 const QStringList kTutorialSampleFiles = {"\\sound\\START.WAV", "\\sound\\button.wav", "\\sound\\1.mid",
-                                          "\\sound\\2.mid", "\\sound\\3.mid", "\\SKINS\\SKINS4\\skins4.dat"};
+                                          "\\sound\\2.mid",     "\\sound\\3.mid",      "\\SKINS\\SKINS4\\skins4.dat"};
 
 // The album wizard's samples: for each, its preview, background, cover and window buttons, and
 // for the one with album windows their pictures.
@@ -229,15 +234,15 @@ TEST(ProgramFolder, NumberedPicturesDifferFromEachOther)
         for (int a = 0; a < count; ++a) {
             for (int b = a + 1; b < count; ++b)
                 EXPECT_TRUE(images[a] != images[b]) << QString::fromLatin1(pattern).arg(a + 1).toStdString() << " and "
-                                                << QString::fromLatin1(pattern).arg(b + 1).toStdString();
+                                                    << QString::fromLatin1(pattern).arg(b + 1).toStdString();
         }
     }
 }
 
 TEST(ProgramFolder, FileTypeIconsHoldLargeAndSmallImagesWithTransparency)
 {
-    for (const char* stored : {"\\Data\\pic\\bmp.ico", "\\Data\\pic\\jpg.ico", "\\Data\\pic\\ptt.ico",
-                               "\\Data\\pic\\pst.ico"}) {
+    for (const char* stored :
+         {"\\Data\\pic\\bmp.ico", "\\Data\\pic\\jpg.ico", "\\Data\\pic\\ptt.ico", "\\Data\\pic\\pst.ico"}) {
         SCOPED_TRACE(stored);
         QImageReader reader(inProgramFolder(QString::fromLatin1(stored)), "ico");
         ASSERT_EQ(reader.imageCount(), 2);
@@ -271,8 +276,9 @@ TEST(ProgramFolder, SpritePictureIsAShapeOnItsSeeThroughColour)
             const QRgb p = image.pixel(x, y);
             if (p == key) {
                 ++background;
-            } else if (std::abs(qRed(p) - qRed(key)) + std::abs(qGreen(p) - qGreen(key)) +
-                           std::abs(qBlue(p) - qBlue(key)) < 90) {
+            } else if (std::abs(qRed(p) - qRed(key)) + std::abs(qGreen(p) - qGreen(key))
+                           + std::abs(qBlue(p) - qBlue(key))
+                       < 90) {
                 ++fringe;
             }
         }
@@ -329,15 +335,19 @@ TEST(ProgramFolder, TutorialSamplesOfOneKindDifferFromEachOther)
         int first;
         int last;
         int width;  // of the number, with leading zeros
-    } kinds[] = {{"\\pic\\%1.jpg", 1, 18, 2}, {"\\SKINS\\SKINS3\\page%1.bmp", 0, 20, 0}, {"\\SKINS\\SKINS3\\l%1.jpg", 1, 8, 0},
+    } kinds[] = {{"\\pic\\%1.jpg", 1, 18, 2},
+                 {"\\SKINS\\SKINS3\\page%1.bmp", 0, 20, 0},
+                 {"\\SKINS\\SKINS3\\l%1.jpg", 1, 8, 0},
                  {"\\DATA\\tutorial\\step%1.jpg", 1, kTutorialSteps, 0}};
     for (const auto& kind : kinds) {
         std::vector<QImage> images;
         for (int n = kind.first; n <= kind.last; ++n)
-            images.push_back(QImage(inProgramFolder(QString::fromLatin1(kind.pattern).arg(n, kind.width, 10, QLatin1Char('0')))));
+            images.push_back(
+                QImage(inProgramFolder(QString::fromLatin1(kind.pattern).arg(n, kind.width, 10, QLatin1Char('0')))));
         for (size_t a = 0; a < images.size(); ++a) {
             for (size_t b = a + 1; b < images.size(); ++b)
-                EXPECT_TRUE(images[a] != images[b]) << kind.pattern << ": " << a + kind.first << " and " << b + kind.first;
+                EXPECT_TRUE(images[a] != images[b])
+                    << kind.pattern << ": " << a + kind.first << " and " << b + kind.first;
         }
     }
 }
@@ -397,7 +407,8 @@ int expectNamedFilesShipped(const IniFile& skin)
             const QString value = line.section(QLatin1Char('='), 1);
             if (!value.startsWith(QLatin1Char('\\')))
                 continue;
-            EXPECT_TRUE(QFile::exists(inProgramFolder(value))) << "[" << section.toStdString() << "] " << line.toStdString();
+            EXPECT_TRUE(QFile::exists(inProgramFolder(value)))
+                << "[" << section.toStdString() << "] " << line.toStdString();
             ++named;
         }
     }
@@ -588,7 +599,8 @@ TEST(ProgramFolder, GeneratorWritesTheSameBytesOnEveryRun)
         ++compared;
     }
     // pictures, file-type icons, cursors, the tutorial's other samples, the wizard's list and samples
-    EXPECT_EQ(compared, int(pictures().size()) + 4 + 2 + int(kTutorialSampleFiles.size()) + int(kWizardSampleFiles.size()));
+    EXPECT_EQ(compared,
+              int(pictures().size()) + 4 + 2 + int(kTutorialSampleFiles.size()) + int(kWizardSampleFiles.size()));
 }
 
 }  // namespace

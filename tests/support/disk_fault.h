@@ -12,9 +12,8 @@ class DiskFault {
 public:
     explicit DiskFault(int error, std::function<bool(const QString& native)> where = {})
     {
-        setDiskFault([error, where = std::move(where)](const QString& native) {
-            return !where || where(native) ? error : 0;
-        });
+        setDiskFault(
+            [error, where = std::move(where)](const QString& native) { return !where || where(native) ? error : 0; });
     }
     ~DiskFault() { setDiskFault({}); }
     DiskFault(const DiskFault&) = delete;

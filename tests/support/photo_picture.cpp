@@ -13,7 +13,8 @@ QImage photoPicture(QSize size)
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             const int texture = int(40 * std::sin(x * 0.21) * std::cos(y * 0.17));
-            line[x] = qRgb(qBound(0, x * 255 / size.width() + texture, 255), qBound(0, y * 255 / size.height() - texture, 255),
+            line[x] = qRgb(qBound(0, x * 255 / size.width() + texture, 255),
+                           qBound(0, y * 255 / size.height() - texture, 255),
                            qBound(0, 128 + int(90 * std::sin((x + y) * 0.03)), 255));
         }
     }
@@ -95,14 +96,8 @@ QImage storedForOrientation(const QImage& upright, int orientation)
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             // Where stored pixel (x, y) stands in the upright picture.
-            const QPoint at[] = {{x, y},
-                                 {w - 1 - x, y},
-                                 {w - 1 - x, h - 1 - y},
-                                 {x, h - 1 - y},
-                                 {y, x},
-                                 {h - 1 - y, x},
-                                 {h - 1 - y, w - 1 - x},
-                                 {y, w - 1 - x}};
+            const QPoint at[] = {{x, y}, {w - 1 - x, y}, {w - 1 - x, h - 1 - y}, {x, h - 1 - y},
+                                 {y, x}, {h - 1 - y, x}, {h - 1 - y, w - 1 - x}, {y, w - 1 - x}};
             stored.setPixel(x, y, upright.pixel(at[orientation - 1]));
         }
     }

@@ -36,12 +36,17 @@ int defaultButton(int flags)
 {
     const bool second = (flags & mb::DefButton2) != 0;
     switch (flags & 0xF) {
-    case mb::AbortRetryIgnore: return second ? mb::IdRetry : mb::IdAbort;
+    case mb::AbortRetryIgnore:
+        return second ? mb::IdRetry : mb::IdAbort;
     case mb::YesNoCancel:
-    case mb::YesNo: return second ? mb::IdNo : mb::IdYes;
-    case mb::RetryCancel: return second ? mb::IdCancel : mb::IdRetry;
-    case mb::OkCancel: return second ? mb::IdCancel : mb::IdOk;
-    default: return mb::IdOk;
+    case mb::YesNo:
+        return second ? mb::IdNo : mb::IdYes;
+    case mb::RetryCancel:
+        return second ? mb::IdCancel : mb::IdRetry;
+    case mb::OkCancel:
+        return second ? mb::IdCancel : mb::IdOk;
+    default:
+        return mb::IdOk;
     }
 }
 
@@ -113,8 +118,8 @@ void ScriptedServices::record(const QString& kind, const QStringList& args)
 
 void ScriptedServices::recordFileDialog(const QString& kind, const FileDialogRequest& request)
 {
-    record(kind, {request.title, request.filter, QString::number(request.filterIndex),
-                  request.initialDir, request.fileName, request.defaultExt});
+    record(kind, {request.title, request.filter, QString::number(request.filterIndex), request.initialDir,
+                  request.fileName, request.defaultExt});
 }
 
 QList<ScriptedServices::Call> ScriptedServices::callsOf(const QString& kind) const
@@ -281,8 +286,7 @@ bool ScriptedServices::shellOpen(const QString& target)
     return takeResult(shellOpenResults_);
 }
 
-bool ScriptedServices::startProgram(const QString& program, const QStringList& arguments,
-                                    const QString& workingDir)
+bool ScriptedServices::startProgram(const QString& program, const QStringList& arguments, const QString& workingDir)
 {
     record(QStringLiteral("startProgram"), QStringList{program, workingDir} + arguments);
     return takeResult(startProgramResults_);
@@ -350,7 +354,8 @@ std::optional<DesktopWallpaper> ScriptedServices::desktopWallpaper()
 
 bool ScriptedServices::setDesktopWallpaper(const QString& picture, bool tiled)
 {
-    record(QStringLiteral("setDesktopWallpaper"), {picture, tiled ? QStringLiteral("tiled") : QStringLiteral("centred")});
+    record(QStringLiteral("setDesktopWallpaper"),
+           {picture, tiled ? QStringLiteral("tiled") : QStringLiteral("centred")});
     if (!wallpaperKnown_)
         return false;
     wallpaper_ = {picture, tiled ? QStringLiteral("tiled") : QStringLiteral("centred")};
@@ -368,7 +373,8 @@ bool ScriptedServices::restoreDesktopWallpaper(const DesktopWallpaper& saved)
 
 bool ScriptedServices::registerFileAssociation(const FileAssociation& row)
 {
-    record(QStringLiteral("registerFileAssociation"), {row.extension, row.typeName, row.description, row.iconFile, row.programPath});
+    record(QStringLiteral("registerFileAssociation"),
+           {row.extension, row.typeName, row.description, row.iconFile, row.programPath});
     return takeResult(associationResults_);
 }
 

@@ -133,8 +133,7 @@ public:
     void beep() override;
     void reportError(const QString& text) override;
     void showNote(const QString& text) override;
-    std::optional<QString> inputBox(const QString& caption, const QString& prompt,
-                                    const QString& defaultText) override;
+    std::optional<QString> inputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QStringList> openFiles(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
@@ -142,8 +141,7 @@ public:
     std::optional<int> pickColor(int initial) override;
     std::optional<FontDef> pickFont(const FontDef& initial) override;
     bool shellOpen(const QString& target) override;
-    bool startProgram(const QString& program, const QStringList& arguments,
-                      const QString& workingDir) override;
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingDir) override;
     bool moveToTrash(const QString& path) override;
     std::unique_ptr<MediaBackend> createMediaBackend() override;
     QSize screenSize() override;

@@ -8,7 +8,7 @@ struct AssociationCase {
     int title;
     const char* associations;  // keys of [form10]
     const char* prefix;
-    const char* walked[3];     // Edit1, Edit7, Edit8
+    const char* walked[3];  // Edit1, Edit7, Edit8
     const char* buttonGate;
     const char* pictureGate;
 };
@@ -70,9 +70,10 @@ TEST_F(MainTitleClick, SelectsItsPageSetAndTheAssociatedOnes)
 
 TEST_F(MainTitleClick, PlaysItsSoundOnEveryClickAndGoesOnWithoutOne)
 {
-    startDesign(designFile("[slabel2]\r\nsound=\\snd\\t.wav\r\n"
-                           "[slabel4]\r\nsound=\\snd\r\n"
-                           "[slabel5]\r\nsound=\\snd\\missing.wav\r\n"));
+    startDesign(
+        designFile("[slabel2]\r\nsound=\\snd\\t.wav\r\n"
+                   "[slabel4]\r\nsound=\\snd\r\n"
+                   "[slabel5]\r\nsound=\\snd\\missing.wav\r\n"));
     touch("\\snd\\t.wav");
     Form3->Labels[2]->click();
     shared().TitlePage = 3;

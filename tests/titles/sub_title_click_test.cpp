@@ -88,8 +88,8 @@ TEST_F(SubTitleClick, ShowsTheTextPageOfTheLastSelection)
 }
 
 struct OpeningCase {
-    const char* linkSwitch;   // caption of the link switch; [lines] "caption" is "启动连接"
-    const char* autoSwitch;   // caption of the auto-activate switch; [ende] "caption" is "自动激活"
+    const char* linkSwitch;  // caption of the link switch; [lines] "caption" is "启动连接"
+    const char* autoSwitch;  // caption of the auto-activate switch; [ende] "caption" is "自动激活"
     bool panelShown;
     bool browser;
     bool shell;
@@ -103,8 +103,9 @@ TEST_F(SubTitleClick, InPlayModeTheSwitchesChooseBetweenTheBrowserAndTheDesktop)
         {"启动连接", "自动激活", false, false, true},
         {"启动连接", "自动激活", true, true, true},
     };
-    startPlay(playFile("[lines]\r\ncaption=启动连接\r\ncaption2=关闭连接2\r\n[ende]\r\ncaption=自动激活\r\n"
-                       "[picshell]\r\nwidth=123\r\nheight=77\r\n"));
+    startPlay(
+        playFile("[lines]\r\ncaption=启动连接\r\ncaption2=关闭连接2\r\n[ende]\r\ncaption=自动激活\r\n"
+                 "[picshell]\r\nwidth=123\r\nheight=77\r\n"));
     writeTitlePages();
     Form3->Labels[3]->click();
     shared().TitlePage = 2;

@@ -22,18 +22,42 @@ protected:
 
 // The reset section of a sub title, in the order a section that did not exist gets its keys.
 const QStringList kResetKeys = {
-    "color=15780518", "transparent=0", "autosize=1", "sound=", "cursor=0", "caption=Label20", "top=0", "left=0",
-    "height=16", "width=48", "font.charset=1", "font.color=-2147483616", "font.height=-13", "font.name=宋体",
-    "font.size=10", "visible=false", "font.style.fsbold=0", "font.style.fsitalic=0", "font.style.fsunderline=0",
-    "font.style.fsstrikeout=0", "font.charset2=1", "font.color2=-2147483616", "font.height2=-13",
-    "font.name2=宋体", "font.size2=10", "font.style.fsbold2=0", "font.style.fsitalic2=0",
-    "font.style.fsunderline2=0", "font.style.fsstrikeout2=0",
+    "color=15780518",
+    "transparent=0",
+    "autosize=1",
+    "sound=",
+    "cursor=0",
+    "caption=Label20",
+    "top=0",
+    "left=0",
+    "height=16",
+    "width=48",
+    "font.charset=1",
+    "font.color=-2147483616",
+    "font.height=-13",
+    "font.name=宋体",
+    "font.size=10",
+    "visible=false",
+    "font.style.fsbold=0",
+    "font.style.fsitalic=0",
+    "font.style.fsunderline=0",
+    "font.style.fsstrikeout=0",
+    "font.charset2=1",
+    "font.color2=-2147483616",
+    "font.height2=-13",
+    "font.name2=宋体",
+    "font.size2=10",
+    "font.style.fsbold2=0",
+    "font.style.fsitalic2=0",
+    "font.style.fsunderline2=0",
+    "font.style.fsstrikeout2=0",
 };
 
 TEST_F(TitleDelete, TheLastSubTitleGoesWhateverTheOthersShowAndIsResetToItsDefaults)
 {
-    startDesign(designFile("[label20]\r\nvisible=true\r\ntop=5\r\nleft=6\r\ncaption=旧\r\nsound=\\a.wav\r\n"
-                           "font.style.fsbold=1\r\nfont.name2=黑体\r\ncursor=-21\r\n"));
+    startDesign(
+        designFile("[label20]\r\nvisible=true\r\ntop=5\r\nleft=6\r\ncaption=旧\r\nsound=\\a.wav\r\n"
+                   "font.style.fsbold=1\r\nfont.name2=黑体\r\ncursor=-21\r\n"));
     for (int n = 11; n <= 30; ++n)
         Form3->Labels[n]->show();
     Label* title = Form3->Labels[30];
@@ -107,7 +131,8 @@ TEST_F(TitleDelete, MainAndSubTitlesGoFromTheHighestNumberDown)
         // A refusal changes nothing, the undo copy included; a delete takes it first.
         if (*c.refusal) {
             EXPECT_EQ(services->callsOf("beep").size(), 1);
-            EXPECT_EQ(services->messages(), QStringList({QStringLiteral("请按顺序从大到小删除标题！\r\n") + c.refusal}));
+            EXPECT_EQ(services->messages(),
+                      QStringList({QStringLiteral("请按顺序从大到小删除标题！\r\n") + c.refusal}));
             EXPECT_EQ(working(), before);
             EXPECT_EQ(folder.readText("\\bak.dat"), "the change before");
         } else {

@@ -5,8 +5,15 @@ namespace {
 using TitleFonts = TitleTest;
 
 const char* const kFontKeys[] = {
-    "font.charset", "font.color", "font.height", "font.name", "font.size",
-    "font.style.fsbold", "font.style.fsitalic", "font.style.fsunderline", "font.style.fsstrikeout",
+    "font.charset",
+    "font.color",
+    "font.height",
+    "font.name",
+    "font.size",
+    "font.style.fsbold",
+    "font.style.fsitalic",
+    "font.style.fsunderline",
+    "font.style.fsstrikeout",
 };
 
 FontDef boldItalicHei()

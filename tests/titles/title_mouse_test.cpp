@@ -8,8 +8,9 @@ using TitleMouse = TitleTest;
 // hover font once armed, and a press on a sub title still names the current item.
 TEST_F(TitleMouse, InPlayModeATitleShowsItsHoverFontAndNamesItsItemOnly)
 {
-    startPlay(playFile("[slabel4]\r\nvisible=true\r\nfont.size2=20\r\nfont.style.fsunderline2=1\r\nsound=\\a.wav\r\n"
-                       "[label18]\r\nvisible=true\r\ntop=60\r\nleft=50\r\n"));
+    startPlay(
+        playFile("[slabel4]\r\nvisible=true\r\nfont.size2=20\r\nfont.style.fsunderline2=1\r\nsound=\\a.wav\r\n"
+                 "[label18]\r\nvisible=true\r\ntop=60\r\nleft=50\r\n"));
     Form3->N29->setChecked(true);
     Form3->N36->setChecked(false);
     shared().CurrentElement = "before";

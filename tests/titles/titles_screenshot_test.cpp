@@ -50,7 +50,8 @@ TEST_F(TitlesScreenshot, TitlesTheirMenuAndTheirDialogs)
         emit menu->aboutToShow();
         menu->adjustSize();
         const QImage shot = takeScreenshot(menu, QStringLiteral("title_menu_%1").arg(section));
-        EXPECT_TRUE(menuItemsNotShown(shot, menu).isEmpty()) << section << ": " << menuItemsNotShown(shot, menu).join(", ").toStdString();
+        EXPECT_TRUE(menuItemsNotShown(shot, menu).isEmpty())
+            << section << ": " << menuItemsNotShown(shot, menu).join(", ").toStdString();
     }
 
     // The dialogs show every caption of the page they open on.
@@ -58,7 +59,8 @@ TEST_F(TitlesScreenshot, TitlesTheirMenuAndTheirDialogs)
     Form3->N32Click();
     for (TabSheet* page : {Form4->TabSheet1, Form4->TabSheet2}) {
         Form4->PageControl1->setActivePage(page);
-        const QImage shot = takeScreenshot(Form4, page == Form4->TabSheet1 ? "title_general_settings" : "title_general_settings_caption");
+        const QImage shot = takeScreenshot(
+            Form4, page == Form4->TabSheet1 ? "title_general_settings" : "title_general_settings_caption");
         EXPECT_TRUE(captionsNotShown(shot, Form4).isEmpty()) << captionsNotShown(shot, Form4).join(", ").toStdString();
     }
     Form4->closeForm();

@@ -130,7 +130,8 @@ TEST_F(FileCommandsTest, SaveAsWritesTheKindOfTheTypeChosen)
         int type;
         const char* name;
         const char* offeredExtension;  // offered by this dialog: the one chosen before
-    } saves[] = {{3, "out/one.ptt", "jpg"}, {2, "out/two.bmp", "ptt"}, {1, "out/three.jpg", "bmp"}, {4, "out/four.pst", "jpg"}};
+    } saves[] = {
+        {3, "out/one.ptt", "jpg"}, {2, "out/two.bmp", "ptt"}, {1, "out/three.jpg", "bmp"}, {4, "out/four.pst", "jpg"}};
     QDir().mkpath(folder.filePath("out"));
     services->queueInput(QString());  // the PST password: the default
     for (const auto& s : saves) {

@@ -378,8 +378,8 @@ TEST_F(ImageBrowserTest, CharacterKeysAndTheWheel)
 
     // Each notch of the wheel: towards the user the next picture, away from him the previous one.
     const auto turn = [](QWidget* window, int delta) {
-        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(window, &event);
     };
     turn(Form27, -120);
@@ -527,8 +527,13 @@ TEST(ViewerFolder, KeepsNoTrailingSeparatorAndWritesDriveRootsInCapitals)
         const char* folder;
         const char* expected;
     } cases[] = {
-        {"/home/u/pics", "/home/u/pics"}, {"/home/u/pics/", "/home/u/pics"}, {"/", ""},
-        {"c:\\", "C:"}, {"D:\\", "D:"}, {"e:", "E:"}, {"c:\\photos", "c:\\photos"},
+        {"/home/u/pics", "/home/u/pics"},
+        {"/home/u/pics/", "/home/u/pics"},
+        {"/", ""},
+        {"c:\\", "C:"},
+        {"D:\\", "D:"},
+        {"e:", "E:"},
+        {"c:\\photos", "c:\\photos"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(viewerFolderFor(c.folder), c.expected) << c.folder;

@@ -33,8 +33,13 @@ protected:
     };
     State state() const
     {
-        return {entry(), Form27->Image1->geometry(), Form27->N8->checked(), Form27->PicShow1->stretch(),
-                Form27->PicShow1->stretchFine(), Form27->N20->checked(), Form27->PicShow1->visible()};
+        return {entry(),
+                Form27->Image1->geometry(),
+                Form27->N8->checked(),
+                Form27->PicShow1->stretch(),
+                Form27->PicShow1->stretchFine(),
+                Form27->N20->checked(),
+                Form27->PicShow1->visible()};
     }
 };
 

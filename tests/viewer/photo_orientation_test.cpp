@@ -26,8 +26,9 @@ QByteArray cameraFile(int orientation)
     const QRect area = part.isNull() ? QRect(QPoint(0, 0), image.size()) : part;
     if (image.isNull() || image.size() != area.size())
         return ::testing::AssertionFailure() << "a picture of " << image.width() << " x " << image.height();
-    const QImage expected = part.isNull() ? upright.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                          : upright.copy(part);
+    const QImage expected = part.isNull()
+                                ? upright.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                : upright.copy(part);
     // A JPEG of a textured photo this small differs by about 5 on average; turned or mirrored,
     // by far more.
     const double mean = pictureDifference(image.convertToFormat(QImage::Format_RGB32), expected).mean;
@@ -52,7 +53,8 @@ TEST(PhotoOrientation, EveryReaderOfThePictureGivesThePhotoUprightWhateverItsOri
         const char* name;
         std::function<void(const QString& path)> check;
     } readers[] = {
-        {"the viewer's loader", [](const QString& path) { EXPECT_TRUE(isUpright(pictureFileLoader().LoadPictureFile(path).image)); }},
+        {"the viewer's loader",
+         [](const QString& path) { EXPECT_TRUE(isUpright(pictureFileLoader().LoadPictureFile(path).image)); }},
         {"the viewer's loader for best fit",
          [&](const QString& path) {
              PictureLoadOptions options;
@@ -75,7 +77,8 @@ TEST(PhotoOrientation, EveryReaderOfThePictureGivesThePhotoUprightWhateverItsOri
              ASSERT_TRUE(ready);
              EXPECT_TRUE(isUpright(ready->image));
          }},
-        {"the slideshow's surface and the manager's thumbnails", [&](const QString& path) { EXPECT_TRUE(isUpright(loadPictureScaled(path, half))); }},
+        {"the slideshow's surface and the manager's thumbnails",
+         [&](const QString& path) { EXPECT_TRUE(isUpright(loadPictureScaled(path, half))); }},
         {"the album's pictures",
          [&](const QString& path) {
              const Picture picture = Picture::loadToShow(path, fitted);
@@ -83,7 +86,8 @@ TEST(PhotoOrientation, EveryReaderOfThePictureGivesThePhotoUprightWhateverItsOri
              EXPECT_TRUE(isUpright(picture.frameToDraw(0, half)));
              EXPECT_TRUE(isUpright(picture.image()));
          }},
-        {"the picture controls and the wizard's samples", [](const QString& path) { EXPECT_TRUE(isUpright(Picture::load(path).image())); }},
+        {"the picture controls and the wizard's samples",
+         [](const QString& path) { EXPECT_TRUE(isUpright(Picture::load(path).image())); }},
         {"a PST picture of the file",
          [](const QString& path) {
              QFile file(path);

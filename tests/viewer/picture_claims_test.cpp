@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -90,7 +90,8 @@ QByteArray claimingBitmap()
 {
     const quint32 pixelsAt = 14 + 40 + 1024;
     QByteArray bmp = "BM" + littleEndian({{pixelsAt + 2, 4}, {0, 4}, {pixelsAt, 4}});
-    bmp += littleEndian({{40, 4}, {8000, 4}, {8000, 4}, {1, 2}, {8, 2}, {1, 4}, {2, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}});
+    bmp += littleEndian(
+        {{40, 4}, {8000, 4}, {8000, 4}, {1, 2}, {8, 2}, {1, 4}, {2, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}});
     bmp += QByteArray(1024, '\0');
     bmp += QByteArray("\0\x01", 2);  // the end of the picture
     return bmp;
@@ -125,7 +126,8 @@ QByteArray claimingIcon()
 {
     QByteArray ico = littleEndian({{0, 2}, {1, 2}, {1, 2}});
     ico += littleEndian({{0, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 2}, {32, 2}, {40, 4}, {22, 4}});
-    ico += littleEndian({{40, 4}, {4000, 4}, {8000, 4}, {1, 2}, {32, 2}, {0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}});
+    ico += littleEndian(
+        {{40, 4}, {4000, 4}, {8000, 4}, {1, 2}, {32, 2}, {0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}, {0, 4}});
     return ico;
 }
 
@@ -174,9 +176,10 @@ TEST(PictureClaims, AFewBytesClaimingAHugePictureAreRefusedAsIncompleteBeforeAny
 
     // The ceiling holds: a picture of that size cannot be had under it (a sanitizer's allocator
     // ends the process instead of failing the allocation).
-    EXPECT_EXIT(readUnderCeiling([] {
-                    if (QImage(4000, 4000, QImage::Format_RGB32).isNull())
-                        throw PlatformError(QStringLiteral("不完整"));
-                }),
-                [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 2; }, "");
+    EXPECT_EXIT(
+        readUnderCeiling([] {
+            if (QImage(4000, 4000, QImage::Format_RGB32).isNull())
+                throw PlatformError(QStringLiteral("不完整"));
+        }),
+        [](int status) { return !WIFEXITED(status) || WEXITSTATUS(status) != 2; }, "");
 }

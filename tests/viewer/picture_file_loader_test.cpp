@@ -41,10 +41,11 @@ TEST(PictureKinds, ComeFromTheLastThreeCharactersInAnyCase)
         const char* path;
         PictureKind kind;
     } cases[] = {
-        {"x.BMP", PictureKind::Bmp}, {"x.pTt", PictureKind::Ptt}, {"x.Pst", PictureKind::Pst},
-        {"\\DATA\\pic\\1.jpg", PictureKind::Jpg}, {"jpg", PictureKind::Jpg},
-        {"a.jpeg", PictureKind::None}, {"a.jpg ", PictureKind::None}, {"a.png", PictureKind::None},
-        {"pg", PictureKind::None}, {"", PictureKind::None},
+        {"x.BMP", PictureKind::Bmp},   {"x.pTt", PictureKind::Ptt},
+        {"x.Pst", PictureKind::Pst},   {"\\DATA\\pic\\1.jpg", PictureKind::Jpg},
+        {"jpg", PictureKind::Jpg},     {"a.jpeg", PictureKind::None},
+        {"a.jpg ", PictureKind::None}, {"a.png", PictureKind::None},
+        {"pg", PictureKind::None},     {"", PictureKind::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pictureKindOf(c.path), c.kind) << c.path;
@@ -111,12 +112,18 @@ TEST_F(PictureFileLoaderTest, LoadsThePictureAFileHoldsWhateverItsNameSays)
         QByteArray bytes;
         PictureKind kind;
     } pictures[] = {
-        {"a.jpg", jpeg, PictureKind::Jpg},       {"b.JPG", jpeg, PictureKind::Jpg},
-        {"c.jPg", jpeg, PictureKind::Jpg},       {"d.bmp", bmp, PictureKind::Bmp},
-        {"e.BmP", bmp, PictureKind::Bmp},        {"f.jpeg", jpeg, PictureKind::Jpg},
-        {"png.jpg", png, PictureKind::Other},    {"g.png", png, PictureKind::Other},
-        {"h.gif", blueGifPixel(), PictureKind::Other}, {"i.ico", qtFile("ICO"), PictureKind::Other},
-        {"jpeg.bmp", jpeg, PictureKind::Jpg},    {"照片", jpeg, PictureKind::Jpg},
+        {"a.jpg", jpeg, PictureKind::Jpg},
+        {"b.JPG", jpeg, PictureKind::Jpg},
+        {"c.jPg", jpeg, PictureKind::Jpg},
+        {"d.bmp", bmp, PictureKind::Bmp},
+        {"e.BmP", bmp, PictureKind::Bmp},
+        {"f.jpeg", jpeg, PictureKind::Jpg},
+        {"png.jpg", png, PictureKind::Other},
+        {"g.png", png, PictureKind::Other},
+        {"h.gif", blueGifPixel(), PictureKind::Other},
+        {"i.ico", qtFile("ICO"), PictureKind::Other},
+        {"jpeg.bmp", jpeg, PictureKind::Jpg},
+        {"照片", jpeg, PictureKind::Jpg},
     };
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.name);
@@ -277,8 +284,7 @@ TEST_F(PictureFileLoaderTest, PstPasswordIsRememberedUntilItFails)
 TEST_F(PictureFileLoaderTest, PstFileThatCannotBeReadFailsBeforeAnyPrompt)
 {
     const QByteArray jpeg = encodeJpeg(image, 90);
-    EXPECT_THROW(loader.LoadPictureFile(write("short.pst", PstTransform(jpeg.left(1000), 975310))),
-                 PlatformError);
+    EXPECT_THROW(loader.LoadPictureFile(write("short.pst", PstTransform(jpeg.left(1000), 975310))), PlatformError);
     EXPECT_THROW(loader.LoadPictureFile(dir.filePath("missing.pst")), PlatformError);
     EXPECT_TRUE(scripted->calls().isEmpty());
     EXPECT_TRUE(loader.pstPassword().isEmpty());
@@ -370,8 +376,8 @@ TEST_F(PictureFileLoaderTest, PstSavePasswords)
         if (c.asks)
             scripted->queueInput(c.answer);
 
-        const std::optional<qint32> password =
-            c.command == Save ? loader.pstSavePassword() : loader.pstSaveAsPassword();
+        const std::optional<qint32> password = c.command == Save ? loader.pstSavePassword()
+                                                                 : loader.pstSaveAsPassword();
 
         EXPECT_EQ(password, c.password);
         EXPECT_EQ(prompts(), c.asks ? QList<QStringList>{savePrompt} : QList<QStringList>{});

@@ -52,8 +52,7 @@ TEST(PstReader, DataOfThousandBytesOrLessCannotBeRead)
 {
     const QByteArray jpeg = encodeJpeg(photoLikePicture(64, 64), 90);
     for (const qsizetype size : {0, 1, 1000})
-        EXPECT_THROW(decodePstPicture(PstTransform(jpeg.left(size), password), password), PlatformError)
-            << size;
+        EXPECT_THROW(decodePstPicture(PstTransform(jpeg.left(size), password), password), PlatformError) << size;
     // From 1001 bytes on, data that is no JPEG is a wrong password, not an error.
     EXPECT_TRUE(decodePstPicture(QByteArray(1001, 'x'), password).isNull());
 

@@ -1,5 +1,5 @@
-#include "viewer/picture_checks.h"
 #include "viewer/ptt_picture.h"
+#include "viewer/picture_checks.h"
 #include "viewer_pictures.h"
 
 #include "platform/core/platform_error.h"
@@ -46,16 +46,14 @@ struct WriteCase {
 TEST(PttWriter, WritesTheFormatByteForByte)
 {
     const WriteCase cases[] = {
-        {"white 1x1", pictureOf(1, 1, {white}), std::nullopt,
-         "1,1,21627395236,\r\n16777215,16777216,\r\ns,s,\r\n"},
+        {"white 1x1", pictureOf(1, 1, {white}), std::nullopt, "1,1,21627395236,\r\n16777215,16777216,\r\ns,s,\r\n"},
         {"equal neighbours give s", pictureOf(2, 1, {white, white}), std::nullopt,
          "2,1,21627395236,\r\n16777215,s,16777216,\r\ns,s,s,\r\n"},
         {"black right of white", pictureOf(2, 1, {white, black}), std::nullopt,
          "2,1,21627395236,\r\n16777215,16777215,1,\r\ns,s,s,\r\n"},
         {"red over blue", pictureOf(1, 2, {red, blue}), std::nullopt,
          "1,2,230116,\r\n255,256,\r\n-16711681,16711681,\r\ns,s,\r\n"},
-        {"password", pictureOf(1, 1, {black}), 975310,
-         "1,1,113651833,\r\n0,1,\r\ns,s,\r\n"},
+        {"password", pictureOf(1, 1, {black}), 975310, "1,1,113651833,\r\n0,1,\r\ns,s,\r\n"},
     };
     for (const WriteCase& c : cases)
         EXPECT_EQ(encodePttPicture(c.image, c.password), c.expected) << c.name;
@@ -120,14 +118,10 @@ TEST(PttReader, DecodesTheEdgesOfTheFormat)
         QImage image;
     } cases[] = {
         {"tokens at x = W, on the rows from H on and after the last comma are dropped",
-         "1,1,21627395236,\r\n16777215,-5,\r\n7,s,9,\r\n1,2,3,\r\nunused",
-         pictureOf(1, 1, {white})},
-        {"a colour above white keeps its low 24 bits", "1,1,25381,\r\n16777216,s,\r\n",
-         pictureOf(1, 1, {black})},
-        {"differences wrap at both ends", "3,1,25381,\r\n0,1,-1,s,\r\n",
-         pictureOf(3, 1, {black, white, black})},
-        {"s at the row start repeats -1", "1,2,25381,\r\n0,1,\r\ns,s,\r\n",
-         pictureOf(1, 2, {black, white})},
+         "1,1,21627395236,\r\n16777215,-5,\r\n7,s,9,\r\n1,2,3,\r\nunused", pictureOf(1, 1, {white})},
+        {"a colour above white keeps its low 24 bits", "1,1,25381,\r\n16777216,s,\r\n", pictureOf(1, 1, {black})},
+        {"differences wrap at both ends", "3,1,25381,\r\n0,1,-1,s,\r\n", pictureOf(3, 1, {black, white, black})},
+        {"s at the row start repeats -1", "1,2,25381,\r\n0,1,\r\ns,s,\r\n", pictureOf(1, 2, {black, white})},
     };
     for (const auto& c : cases)
         EXPECT_EQ(decoded(c.bytes), c.image) << c.name;
@@ -189,11 +183,13 @@ TEST(PttReader, AFileWithFewerRowsThanItsHeightIsAnIncompletePicture)
             decodePttPicture(c.bytes);
             ADD_FAILURE() << "an incomplete picture was shown";
         } catch (const PlatformError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("PTT 图片文件不完整（只有 %1 行图像数据，应有 4 行）").arg(c.rows));
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("PTT 图片文件不完整（只有 %1 行图像数据，应有 4 行）").arg(c.rows));
         }
     }
 
-    for (const QByteArray& enough : {firstLines(5), firstLines(4) + lastRow.left(lastRow.lastIndexOf(',', lastRow.size() - 2) + 1), whole})
+    for (const QByteArray& enough :
+         {firstLines(5), firstLines(4) + lastRow.left(lastRow.lastIndexOf(',', lastRow.size() - 2) + 1), whole})
         EXPECT_EQ(decoded(enough), image);
 }
 
@@ -279,10 +275,19 @@ TEST(PictureNumbers, AreStrictDecimalIntegersOf32Bits)
         const char* text;
         std::optional<qint32> value;
     } cases[] = {
-        {"0", 0}, {"007", 7}, {"-12", -12}, {"+12", 12},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"2147483648", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
-        {" 1", std::nullopt}, {"1 ", std::nullopt}, {"0x10", std::nullopt}, {"1e3", std::nullopt},
+        {"0", 0},
+        {"007", 7},
+        {"-12", -12},
+        {"+12", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parsePictureNumber(QString::fromLatin1(c.text)), c.value) << c.text;

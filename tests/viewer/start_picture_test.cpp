@@ -86,7 +86,7 @@ TEST_F(StartPictureTest, OnlyThePictureOfTheArgumentAsItIsOnThisScreenIsTaken)
         EXPECT_EQ(Form27->ShownPicturePart, c.whole ? QRect() : readJpegShownPart(path, services->screenSize()).part)
             << "the part for this screen, of this file";
         EXPECT_EQ(shown(), wholeOf(path).copy(Form27->ShownPicturePart.isNull() ? QRect(QPoint(), c.shownSize)
-                                                                                 : Form27->ShownPicturePart));
+                                                                                : Form27->ShownPicturePart));
         destroyForms();
         services->setScreenSize(QSize(400, 300));
         picture("large.jpg", large);
@@ -100,17 +100,26 @@ TEST_F(StartPictureTest, ThePictureIsDecodedWholeBeforeAnyOtherPartOfItShowsOrIt
         std::function<void()> command;
         QSize shownSize;
     } cases[] = {
-        {"dragged", [] {
+        {"dragged",
+         [] {
              Form27->FormMouseDown(MouseButton::Left, 0, 100, 100);
              Form27->FormMouseMove(0, 150, 120);
-         }, QSize(1000, 700)},
-        {"scrolled by a key past the part", [] {
+         },
+         QSize(1000, 700)},
+        {"scrolled by a key past the part",
+         [] {
              int left = Qt::Key_Left;
              Form27->FormKeyDown(left, 0);
              for (int tick = 0; tick < 5; ++tick)
                  Form27->Timer5->fire();
-         }, QSize(1000, 700)},
-        {"zoomed out", [] { press('-'); Form27->Timer2->fire(); }, QSize(1000, 700)},
+         },
+         QSize(1000, 700)},
+        {"zoomed out",
+         [] {
+             press('-');
+             Form27->Timer2->fire();
+         },
+         QSize(1000, 700)},
         {"fitted into the window", [] { press('0'); }, QSize(1000, 700)},
         {"turned", [] { Form27->N902Click(); }, QSize(700, 1000)},
         {"shown in a slideshow", [] { press('\r'); }, QSize(1000, 700)},
@@ -146,7 +155,8 @@ TEST_F(StartPictureTest, ADecodeBegunBeforeTheToolkitStartedServesOnlyThePicture
         EXPECT_EQ(early != nullptr, c.screen.isValid());
         startFromEntry();
         EXPECT_EQ(Form27->Prefetch == early, c.taken) << "the browser took the decode begun first";
-        EXPECT_EQ(Form27->ShownPicturePart, readJpegShownPart(path, QSize(400, 300)).part) << "the part for this screen";
+        EXPECT_EQ(Form27->ShownPicturePart, readJpegShownPart(path, QSize(400, 300)).part)
+            << "the part for this screen";
         EXPECT_EQ(shown(), wholeOf(path).copy(Form27->ShownPicturePart));
         destroyForms();
     }
@@ -199,10 +209,12 @@ TEST_F(StartPictureTest, NoStartFrameShowsWhereTheBrowserWouldNotShowThePicture)
         std::function<QString()> prepare;
         QByteArray display;
     } cases[] = {
-        {"a picture that cannot be read", [this] {
+        {"a picture that cannot be read",
+         [this] {
              folder.writeBytes("pics/broken.jpg", "not a picture");
              return folder.filePath("pics/broken.jpg");
-         }, x.display()},
+         },
+         x.display()},
         {"no X server", [this] { return path; }, ":399"},
     };
     for (const auto& c : cases) {

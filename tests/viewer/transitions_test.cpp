@@ -128,25 +128,16 @@ TEST(TransitionRenderer, EffectsMoveTheWayTheirNumbersSay)
         QPoint point;
         bool shows;  // the new picture at the point
     } cases[] = {
-        {1, 0.5, {10, 120}, true},    // wipe from the left
-        {1, 0.5, {310, 120}, false},
-        {2, 0.5, {10, 120}, false},   // wipe from the right
-        {2, 0.5, {310, 120}, true},
-        {3, 0.5, {160, 10}, true},    // from the top
-        {3, 0.5, {160, 230}, false},
-        {9, 0.3, {160, 120}, true},   // split outward: the middle first
-        {9, 0.3, {5, 120}, false},
-        {10, 0.3, {5, 120}, true},    // split inward: the sides first
-        {10, 0.3, {160, 120}, false},
-        {57, 0.3, {160, 120}, true},  // circle out from the middle
-        {57, 0.3, {2, 2}, false},
-        {58, 0.3, {2, 2}, true},      // circle in
-        {58, 0.3, {160, 120}, false},
-        {59, 0.3, {2, 2}, true},      // circle out from the top-left corner
-        {59, 0.3, {317, 237}, false},
-        {67, 0.2, {200, 20}, true},   // clockwise from 12: just right of 12 first
-        {67, 0.2, {120, 20}, false},
-        {71, 0.2, {120, 20}, true},   // anticlockwise from 12: just left of 12 first
+        {1, 0.5, {10, 120}, true},                                  // wipe from the left
+        {1, 0.5, {310, 120}, false},  {2, 0.5, {10, 120}, false},   // wipe from the right
+        {2, 0.5, {310, 120}, true},   {3, 0.5, {160, 10}, true},    // from the top
+        {3, 0.5, {160, 230}, false},  {9, 0.3, {160, 120}, true},   // split outward: the middle first
+        {9, 0.3, {5, 120}, false},    {10, 0.3, {5, 120}, true},    // split inward: the sides first
+        {10, 0.3, {160, 120}, false}, {57, 0.3, {160, 120}, true},  // circle out from the middle
+        {57, 0.3, {2, 2}, false},     {58, 0.3, {2, 2}, true},      // circle in
+        {58, 0.3, {160, 120}, false}, {59, 0.3, {2, 2}, true},      // circle out from the top-left corner
+        {59, 0.3, {317, 237}, false}, {67, 0.2, {200, 20}, true},   // clockwise from 12: just right of 12 first
+        {67, 0.2, {120, 20}, false},  {71, 0.2, {120, 20}, true},   // anticlockwise from 12: just left of 12 first
         {71, 0.2, {200, 20}, false},
     };
     for (const auto& c : cases) {

@@ -88,8 +88,8 @@ TEST_F(ViewCommandsTest, ZoomFromBestFitStartsFromTheFittedSize)
 TEST_F(ViewCommandsTest, RotationTurnsThePicturePixelForPixel)
 {
     // Three by two, every pixel its own colour.
-    const QImage original = pictureOf(3, 2, {qRgb(1, 0, 0), qRgb(2, 0, 0), qRgb(3, 0, 0),
-                                             qRgb(4, 0, 0), qRgb(5, 0, 0), qRgb(6, 0, 0)});
+    const QImage original = pictureOf(
+        3, 2, {qRgb(1, 0, 0), qRgb(2, 0, 0), qRgb(3, 0, 0), qRgb(4, 0, 0), qRgb(5, 0, 0), qRgb(6, 0, 0)});
     const QString path = picture("p.bmp", original);
     const QByteArray file = folder.readBytes("pics/p.bmp");
     startViewer(path);

@@ -35,9 +35,9 @@ inline QImage photoLikePicture(int w, int h)
             seed = seed * 1103515245u + 12345u;
             const int noise = int((seed >> 16) % 24);
             const bool flat = (x / 8 + y / 8) % 5 == 0;
-            image.setPixel(x, y, flat ? qRgb(40, 90, 160)
-                                      : qRgb((x * 255 / w + noise) % 256, (y * 255 / h) % 256,
-                                             (x + y + noise * 3) % 256));
+            image.setPixel(x, y,
+                           flat ? qRgb(40, 90, 160)
+                                : qRgb((x * 255 / w + noise) % 256, (y * 255 / h) % 256, (x + y + noise * 3) % 256));
         }
     }
     return image;

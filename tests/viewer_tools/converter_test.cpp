@@ -59,10 +59,7 @@ protected:
         return tickToEnd(Form47->Timer2);
     }
     // The picture of a file of the viewer's kinds, read as the viewer reads it.
-    static QImage read(const QString& path)
-    {
-        return pictureFileLoader().LoadPictureFile(path).image;
-    }
+    static QImage read(const QString& path) { return pictureFileLoader().LoadPictureFile(path).image; }
     // JPEG is lossy: a picture of one colour comes back close to it.
     static bool near(QRgb a, QRgb b)
     {
@@ -129,9 +126,8 @@ TEST_F(ConverterTest, EachTargetKindIsWrittenAsItsFormatWants)
         const char* password;
         const char* written;
     } cases[] = {
-        {"Jpg", false, "", "p.jpg"},        {"Bmp", false, "", "p.BMP"},
-        {"Ptt", false, "", "p.ptt"},        {"Ptt", true, "4321", "p.ptt"},
-        {"Pst", false, "975310", "p.pst"},  {"Pst", false, "77", "p.pst"},
+        {"Jpg", false, "", "p.jpg"},    {"Bmp", false, "", "p.BMP"},       {"Ptt", false, "", "p.ptt"},
+        {"Ptt", true, "4321", "p.ptt"}, {"Pst", false, "975310", "p.pst"}, {"Pst", false, "77", "p.pst"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -75,8 +75,7 @@ TEST_F(BatchRenameTest, APictureWhoseNewNameIsTakenKeepsItsNameAndIsReported)
         const char* taken;
         const char* renamedTaken;
     } cases[] = {
-        {"Pic2.jpg", "Pic3.jpg"},
-        {"pic2.JPG", "Pic3.JPG"},  // the same name to the system
+        {"Pic2.jpg", "Pic3.jpg"}, {"pic2.JPG", "Pic3.JPG"},  // the same name to the system
     };
     folder.writeText("pics/start.txt", "-");
     startViewer(pic("start.txt"));

@@ -23,7 +23,8 @@ void TForm3::Button3Click()
     const IniFile& ini = buttonelements::canvas();
     for (int n = 10; n >= 1; --n) {
         SpeedButton* button = SpeedButtons[n];
-        button->setFont(fontWithKeys(button->font(), readFontKeys(SectionReader(ini, QStringLiteral("sbutton%1").arg(n)))));
+        button->setFont(
+            fontWithKeys(button->font(), readFontKeys(SectionReader(ini, QStringLiteral("sbutton%1").arg(n)))));
     }
     for (int n = 10; n >= 1; --n) {
         const QString section = QStringLiteral("sbutton%1").arg(n);

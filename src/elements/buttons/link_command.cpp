@@ -21,7 +21,8 @@ void TForm3::N1Click()
         return;
     }
     // Any other element opens the editor on the main element it was pointed at last.
-    if (const std::optional<MainElement> element = mainElementOfSection(current); element && element->kind == PageKind::Button)
+    if (const std::optional<MainElement> element = mainElementOfSection(current);
+        element && element->kind == PageKind::Button)
         setLinkEditorTarget(*element);
     showLinkEditor();
 }

@@ -46,7 +46,8 @@ void TForm3::MainButtonClick(int n)
     stepThrough(Edit1);
     Edit5->setText(QStringLiteral("sbutton"));
     Edit2->setText(QStringLiteral("0"));
-    if (ini.readString(QStringLiteral("wallforpic"), QStringLiteral("visible"), QStringLiteral("false")) == QLatin1String("true"))
+    if (ini.readString(QStringLiteral("wallforpic"), QStringLiteral("visible"), QStringLiteral("false"))
+        == QLatin1String("true"))
         Images[49]->show();
 
     v.OpenedIniPath = pageFilePath(QStringLiteral("sbutton"), n);

@@ -13,7 +13,9 @@ void TForm3::SubButtonClick(int k)
     const SharedVariables& v = shared();
     // The row of the page file is named as the sub button's own section, "button" + K.
     const QString section = rowSection(PageKind::Button, k);
-    const QString entry = openedIni(v.ButtonPageIni).readString(section, pageKey(pagefilekeys::line, v.ButtonPage), QString());
-    const QString textPage = textPagePath(Form1->Edit4->text(), textPageName(QString::number(v.ButtonPage), v.TextPagePrefix, k));
+    const QString entry =
+        openedIni(v.ButtonPageIni).readString(section, pageKey(pagefilekeys::line, v.ButtonPage), QString());
+    const QString textPage = textPagePath(Form1->Edit4->text(),
+                                          textPageName(QString::number(v.ButtonPage), v.TextPagePrefix, k));
     FollowSubElementLink(Form1->Edit1->text() + entry, textPage, section);
 }

@@ -10,7 +10,9 @@ void TForm3::bindImageElements()
     for (int k = 1; k <= 20; ++k)
         Images[17 + k]->events.onClick = [this, k] { SubImageClick(k); };
     for (int image = 8; image <= 37; ++image)
-        Images[image]->events.onMouseMove = [this, image](ShiftState s, int x, int y) { ImageMouseMove(image, s, x, y); };
+        Images[image]->events.onMouseMove = [this, image](ShiftState s, int x, int y) {
+            ImageMouseMove(image, s, x, y);
+        };
 
     N9->onClick = [this] { N9Click(); };
     N56->onClick = [this] { N56Click(); };

@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
+const QString kPictureFilter = QStringLiteral(
+    "Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
 
 // One picture key of an element: which elements it serves, its default, and what the element
 // shows when the key names an existing file after a pick (nothing for the hover picture, which

@@ -16,7 +16,8 @@ QString rowLink(int k)
     const SharedVariables& v = shared();
     if (!v.PicturePageIni)
         return {};
-    return v.PicturePageIni->readString(rowSection(PageKind::Picture, k), pageKey(pagefilekeys::line, v.PicturePage), QString());
+    return v.PicturePageIni->readString(rowSection(PageKind::Picture, k), pageKey(pagefilekeys::line, v.PicturePage),
+                                        QString());
 }
 
 }  // namespace
@@ -24,6 +25,7 @@ QString rowLink(int k)
 void TForm3::SubImageClick(int k)
 {
     const SharedVariables& v = shared();
-    const QString textPage = textPagePath(Form1->Edit4->text(), textPageName(QString::number(v.PicturePage), v.TextPagePrefix, k));
+    const QString textPage = textPagePath(Form1->Edit4->text(),
+                                          textPageName(QString::number(v.PicturePage), v.TextPagePrefix, k));
     FollowSubElementLink(Form1->Edit1->text() + rowLink(k), textPage, rowSection(PageKind::Picture, k));
 }

@@ -33,7 +33,8 @@ void TForm3::MainTitleClick(int n)
     Edit8->setText(QStringLiteral("label"));
     Edit5->setText(QStringLiteral("slabel"));
     Edit2->setText(QStringLiteral("0"));
-    if (ini.readString(QStringLiteral("wallforpic"), QStringLiteral("visible"), QStringLiteral("false")) == QLatin1String("true"))
+    if (ini.readString(QStringLiteral("wallforpic"), QStringLiteral("visible"), QStringLiteral("false"))
+        == QLatin1String("true"))
         Images[49]->show();
 
     // A page file that does not exist is selected all the same; its reads are empty.

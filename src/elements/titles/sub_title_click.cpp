@@ -24,6 +24,7 @@ void TForm3::SubTitleClick(int k)
 {
     const SharedVariables& v = shared();
     const int page = v.TitlePage;
-    const QString textPage = textPagePath(Form1->Edit4->text(), textPageName(QString::number(page), v.TextPagePrefix, k));
+    const QString textPage = textPagePath(Form1->Edit4->text(),
+                                          textPageName(QString::number(page), v.TextPagePrefix, k));
     FollowSubElementLink(Form1->Edit1->text() + titleLink(k, page), textPage, rowSection(PageKind::Title, k));
 }

@@ -35,8 +35,9 @@ QString orderRefusal(const CatalogueEntry& title)
 
     const QString name = mainTitle ? QStringLiteral("Slabel") : QStringLiteral("label");
     const QString highest = name + QString::number(family.size());
-    const QString order = title.number == 1 ? QStringLiteral("先删除%1...最后删除%2").arg(highest, name + QStringLiteral("1"))
-                                            : QStringLiteral("先删除%1...才能删除%2").arg(highest, name + QString::number(title.number));
+    const QString order =
+        title.number == 1 ? QStringLiteral("先删除%1...最后删除%2").arg(highest, name + QStringLiteral("1"))
+                          : QStringLiteral("先删除%1...才能删除%2").arg(highest, name + QString::number(title.number));
     return QStringLiteral("请按顺序从大到小删除标题！\r\n") + order;
 }
 

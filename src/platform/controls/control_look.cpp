@@ -22,9 +22,9 @@ void placeBack(Control* control, Align align, const QRect& geometry)
 
 std::function<void()> buttonLook(SpeedButton* b, bool keepCaption)
 {
-    return [b, keepCaption, geometry = b->geometry(), caption = b->caption(), glyph = b->glyph(), glyphs = b->numGlyphs(),
-            flat = b->flat(), layout = b->layout(), margin = b->margin(), spacing = b->spacing(),
-            transparent = b->transparent(), font = b->font(), cursor = b->cursorId()] {
+    return [b, keepCaption, geometry = b->geometry(), caption = b->caption(), glyph = b->glyph(),
+            glyphs = b->numGlyphs(), flat = b->flat(), layout = b->layout(), margin = b->margin(),
+            spacing = b->spacing(), transparent = b->transparent(), font = b->font(), cursor = b->cursorId()] {
         if (!keepCaption)
             b->setCaption(caption);
         b->setGlyph(glyph);

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace {
 

@@ -44,7 +44,9 @@ void Memo::setText(const QString& text)
 void Memo::setAlignment(Alignment a)
 {
     alignment_ = a;
-    const Qt::Alignment qa = a == Alignment::Center ? Qt::AlignHCenter : a == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment qa = a == Alignment::Center  ? Qt::AlignHCenter
+                             : a == Alignment::Right ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
@@ -84,8 +86,10 @@ void Memo::setBorder(bool on)
 
 void Memo::applyLook()
 {
-    setHorizontalScrollBarPolicy(scrollBars_ == Horizontal || scrollBars_ == Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(scrollBars_ == Vertical || scrollBars_ == Both ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(scrollBars_ == Horizontal || scrollBars_ == Both ? Qt::ScrollBarAlwaysOn
+                                                                                  : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(scrollBars_ == Vertical || scrollBars_ == Both ? Qt::ScrollBarAlwaysOn
+                                                                              : Qt::ScrollBarAlwaysOff);
     setLineWrapMode(wordWrap_ ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setFrameShape(border_ ? QFrame::StyledPanel : QFrame::NoFrame);
     QPalette pal = palette();

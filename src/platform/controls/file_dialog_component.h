@@ -23,8 +23,8 @@ public:
     // True when the user picked a file; a cancelled dialog keeps the last file name.
     bool execute()
     {
-        const std::optional<QString> picked =
-            kind_ == Save ? services().saveFile(request) : services().openFile(request);
+        const std::optional<QString> picked = kind_ == Save ? services().saveFile(request)
+                                                            : services().openFile(request);
         if (!picked)
             return false;
         request.fileName = *picked;

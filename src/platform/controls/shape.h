@@ -22,8 +22,22 @@ public:
     // pen's colour, D the pixel beneath): 0, 1, D, ~D, P, ~P, P|~D, P&~D, ~P|D, ~P&D, P|D,
     // ~(P|D), P&D, ~(P&D), P^D, ~(P^D).
     enum PenMode {
-        Black, White, Nop, Not, Copy, NotCopy, MergePenNot, MaskPenNot,
-        MergeNotPen, MaskNotPen, Merge, NotMerge, Mask, NotMask, Xor, NotXor
+        Black,
+        White,
+        Nop,
+        Not,
+        Copy,
+        NotCopy,
+        MergePenNot,
+        MaskPenNot,
+        MergeNotPen,
+        MaskNotPen,
+        Merge,
+        NotMerge,
+        Mask,
+        NotMask,
+        Xor,
+        NotXor
     };
 
     explicit Shape(QWidget* parent = nullptr);

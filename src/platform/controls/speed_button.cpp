@@ -147,7 +147,8 @@ SpeedButton::Placement SpeedButton::placement() const
     const State s = state();
     const QPoint offset = s == Pressed || s == Exclusive ? QPoint(1, 1) : QPoint(0, 0);
     const QSize glyphSize = glyph_.isNull() ? QSize(0, 0) : QSize(glyph_.width() / numGlyphs_, glyph_.height());
-    const QSize textSize = caption_.isEmpty() ? QSize(0, 0) : QFontMetrics(font_.toQFont()).size(Qt::TextShowMnemonic, caption_);
+    const QSize textSize = caption_.isEmpty() ? QSize(0, 0)
+                                              : QFontMetrics(font_.toQFont()).size(Qt::TextShowMnemonic, caption_);
     const bool sideBySide = layout_ == GlyphLeft || layout_ == GlyphRight;
 
     // Across the layout's direction both are centred, the odd pixel going right or down.
@@ -206,7 +207,8 @@ QImage SpeedButton::glyphImage(State s) const
     const QImage full = glyph_.image().convertToFormat(QImage::Format_ARGB32);
     const int w = full.width() / numGlyphs_;
     const int index = int(s) < numGlyphs_ ? int(s) : 0;
-    const QImage image = withTransparentColor(full.copy(index * w, 0, w, full.height()), full.pixel(0, full.height() - 1));
+    const QImage image = withTransparentColor(full.copy(index * w, 0, w, full.height()),
+                                              full.pixel(0, full.height() - 1));
     return s == Disabled && numGlyphs_ == 1 ? embossed(image) : image;
 }
 

@@ -118,7 +118,10 @@ protected:
         pressedInside_ = e->button() == Qt::LeftButton;
         const QPoint p = e->position().toPoint();
         if (events.onMouseDown)
-            runGuarded([&] { events.onMouseDown(mouseButtonOf(e->button()), shiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
+            runGuarded([&] {
+                events.onMouseDown(mouseButtonOf(e->button()), shiftStateOf(e->modifiers(), e->buttons()), p.x(),
+                                   p.y());
+            });
         if constexpr (kForwardMouse)
             Base::mousePressEvent(e);
         e->accept();
@@ -131,7 +134,10 @@ protected:
         if (e->button() == Qt::LeftButton && events.onDblClick)
             runGuarded(events.onDblClick);
         if (events.onMouseDown)
-            runGuarded([&] { events.onMouseDown(mouseButtonOf(e->button()), shiftStateOf(e->modifiers(), e->buttons()) | shift::Double, p.x(), p.y()); });
+            runGuarded([&] {
+                events.onMouseDown(mouseButtonOf(e->button()),
+                                   shiftStateOf(e->modifiers(), e->buttons()) | shift::Double, p.x(), p.y());
+            });
         if constexpr (kForwardMouse)
             Base::mouseDoubleClickEvent(e);
         e->accept();
@@ -155,7 +161,9 @@ protected:
         // A guarded handler may hide or move the control; keep it alive through the event.
         QPointer<QWidget> self(this);
         if (events.onMouseUp)
-            runGuarded([&] { events.onMouseUp(mouseButtonOf(e->button()), shiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
+            runGuarded([&] {
+                events.onMouseUp(mouseButtonOf(e->button()), shiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+            });
         if constexpr (kForwardMouse) {
             if (self)
                 Base::mouseReleaseEvent(e);

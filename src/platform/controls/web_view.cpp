@@ -31,9 +31,10 @@ bool isPageFile(const QUrl& url)
 
 bool isChineseCharset(const QString& name)
 {
-    static const QStringList names = {QStringLiteral("gb2312"), QStringLiteral("gbk"), QStringLiteral("gb18030"),
-                                      QStringLiteral("x-gbk"), QStringLiteral("euc-cn"), QStringLiteral("x-euc-cn"),
-                                      QStringLiteral("cp936"), QStringLiteral("windows-936"), QStringLiteral("ms936")};
+    static const QStringList names = {
+        QStringLiteral("gb2312"), QStringLiteral("gbk"),         QStringLiteral("gb18030"),
+        QStringLiteral("x-gbk"),  QStringLiteral("euc-cn"),      QStringLiteral("x-euc-cn"),
+        QStringLiteral("cp936"),  QStringLiteral("windows-936"), QStringLiteral("ms936")};
     return names.contains(name);
 }
 
@@ -192,7 +193,8 @@ void WebView::fetched(QNetworkReply* reply, bool page)
 {
     if (reply->error() != QNetworkReply::NoError) {
         if (page)
-            showNote(QStringLiteral("无法打开网页 %1：%2").arg(reply->request().url().toString(), networkFailure(reply)));
+            showNote(
+                QStringLiteral("无法打开网页 %1：%2").arg(reply->request().url().toString(), networkFailure(reply)));
         return;
     }
     const QByteArray bytes = reply->readAll();

@@ -4,9 +4,9 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
 #include <climits>
 #include <cstdlib>
-#include <sys/stat.h>
 
 namespace {
 

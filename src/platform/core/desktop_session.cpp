@@ -45,7 +45,7 @@ PlatformChoice choosePlatform(const SessionVariables& session)
         return {QString(), isWaylandPlatform(chosen)};
 
     const bool wayland = !session.waylandDisplay.isEmpty()
-        || session.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+                         || session.sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
     if (!wayland)
         return {};
     if (!session.display.isEmpty())
@@ -82,7 +82,8 @@ QString startSessionBusAddress(const SessionBus& bus, bool busSocketExists)
 
 QString windowControlLostMessage()
 {
-    return QStringLiteral("这个桌面（Wayland，没有 X）不允许程序控制窗体的位置、窗体的形状和鼠标指针："
-                          "各个窗体可能不在介面文件给定的位置上，异形窗体不能成形，"
-                          "放大镜也不能把指针留在图片内。");
+    return QStringLiteral(
+        "这个桌面（Wayland，没有 X）不允许程序控制窗体的位置、窗体的形状和鼠标指针："
+        "各个窗体可能不在介面文件给定的位置上，异形窗体不能成形，"
+        "放大镜也不能把指针留在图片内。");
 }

@@ -17,8 +17,8 @@ struct SessionVariables {
 // Wayland session that also offers X the program runs as an X client. A platform the user chose
 // is kept.
 struct PlatformChoice {
-    QString platform;                 // empty: the toolkit's own choice
-    bool windowControlLost = false;   // the program will run as a Wayland client
+    QString platform;                // empty: the toolkit's own choice
+    bool windowControlLost = false;  // the program will run as a Wayland client
 };
 
 SessionVariables currentSessionVariables(int argc, char* argv[]);

@@ -11,15 +11,15 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <mutex>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -248,6 +248,7 @@ public:
         }
         return true;
     }
+
 private:
     // Locks the file just made, on a description of its own, so that closing the written one
     // before the rename keeps the lock. False when the name no longer stands for the file: a
@@ -402,8 +403,8 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
     // The source measured again: a copy shorter or longer than the file it was taken from (one
     // written to while it was copied) never replaces the target.
     struct stat after;
-    const bool whole = ::fstat(in, &after) == 0 && after.st_size == copied && ::fstat(temp.fd(), &after) == 0 &&
-                       after.st_size == copied;
+    const bool whole = ::fstat(in, &after) == 0 && after.st_size == copied && ::fstat(temp.fd(), &after) == 0
+                       && after.st_size == copied;
     ::close(in);
     if (!whole) {
         out.result = CopyOutcome::Failed;

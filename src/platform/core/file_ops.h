@@ -39,7 +39,7 @@ struct CopyOutcome {
     Result result = Failed;
     qint64 sourceSize = -1;
     qint64 copiedSize = -1;
-    QString error;  // a clear message for Failed and SourceMissing
+    QString error;        // a clear message for Failed and SourceMissing
     int errorNumber = 0;  // the system's reason a target could not be written; 0 for a copy that
                           // came out shorter or longer than its source
 

@@ -90,10 +90,10 @@ void addFirst(QHash<NoCase, qsizetype>& index, const QString& name, qsizetype at
 }
 
 struct IniLine {
-    QString raw;        // the line as in the file, without its line end
-    bool entry = false; // a "key=value" line
-    QString key;        // trimmed, as written
-    QString value;      // as read: trimmed, enclosing quotes removed
+    QString raw;         // the line as in the file, without its line end
+    bool entry = false;  // a "key=value" line
+    QString key;         // trimmed, as written
+    QString value;       // as read: trimmed, enclosing quotes removed
 };
 
 IniLine parseBodyLine(const QString& raw)
@@ -244,13 +244,13 @@ private:
         return it == sectionIndex_.cend() ? nullptr : &sections_[*it];
     }
 
-    const QString key_;  // the key in the registry of documents
-    QString path_;       // the file read and written
+    const QString key_;       // the key in the registry of documents
+    QString path_;            // the file read and written
     QByteArray encodedPath_;  // the same, ready for the stat at every access
     std::mutex mutex_;
-    FileStamp stamp_;        // of the file as parsed; Unknown forces a read
-    FileStamp folderStamp_;  // of its folder, while the file is missing
-    QString unreadable_;     // why the file cannot be read; empty when it can
+    FileStamp stamp_;                // of the file as parsed; Unknown forces a read
+    FileStamp folderStamp_;          // of its folder, while the file is missing
+    QString unreadable_;             // why the file cannot be read; empty when it can
     std::vector<QString> preamble_;  // lines before the first section
     std::vector<IniSection> sections_;
     QHash<NoCase, qsizetype> sectionIndex_;  // the first section of each name
@@ -385,8 +385,7 @@ void IniDocument::prepareWrite()
     refresh();
     // Writing the whole file over one that cannot be read would lose its contents.
     if (!unreadable_.isEmpty())
-        throw PlatformError(QStringLiteral("无法写入文件“%1”：它无法读取（%2）。")
-                                .arg(path_, unreadable_));
+        throw PlatformError(QStringLiteral("无法写入文件“%1”：它无法读取（%2）。").arg(path_, unreadable_));
 }
 
 void IniDocument::save()
@@ -423,8 +422,8 @@ void IniDocument::write(const QString& section, const QString& key, const QStrin
     // refused and the file stays as it was. A key that begins with "[" would read as a section
     // header once its value holds a "]", and the keys after it would move into that section.
     auto refuse = [&]() {
-        throw PlatformError(QStringLiteral("无法写入文件“%1”：节“%2”的键“%3”含有无法存入文件的字符。")
-                                .arg(path_, section, key));
+        throw PlatformError(
+            QStringLiteral("无法写入文件“%1”：节“%2”的键“%3”含有无法存入文件的字符。").arg(path_, section, key));
     };
     auto readsAsKey = [](const QString& raw, const QString& name) {
         const IniLine line = parseBodyLine(raw);
@@ -474,9 +473,7 @@ void IniDocument::eraseSection(const QString& section)
     // Every section of that name goes, so the name is gone afterwards even from a file that
     // repeats it.
     const auto before = sections_.size();
-    std::erase_if(sections_, [&](const IniSection& s) {
-        return s.name.compare(section, Qt::CaseInsensitive) == 0;
-    });
+    std::erase_if(sections_, [&](const IniSection& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
     if (sections_.size() == before)
         return;
     reindexSections();
@@ -492,9 +489,8 @@ void IniDocument::deleteKey(const QString& section, const QString& key)
         return;
     // Every line of that key goes, so that a duplicate does not come to light in its place.
     const auto before = s->lines.size();
-    std::erase_if(s->lines, [&](const IniLine& line) {
-        return line.entry && line.key.compare(key, Qt::CaseInsensitive) == 0;
-    });
+    std::erase_if(s->lines,
+                  [&](const IniLine& line) { return line.entry && line.key.compare(key, Qt::CaseInsensitive) == 0; });
     if (s->lines.size() == before)
         return;
     s->reindex();

@@ -38,8 +38,8 @@ public:
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
 
-    QStringList readSections() const;                        // section names, file order
-    QStringList readSection(const QString& section) const;   // key names of one section
+    QStringList readSections() const;                             // section names, file order
+    QStringList readSection(const QString& section) const;        // key names of one section
     QStringList readSectionValues(const QString& section) const;  // "key=value" lines
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;

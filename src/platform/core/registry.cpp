@@ -68,11 +68,20 @@ QString quoted(const QString& s)
     QString out = QStringLiteral("\"");
     for (QChar c : s) {
         switch (c.unicode()) {
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        default: out += c;
+        case u'\\':
+            out += QLatin1String("\\\\");
+            break;
+        case u'"':
+            out += QLatin1String("\\\"");
+            break;
+        case u'\n':
+            out += QLatin1String("\\n");
+            break;
+        case u'\r':
+            out += QLatin1String("\\r");
+            break;
+        default:
+            out += c;
         }
     }
     return out + u'"';
@@ -183,8 +192,7 @@ public:
             text += QStringLiteral("\n[") + key.path + QStringLiteral("]\n");
             for (const RegValue& v : key.values) {
                 text += quoted(v.name) + u'=';
-                text += v.isNumber ? QStringLiteral("dword:%1").arg(v.number, 8, 16, QChar(u'0'))
-                                   : quoted(v.text);
+                text += v.isNumber ? QStringLiteral("dword:%1").arg(v.number, 8, 16, QChar(u'0')) : quoted(v.text);
                 text += u'\n';
             }
         }
@@ -215,8 +223,7 @@ public:
             return true;
         const QString asParent = path + u'\\';
         for (const RegKey& key : keys_) {
-            if (key.path.compare(path, Qt::CaseInsensitive) == 0 ||
-                key.path.startsWith(asParent, Qt::CaseInsensitive))
+            if (key.path.compare(path, Qt::CaseInsensitive) == 0 || key.path.startsWith(asParent, Qt::CaseInsensitive))
                 return true;
         }
         return false;
@@ -334,9 +341,8 @@ bool Registry::deleteValue(const QString& name)
     RegKey* key = s.findKey(fullPath(root_, key_));
     if (!key)
         return false;
-    const auto removed = std::erase_if(key->values, [&](const RegValue& v) {
-        return v.name.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    const auto removed = std::erase_if(
+        key->values, [&](const RegValue& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; });
     if (removed == 0)
         return false;
     try {
@@ -378,14 +384,12 @@ QString Registry::readString(const QString& name) const
 
 namespace {
 
-void writeValue(Registry::RootKey root, const QString& keyPath, const QString& name,
-                const RegValue& value)
+void writeValue(Registry::RootKey root, const QString& keyPath, const QString& name, const RegValue& value)
 {
     Store& s = store();
     std::lock_guard lock(s.mutex);
     if (!s.refresh()) {
-        throw PlatformError(QStringLiteral("无法写入注册表值“%1”：设置文件“%2”无法读取。")
-                                .arg(name, s.file()));
+        throw PlatformError(QStringLiteral("无法写入注册表值“%1”：设置文件“%2”无法读取。").arg(name, s.file()));
     }
     RegKey& key = s.makeKey(fullPath(root, keyPath));
     if (RegValue* existing = key.find(name)) {

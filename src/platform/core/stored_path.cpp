@@ -82,8 +82,7 @@ QString nativePath(const QString& path)
             resolved = exact;
             continue;
         }
-        const QString found =
-            (folder.isEmpty() || isDirectory(folder)) ? findWithoutCase(folder, part) : QString();
+        const QString found = (folder.isEmpty() || isDirectory(folder)) ? findWithoutCase(folder, part) : QString();
         if (found.isEmpty()) {
             resolving = false;
             resolved.append(part);

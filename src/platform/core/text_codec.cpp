@@ -5,10 +5,10 @@
 #include <QList>
 #include <QSysInfo>
 
+#include <iconv.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 
 // Bytes that are not GB18030 are not dropped or replaced: each one decodes to a lone low
 // surrogate U+DC80..U+DCFF ("surrogate escape") and encodes back to the same byte. Lone

@@ -22,8 +22,7 @@ inline SlotWrite slotWrite(qint64 j)
     static const std::array<const char*, 3> sections = {"sys", "form3", "sbutton1"};
     static const std::array<const char*, 3> keys = {"left", "top", "caption"};
     const qint64 slot = (j - 1) % kWriteSlots;
-    return {QLatin1String(sections[slot / 3]), QLatin1String(keys[slot % 3]),
-            QStringLiteral("%1 第%1次").arg(j)};
+    return {QLatin1String(sections[slot / 3]), QLatin1String(keys[slot % 3]), QStringLiteral("%1 第%1次").arg(j)};
 }
 
 // The highest write a file holds, 0 for none.
