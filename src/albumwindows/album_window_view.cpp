@@ -8,14 +8,20 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 
-AlbumWindowView settingsWindowView()
+#include <utility>
+
+namespace {
+
+// Both windows' descriptions name their picture, border, surface and menu items alike.
+template <class Window>
+AlbumWindowView viewOf(Window* w, QString formSection, QString designedWindow, QString borderTarget, int settingsTab,
+                       QStringList buttons, QStringList placeable, QString okSection)
 {
-    TForm15* w = Form15;
     return {w,
-            QStringLiteral("form15"),
-            QStringLiteral("4"),
-            QStringLiteral("Form15Shape"),
-            4,
+            std::move(formSection),
+            std::move(designedWindow),
+            std::move(borderTarget),
+            settingsTab,
             w->Image1,
             w->Shape1,
             w->Image2,
@@ -25,33 +31,26 @@ AlbumWindowView settingsWindowView()
             w->N22,
             w->N21,
             w->N17,
-            {QStringLiteral("ok"), QStringLiteral("soft2"), QStringLiteral("ende"), QStringLiteral("lines"),
-             QStringLiteral("wav"), QStringLiteral("music")},
-            {QStringLiteral("ok"), QStringLiteral("soft2"), QStringLiteral("ende"), QStringLiteral("lines"),
-             QStringLiteral("wav"), QStringLiteral("music")},
-            QStringLiteral("ok")};
+            std::move(buttons),
+            std::move(placeable),
+            std::move(okSection)};
+}
+
+}  // namespace
+
+AlbumWindowView settingsWindowView()
+{
+    const QStringList buttons = {QStringLiteral("ok"),    QStringLiteral("soft2"), QStringLiteral("ende"),
+                                 QStringLiteral("lines"), QStringLiteral("wav"),   QStringLiteral("music")};
+    return viewOf(Form15, QStringLiteral("form15"), QStringLiteral("4"), QStringLiteral("Form15Shape"), 4, buttons,
+                  buttons, QStringLiteral("ok"));
 }
 
 AlbumWindowView aboutWindowView()
 {
-    TForm14* w = Form14;
-    return {w,
-            QStringLiteral("form14"),
-            QStringLiteral("5"),
-            QStringLiteral("Form14Shape"),
-            5,
-            w->Image1,
-            w->Shape1,
-            w->Image2,
-            w->N4,
-            w->N2,
-            w->N18,
-            w->N22,
-            w->N21,
-            w->N17,
-            {QStringLiteral("ok2")},
-            {QStringLiteral("mailii"), QStringLiteral("htmii"), QStringLiteral("ok2")},
-            QStringLiteral("ok2")};
+    return viewOf(Form14, QStringLiteral("form14"), QStringLiteral("5"), QStringLiteral("Form14Shape"), 5,
+                  {QStringLiteral("ok2")}, {QStringLiteral("mailii"), QStringLiteral("htmii"), QStringLiteral("ok2")},
+                  QStringLiteral("ok2"));
 }
 
 SpeedButton* albumButton(const QString& section)

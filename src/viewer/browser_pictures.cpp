@@ -13,6 +13,16 @@
 
 #include <QRandomGenerator>
 
+namespace {
+
+// Said in a note that goes by itself: a held key or a timer would bring a box back at once.
+void noteNoPictures()
+{
+    services().showNote(QStringLiteral("没有可以浏览的图片。"));
+}
+
+}  // namespace
+
 void Tform27::N1Click()
 {
     stepPicture(true);
@@ -86,8 +96,7 @@ void Tform27::showShowableEntry(const std::function<void()>& advance, QSize cove
 {
     const int count = FileListBox1->count();
     if (count == 0) {
-        // Said in a note that goes by itself: a held key or a timer would bring a box back at once.
-        services().showNote(QStringLiteral("没有可以浏览的图片。"));
+        noteNoPictures();
         return;
     }
     // Every entry is tried once at most, so that a folder of files none of which shows ends the
@@ -127,7 +136,7 @@ bool Tform27::loadNextTimedPicture(PictureTargets targets)
             StopAutoPlay();
             if (N3->checked())
                 StopSlideshow(false);
-            showShowableEntry([] {}, coverFor(targets), targets);
+            noteNoPictures();
             return false;
         }
         StepViewerIndex(true);
