@@ -2,34 +2,38 @@
 // the copier brings it to the same place under the album folder, creating the folders on the
 // way, and gives the tick back to the walker that asked. Here too a run starts and stops.
 //
-// The album stays inside its folders: a file is copied only when its real path lies in the
-// program folder (one reached through a link pointing out of it is left out and named at the
-// end), and nothing is written through a link in the album folder.
+// The album stays inside its folders: both folders are held open for the run and every file is
+// read and written from their handles, one name at a time, following no link, so that a folder
+// swapped for a link while the run goes on cannot send a read or a write elsewhere. A file of the
+// design reached through a link, or that is no regular file, is left out and named at the end; a
+// link in the album folder where the album writes stops the run with a message that names it.
 //
 // The copies reach the disk together at the end of the run: waiting for the disk once for the
 // whole album instead of twice for each of its thousands of files keeps the run fast, and the
 // album is whole on the disk before the run says it is done.
 #include "builder/run_support.h"
 
+#include "design/copy_failure.h"
 #include "design/file_copy.h"
 #include "forms/tform1.h"
 #include "forms/tform33.h"
 #include "forms/tform34.h"
 
-#include "platform/core/contained_path.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
+#include "platform/core/held_folder.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
+#include <climits>
+#include <optional>
 
 namespace {
 
@@ -39,53 +43,59 @@ constexpr int kDeepestFolderDepth = 20;
 // A path of the design names a file of the program folder only when it begins with a backslash
 // and never climbs out with "..": anything else would be copied to a place outside the album
 // folder.
-bool namesFileInProgramFolder(const QString& relative)
+std::optional<QStringList> namesInProgramFolder(const QString& relative)
 {
     if (!relative.startsWith(QLatin1Char('\\')) && !relative.startsWith(QLatin1Char('/')))
-        return false;
-    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
-    const QStringList parts = relative.split(separators, Qt::SkipEmptyParts);
-    return !parts.contains(QStringLiteral(".."));
+        return std::nullopt;
+    return HeldFolder::namesOf(relative);
 }
 
-// Makes the folders of the file being copied. A folder that cannot be made shows as the copy's
-// failure, with the reason it could not be made (0 when every folder is there); a link on the
-// way is left for the copy to refuse.
-int makeFoldersOnTheWay(const TForm33& w)
+void leaveOut(TForm33& w, const QString& relative, const QString& why)
 {
-    if (w.CopyDepth < 2 || w.CopyDepth > kDeepestFolderDepth)
-        return 0;
-    const QStringList parts = w.Edit4->text().mid(1).split(QLatin1Char('\\'));
-    QString folder = w.Edit3->text();
-    for (int i = 0; i < w.CopyDepth - 1 && i < parts.size(); ++i) {
-        folder += QLatin1Char('\\') + parts.at(i);
-        if (!linkOnTheWay(w.Edit3->text(), folder).isEmpty())
-            return 0;
-        if (directoryExists(folder))
-            continue;
-        if (::mkdir(QFile::encodeName(nativePath(folder)).constData(), 0777) != 0)
-            return errno;
-        runWrites().add(folder);
-    }
-    return 0;
+    const QString item = QStringLiteral("%1（%2）").arg(shownPath(relative), why);
+    if (!w.LeftOut.contains(item))
+        w.LeftOut.append(item);
 }
 
-// The target's folder must be there and writable before the copy, so that its failure names
-// the file; the copy itself then checks that the whole file arrived. The folder is resolved
-// rather than the file, which is mostly not there yet and would be looked for in a listing.
-void checkTargetFolder(const QString& target, int folderError)
+// Why a file of the design found there is not copied; empty when it is copied.
+QString whyLeftOut(const HeldPlace& place)
 {
-    const QFileInfo folder(target.left(target.lastIndexOf(u'/')));
-    if (!folder.isDir()) {
-        // A folder that is missing, or in whose place a file stands, is said as before; any other
-        // reason (a full disk) is the system's.
-        throw PlatformError(folderError == 0 || folderError == ENOENT || folderError == EEXIST
-                                ? QStringLiteral("无法建立文件“%1”：它所在的文件夹不存在。").arg(target)
-                                : QStringLiteral("无法建立文件“%1”：它所在的文件夹不能建立（%2）。")
-                                      .arg(target, errnoReason(folderError)));
+    switch (place.state) {
+    case HeldPlace::ThroughLink:
+        return QStringLiteral("要经过链接“%1”才能读到").arg(place.link);
+    case HeldPlace::NotAFile:
+        return QStringLiteral("不是普通文件");
+    case HeldPlace::TooLong:
+        return QStringLiteral("路径超过%1字节").arg(PATH_MAX);
+    default:
+        return {};
     }
-    if (!folder.isWritable())
-        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不能写入。").arg(target));
+}
+
+// The place in the album folder of the file being copied. The folders on the way are made for
+// a depth of 2 to 20; a link on the way, a folder that cannot be made and a missing one stop the
+// run with a message that names the file.
+HeldPlace albumPlace(TForm33& w, const QStringList& names, const QString& target)
+{
+    const bool makeFolders = w.CopyDepth >= 2 && w.CopyDepth <= kDeepestFolderDepth;
+    HeldPlace place = w.HeldAlbum->placeFor(names, makeFolders);
+    switch (place.state) {
+    case HeldPlace::Found:
+        if (::faccessat(place.folder.get(), ".", W_OK, AT_EACCESS) != 0 && errno == EACCES)
+            throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不能写入。").arg(target));
+        return place;
+    case HeldPlace::ThroughLink:
+        throw PlatformError(
+            QStringLiteral("无法写入文件“%1”：相册目录中的“%2”是一个链接，生成相册时不经过链接写入文件。")
+                .arg(target, w.HeldAlbum->path() + u'/' + place.link));
+    case HeldPlace::TooLong:
+        throw PlatformError(QStringLiteral("无法建立文件“%1”：路径超过%2字节。").arg(target).arg(PATH_MAX));
+    case HeldPlace::Failed:
+        throw PlatformError(
+            QStringLiteral("无法建立文件“%1”：它所在的文件夹不能建立（%2）。").arg(target, errnoReason(place.error)));
+    default:
+        throw PlatformError(QStringLiteral("无法建立文件“%1”：它所在的文件夹不存在。").arg(target));
+    }
 }
 
 void handBack(TForm33& w)
@@ -136,21 +146,28 @@ void sayAlbumIncomplete(TForm33& w)
 
 void TForm33::DispatchCopy(Timer* owner)
 {
-    const QString relative = Edit4->text();
-    const QString source = Form1->Edit4->text() + relative;
-    if (!namesFileInProgramFolder(relative) || !fileExists(source)) {
+    const QString relative = owner == Timer7 && !DataEntry.isEmpty() ? DataEntry : Edit4->text();
+    DataEntry.clear();
+    CopyRelative = relative;
+    const std::optional<QStringList> names = namesInProgramFolder(relative);
+    if (!names || !HeldProgram) {
         owner->setEnabled(true);
         return;
     }
-    if (!liesInside(Form1->Edit4->text(), source)) {
-        if (!LeftOutside.contains(relative))
-            LeftOutside.append(relative);
+    const HeldPlace found = HeldProgram->openFile(*names, CopySource);
+    if (!found.found()) {
+        if (const QString why = whyLeftOut(found); !why.isEmpty())
+            leaveOut(*this, relative, why);
+        else if (found.state == HeldPlace::Failed)
+            throw PlatformError(QStringLiteral("无法读取文件“%1”：%2。")
+                                    .arg(HeldProgram->path() + u'/' + found.shown, errnoReason(found.error)));
         owner->setEnabled(true);
         return;
     }
-    Edit1->setText(source);
+    const QString shown = shownPath(relative);
+    Edit1->setText(Form1->Edit4->text() + relative);
     Edit2->setText(Edit3->text() + relative);
-    Label1->setCaption(relative);
+    Label1->setCaption(shown);
     const QString fromTo = QStringLiteral("从\"%1\"到\"%2\"").arg(Form1->Edit4->text(), Edit3->text());
     Label2->setCaption(fromTo);
     Label2->setHint(fromTo);
@@ -175,13 +192,14 @@ void TForm33::Timer2Timer()
 void TForm33::Button1Click()
 {
     ++copiesBegun;
-    const int folderError = makeFoldersOnTheWay(*this);
     // A failing copy ends here with its message; no timer is enabled any more, so the run stops
     // with the window open.
-    const QString target = albumPath(*this, Edit4->text());
-    checkTargetFolder(target, folderError);
-    CopyFileChecked(Edit1->text(), target, Durability::FlushLater);
-    runWrites().add(target);
+    const FileHandle source = std::move(CopySource);
+    const QStringList names = namesInProgramFolder(CopyRelative).value_or(QStringList());
+    const QString below = shownPath(names.join(u'/'));
+    const HeldPlace place = albumPlace(*this, names, HeldAlbum->path() + u'/' + below);
+    throwUnlessCopied(
+        HeldAlbum->copyInto(source.get(), HeldProgram->path() + u'/' + below, place, Durability::FlushLater));
     handBack(*this);
 }
 
@@ -200,7 +218,11 @@ void TForm33::FormActivate()
     Label2->setHint(QString());
     setCaption(QStringLiteral("文件处理中..."));
     Animate1->setActive(true);
-    LeftOutside.clear();
+    LeftOut.clear();
+    // The program folder's and the album folder's names are read once for the run.
+    FolderNamesOfRun = std::make_unique<FolderNamesScope>();
+    HeldProgram = std::make_unique<HeldFolder>(Form1->Edit4->text());
+    HeldAlbum = std::make_unique<HeldFolder>(Edit3->text());
     FlatGauge1->setPosition(0);
     BuildSourceIni = std::make_unique<IniFile>(workingInterfacePath());
     BuildCdAlbum = workingCdFlag();
@@ -218,6 +240,10 @@ void TForm33::FormClose()
         services().reportError(QStringLiteral("相册的文件没有全部写入磁盘，请检查磁盘后重新生成相册。"));
     runPending = false;
     resetRunState(*this);
+    CopySource = FileHandle();
+    HeldProgram.reset();
+    HeldAlbum.reset();
+    FolderNamesOfRun.reset();
     Label3->setCaption(QStringLiteral("0"));
     Label4->setCaption(QStringLiteral("0"));
     ProgressBar1->setPosition(0);

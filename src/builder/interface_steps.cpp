@@ -141,6 +141,12 @@ bool holds(const IniFile& ini, const NamedFile& file)
     return false;
 }
 
+// The length of a list of the interface file, whose entries are keys of its own section.
+int listCount(const IniFile& ini, const QString& section, const QString& countKey)
+{
+    return boundedCount(ini, ini.readInteger(section, countKey, 0), {section});
+}
+
 // Hands a list of the interface file to the list walker. Inside a skin walk the code goes to
 // Label4, so that the walk returns to the skin afterwards.
 void startList(TForm33& w, const char* code, int count, bool skinWalk)
@@ -192,18 +198,18 @@ void runInterfaceSteps(TForm33& w, bool skinWalk)
             name(pageforpic, kPicture);
     }
     if (w.BuildStep == 369 && isVisible(ini, pageforpic))
-        startList(w, "1", ini.readInteger(QStringLiteral("pages"), QStringLiteral("time"), 0), skinWalk);
+        startList(w, "1", listCount(ini, QStringLiteral("pages"), QStringLiteral("time")), skinWalk);
     if (w.BuildStep == 370 && isVisible(ini, changeforpic))
         name(changeforpic, kPicture);
     if (w.BuildStep == 371 && isVisible(ini, changeforpic))
-        startList(w, "2", ini.readInteger(changeforpic, QStringLiteral("time"), 0), skinWalk);
+        startList(w, "2", listCount(ini, changeforpic, QStringLiteral("time")), skinWalk);
     if (w.BuildStep == 372) {
-        const int songs = ini.readInteger(QStringLiteral("song"), QStringLiteral("how"), 0);
+        const int songs = listCount(ini, QStringLiteral("song"), QStringLiteral("how"));
         if (songs != 0)
             startList(w, "3", songs, skinWalk);
     }
     if (w.BuildStep == 373 && isVisible(ini, rimform))
         name(QStringLiteral("move"), QStringLiteral("pic0"));
     if (w.BuildStep == 374 && isVisible(ini, rimform))
-        startList(w, "13", ini.readInteger(QStringLiteral("move"), QStringLiteral("move"), 0), skinWalk);
+        startList(w, "13", listCount(ini, QStringLiteral("move"), QStringLiteral("move")), skinWalk);
 }

@@ -199,7 +199,7 @@ void startDataWalk(TForm33& w)
 {
     w.WalkEntryIndex = 0;
     w.Label3->setCaption(QStringLiteral("12"));
-    w.DataListCount = int(w.Memo1->lines().size());
+    w.DataListCount = int(w.DataList.size());
     w.Timer1->setEnabled(false);
     w.Timer7->setEnabled(true);
 }
@@ -239,13 +239,16 @@ void endOfRun(TForm33& w)
     if (!runWrites().flush())
         throw PlatformError(QStringLiteral("相册的文件没有全部写入磁盘，请检查磁盘后重新生成相册。"));
     const QString namingError = namePlayer(w);
-    const QStringList leftOutside = w.LeftOutside;
+    const QStringList leftOut = w.LeftOut;
     w.closeForm();
     services().beep();
-    services().showMessage(QStringLiteral("文件处理完毕！"));
-    if (!leftOutside.isEmpty())
-        services().showMessage(QStringLiteral("下列文件经链接指向本软件目录以外，没有复制到相册中：\n")
-                               + leftOutside.join(QLatin1Char('\n')));
+    // A run that left files out does not say it is done as if every file were in the album: it
+    // names them, in a list that scrolls however many they are.
+    if (leftOut.isEmpty())
+        services().showMessage(QStringLiteral("文件处理完毕！"));
+    else
+        services().showList(QStringLiteral("文件处理完毕，但下列%1个文件没有复制到相册中：").arg(leftOut.size()),
+                            leftOut);
     const QString player = nativePath(w.Edit3->text() + QLatin1Char('\\') + playerName());
     if (!QFileInfo(player).isFile()) {
         services().showMessage(

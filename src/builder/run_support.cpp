@@ -1,6 +1,7 @@
 #include "builder/run_support.h"
 
 #include "design/file_copy.h"
+#include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
@@ -10,9 +11,15 @@
 #include "forms/tform7.h"
 
 #include "platform/core/contained_path.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/held_folder.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 bool othersIdle(const TForm33& window, const Timer* owner)
 {
@@ -72,4 +79,62 @@ QString albumPath(const TForm33& window, const QString& relative)
             QStringLiteral("无法写入文件“%1”：相册目录中的“%2”是一个链接，生成相册时不经过链接写入文件。")
                 .arg(nativePath(path), link));
     return nativePath(path);
+}
+
+QStringList dataFileNames(const QString& mask)
+{
+    QList<QRegularExpression> patterns;
+    for (const QString& part : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(part.trimmed()),
+                                           QRegularExpression::CaseInsensitiveOption));
+    HeldFolder program(Form1->Edit4->text());
+    QStringList names;
+    for (const QByteArray& bytes : program.fileNamesIn({QStringLiteral("data")})) {
+        // The escapes of fileNameText are no valid text for a regular expression: each is matched
+        // as one character that is no dot.
+        const QString name = fileNameText(bytes);
+        QString matched = name;
+        for (QChar& c : matched) {
+            if (c.isSurrogate())
+                c = QChar::ReplacementCharacter;
+        }
+        if (std::any_of(patterns.cbegin(), patterns.cend(),
+                        [&matched](const QRegularExpression& re) { return re.match(matched).hasMatch(); }))
+            names.append(name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+int boundedCount(const IniFile& ini, int count, const QStringList& sections)
+{
+    // A count up to this many is taken as it stands, whatever the file holds: a design may count
+    // pages whose keys it never wrote, which cost only empty ticks.
+    constexpr qsizetype kAlwaysTaken = 1000;
+    qsizetype keys = 0;
+    for (const QString& section : sections)
+        keys += ini.readSection(section).size();
+    const qsizetype bound = qMax(keys, kAlwaysTaken);
+    return count > bound ? int(bound) : count;
+}
+
+int pageCount(const IniFile& pageFile, const QString& kind, const QString& countKey)
+{
+    constexpr int kRows = 20;
+    QStringList rows;
+    for (int row = 1; row <= kRows; ++row)
+        rows.append(kind + QString::number(row));
+    return boundedCount(pageFile, pageFile.readInteger(kind, countKey, 0), rows);
+}
+
+void makeDataList(TForm33& window, const QString& mask)
+{
+    window.DataList = dataFileNames(mask);
+    QStringList shown;
+    for (const QString& name : std::as_const(window.DataList))
+        shown.append(shownPath(name));
+    window.Memo1->setLines(shown);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class FlushBatch;
+class IniFile;
 class TForm33;
 class Timer;
 
@@ -40,6 +42,24 @@ QString desktopEntryFileName(const QString& albumName);
 // nothing it writes lands outside the album folder: a link on the way (a folder or the file
 // itself) throws PlatformError with a message that names it.
 QString albumPath(const TForm33& window, const QString& relative);
+
+// The data list: the names of the files of the program folder's "\data\" folder (no folders)
+// that match the mask ("*.txt;*.ini"), in name order without regard to case. Each name is kept
+// as the bytes the disk holds (file_name_bytes.h), so that the walk finds the very file again
+// whatever the name's encoding, and a "\" in it stays part of the name.
+QStringList dataFileNames(const QString& mask);
+// Makes the data list of a run with the mask: the window's list and its hidden memo.
+void makeDataList(TForm33& window, const QString& mask);
+
+// A count of a design's file (pages of a page file, entries of a list), bounded by what the file
+// holds: n pages or entries take n keys in the sections given; a count up to 1,000 is taken as
+// it stands. A larger count (one of 2147483647 from a stranger's file) would keep the walk going
+// for ever and overflow the gauge.
+int boundedCount(const IniFile& ini, int count, const QStringList& sections);
+
+// The pages of a page file of a kind ("button", "picture", "label") for one of its passes
+// ("fontpic" or "line"), bounded by its twenty row sections.
+int pageCount(const IniFile& pageFile, const QString& kind, const QString& countKey);
 
 // Whether the album's own interface file asks for a CD album.
 int workingCdFlag();

@@ -5,6 +5,7 @@
 #include "forms/tform1.h"
 #include "forms/tform33.h"
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/stored_path.h"
 
 #include <QDir>
@@ -84,10 +85,8 @@ void TForm33::Timer7Timer()
         const QString albumData = Edit3->text() + QStringLiteral("\\data");
         if (!directoryExists(albumData))
             QDir().mkdir(nativePath(albumData));
-        FileListBox1->setMask(QStringLiteral("*.txt;*.ini"));
-        FileListBox1->setDirectory(Form1->Edit4->text() + QStringLiteral("\\data"));
-        Memo1->setLines(FileListBox1->fileNames());
-        DataListCount = int(Memo1->lines().size());
+        makeDataList(*this, QStringLiteral("*.txt;*.ini"));
+        DataListCount = int(DataList.size());
         Edit5->setText(QString());
     }
     ProgressBar2->setPosition(ProgressBar2->position() + 1);
@@ -99,7 +98,8 @@ void TForm33::Timer7Timer()
         Timer1->setEnabled(true);
         return;
     }
-    Edit4->setText(QStringLiteral("\\data\\") + Memo1->lines().value(WalkEntryIndex));
+    DataEntry = QStringLiteral("\\data\\") + DataList.value(WalkEntryIndex);
+    Edit4->setText(shownPath(DataEntry));
     WalkEntryIndex += 1;
     if (othersIdle(*this, Timer7))
         DispatchCopy(Timer7);

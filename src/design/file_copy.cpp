@@ -1,5 +1,7 @@
 #include "design/file_copy.h"
 
+#include "design/copy_failure.h"
+
 #include "design/kept_pages.h"
 #include "design/undo_state.h"
 
@@ -69,8 +71,12 @@ void CopyFileChecked(const QString& source, const QString& target, Durability du
     if (sameFile(from, to))
         throw PlatformError(QStringLiteral("源文件与目标文件是同一个文件，文件没有改变。\n%1").arg(from));
 
-    const CopyOutcome outcome = copyFileAtomic(from, to, durability);
-    if (outcome.ok())
+    throwUnlessCopied(copyFileAtomic(from, to, durability));
+}
+
+void throwUnlessCopied(const CopyOutcome& outcome)
+{
+    if (outcome.ok() || outcome.result == CopyOutcome::SameFile)
         return;
     // A target that could not be written says which file and why (a full disk, a folder in the
     // way); only a copy that came out shorter or longer than its source keeps the old message.

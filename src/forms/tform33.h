@@ -8,6 +8,8 @@
 #include "platform/controls/label.h"
 #include "platform/controls/progress_bar.h"
 #include "platform/controls/timer.h"
+#include "platform/core/folder_names.h"
+#include "platform/core/held_folder.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/step_pump.h"
 
@@ -67,7 +69,22 @@ public:
     int DataListCount = 0;
     QString CopyPathRest;
     int CopyDepth = 0;
-    QStringList LeftOutside;  // files of the design that lie outside the program folder
+    // The data list as the disk names its files (file_name_bytes.h); Memo1 shows it, but a text
+    // control does not keep names that are not valid text.
+    QStringList DataList;
+    // The data walk's file as the disk names it, which Edit4 (a text control) cannot keep, and the
+    // file of the copy in progress.
+    QString DataEntry;
+    QString CopyRelative;
+    // The files of the design that were not copied, each with why, for the end of the run.
+    QStringList LeftOut;
+
+    // The program folder and the album folder, held open for the run: every file of the run is
+    // read and written from them, through no link (held_folder.h).
+    std::unique_ptr<HeldFolder> HeldProgram;
+    std::unique_ptr<HeldFolder> HeldAlbum;
+    FileHandle CopySource;  // the file being copied, opened when it was found
+    std::unique_ptr<FolderNamesScope> FolderNamesOfRun;
 
     void FormActivate();
     void FormClose();

@@ -9,11 +9,15 @@
 #include "forms/tform8.h"
 #include "model/page_file.h"
 
+#include "platform/core/ini_file.h"
+#include "platform/core/ini_write_hold.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
 #include <QDir>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +40,28 @@ std::optional<QString> linkedPath(const QString& folder, const QString& name)
     if (!fileExists(Form1->Edit1->text() + v.PickedRelativePath))
         return std::nullopt;
     return v.PickedRelativePath;
+}
+
+// A run fills hundreds of pages key by key through the editor's commands: the page file is
+// written once, when the run ends or is stopped, not again at each key.
+std::unique_ptr<IniWriteHold>& heldPageFile()
+{
+    static std::unique_ptr<IniWriteHold> hold;
+    return hold;
+}
+
+// The names of the run, as the hidden list holds them: read from it once, not at every page.
+QStringList& namesOfRun()
+{
+    static QStringList names;
+    return names;
+}
+
+// Writes the page file the run filled; a file that cannot be written is said.
+void writeHeldPageFile()
+{
+    if (std::unique_ptr<IniWriteHold> hold = std::move(heldPageFile()))
+        hold->release();
 }
 
 }  // namespace
@@ -72,7 +98,11 @@ void TForm28::BitBtn2Click()
     }
     FileListBox1->setDirectory(Edit1->text());
     Memo1->setLines(FileListBox1->fileNames());
-    shared().QuickLinkFileCount = int(Memo1->lines().size());
+    namesOfRun() = Memo1->lines();
+    shared().QuickLinkFileCount = int(namesOfRun().size());
+    writeHeldPageFile();
+    if (const std::unique_ptr<IniFile>& pageFile = shared().EditorPageFileIni)
+        heldPageFile() = std::make_unique<IniWriteHold>(*pageFile);
     Timer1->setEnabled(true);
 }
 
@@ -82,7 +112,7 @@ void TForm28::Timer1Timer()
     // The option shows only for a main image; hidden, it is off whatever its tick says.
     const bool withPictures = CheckBox1->checked() && editsMainImage();
     if (v.QuickLinkFileIndex < v.QuickLinkFileCount) {
-        const QStringList names = Memo1->lines();
+        const QStringList& names = namesOfRun();
         const int pageSize = ComboBox1->itemIndex() + 1;
         for (int row = 1; row <= pageSize; ++row) {
             if (const std::optional<QString> path = linkedPath(Edit1->text(), names.value(v.QuickLinkFileIndex))) {
@@ -118,4 +148,5 @@ void TForm28::FormClose()
     Timer1->setEnabled(false);
     setEnabled(true);
     Form8->setEnabled(true);
+    writeHeldPageFile();
 }

@@ -7,6 +7,7 @@
 #include "platform/file_dialog.h"
 #include "platform/font_dialog.h"
 #include "platform/handler_guard.h"
+#include "platform/list_box.h"
 #include "platform/passing_note.h"
 #include "platform/qt_media_backend.h"
 #include "platform/system_box.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -127,6 +129,12 @@ int RealServices::messageBox(const QString& text, const QString& caption, int fl
 void RealServices::showMessage(const QString& text)
 {
     showBox(text, applicationTitle(), mb::Ok);
+}
+
+void RealServices::showList(const QString& text, const QStringList& items)
+{
+    const std::unique_ptr<QDialog> box = makeListBox(dialogParent(), applicationTitle(), text, items);
+    box->exec();
 }
 
 void RealServices::beep()

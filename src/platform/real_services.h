@@ -16,6 +16,7 @@ public:
 
     int messageBox(const QString& text, const QString& caption, int flags) override;
     void showMessage(const QString& text) override;
+    void showList(const QString& text, const QStringList& items) override;
     void beep() override;
     void reportError(const QString& text) override;
     void showNote(const QString& text) override;

@@ -66,6 +66,9 @@ public:
     virtual int messageBox(const QString& text, const QString& caption, int flags) = 0;
     virtual void showMessage(const QString& text) = 0;
     virtual void beep() = 0;
+    // A box with the program's caption, a text, a list of items that scrolls however long it is,
+    // and one OK button: what a plain box would show taller than the screen.
+    virtual void showList(const QString& text, const QStringList& items) = 0;
     // The platform's default error box, which reports a failed handler.
     virtual void reportError(const QString& text) = 0;
     // A short line over the program that goes by itself after a few seconds, with no button and

@@ -4,6 +4,12 @@
 
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 using AlbumContainment = BuilderTest;
@@ -96,10 +102,11 @@ INSTANTIATE_TEST_SUITE_P(AlbumContainment, WriteThroughLink,
                              return std::string(info.param.name);
                          });
 
-// A link in the program folder that points out of it brings the outside file's content into the
-// album, which the user passes on: such a file is left out and named once at the end. A link
-// that stays inside the program folder is copied like the file it points to.
-TEST_F(AlbumContainment, CopiesOnlyFilesWhoseRealPathIsInTheProgramFolder)
+// A file of the design reached through a link is left out, wherever the link points: the run
+// reads through no link, so a link cannot bring an outside file's content into the album, which
+// the user passes on. The end of the run does not say it is done as if every file were copied: it
+// names the files left out, each once, in a list that scrolls.
+TEST_F(AlbumContainment, LeavesOutEveryFileReachedThroughALinkAndNamesIt)
 {
     startWith(
         "[sys]\r\nkeep=false\r\n"
@@ -120,16 +127,101 @@ TEST_F(AlbumContainment, CopiesOnlyFilesWhoseRealPathIsInTheProgramFolder)
 
     build(album);
 
-    QStringList expected = fixedFiles() + QStringList{"data/page.txt", "pics/inside.wav"};
+    QStringList expected = fixedFiles() + QStringList{"data/page.txt"};
     expected.sort();
     EXPECT_EQ(filesUnder(album), expected);
-    EXPECT_EQ(bytesOf(album + "/pics/inside.wav"), "\\real\\inside.wav");
-    EXPECT_FALSE(QFileInfo(album + "/pics/inside.wav").isSymLink());
-    EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！",
-                                                 "下列文件经链接指向本软件目录以外，没有复制到相册中：\n"
-                                                 "\\pics\\a.jpg\n\\outdir\\b.wav\n\\data\\linked.txt",
-                                                 "是否关闭本软件运行刚完成的电子相册？"}));
+    EXPECT_EQ(services->messages(), QStringList{"是否关闭本软件运行刚完成的电子相册？"});
+    const QList<ScriptedServices::Call> lists = services->callsOf("showList");
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists.first().args, (QStringList{"文件处理完毕，但下列4个文件没有复制到相册中：",
+                                               "\\pics\\a.jpg（要经过链接“pics/a.jpg”才能读到）",
+                                               "\\outdir\\b.wav（要经过链接“outdir”才能读到）",
+                                               "\\pics\\inside.wav（要经过链接“pics/inside.wav”才能读到）",
+                                               "\\data\\linked.txt（要经过链接“data/linked.txt”才能读到）"}));
     EXPECT_TRUE(services->errors().isEmpty());
 }
+
+// Another process swaps a folder for a link to an outside folder and back, over and over, while
+// the run copies (as a stranger's script in a shared folder could). Whatever the moment of each
+// swap, no outside file is read into the album and nothing is written outside it, not even a
+// temporary file; every file is either copied from the program folder or named as left out, and
+// the run says it is done only when every file was copied.
+struct SwappedFolder {
+    const char* name;
+    bool inAlbum;  // the folder swapped is the album's (else the program folder's)
+};
+
+class FolderSwappedDuringTheRun : public BuilderTest, public ::testing::WithParamInterface<SwappedFolder> {};
+
+TEST_P(FolderSwappedDuringTheRun, ReadsAndWritesOnlyInside)
+{
+    constexpr int kPictures = 150;
+    QString pages = "[button]\r\nfontpic=" + QString::number(kPictures) + "\r\nline=0\r\n[button1]\r\n";
+    for (int i = 1; i <= kPictures; ++i)
+        pages += QStringLiteral("pic%1=\\pics\\p%1.jpg\r\n").arg(i);
+    startWith("[sys]\r\nkeep=false\r\n");
+    folder.writeText("\\DATA\\sbutton1.ini", pages);
+    QTemporaryDir outside;
+    for (int i = 1; i <= kPictures; ++i) {
+        writeDesignFile(QStringLiteral("\\pics\\p%1.jpg").arg(i));
+        QFile decoy(outside.filePath(QStringLiteral("p%1.jpg").arg(i)));
+        if (!GetParam().inAlbum) {
+            ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+            decoy.write("outside");
+        }
+    }
+    const QMap<QString, QByteArray> outsideBefore = contentsOf(outside.path());
+    const QString album = newAlbumFolder();
+    const QString base = GetParam().inAlbum ? album : folder.path();
+    ASSERT_TRUE(QDir().mkpath(base + "/pics"));
+    link(outside.path(), base + "/swap");
+
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const QByteArray a = QFile::encodeName(base + "/pics");
+        const QByteArray b = QFile::encodeName(base + "/swap");
+        while (!stop)
+            ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE);
+    });
+    services->queueMessageBoxAnswer(mb::IdNo);
+    save(album);
+    const QStringList named = runToEnd();
+    stop = true;
+    swapper.join();
+
+    EXPECT_EQ(contentsOf(outside.path()), outsideBefore);
+    // Wherever the swaps left the album's own folder, what it holds came from the program folder.
+    QStringList copied;
+    for (const QString& file : filesUnder(album)) {
+        if (!file.endsWith(".jpg"))
+            continue;
+        copied.append(file.section('/', -1));
+        EXPECT_EQ(bytesOf(album + "/" + file), "\\pics\\" + file.section('/', -1).toUtf8()) << file.toStdString();
+    }
+    const QList<ScriptedServices::Call> lists = services->callsOf("showList");
+    const QStringList leftOut = lists.isEmpty() ? QStringList() : lists.first().args.mid(1);
+    if (GetParam().inAlbum) {
+        // The album folder holds a link where the run writes: it stops there and says so.
+        if (!services->errors().isEmpty()) {
+            EXPECT_TRUE(services->errors().first().contains("是一个链接")) << services->errors().first().toStdString();
+            EXPECT_FALSE(services->messages().contains("文件处理完毕！"));
+            Form33->closeForm();
+        }
+    } else {
+        EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+        EXPECT_EQ(copied.size() + leftOut.size(), kPictures);
+        EXPECT_EQ(services->messages().contains("文件处理完毕！"), leftOut.isEmpty());
+        for (const QString& item : leftOut)
+            EXPECT_TRUE(item.contains("要经过链接“")) << item.toStdString();
+    }
+    EXPECT_GE(named.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlbumContainment, FolderSwappedDuringTheRun,
+                         ::testing::Values(SwappedFolder{"InTheProgramFolder", false},
+                                           SwappedFolder{"InTheAlbumFolder", true}),
+                         [](const ::testing::TestParamInfo<SwappedFolder>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

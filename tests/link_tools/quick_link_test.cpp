@@ -3,6 +3,7 @@
 #include "forms/tform28.h"
 #include "forms/tform8.h"
 #include "links/link_editor.h"
+#include "platform/core/file_ops.h"
 #include "support/screenshot.h"
 
 #include <QTemporaryDir>
@@ -99,6 +100,36 @@ TEST_F(QuickLink, TenFilesThreeToAPage)
     Form8->FormActivate();
     EXPECT_EQ(Form8->Label28->caption(), "4");
     EXPECT_EQ(Form8->linkBox(1)->text(), "\\pic\\j.jpg");
+}
+
+// A run of many pages writes its page file once, at its end, instead of rewriting the whole file
+// at every key: with the pictures on, 60 pages of two tabs were 2,520 writes of a growing file.
+TEST_F(QuickLink, ARunWritesThePageFileOnce)
+{
+    startLinkTools();
+    files("pic", numbered(60));
+    openLinkEditor("spicture1");
+    Form8->SpeedButton1Click();
+    ASSERT_TRUE(Form28->ShellTreeView1->selectPath(folder.filePath("pic")));
+    Form28->ComboBox1->setItemIndex(0);
+    Form28->CheckBox1->setChecked(true);
+    QStringList flushed;
+    setFlushObserver([&flushed](const QString& native) {
+        if (native.contains("spicture1.ini"))
+            flushed.append(native);
+    });
+    Form28->BitBtn2->click();
+    for (int tick = 0; Form28->Timer1->enabled() && tick < 100; ++tick)
+        Form28->Timer1->fire();
+    setFlushObserver({});
+
+    EXPECT_EQ(flushed.size(), 1) << flushed.join('\n').toStdString();
+    const IniFile ini(folder.filePath("\\data\\spicture1.ini"));
+    EXPECT_EQ(ini.readString("picture", "line", ""), "60");
+    EXPECT_EQ(ini.readString("picture", "fontpic", ""), "60");
+    EXPECT_EQ(ini.readString("picture1", "line60", ""), "\\pic\\60.jpg");
+    EXPECT_EQ(ini.readString("picture1", "pic60", ""), "\\pic\\60.jpg");
+    EXPECT_TRUE(folder.readText("\\data\\spicture1.ini").contains("pic60=\\pic\\60.jpg"));
 }
 
 TEST_F(QuickLink, FortyFiveFilesTwentyToAPageStoreTheLastRowsEmpty)

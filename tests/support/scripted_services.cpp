@@ -215,6 +215,11 @@ void ScriptedServices::showMessage(const QString& text)
     record(QStringLiteral("showMessage"), {text});
 }
 
+void ScriptedServices::showList(const QString& text, const QStringList& items)
+{
+    record(QStringLiteral("showList"), QStringList{text} + items);
+}
+
 void ScriptedServices::beep()
 {
     record(QStringLiteral("beep"));

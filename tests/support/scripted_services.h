@@ -66,6 +66,7 @@ private:
 //
 // Recorded arguments, by kind:
 //   messageBox: text, caption, flags        showMessage, reportError, showNote: text      beep: -
+//   showList: text, items...
 //   inputBox: caption, prompt, default
 //   openFile, openFiles, saveFile: title, filter, filter index, initial folder, file name,
 //                                  default extension
@@ -130,6 +131,7 @@ public:
 
     int messageBox(const QString& text, const QString& caption, int flags) override;
     void showMessage(const QString& text) override;
+    void showList(const QString& text, const QStringList& items) override;
     void beep() override;
     void reportError(const QString& text) override;
     void showNote(const QString& text) override;

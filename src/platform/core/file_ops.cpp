@@ -1,5 +1,7 @@
 #include "platform/core/file_ops.h"
 
+#include "platform/core/disk_fault_hook.h"
+
 #include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -470,6 +472,12 @@ void setDiskFault(std::function<int(const QString& native)> fault)
 {
     std::lock_guard lock(observerMutex());
     diskFault() = std::move(fault);
+}
+
+int diskFaultFor(const QString& native)
+{
+    std::lock_guard lock(observerMutex());
+    return diskFault() ? diskFault()(native) : 0;
 }
 
 void removeTemporariesLeftBehind(const QString& folder)

@@ -1,4 +1,5 @@
 #include "platform/core/ini_file.h"
+#include "platform/core/ini_write_hold.h"
 
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
@@ -225,6 +226,8 @@ public:
     void write(const QString& section, const QString& key, const QString& value);
     void eraseSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
+    void hold();
+    void release();
 
 private:
     void setPath(const QString& path)
@@ -238,6 +241,7 @@ private:
     void reindexSections();
     void prepareWrite();
     void save();
+    void saveUnlessHeld();
     IniSection* findSection(const QString& name)
     {
         const auto it = sectionIndex_.constFind(NoCase{name});
@@ -254,6 +258,8 @@ private:
     std::vector<QString> preamble_;  // lines before the first section
     std::vector<IniSection> sections_;
     QHash<NoCase, qsizetype> sectionIndex_;  // the first section of each name
+    int holds_ = 0;                          // IniWriteHolds on the file
+    bool held_ = false;                      // written to while held: memory holds the file
 };
 
 namespace {
@@ -304,6 +310,8 @@ IniDocument::~IniDocument()
 
 void IniDocument::refresh()
 {
+    if (held_)
+        return;
     FileStamp now = stampOf(encodedPath_);
     if (now.state == FileStamp::Missing) {
         // A file created under another case is the same file to the system. Look for it again
@@ -412,6 +420,30 @@ void IniDocument::save()
     stamp_ = stampOf(encodedPath_);
 }
 
+void IniDocument::saveUnlessHeld()
+{
+    if (holds_ > 0) {
+        held_ = true;
+        return;
+    }
+    save();
+}
+
+void IniDocument::hold()
+{
+    std::lock_guard lock(mutex_);
+    ++holds_;
+}
+
+void IniDocument::release()
+{
+    std::lock_guard lock(mutex_);
+    if (--holds_ > 0 || !held_)
+        return;
+    held_ = false;
+    save();
+}
+
 void IniDocument::write(const QString& section, const QString& key, const QString& value)
 {
     std::lock_guard lock(mutex_);
@@ -455,15 +487,19 @@ void IniDocument::write(const QString& section, const QString& key, const QStrin
     } else {
         // After the section's last key, so that blank lines and comments that lead into the
         // next section stay with it.
-        qsizetype at = 0;
-        for (qsizetype i = 0; i < qsizetype(s->lines.size()); ++i) {
-            if (s->lines[i].entry)
-                at = i + 1;
-        }
+        qsizetype at = qsizetype(s->lines.size());
+        while (at > 0 && !s->lines[at - 1].entry)
+            --at;
+        const bool appended = at == qsizetype(s->lines.size());
         s->lines.insert(s->lines.begin() + at, parseBodyLine(raw));
-        s->reindex();
+        // A key added at the end of its section moves no line: only it joins the index, so that
+        // a section of thousands of keys filled one by one does not index them all again each time.
+        if (appended)
+            addFirst(s->keys, s->lines[at].key, at);
+        else
+            s->reindex();
     }
-    save();
+    saveUnlessHeld();
 }
 
 void IniDocument::eraseSection(const QString& section)
@@ -477,7 +513,7 @@ void IniDocument::eraseSection(const QString& section)
     if (sections_.size() == before)
         return;
     reindexSections();
-    save();
+    saveUnlessHeld();
 }
 
 void IniDocument::deleteKey(const QString& section, const QString& key)
@@ -494,7 +530,7 @@ void IniDocument::deleteKey(const QString& section, const QString& key)
     if (s->lines.size() == before)
         return;
     s->reindex();
-    save();
+    saveUnlessHeld();
 }
 
 IniFile::IniFile(const QString& path) : fileName_(path), document_(IniDocument::open(path)) {}
@@ -566,6 +602,28 @@ void IniFile::eraseSection(const QString& section)
 void IniFile::deleteKey(const QString& section, const QString& key)
 {
     document_->deleteKey(section, key);
+}
+
+IniWriteHold::IniWriteHold(const IniFile& file) : document_(IniDocument::open(file.fileName()))
+{
+    document_->hold();
+}
+
+IniWriteHold::~IniWriteHold()
+{
+    if (!document_)
+        return;
+    try {
+        document_->release();
+    } catch (const PlatformError&) {
+    }
+}
+
+void IniWriteHold::release()
+{
+    const std::shared_ptr<IniDocument> document = std::move(document_);
+    if (document)
+        document->release();
 }
 
 int parseProfileInteger(const QString& text, int def)

@@ -1,8 +1,10 @@
 #include "platform/core/stored_path.h"
 
+#include "platform/core/file_name_bytes.h"
+#include "platform/core/folder_names.h"
+
 #include <QFile>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
@@ -34,23 +36,14 @@ bool isDirectory(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The entry of a folder that matches a name without regard to case. Of several such entries the
-// one first in code-unit order wins, so the choice does not depend on the folder's listing order.
+// The entry of a folder that matches a name without regard to case. A name that Qt cannot give
+// back as the same bytes (one that is not UTF-8, one holding "\") is left to the callers that
+// work on the bytes (file_name_bytes.h).
 QString findWithoutCase(const QString& folder, const QString& name)
 {
-    DIR* dir = ::opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
-    if (!dir)
-        return {};
-    QString best;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QString candidate = QFile::decodeName(entry->d_name);
-        if (candidate.compare(name, Qt::CaseInsensitive) != 0)
-            continue;
-        if (best.isEmpty() || candidate < best)
-            best = candidate;
-    }
-    ::closedir(dir);
-    return best;
+    const QByteArray found = findNameWithoutCase(QFile::encodeName(folder), name);
+    const QString text = QFile::decodeName(found);
+    return text == fileNameText(found) ? text : QString();
 }
 
 }  // namespace
