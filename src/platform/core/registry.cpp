@@ -1,5 +1,6 @@
 #include "platform/core/registry.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
@@ -174,7 +175,7 @@ public:
             return usable_;
         QByteArray bytes;
         QString error;
-        const FileStamp read = readStamped(path, &bytes, &error);
+        const FileStamp read = readStamped(path, &bytes, &error, kSettingsFileBound);
         usable_ = read.state != FileStamp::Unreadable;
         if (read.state == FileStamp::Present) {
             stamp_ = read;
