@@ -6,13 +6,43 @@
 
 namespace {
 
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// One round of decoding: each "%" and two hexadecimal digits become their byte; any other "%"
+// stays as it is, with what follows it.
+QByteArray decodedOnce(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int high = bytes[i] == '%' && i + 2 < bytes.size() ? hexValue(bytes[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(bytes[i + 2]) : -1;
+        if (low >= 0) {
+            out.append(char(high << 4 | low));
+            i += 2;
+        } else {
+            out.append(bytes[i]);
+        }
+    }
+    return out;
+}
+
 // The text after every decoding a chain of programs might apply: each round decodes the escapes
 // the last one made, until nothing changes.
 QString fullyDecoded(const QString& text)
 {
     QByteArray bytes = text.toUtf8();
     for (int round = 0; round < 16; ++round) {
-        const QByteArray decoded = QByteArray::fromPercentEncoding(bytes);
+        const QByteArray decoded = decodedOnce(bytes);
         if (decoded == bytes)
             break;
         bytes = decoded;
