@@ -37,7 +37,6 @@ QByteArray get(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-
 class ContainedRun : public StartupTest {
 protected:
     void SetUp() override
@@ -157,6 +156,7 @@ TEST_F(ContainedRun, APipeOrADeviceInTheFolderNeitherHoldsNorEndsTheStart)
 // ends, writing nothing; a designer that crashed holds nothing.
 TEST_F(ContainedRun, ASecondDesignerOnTheFolderSaysWhereItIsOpenAndEnds)
 {
+    writeSysDat("[sys]\r\nkeep=false\r\n");
     const QString lockFile = folder.filePath(".designer.lock");
     put(lockFile, "otherhost\n4242\n");
     // Held on an open file of its own, as another process holds it.

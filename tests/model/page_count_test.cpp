@@ -24,9 +24,10 @@ TEST(BoundedPageCount, ACountIsHeldToThePagesTheRowsName)
         {"a row beyond the count", "[button]\r\nfontpic=3\r\nline=1\r\n[button20]\r\npic5=a\r\nline7=b\r\n", 3, 1},
         {"negative and missing counts", "[button]\r\nfontpic=-5\r\n[button1]\r\npic1=a\r\nline1=b\r\n", 0, 0},
         {"no rows", "[button]\r\nfontpic=12\r\nline=12\r\n", 0, 0},
-        {"keys that are no pages", "[button]\r\nfontpic=9\r\nline=9\r\n[button1]\r\npicture=a\r\npic+3=b\r\nlinex=c\r\n",
-         0, 0},
-        {"a page past the limit", "[button]\r\nfontpic=2147483647\r\n[button1]\r\npic2147483647=a\r\n", kPageCountLimit, 0},
+        {"keys that are no pages",
+         "[button]\r\nfontpic=9\r\nline=9\r\n[button1]\r\npicture=a\r\npic+3=b\r\nlinex=c\r\n", 0, 0},
+        {"a page past the limit", "[button]\r\nfontpic=2147483647\r\n[button1]\r\npic2147483647=a\r\n", kPageCountLimit,
+         0},
         {"rows of another kind", "[button]\r\nfontpic=5\r\n[picture1]\r\npic5=a\r\n", 0, 0},
     };
     QTemporaryDir dir;

@@ -6,10 +6,10 @@
 // program will read it, percent-decoded (as many times as a chain of programs might decode it)
 // and in any letter case.
 enum class AddressVerdict {
-    Web,             // "http://", "https://" or "www."
-    Mail,            // "mailto:" without an attachment
-    AttachesFile,    // "mailto:" with a parameter that names a file to attach
-    NotWebOrMail     // anything else: a file, a script, a command
+    Web,           // "http://", "https://" or "www."
+    Mail,          // "mailto:" without an attachment
+    AttachesFile,  // "mailto:" with a parameter that names a file to attach
+    NotWebOrMail   // anything else: a file, a script, a command
 };
 
 AddressVerdict judgeAddress(const QString& address);

@@ -14,6 +14,7 @@ QString albumStateFile(const QString& albumFolder)
     QDir().mkpath(folder);
     // The folder by its real path, so that every way of reaching one album finds one file.
     const QByteArray key = canonicalFileKey(nativePath(albumFolder)).toUtf8();
-    const QString name = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
     return folder + QLatin1Char('/') + name + QStringLiteral(".ini");
 }

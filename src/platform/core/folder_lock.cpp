@@ -79,7 +79,8 @@ FolderLockResult lockDesignFolder(const QString& folder, int waitMs, QString* ho
         }
         QThread::msleep(50);
     }
-    const QByteArray text = (hostName() + QLatin1Char('\n') + QString::number(::getpid()) + QLatin1Char('\n')).toLocal8Bit();
+    const QByteArray text =
+        (hostName() + QLatin1Char('\n') + QString::number(::getpid()) + QLatin1Char('\n')).toLocal8Bit();
     // The holder's name helps a second designer say where the design is open; the lock holds
     // without it.
     [[maybe_unused]] const bool named = ::ftruncate(fd, 0) == 0

@@ -4,6 +4,7 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
+#include "platform/core/write_refusal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -311,6 +312,9 @@ bool Registry::openKey(const QString& key, bool create)
         s.makeKey(full);
         try {
             s.save();
+        } catch (const WriteRefused&) {
+            // A link in the store's place: the key opens, and each write that would go through
+            // the link is refused with a message that names it.
         } catch (const PlatformError&) {
             return false;
         }
