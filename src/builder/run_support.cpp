@@ -121,15 +121,6 @@ int boundedCount(const IniFile& ini, int count, const QStringList& sections)
     return count > bound ? int(bound) : count;
 }
 
-int pageCount(const IniFile& pageFile, const QString& kind, const QString& countKey)
-{
-    constexpr int kRows = 20;
-    QStringList rows;
-    for (int row = 1; row <= kRows; ++row)
-        rows.append(kind + QString::number(row));
-    return boundedCount(pageFile, pageFile.readInteger(kind, countKey, 0), rows);
-}
-
 void makeDataList(TForm33& window, const QString& mask)
 {
     window.DataList = dataFileNames(mask);

@@ -57,9 +57,5 @@ void makeDataList(TForm33& window, const QString& mask);
 // for ever and overflow the gauge.
 int boundedCount(const IniFile& ini, int count, const QStringList& sections);
 
-// The pages of a page file of a kind ("button", "picture", "label") for one of its passes
-// ("fontpic" or "line"), bounded by its twenty row sections.
-int pageCount(const IniFile& pageFile, const QString& kind, const QString& countKey);
-
 // Whether the album's own interface file asks for a CD album.
 int workingCdFlag();

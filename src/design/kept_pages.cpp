@@ -3,6 +3,7 @@
 #include "design/file_copy.h"
 #include "forms/tform1.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -68,18 +69,23 @@ bool isFile(const QString& path)
 // The fingerprint of the undo copy on disk; empty when there is none.
 QByteArray undoCopyDesign()
 {
-    QFile file(nativePath(undoCopyPath()));
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        return QCryptographicHash::hash(readFileBytes(undoCopyPath(), kSettingsFileBound), QCryptographicHash::Sha1)
+            .toHex();
+    } catch (const PlatformError&) {
         return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
+    }
 }
 
 std::optional<Manifest> readManifest()
 {
-    QFile file(inFolder(keepFolder(), kManifest));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = readFileBytes(inFolder(keepFolder(), kManifest), kSettingsFileBound);
+    } catch (const PlatformError&) {
         return std::nullopt;
-    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    }
+    const QJsonObject json = QJsonDocument::fromJson(bytes).object();
     if (json.isEmpty())
         return std::nullopt;
     Manifest m;

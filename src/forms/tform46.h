@@ -6,6 +6,7 @@
 #include "platform/controls/shape.h"
 #include "platform/controls/timer.h"
 
+#include <QHash>
 #include <QStringList>
 
 // The window "歌词显示条": the lyrics bar, a narrow strip that shows the lyric line of the
@@ -35,6 +36,9 @@ protected:
 private:
     void placeBar();
 
+    // The first line of each time tag that Memo1 holds, by the tag's key: a display step finds
+    // its line at once, however long the lyrics.
+    QHash<int, int> tagLines_;
     // The position of the last display step in sixtieths of a second, -1 before the first step
     // of the lyrics loaded: a line whose time passed between two steps is still shown.
     qint64 lastTick_ = -1;

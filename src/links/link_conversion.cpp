@@ -35,7 +35,7 @@ void dropPictures(const QString& targetPath, PageKind target)
 {
     IniFile ini(targetPath);
     const QString counts = countSection(target);
-    const int pages = ini.readInteger(counts, pagefilekeys::fontpic, 0);
+    const int pages = boundedPageCount(ini, target, pagefilekeys::fontpic, pagefilekeys::pic);
     for (int page = 0; page <= pages; ++page) {
         for (int row = 1; row <= kPageRows; ++row)
             ini.deleteKey(rowSection(target, row), pageKey(pagefilekeys::pic, page));

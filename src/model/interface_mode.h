@@ -6,3 +6,8 @@
 // [sys] "keep" exactly "true" plays the interface; anything else ("false", a missing key, "True",
 // "1") designs it.
 bool playsInterface(const IniFile& ini);
+
+// A finished album playing: the program folder's interface file plays and no preview run is
+// going on ([sys] "tryrun" and "newtryrun" both "false", as when missing). Such an album writes
+// nothing into its folder.
+bool playsFinishedAlbum(const IniFile& sys);

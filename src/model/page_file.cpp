@@ -146,3 +146,22 @@ void writeNewPageFile(IniFile& ini, PageKind kind)
             ini.writeString(rowSection(kind, row), pageKey(pagefilekeys::font, 1), rowSection(kind, row));
     }
 }
+
+int boundedPageCount(const IniFile& ini, PageKind kind, const QString& countKey, const QString& stem)
+{
+    const int stored = ini.readInteger(countSection(kind), countKey, 0);
+    if (stored <= 0)
+        return 0;
+    int highest = 0;
+    for (int row = 1; row <= kPageRows; ++row) {
+        for (const QString& key : ini.readSection(rowSection(kind, row))) {
+            if (key.size() <= stem.size() || !key.startsWith(stem, Qt::CaseInsensitive))
+                continue;
+            bool number = false;
+            const int page = QStringView(key).mid(stem.size()).toInt(&number);
+            if (number && page > highest && key.at(stem.size()).isDigit())
+                highest = qMin(page, kPageCountLimit);
+        }
+    }
+    return qMin(stored, highest);
+}

@@ -77,3 +77,13 @@ std::optional<MainElement> mainElementOfTargetName(const QString& name);
 
 // Writes the keys of a new page file of the kind, in the order a new file holds them.
 void writeNewPageFile(IniFile& ini, PageKind kind);
+
+// The most pages a count of a page file is taken for.
+inline constexpr int kPageCountLimit = 100000;
+
+// The pages a count key of the kind section ("fontpic" or "line", default 0) covers, as a walk
+// over the pages or a weight of work takes it: the stored count held to the highest page that a
+// row of the file names with the stem ("pic" or "line") and to kPageCountLimit, and never below
+// 0. A count that claims more than the file holds ("fontpic=2147483647") weighs nothing beyond
+// the file's own pages.
+int boundedPageCount(const IniFile& ini, PageKind kind, const QString& countKey, const QString& stem);

@@ -1,5 +1,6 @@
 #include "model/text_page.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/text_codec.h"
 #include "platform/core/text_lines.h"
@@ -48,7 +49,7 @@ QStringList editorTextLines(const QString& text)
 
 QStringList readTextFile(const QString& path)
 {
-    return decodeTextLines(readFileBytes(path));
+    return decodeTextLines(readFileBytes(path, kTextFileBound));
 }
 
 void writeTextFile(const QString& path, const QStringList& lines)

@@ -1,11 +1,12 @@
 #include "platform/guarded_open.h"
 
+#include "platform/core/address_check.h"
+#include "platform/core/bounded_read.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -26,8 +27,7 @@ bool hasProgramSuffix(const QFileInfo& file)
 
 QByteArray firstBytes(const QString& real)
 {
-    QFile file(real);
-    return file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+    return readFileHead(real, 4);
 }
 
 // What this system starts itself: an ELF executable or a script for its interpreter.
@@ -138,19 +138,18 @@ OpenOutcome openGuardedFile(const QString& path, const QString& trustedFolder)
 
 OpenOutcome openGuardedAddress(const QString& address)
 {
-    static const QRegularExpression webOrMail(QStringLiteral(R"(^(https?://|mailto:|www\.)\S)"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    // Some mail programs put the file an "attach" names into the new letter: one of the user's own.
-    static const QRegularExpression attaching(QStringLiteral(R"(^mailto:[^?]*\?(.*&)?attach(ment)?=)"),
-                                              QRegularExpression::CaseInsensitiveOption);
     const QString text = address.trimmed();
-    if (!webOrMail.match(text).hasMatch()) {
+    switch (judgeAddress(text)) {
+    case AddressVerdict::NotWebOrMail:
         services().showMessage(QStringLiteral("“%1”不是网页或电子邮件地址，没有打开。").arg(text));
         return OpenOutcome::Held;
-    }
-    if (attaching.match(text).hasMatch()) {
+    case AddressVerdict::AttachesFile:
+        // Some mail programs put the file an "attach" names into the new letter: one of the user's own.
         services().showMessage(QStringLiteral("电子邮件地址“%1”要附上本机的文件，没有打开。").arg(text));
         return OpenOutcome::Held;
+    case AddressVerdict::Web:
+    case AddressVerdict::Mail:
+        break;
     }
     return desktopOpens(text);
 }

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include "platform/bitmap_file.h"
+#include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -10,7 +11,6 @@
 #include "platform/picture_orientation.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -169,10 +169,7 @@ Picture::Kind Picture::kindOfFile(const QString& path)
 
 Picture::Kind Picture::kindOfContent(const QString& path)
 {
-    QFile file(nativePath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return None;
-    const QByteArray head = file.read(8);
+    const QByteArray head = readFileHead(path, 8);
     if (head.startsWith("\xFF\xD8\xFF"))
         return Jpeg;
     if (head.startsWith("\x89PNG\r\n\x1A\n"))

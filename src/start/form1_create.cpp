@@ -5,10 +5,13 @@
 #include "forms/tform1.h"
 #include "model/interface_mode.h"
 
+#include "platform/core/album_store.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
+#include "platform/core/write_refusal.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -25,6 +28,22 @@ QString folderWithoutTrailingSeparator(QString folder)
     return folder;
 }
 
+// One designer at a time on a program folder: a second one says where the design is open and
+// ends, so that neither loses the other's keys. A successor that this designer started (New,
+// the end of a preview) waits a moment for it to let go.
+bool holdDesignFolder(const QString& folder)
+{
+    QString holder;
+    if (lockDesignFolder(folder, 3000, &holder) != FolderLockResult::HeldElsewhere)
+        return true;
+    const QString where = holder.isEmpty() ? QString() : QStringLiteral("（%1）").arg(holder);
+    services().messageBox(QStringLiteral("这个程序目录中的设计已经在别处打开%1。\n"
+                                         "一个程序目录同时只能由一个设计器编辑，本程序将退出。")
+                              .arg(where),
+                          QApplication::applicationName(), 0x10);
+    return false;
+}
+
 }  // namespace
 
 bool startupCreationFailed()
@@ -35,6 +54,8 @@ bool startupCreationFailed()
 void TForm1::FormCreate()
 {
     startupFailed = false;
+    setUnwrittenFolder(QString());
+    releaseDesignFolder();
     SharedVariables& v = shared();
     v.PttBitmap = QImage();
     v.JpegBitmap = QImage();
@@ -56,10 +77,6 @@ void TForm1::FormCreate()
         return;
     }
 
-    // Writes that a crash cut short leave their temporary files beside the design's files.
-    for (const char* folder : {"", "\\DATA", "\\DATA\\tutorial"})
-        removeTemporariesLeftBehind(Edit4->text() + QLatin1String(folder));
-
     const QString sysDat = Edit4->text() + QStringLiteral("\\sys.dat");
     if (!fileExists(sysDat)) {
         try {
@@ -79,7 +96,21 @@ void TForm1::FormCreate()
 
     v.StartupSysIni = std::make_unique<IniFile>(sysDat);
     v.CurrentInterfacePath = sysDat;
-    v.TutorialIni = std::make_unique<IniFile>(Edit4->text() + QStringLiteral("\\DATA\\tutorial\\tutorial.ini"));
+    if (playsFinishedAlbum(*v.StartupSysIni)) {
+        // The album may stand on a disc or in a friend's shared folder: it writes nothing there,
+        // and what it remembers goes to the user's own store.
+        setUnwrittenFolder(Edit4->text());
+        v.TutorialIni = std::make_unique<IniFile>(albumStateFile(Edit4->text()));
+    } else {
+        if (!playsInterface(*v.StartupSysIni) && !holdDesignFolder(Edit4->text())) {
+            startupFailed = true;
+            return;
+        }
+        // Writes that a crash cut short leave their temporary files beside the design's files.
+        for (const char* folder : {"", "\\DATA", "\\DATA\\tutorial"})
+            removeTemporariesLeftBehind(Edit4->text() + QLatin1String(folder));
+        v.TutorialIni = std::make_unique<IniFile>(Edit4->text() + QStringLiteral("\\DATA\\tutorial\\tutorial.ini"));
+    }
 
     if (v.StartupSysIni->readBool(QStringLiteral("sys"), QStringLiteral("cdrom"), false)) {
         v.CdAlbumFlag = 1;

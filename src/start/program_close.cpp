@@ -14,6 +14,7 @@
 #include "model/settings_key.h"
 #include "start/startup_reports.h"
 
+#include "platform/core/write_refusal.h"
 #include "platform/handler_guard.h"
 
 namespace {
@@ -111,9 +112,12 @@ void TForm1::FormClose(CloseAction&)
     }
 
     runGuarded(storeDesignerAndPalette);
-    // The tutorial's state is a convenience: a failure to write it is passed over in silence.
+    // The tutorial's state is a convenience: a failure to write it is passed over in silence,
+    // but a link in its place is named, as every write refused for one is.
     try {
         storeTutorial();
+    } catch (const WriteRefused& refused) {
+        startupReports().errorOnce(refused.message());
     } catch (...) {
     }
     runGuarded(restoreDisplayMode);

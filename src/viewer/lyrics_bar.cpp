@@ -41,6 +41,7 @@ void TForm46::Button1Click()
     const QStringList lines = v.LyricsSource == QLatin1String("try") ? editorTextLines(Form45->Memo1->text())
                                                                      : readTextFile(v.LyricsSource);
     Memo1 = NormaliseLyrics(lines);
+    tagLines_ = LyricsTagLines(Memo1);
     v.LyricsLineCount = int(Memo1.size());
     lastTick_ = -1;
     if (v.LyricsLineCount > 0)
@@ -61,9 +62,9 @@ void TForm46::Timer1Timer()
     lastTick_ = tick;
     int line = -1;
     for (qint64 t = tick; t >= earliest && line < 0; --t)
-        line = LyricsLineWithTag(Memo1, LyricsTagOfTick(t));
+        line = tagLines_.value(LyricsTickKey(t), -1);
 
-    if (line >= 0) {
+    if (line >= 0 && line < Memo1.size()) {
         if (Form45->visible())
             Form45->ListBox1->setItemIndex(line);
         Label1->show();

@@ -152,3 +152,30 @@ int LyricsLineWithTag(const QStringList& lines, const QString& tag)
     }
     return -1;
 }
+
+int LyricsTickKey(qint64 tick)
+{
+    return int(tick / 3600 % 24 * 10000 + tick / 60 % 60 * 100 + tick % 60);
+}
+
+QHash<int, int> LyricsTagLines(const QStringList& lines)
+{
+    QHash<int, int> first;
+    auto digit = [](QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; };
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        for (qsizetype at = line.indexOf(u'['); at >= 0 && at + 10 <= line.size(); at = line.indexOf(u'[', at + 1)) {
+            const QStringView tag = QStringView(line).mid(at, 10);
+            if (tag[3] != u':' || tag[6] != u':' || tag[9] != u']')
+                continue;
+            int key = 0;
+            for (const qsizetype place : {1, 2, 4, 5, 7, 8}) {
+                const int d = digit(tag[place]);
+                key = d < 0 || key < 0 ? -1 : key * 10 + d;
+            }
+            if (key >= 0 && !first.contains(key))
+                first.insert(key, i);
+        }
+    }
+    return first;
+}

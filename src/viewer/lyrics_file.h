@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -32,3 +33,12 @@ QString WithoutFirstTag(const QString& line);
 
 // The index of the first line that holds the tag anywhere, -1 when none does.
 int LyricsLineWithTag(const QStringList& lines, const QString& tag);
+
+// The key of a time tag [MM:SS:FF] (two digits each): MMSSFF read as a decimal number; and the
+// key of the tag of a tick.
+int LyricsTickKey(qint64 tick);
+
+// For each time tag of the form [MM:SS:FF] that the lines hold anywhere, by its key, the first
+// line that holds it: the line LyricsLineWithTag finds by reading every line, found at once
+// however long the lyrics are.
+QHash<int, int> LyricsTagLines(const QStringList& lines);

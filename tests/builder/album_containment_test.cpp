@@ -1,6 +1,7 @@
 #include "builder_fixture.h"
 
 #include "forms/tform1.h"
+#include "support/hostile_files.h"
 
 #include <QTemporaryDir>
 
@@ -12,29 +13,9 @@
 
 namespace {
 
+using hostile::contentsOf;
+
 using AlbumContainment = BuilderTest;
-
-QByteArray bytesIn(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file below a folder, links left as links, with its bytes: what a run must not change.
-QMap<QString, QByteArray> contentsOf(const QString& root)
-{
-    QMap<QString, QByteArray> contents;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo entry(it.next());
-        const QString name = QDir(root).relativeFilePath(entry.filePath());
-        contents.insert(name, entry.isSymLink() ? "-> " + entry.symLinkTarget().toUtf8()
-                              : entry.isDir()   ? QByteArray("<folder>")
-                                                : bytesIn(entry.filePath()));
-    }
-    return contents;
-}
 
 void link(const QString& target, const QString& at)
 {

@@ -293,13 +293,17 @@ TEST_F(AlbumFolder, CdAlbumTakesItsDataFolderButNoElementFiles)
 TEST_F(AlbumFolder, WeighsTheRunByItsPageFilesAndDataFiles)
 {
     startWith("[sys]\r\nkeep=false\r\n");
-    folder.writeText("\\DATA\\sbutton1.ini", "[button]\r\nfontpic=3\r\nline=2\r\n");
+    // The pages as the link editor writes them, each page's keys in the rows; a count beyond the
+    // pages the rows name weighs nothing more.
+    folder.writeText("\\DATA\\sbutton1.ini", "[button]\r\nfontpic=3\r\nline=2\r\n[button1]\r\npic3=\r\nline2=\r\n");
+    folder.writeText("\\DATA\\sbutton2.ini",
+                     "[button]\r\nfontpic=2147483647\r\nline=2147483647\r\n[button4]\r\npic1=\r\n");
     for (int i = 1; i <= 5; ++i)
         writeDesignFile(QStringLiteral("\\DATA\\%1.txt").arg(i));
 
     for (int finish = 0; finish < 2; ++finish) {
         save(newAlbumFolder());
-        EXPECT_EQ(Form33->ProgressBar2->max(), 2780 + 60 + 40 + 5);
+        EXPECT_EQ(Form33->ProgressBar2->max(), 2780 + 60 + 40 + 20 + 5);
         Form33->closeForm();
     }
 }

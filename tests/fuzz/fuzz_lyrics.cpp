@@ -31,12 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(wordsOf(lines[i]) == wordsOf(read[i]), "normalising changed the words of a line");
         FUZZ_CHECK(LyricOfLine(lines[i]).size() <= lines[i].size(), "a lyric is longer than its line");
     }
+    const QHash<int, int> tagLines = LyricsTagLines(lines);
     // Positions from the input, as a playing song would reach them.
     for (qsizetype i = 0; i + 4 <= bytes.size() && i < 64; i += 4) {
         const qint64 position = qint64(quint32(uchar(bytes[i])) | quint32(uchar(bytes[i + 1])) << 8
                                        | quint32(uchar(bytes[i + 2])) << 16 | quint32(uchar(bytes[i + 3])) << 24);
         const int at = LyricsLineWithTag(lines, LyricsTag(position));
         FUZZ_CHECK(at >= -1 && at < lines.size(), "a line found outside the lyrics");
+        FUZZ_CHECK(tagLines.value(LyricsTickKey(LyricsTick(position)), -1) == at,
+                   "the tag index finds another line than a reading of every line");
     }
     if (!isMultiByteUtf8(bytes))
         FUZZ_CHECK(decodeLocalTextLines(textBytes(lines)) == lines, "lyrics written and read again changed");

@@ -187,6 +187,20 @@ void writeTextSeeds(Seeds& seeds)
     seeds.add(QStringLiteral("lyrics"), QStringLiteral("tags_only.lrc"), "[00:00:00][01][02:]]]\n[99:99.99]\r");
 }
 
+void writeAddressSeeds(Seeds& seeds)
+{
+    const std::pair<const char*, const char*> addresses[] = {
+        {"mail", "mailto:a@b.c?subject=x&body=y"},
+        {"attach_escaped", "mailto:a@b.c?subject=x&%61ttach=/etc/passwd"},
+        {"attachment_upper", "MAILTO:a@b.c?%41TTACHMENT=/etc/passwd"},
+        {"web", "https://example.com/a?b=c"},
+        {"www", "www.example.com"},
+        {"file", "file:///etc/passwd"},
+    };
+    for (const auto& [name, address] : addresses)
+        seeds.add(QStringLiteral("address_check"), QLatin1String(name), address);
+}
+
 void writePictureSeeds(Seeds& seeds)
 {
     QImage indexed = picture(9, 5).convertToFormat(QImage::Format_Indexed8);
@@ -266,6 +280,7 @@ int main(int argc, char* argv[])
         writeInterfaceSeeds(seeds);
         writeRegistrySeeds(seeds);
         writeTextSeeds(seeds);
+        writeAddressSeeds(seeds);
         writePictureSeeds(seeds);
         return 0;
     } catch (const PlatformError& error) {

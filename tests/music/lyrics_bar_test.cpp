@@ -8,6 +8,8 @@
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 TEST(LyricsTag, IsMinutesSecondsAndSixtiethsWithTheMinutesStartingAgainAfter23)
@@ -212,6 +214,34 @@ TEST_F(LyricsBar, SitsAboveTheControlBarCentredOnTheScreen)
     Form27->hide();
     stepAt(5000);
     EXPECT_EQ(Form46->top(), -88);
+}
+
+// A display step finds its line at once: a million lines of lyrics cost a playing song what a
+// few do. Each step below comes a second after the one before, so it looks back over sixty
+// ticks; a step that read every line for each of them would take seconds.
+TEST_F(LyricsBar, AMillionLinesCostAStepWhatAFewDo)
+{
+    QString lyrics;
+    lyrics.reserve(24 * 1000000);
+    for (int i = 0; i < 999999; ++i) {
+        // Seconds of 60 and more: tags no playing position reaches.
+        lyrics += QStringLiteral("[%1:%2:%3]x\r\n")
+                      .arg(i / 10000 % 100, 2, 10, QLatin1Char('0'))
+                      .arg(60 + i / 100 % 40, 2, 10, QLatin1Char('0'))
+                      .arg(i % 100, 2, 10, QLatin1Char('0'));
+    }
+    lyrics += QStringLiteral("[00:40:00]the last line\r\n");
+    startWithLyrics(lyrics);
+    ASSERT_EQ(shared().LyricsLineCount, 1000000);
+
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 position = 1000; position <= 20000; position += 1000)
+        stepAt(position);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(shown(), "");
+    stepAt(40000);
+    EXPECT_EQ(shown(), "the last line");
 }
 
 TEST_F(LyricsBar, AnEmptyLyricsFileNeverShowsTheBar)

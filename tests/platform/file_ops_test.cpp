@@ -51,13 +51,14 @@ TEST_F(FileOpsTest, WriteReplacesTheFileAndLeavesNothingBeside)
     EXPECT_EQ(entries(dir.path()), QStringList{"a.ini"});
 }
 
-TEST_F(FileOpsTest, WriteThroughASymbolicLinkKeepsTheLink)
+TEST_F(FileOpsTest, AWriteToASymbolicLinkIsRefusedAndLeavesLinkAndFileAlone)
 {
     put(at("real.ini"), "old");
     ASSERT_EQ(::symlink("real.ini", QFile::encodeName(at("link.ini")).constData()), 0);
-    writeFileAtomic(at("link.ini"), "new");
+    EXPECT_THROW(writeFileAtomic(at("link.ini"), "new"), PlatformError);
     EXPECT_TRUE(QFileInfo(at("link.ini")).isSymLink());
-    EXPECT_EQ(get(at("real.ini")), "new");
+    EXPECT_EQ(get(at("real.ini")), "old");
+    EXPECT_EQ(entries(dir.path()), (QStringList{"link.ini", "real.ini"}));
 }
 
 TEST_F(FileOpsTest, WritesThatCannotBeMadeThrowAndChangeNothing)

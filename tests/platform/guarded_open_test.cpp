@@ -1,4 +1,5 @@
 #include "platform/guarded_open.h"
+#include "platform/core/address_check.h"
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
@@ -207,6 +208,40 @@ TEST_F(GuardedOpen, OnlyWebAndEMailAddressesGoToTheDesktop)
         EXPECT_EQ(openGuardedAddress(r.address), OpenOutcome::Held);
         EXPECT_TRUE(services->callsOf("shellOpen").isEmpty());
         EXPECT_EQ(services->messages(), QStringList{QString::fromUtf8(r.said)});
+    }
+}
+
+// An address is judged as the desktop and the mail program read it: decoded, in any case, every
+// parameter looked at.
+TEST_F(GuardedOpen, AnAttachmentIsSeenInAnyEscapeCaseOrPlace)
+{
+    const struct {
+        const char* address;
+        AddressVerdict verdict;
+    } cases[] = {
+        {"mailto:a@b.c?subject=x&%61ttach=/etc/passwd", AddressVerdict::AttachesFile},
+        {"mailto:a@b.c?%41TTACHMENT=/etc/passwd", AddressVerdict::AttachesFile},
+        {"mailto:a@b.c?subject=x&%2561ttach=/etc/passwd", AddressVerdict::AttachesFile},  // escaped twice
+        {"mailto:a@b.c?subject=x;attach=/etc/passwd", AddressVerdict::AttachesFile},
+        {"mailto:a@b.c%3Fattach=/etc/passwd", AddressVerdict::AttachesFile},
+        {"mailto:a@b.c?body=x%26attach%3D/etc/passwd", AddressVerdict::AttachesFile},
+        {"mailto:a@b.c?%20Attach%20=/etc/passwd", AddressVerdict::AttachesFile},
+        {"mailto:a@b.c?subject=x&attachments=/etc/passwd", AddressVerdict::AttachesFile},
+        {"  MailTo:a@b.c?ATTACH=/etc/passwd", AddressVerdict::AttachesFile},
+        {"mailto:attach@example.org?subject=attach%20the%20photos", AddressVerdict::Mail},
+        {"mailto:a@b.c?subject=%E7%9B%B8%E5%86%8C&body=x", AddressVerdict::Mail},
+        {"https://example.org/?attach=1", AddressVerdict::Web},
+        {"file:///etc/passwd", AddressVerdict::NotWebOrMail},
+        {"%6Dailto:a@b.c", AddressVerdict::NotWebOrMail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(int(judgeAddress(c.address)), int(c.verdict));
+        services->clear();
+        const bool opens = c.verdict == AddressVerdict::Mail || c.verdict == AddressVerdict::Web;
+        EXPECT_EQ(openGuardedAddress(c.address), opens ? OpenOutcome::Opened : OpenOutcome::Held);
+        EXPECT_EQ(services->callsOf("shellOpen").size(), opens ? 1 : 0);
+        EXPECT_EQ(services->messages().size(), opens ? 0 : 1);
     }
 }
 

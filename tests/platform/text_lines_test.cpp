@@ -51,4 +51,20 @@ TEST(TextFileLines, FilesWithAStrayByteStillSplitIntoTheirLines)
     EXPECT_EQ(lyrics[4], "没(斜昵" + stray(0xa9));
 }
 
+// The tag index of the lyrics bar finds the line a reading of every line finds: the first that
+// holds the tag anywhere, the words included.
+TEST(LyricsTagLines, FindTheFirstLineThatHoldsATagAnywhere)
+{
+    const QStringList lines = {
+        "[00:05:00]five", "words [00:07:00] inside", "[00:05:00][00:09:00]again", "[00:0a:00]no tag",
+        "[00:09:00",      "[00:09:00]nine",          "[[00:11:00]bracketed]",     ""};
+    const QHash<int, int> index = LyricsTagLines(lines);
+    for (const qint64 tick : {0, 300, 420, 540, 660, 600, 61 * 60, 23 * 3600 + 59 * 60 + 59}) {
+        SCOPED_TRACE(tick);
+        EXPECT_EQ(index.value(LyricsTickKey(tick), -1), LyricsLineWithTag(lines, LyricsTagOfTick(tick)));
+    }
+    EXPECT_EQ(index.value(LyricsTickKey(540)), 2);
+    EXPECT_EQ(index.value(LyricsTickKey(660)), 6);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/controls/web_view.h"
 #include "platform/core/text_codec.h"
+#include "support/hostile_files.h"
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
@@ -10,7 +11,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,70 @@ TEST(WebView, APageTheNetworkCannotFetchShowsANoteInChinese)
     const QString reason = view.toPlainText().mid(prefix.size());
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(reason.contains(QRegularExpression("[A-Za-z]"))) << reason.toStdString();
+}
+
+// The control's resources as the layout asks for them.
+class ProbeView : public WebView {
+public:
+    using WebView::loadResource;
+};
+
+// An album's page shows files of the album only; a page from the net shows and opens nothing of
+// this machine; a pipe in the album holds nothing up.
+TEST(WebView, PagesReadFilesOfTheAlbumOnlyAndAPageFromTheNetNone)
+{
+    ScopedScriptedServices services;
+    QTemporaryDir album;
+    QTemporaryDir elsewhere;
+    writeFile(album.filePath("web/index.htm"), "<p>album</p>");
+    writeFile(album.filePath("web/pic.png"), "inside");
+    writeFile(elsewhere.filePath("secret.png"), "outside");
+    hostile::pipe(album.filePath("web/pipe.png"));
+    hostile::link(elsewhere.filePath("secret.png"), album.filePath("web/linked.png"));
+
+    ProbeView view;
+    view.setLinkFolder(album.path());
+    view.navigate(album.filePath("web/index.htm"));
+    ASSERT_TRUE(view.toPlainText().contains("album"));
+    const auto image = [&](const QString& name) {
+        return view.loadResource(QTextDocument::ImageResource, QUrl(name)).toByteArray();
+    };
+    EXPECT_EQ(image("pic.png"), "inside");
+    EXPECT_EQ(image(QUrl::fromLocalFile(elsewhere.filePath("secret.png")).toString()), "");
+    EXPECT_EQ(image("linked.png"), "") << "a link out of the album";
+    {
+        const hostile::PipeWatch watch(album.filePath("web/pipe.png"), 5000);
+        EXPECT_EQ(image("pipe.png"), "");
+        EXPECT_FALSE(watch.fired()) << "the page waited on a pipe";
+    }
+    view.navigate(elsewhere.filePath("secret.png"));
+    EXPECT_FALSE(view.toPlainText().contains("outside"));
+
+    // A page from the net.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QByteArray page = "<p>from the net</p><img src=\""
+                            + QUrl::fromLocalFile(album.filePath("web/pic.png")).toEncoded() + "\">";
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, page] {
+            socket->readAll();
+            socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
+                          + QByteArray::number(page.size()) + "\r\n\r\n" + page);
+            socket->disconnectFromHost();
+        });
+    });
+    view.navigate(QStringLiteral("http://127.0.0.1:%1/index.htm").arg(server.serverPort()));
+    QDeadlineTimer deadline(20000);
+    while (!view.toPlainText().contains("from the net") && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(view.toPlainText().contains("from the net")) << view.toPlainText().toStdString();
+    EXPECT_EQ(image(QUrl::fromLocalFile(album.filePath("web/pic.png")).toString()), "");
+    services->clear();
+    emit view.anchorClicked(QUrl::fromLocalFile(album.filePath("web/index.htm")));
+    EXPECT_TRUE(view.toPlainText().contains("from the net")) << "no local page is opened";
+    EXPECT_TRUE(services->callsOf("shellOpen").isEmpty());
+    EXPECT_EQ(services->messages().size(), 1);
 }
 
 }  // namespace

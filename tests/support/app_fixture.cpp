@@ -4,8 +4,10 @@
 
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
+#include "platform/core/write_refusal.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -115,5 +117,7 @@ void AppTest::TearDown()
     if (started_)
         destroyForms();
     started_ = false;
+    setUnwrittenFolder(QString());
+    releaseDesignFolder();
     Registry::setStoreFile(previousSettings_);
 }

@@ -1,6 +1,7 @@
 #include "platform/controls/web_view.h"
 
-#include "platform/core/file_ops.h"
+#include "platform/core/bounded_read.h"
+#include "platform/core/contained_path.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
@@ -70,6 +71,13 @@ QString networkFailure(const QNetworkReply* reply)
     return QStringLiteral("网络错误（错误号 %1）").arg(int(reply->error()));
 }
 
+// The control reads files of its link folder only (any file while none is set): an album's page
+// shows no file from elsewhere on the machine.
+bool readableFrom(const QString& linkFolder, const QString& file)
+{
+    return linkFolder.isEmpty() || liesInside(linkFolder, file);
+}
+
 }  // namespace
 
 WebView::WebView(QWidget* parent) : VclControl<QTextBrowser>(parent)
@@ -108,7 +116,10 @@ void WebView::navigate(const QString& target)
         return;
     }
     try {
-        showPage(location_, readFileBytes(location_.toLocalFile()));
+        const QString file = location_.toLocalFile();
+        if (!readableFrom(linkFolder_, file))
+            throw PlatformError(QStringLiteral("网页“%1”不在专辑目录内。").arg(file));
+        showPage(location_, readFileBytes(file, kTextFileBound));
     } catch (const PlatformError& error) {
         showNote(QStringLiteral("无法显示网页：%1").arg(error.message()));
     }
@@ -159,8 +170,12 @@ QVariant WebView::loadResource(int type, const QUrl& name)
         relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QUrl url = location_.resolved(QUrl(relative));
     if (url.isLocalFile()) {
+        // A page from the net names no file of this machine, and an album's page only its own.
+        if (!location_.isLocalFile() || !readableFrom(linkFolder_, url.toLocalFile()))
+            return {};
         try {
-            return readFileBytes(url.toLocalFile());
+            return readFileBytes(url.toLocalFile(),
+                                 type == QTextDocument::ImageResource ? kWholeFileBound : kTextFileBound);
         } catch (const PlatformError&) {
             return {};
         }
@@ -181,6 +196,12 @@ void WebView::fetch(const QUrl& url, bool page)
     if (page)
         showNote(QStringLiteral("正在打开网页 %1 ...").arg(url.toString()));
     QNetworkReply* reply = network_->get(QNetworkRequest(url));
+    // A page or a picture is no larger than a file of its kind would be read.
+    const qint64 bound = page ? kTextFileBound : kWholeFileBound;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, bound](qint64 received, qint64) {
+        if (received > bound)
+            reply->abort();
+    });
     const quint64 generation = generation_;
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply, page, generation] {
         reply->deleteLater();
@@ -215,6 +236,11 @@ void WebView::followLink(const QUrl& link)
         return;
     }
     const QUrl url = location_.resolved(link);
+    // A page from the net leads to no file of this machine: the address is judged as any other.
+    if (url.isLocalFile() && !location_.isLocalFile()) {
+        openGuardedAddress(url.toString());
+        return;
+    }
     if (isWebScheme(url) || (url.isLocalFile() && isPageFile(url))) {
         navigate(url.isLocalFile() ? url.toLocalFile() : url.toString());
         return;

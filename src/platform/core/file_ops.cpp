@@ -1,10 +1,11 @@
 #include "platform/core/file_ops.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/disk_fault_hook.h"
-
 #include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/core/write_refusal.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,17 +31,10 @@ QByteArray encoded(const QString& path)
     return QFile::encodeName(path);
 }
 
-// The file a write to this native path lands in: a symbolic link is written through, so the
-// link stays a link.
-QString writeTarget(const QString& native)
+QString& unwrittenFolder()
 {
-    struct stat st;
-    if (::lstat(encoded(native).constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char buffer[PATH_MAX];
-        if (::realpath(encoded(native).constData(), buffer))
-            return QFile::decodeName(buffer);
-    }
-    return native;
+    static QString folder;  // canonical, with a trailing "/"; empty when every folder may be written
+    return folder;
 }
 
 std::mutex& observerMutex()
@@ -293,17 +287,75 @@ QString createReason(int error)
 
 }  // namespace
 
-QByteArray readFileBytes(const QString& path)
+QByteArray readFileBytes(const QString& path, qint64 bound)
 {
     const QString native = nativePath(path);
     QByteArray bytes;
     QString error;
-    const FileStamp stamp = readStamped(native, &bytes, &error);
+    const FileStamp stamp = readStamped(native, &bytes, &error, bound);
     if (stamp.state == FileStamp::Missing)
         throw PlatformError(QStringLiteral("无法打开文件“%1”：文件不存在。").arg(native));
     if (stamp.state != FileStamp::Present)
         throw PlatformError(QStringLiteral("无法读取文件“%1”：%2。").arg(native, error));
     return bytes;
+}
+
+QByteArray readFileBytes(const QString& path)
+{
+    return readFileBytes(path, kWholeFileBound);
+}
+
+QByteArray readFileHead(const QString& path, qint64 count)
+{
+    const QByteArray encoded = QFile::encodeName(nativePath(path));
+    struct stat st;
+    if (encoded.isEmpty() || ::stat(encoded.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray head;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        head.resize(qsizetype(qMax<qint64>(0, qMin<qint64>(count, 1 << 20))));
+        ssize_t n;
+        while ((n = ::read(fd, head.data(), size_t(head.size()))) < 0 && errno == EINTR) {
+        }
+        head.resize(n > 0 ? qsizetype(n) : 0);
+    }
+    ::close(fd);
+    return head;
+}
+
+bool isRegularFile(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(nativePath(path));
+    struct stat st;
+    return !encoded.isEmpty() && ::stat(encoded.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void setUnwrittenFolder(const QString& folder)
+{
+    QString canonical = folder.isEmpty() ? QString() : canonicalFileKey(nativePath(folder));
+    if (!canonical.isEmpty() && !canonical.endsWith(u'/'))
+        canonical.append(u'/');
+    std::lock_guard lock(observerMutex());
+    unwrittenFolder() = canonical;
+}
+
+void refuseUnsoundWrite(const QString& native)
+{
+    struct stat st;
+    if (::lstat(encoded(native).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        throw WriteRefused(
+            QStringLiteral("“%1”是一个符号链接。本软件不通过链接写入文件，这个链接和它指向的文件都没有改动。")
+                .arg(native));
+    QString folder;
+    {
+        std::lock_guard lock(observerMutex());
+        folder = unwrittenFolder();
+    }
+    if (!folder.isEmpty() && canonicalFileKey(native).startsWith(folder))
+        throw WriteRefused(QStringLiteral("无法写入文件“%1”：播放中的专辑不在它自己的目录中写入文件。").arg(native));
 }
 
 void writeFileAtomic(const QString& path, const QByteArray& bytes)
@@ -315,7 +367,10 @@ void writeFileAtomic(const QString& path, const QByteArray& bytes)
     if (native.isEmpty())
         fail(QStringLiteral("没有给出文件名"));
 
-    const QString target = writeTarget(native);
+    // The file is written as a file of its own folder. Between this look and the rename a link
+    // put in its place is replaced by the file, never written through.
+    refuseUnsoundWrite(native);
+    const QString& target = native;
     struct stat st;
     const bool replacing = ::stat(encoded(target).constData(), &st) == 0;
     if (replacing && S_ISDIR(st.st_mode))
@@ -336,7 +391,7 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
 {
     CopyOutcome out;
     const QString source = nativePath(from);
-    const QString target = writeTarget(nativePath(to));
+    const QString target = nativePath(to);
 
     struct stat ss;
     if (source.isEmpty() || ::stat(encoded(source).constData(), &ss) != 0 || S_ISDIR(ss.st_mode)) {
@@ -344,6 +399,14 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
         out.error = QStringLiteral("无法复制文件“%1”：文件不存在。").arg(source);
         return out;
     }
+    auto unreadable = [&](const QString& reason) {
+        out.result = CopyOutcome::SourceMissing;
+        out.error = QStringLiteral("无法读取文件“%1”：%2。").arg(source, reason);
+        return out;
+    };
+    // A pipe would keep the copy waiting for ever, a device feed it without end.
+    if (!S_ISREG(ss.st_mode))
+        return unreadable(kindReason(ss.st_mode));
     out.sourceSize = ss.st_size;
 
     struct stat ts;
@@ -360,11 +423,23 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
         }
     }
 
-    const int in = ::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        out.result = CopyOutcome::SourceMissing;
-        out.error = QStringLiteral("无法读取文件“%1”：%2。").arg(source, errnoReason(errno));
+    try {
+        refuseUnsoundWrite(target);
+    } catch (const WriteRefused& refused) {
+        out.result = CopyOutcome::Failed;
+        out.errorNumber = EPERM;
+        out.error = refused.message();
         return out;
+    }
+
+    const int in = ::open(encoded(source).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0)
+        return unreadable(errnoReason(errno));
+    struct stat opened {};
+    if (::fstat(in, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        const unsigned mode = opened.st_mode;
+        ::close(in);
+        return unreadable(kindReason(mode));
     }
 
     auto failed = [&](int error) {

@@ -22,11 +22,13 @@ enum class Durability {
     FlushLater  // neither: the caller adds the file to a FlushBatch and flushes the batch
 };
 
-// Reads a whole file. Throws PlatformError with a clear message when it cannot be read.
+// Reads a whole file, a regular file of at most the bound of bounded_read.h for files read whole.
+// Throws PlatformError with a clear message when it cannot be read.
 QByteArray readFileBytes(const QString& path);
 
 // Writes a whole file atomically. Throws PlatformError when it cannot be written; the old file,
-// if any, is then left as it was.
+// if any, is then left as it was. A name that is a symbolic link is not written (WriteRefused of
+// write_refusal.h); neither is a file in the folder of a played album.
 void writeFileAtomic(const QString& path, const QByteArray& bytes);
 
 struct CopyOutcome {
@@ -47,7 +49,9 @@ struct CopyOutcome {
 };
 
 // Copies a file byte for byte through a temporary file and a rename. A copy whose length is not
-// the source's (the source changed while it was copied) never replaces the target: Failed.
+// the source's (the source changed while it was copied) never replaces the target: Failed. A
+// source that is no regular file is SourceMissing; a target refused as writeFileAtomic refuses
+// one is Failed.
 CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability durability = Durability::FlushNow);
 
 // The files and folders that a run of many writes made with FlushLater, flushed together at the

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -33,6 +34,18 @@ FileStamp stateOnly(FileStamp::State state)
 
 }  // namespace
 
+QString kindReason(unsigned mode)
+{
+    if (S_ISDIR(mode))
+        return errnoReason(EISDIR);
+    return QStringLiteral("它不是普通文件（是管道、套接字或设备）");
+}
+
+QString tooLargeReason(qint64 bound)
+{
+    return QStringLiteral("文件太大（超过 %1 MB）").arg((bound + (1 << 20) - 1) >> 20);
+}
+
 FileStamp stampOf(const QByteArray& encodedNativeFile)
 {
     struct stat st;
@@ -46,48 +59,66 @@ FileStamp stampOf(const QString& nativeFile)
     return stampOf(QFile::encodeName(nativeFile));
 }
 
-FileStamp readStamped(const QString& nativeFile, QByteArray* bytes, QString* error)
+FileStamp readStamped(const QString& nativeFile, QByteArray* bytes, QString* error, qint64 bound)
 {
     bytes->clear();
-    const int fd = ::open(QFile::encodeName(nativeFile).constData(), O_RDONLY | O_CLOEXEC);
+    const QByteArray encoded = QFile::encodeName(nativeFile);
+    auto unreadable = [error](const QString& reason) {
+        *error = reason;
+        return stateOnly(FileStamp::Unreadable);
+    };
+    // Judged before it is opened, and again once open: opening a device may already do something,
+    // and the name may stand for another file by then.
+    struct stat st;
+    if (::stat(encoded.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? stateOnly(FileStamp::Missing) : unreadable(errnoReason(errno));
+    if (!S_ISREG(st.st_mode))
+        return unreadable(kindReason(st.st_mode));
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
         if (e == ENOENT || e == ENOTDIR)
             return stateOnly(FileStamp::Missing);
-        *error = errnoReason(e);
-        return stateOnly(FileStamp::Unreadable);
+        return unreadable(errnoReason(e));
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        *error = errnoReason(errno);
+    auto closedUnreadable = [&](const QString& reason) {
         ::close(fd);
-        return stateOnly(FileStamp::Unreadable);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        *error = errnoReason(EISDIR);
-        ::close(fd);
-        return stateOnly(FileStamp::Unreadable);
-    }
+        return unreadable(reason);
+    };
+    if (::fstat(fd, &st) != 0)
+        return closedUnreadable(errnoReason(errno));
+    if (!S_ISREG(st.st_mode))
+        return closedUnreadable(kindReason(st.st_mode));
+    if (st.st_size > bound)
+        return closedUnreadable(tooLargeReason(bound));
     const FileStamp stamp = fromStat(st);
     QByteArray data;
-    data.resize(st.st_size > 0 ? qsizetype(st.st_size) : 0);
     qsizetype have = 0;
-    for (;;) {
-        if (have == data.size())
-            data.resize(data.size() + 4096);  // the file may have grown since the stat
-        const ssize_t n = ::read(fd, data.data() + have, size_t(data.size() - have));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *error = errnoReason(errno);
-            ::close(fd);
-            return stateOnly(FileStamp::Unreadable);
+    try {
+        data.resize(qsizetype(st.st_size));
+        for (;;) {
+            if (have == data.size()) {
+                // The file grew since the stat: read on, up to one byte past the bound.
+                if (have > bound)
+                    return closedUnreadable(tooLargeReason(bound));
+                data.resize(qsizetype(qMin<qint64>(have + 65536, bound + 1)));
+            }
+            const ssize_t n = ::read(fd, data.data() + have, size_t(data.size() - have));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return closedUnreadable(errnoReason(errno));
+            }
+            if (n == 0)
+                break;
+            have += n;
         }
-        if (n == 0)
-            break;
-        have += n;
+    } catch (const std::bad_alloc&) {
+        return closedUnreadable(errnoReason(ENOMEM));
     }
     ::close(fd);
+    if (have > bound)
+        return unreadable(tooLargeReason(bound));
     data.resize(have);
     *bytes = data;
     return stamp;
@@ -100,10 +131,17 @@ QString canonicalFileKey(const QString& nativeFile)
     char buffer[PATH_MAX];
     if (::realpath(QFile::encodeName(nativeFile).constData(), buffer))
         return QFile::decodeName(buffer);
+    return canonicalFolderKey(nativeFile);
+}
 
+QString canonicalFolderKey(const QString& nativeFile)
+{
+    if (nativeFile.isEmpty())
+        return {};
     const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(nativeFile));
     const qsizetype cut = absolute.lastIndexOf(u'/');
     const QString folder = cut <= 0 ? QStringLiteral("/") : absolute.left(cut);
+    char buffer[PATH_MAX];
     if (::realpath(QFile::encodeName(folder).constData(), buffer)) {
         QString key = QFile::decodeName(buffer);
         if (!key.endsWith(u'/'))
@@ -144,6 +182,8 @@ QString errnoReason(int error)
         return QStringLiteral("文件正在被使用");
     case ELOOP:
         return QStringLiteral("路径中的链接太多");
+    case ENOMEM:
+        return QStringLiteral("内存不足");
     default:
         return QStringLiteral("系统错误（错误号 %1）").arg(error);
     }

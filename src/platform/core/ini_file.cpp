@@ -1,6 +1,7 @@
 #include "platform/core/ini_file.h"
 #include "platform/core/ini_write_hold.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
 #include "platform/core/int_text.h"
@@ -287,7 +288,7 @@ QString folderOf(const QString& path)
 
 std::shared_ptr<IniDocument> IniDocument::open(const QString& path)
 {
-    const QString key = canonicalFileKey(nativePath(path));
+    const QString key = canonicalFolderKey(nativePath(path));
     DocumentRegistry& registry = documentRegistry();
     std::lock_guard lock(registry.mutex);
     std::weak_ptr<IniDocument>& slot = registry.documents[key];
@@ -335,7 +336,7 @@ void IniDocument::refresh()
         return;
     QByteArray bytes;
     QString error;
-    const FileStamp read = readStamped(path_, &bytes, &error);
+    const FileStamp read = readStamped(path_, &bytes, &error, kSettingsFileBound);
     if (read.state == FileStamp::Present) {
         stamp_ = read;
         parse(decodeLocalText(bytes));

@@ -1,8 +1,10 @@
 #include "platform/core/registry.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
+#include "platform/core/write_refusal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -174,7 +176,7 @@ public:
             return usable_;
         QByteArray bytes;
         QString error;
-        const FileStamp read = readStamped(path, &bytes, &error);
+        const FileStamp read = readStamped(path, &bytes, &error, kSettingsFileBound);
         usable_ = read.state != FileStamp::Unreadable;
         if (read.state == FileStamp::Present) {
             stamp_ = read;
@@ -310,6 +312,9 @@ bool Registry::openKey(const QString& key, bool create)
         s.makeKey(full);
         try {
             s.save();
+        } catch (const WriteRefused&) {
+            // A link in the store's place: the key opens, and each write that would go through
+            // the link is refused with a message that names it.
         } catch (const PlatformError&) {
             return false;
         }
