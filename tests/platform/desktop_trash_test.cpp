@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -64,7 +64,9 @@ TEST(DesktopTrash, TheRecordSaysWhereTheFileWasPercentEncoded)
         const QByteArray folder = QFile::encodeName(QDir(dir.path()).absolutePath());
         EXPECT_EQ(keys.value("Path"), QString::fromLatin1(folder.toPercentEncoding("/")) + "/" + c.encodedName);
         EXPECT_EQ(QUrl::fromPercentEncoding(keys.value("Path").toLatin1()), path) << "read back, the path itself";
-        EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$").match(keys.value("DeletionDate")).hasMatch());
+        EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$")
+                        .match(keys.value("DeletionDate"))
+                        .hasMatch());
         const QDateTime deleted = QDateTime::fromString(keys.value("DeletionDate"), Qt::ISODate);
         EXPECT_GE(deleted, before);
         EXPECT_LE(deleted, QDateTime::currentDateTime().addSecs(1));

@@ -1,8 +1,8 @@
+#include "support/picture_kinds.h"
 #include "platform/core/platform_error.h"
 #include "platform/file_filter.h"
 #include "platform/picture.h"
 #include "platform/picture_format.h"
-#include "support/picture_kinds.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,8 +43,8 @@ TEST(PictureFormats, TheInstalledReadersGiveTheirKinds)
     for (const char* format : {"webp", "tiff", "svg", "tga", "ppm", "jpeg", "bmp", "png", "gif", "ico"})
         EXPECT_TRUE(canReadPictureFormat(format)) << format;
     const QStringList patterns = pictureFilePatterns({"*.ptt"});
-    for (const char* pattern : {"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif", "*.webp", "*.tif", "*.svg", "*.tga",
-                                "*.ppm"})
+    for (const char* pattern :
+         {"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif", "*.webp", "*.tif", "*.svg", "*.tga", "*.ppm"})
         EXPECT_TRUE(patterns.contains(pattern)) << pattern;
     EXPECT_EQ(patterns.last(), "*.ptt");
     EXPECT_FALSE(patterns.contains("*.heic") && !canReadPictureFormat("heif"));

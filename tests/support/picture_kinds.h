@@ -55,8 +55,9 @@ inline QByteArray tga(const QImage& image)
 
 inline QByteArray svg(QSize size, QRgb colour)
 {
-    return QStringLiteral("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
-                          "height=\"%2\"><rect width=\"%1\" height=\"%2\" fill=\"#%3\"/></svg>\n")
+    return QStringLiteral(
+               "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+               "height=\"%2\"><rect width=\"%1\" height=\"%2\" fill=\"#%3\"/></svg>\n")
         .arg(size.width())
         .arg(size.height())
         .arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'))

@@ -60,7 +60,8 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
             Form27->LoadBrowserPicture(path(name));
             ADD_FAILURE() << "shown";
         } catch (const PlatformError& error) {
-            EXPECT_TRUE(error.message().contains(QStringLiteral("无法显示这种格式的图片"))) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("无法显示这种格式的图片")))
+                << error.message().toStdString();
         }
     }
     EXPECT_FALSE(Form27->LoadBrowserPicture(path("notes.txt"))) << "no picture at all";
@@ -106,9 +107,9 @@ TEST_F(PictureKindsTest, TheSteppingKeysStep)
     const struct {
         int key;
         const char* entry;
-    } steps[] = {{Qt::Key_Right, "b.bmp"}, {Qt::Key_PageDown, "c.bmp"}, {Qt::Key_Left, "b.bmp"},
-                 {Qt::Key_PageUp, "a.bmp"}, {Qt::Key_End, "c.bmp"},     {Qt::Key_Home, "a.bmp"},
-                 {Qt::Key_Up, "a.bmp"},     {Qt::Key_Down, "a.bmp"},    {Qt::Key_Left, "c.bmp"}};
+    } steps[] = {{Qt::Key_Right, "b.bmp"},  {Qt::Key_PageDown, "c.bmp"}, {Qt::Key_Left, "b.bmp"},
+                 {Qt::Key_PageUp, "a.bmp"}, {Qt::Key_End, "c.bmp"},      {Qt::Key_Home, "a.bmp"},
+                 {Qt::Key_Up, "a.bmp"},     {Qt::Key_Down, "a.bmp"},     {Qt::Key_Left, "c.bmp"}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.key);
         int key = s.key;
@@ -162,6 +163,7 @@ TEST_F(PictureKindsTest, APathTooLongIsSaidPlainly)
         deep += QStringLiteral("/folder-of-a-long-name");
     startViewer(deep + "/a.bmp");
     ASSERT_EQ(services->notes().size(), 1);
-    EXPECT_TRUE(services->notes().first().contains(QStringLiteral("文件路径太长"))) << services->notes().first().toStdString();
+    EXPECT_TRUE(services->notes().first().contains(QStringLiteral("文件路径太长")))
+        << services->notes().first().toStdString();
     EXPECT_TRUE(services->errors().isEmpty());
 }

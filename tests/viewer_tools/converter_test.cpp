@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <utility>
+
 namespace {
 
 // The converter opened from the picture manager of the viewer.
@@ -464,6 +466,7 @@ TEST_F(ConverterTest, WithoutAYesOrATrashTheOriginalsStay)
         int answer;
         bool trashTakes;
     } cases[] = {{"no", mb::IdNo, true}, {"no trash", mb::IdYes, false}};
+    bool firstCase = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
         const QString sub = QString("pics-%1").arg(c.trashTakes);
@@ -471,7 +474,7 @@ TEST_F(ConverterTest, WithoutAYesOrATrashTheOriginalsStay)
         folder.writeBytes(sub + "/b.jpg", pictureFileBytes("jpg", green));
         const QByteArray a = folder.readBytes(sub + "/a.bmp");
         const QByteArray b = folder.readBytes(sub + "/b.jpg");
-        if (!Form47->visible())
+        if (std::exchange(firstCase, false))
             openConverter(folder.filePath(sub + "/a.bmp"));
         open({"a.bmp", "b.jpg"}, sub);
         chooseType("Jpg");
@@ -521,11 +524,12 @@ TEST_F(ConverterTest, TheExifBlockGoesWithThePictureIntoKindsThatHoldOne)
         {"photo.png", png, "Bmp", "photo.bmp"},
     };
     int n = 0;
+    bool firstCase = true;
     for (const auto& c : cases) {
         const QString sub = QStringLiteral("exif%1").arg(++n);
         SCOPED_TRACE(sub.toStdString());
         folder.writeBytes(sub + "/" + c.source, c.bytes);
-        if (!Form47->visible())
+        if (std::exchange(firstCase, false))
             openConverter(folder.filePath(sub + "/" + c.source));
         open({c.source}, sub);
         chooseType(c.type);

@@ -134,9 +134,9 @@ bool moveToDesktopTrash(const QByteArray& path)
         return false;
     const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
     const QByteArray recorded = trash->top.isEmpty() ? path : path.mid(trash->top == "/" ? 1 : trash->top.size() + 1);
-    const QByteArray record = "[Trash Info]\nPath=" + trashInfoPath(recorded) + "\nDeletionDate="
-                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1()
-                              + "\n";
+    const QByteArray record =
+        "[Trash Info]\nPath=" + trashInfoPath(recorded) + "\nDeletionDate="
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1() + "\n";
     const QByteArray kept = writeRecord(*trash, name, record);
     if (kept.isEmpty())
         return false;
