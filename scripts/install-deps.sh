@@ -5,7 +5,10 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+  # The picture kinds beyond JPEG, BMP, PNG, GIF and ICO: WebP, TIFF, TGA, WBMP, ICNS, MNG, and
+  # SVG, whose reader libqt6svg6 holds (below).
+  qt6-image-formats-plugins
   # The toolkit's own pickers and buttons speak Chinese, like the rest of the program.
   qt6-translations-l10n
   # A Wayland session without X needs the toolkit's Wayland platform to start at all.

@@ -13,6 +13,7 @@
 
 #include "platform/core/stored_path.h"
 #include "platform/guarded_open.h"
+#include "platform/picture_format.h"
 #include "platform/services.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool switchOn(const SpeedButton* button, const QString& section)
 // the link and the sound. A picture file that cannot be decoded is reported once in the run.
 void showInSharedImage(Image* image, const QString& link)
 {
-    if (Picture::kindOfFile(link) != Picture::None)
+    if (pictureFormatOfName(nativePath(link)).readable)
         loadPictureReportingOnce(image, link);
 }
 

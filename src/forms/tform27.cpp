@@ -1,6 +1,7 @@
 #include "forms/tform27.h"
 
 #include "forms/form_parts.h"
+#include "platform/file_filter.h"
 #include "platform/vcl_color.h"
 
 #include <QTimer>
@@ -74,9 +75,9 @@ Tform27::Tform27() : Form(QStringLiteral("Form27"), QStringLiteral("图像浏览
     PicShow1->hide();
 
     FileListBox1 = named(new FileListBox(this), QStringLiteral("FileListBox1"));
-    // Every kind the viewer reads: the JPEG's other names, and PNG, GIF and icons, beside the
-    // system's four.
-    FileListBox1->setMask(QStringLiteral("*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.png;*.gif;*.ico;*.ptt;*.pst;"));
+    // Every kind the viewer reads: each kind this desktop's readers take, beside the system's
+    // own two.
+    FileListBox1->setMask(pictureFilePatterns({QStringLiteral("*.ptt"), QStringLiteral("*.pst")}).join(u';'));
     FileListBox1->hide();
 
     auto hiddenEdit = [this](const char* name) {

@@ -11,6 +11,7 @@
 #include "platform/controls/transition_picture.h"
 #include "platform/services.h"
 
+#include <QElapsedTimer>
 #include <QRect>
 #include <QSet>
 #include <QSize>
@@ -220,6 +221,11 @@ public:
     void FormKeyPress(QChar& key);
     void FormKeyDown(int& key, ShiftState shift);
     void FormKeyUp(int& key, ShiftState shift);
+    // The keys of every viewer that step, while no slideshow shows: Right and PageDown the next
+    // picture, Left and PageUp the previous one, Home and End the first and the last (the arrow
+    // keys come here only when the picture has nothing to scroll their way, FormKeyDown). False
+    // for any other key.
+    bool StepByKey(int key);
     void Timer5Timer();
     void Timer6Timer();
     void Timer7Timer();
@@ -289,8 +295,8 @@ private:
     void stepInOrder(bool forward);
     // Loads the list entry at ViewerIndex; false, noted, when it cannot be shown.
     bool showEntry(QSize cover, PictureTargets targets);
-    // Says what became of a picture file in a note that goes by itself; once per file for each
-    // slideshow, auto play and step by hand.
+    // Says what became of a picture file in a note that goes by itself; once per file in a run,
+    // whether the browser steps by hand, slides or plays by itself.
     void notePicture(const QString& path, const QString& text);
     // The size pictures for the targets are decoded for.
     QSize coverFor(PictureTargets targets) const;
@@ -320,8 +326,12 @@ private:
     // The part of a wheel notch turned so far, and the way of the last notch.
     int wheelTurn_ = 0;
     bool wheelToPrevious_ = false;
-    // The files noted since the slideshow, auto play or step by hand began.
+    // The files noted in this run.
     QSet<QString> notedPictures_;
+    // The arrow key that scrolled the picture last, and when: its key's repeat, held down at an
+    // edge, goes on scrolling instead of stepping.
+    int scrollKey_ = 0;
+    QElapsedTimer scrollKeyTime_;
 };
 
 extern Tform27* Form27;

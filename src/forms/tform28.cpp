@@ -1,6 +1,7 @@
 #include "forms/tform28.h"
 
 #include "forms/form_parts.h"
+#include "platform/file_filter.h"
 
 TForm28* Form28 = nullptr;
 
@@ -17,7 +18,8 @@ TForm28::TForm28() : Form(QStringLiteral("Form28"), QStringLiteral("请选择文
     Edit1 = named(new Edit(this), QStringLiteral("Edit1"));
     Edit1->hide();
     FileListBox1 = named(new FileListBox(this), QStringLiteral("FileListBox1"));
-    FileListBox1->setMask(QStringLiteral("*.jpg;*.bmp"));
+    // The pictures of every kind an album shows.
+    FileListBox1->setMask(pictureFilePatterns().join(u';'));
     FileListBox1->hide();
     Memo1 = named(new Memo(this), QStringLiteral("Memo1"));
     Memo1->setScrollBars(Memo::Both);

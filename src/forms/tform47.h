@@ -61,11 +61,25 @@ public:
     QStringList NotConverted;
     bool NoTargetType = false;
 
+    // A picture converted in place whose original waits for the end of the run: the original,
+    // the converted file as written, and its place, the original's own path when the names
+    // agree (written beside it until the original is gone).
+    struct ConvertedInPlace {
+        QString original;
+        QString written;
+        QString place;
+    };
+    QList<ConvertedInPlace> ConvertedOriginals;
+
 private:
     void convertStep(Timer* timer, bool inPlace);
     // Converts one file; false when the run must stop (the password box holds no number).
     bool convertFile(Timer* timer, const QString& entry, bool inPlace);
     void endRun(Timer* timer, bool inPlace);
+    // At the end of a save in place, or when the window closes during one: one question whether
+    // the originals of the pictures converted go to the trash; the converted pictures then take
+    // their places. Without a yes every original stays.
+    void settleOriginals();
     void reportRun();
     QString batchLine() const;
     // The prompts and messages of a tick pause the run's own timer while they are open.

@@ -5,6 +5,8 @@
 #include "platform/bitmap_file.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/picture_format.h"
+#include "platform/picture_reader.h"
 #include "platform/services.h"
 
 #include <QRunnable>
@@ -115,7 +117,8 @@ std::optional<Picture> LoaderRun::decoded(const QString& key, const QString& sto
 QString LoaderRun::pictureKey(const QString& path, const PictureLayout& layout) const
 {
     const QString native = nativePath(path);
-    if (Picture::kindOfFile(path) != Picture::Jpeg)
+    // A JPEG is decoded, and a drawing drawn, for the size it shows at.
+    if (Picture::kindOfFile(path) != Picture::Jpeg && !isDrawingFormat(pictureFormatOfName(native).name))
         return native;
     return QStringLiteral("%1|%2x%3|%4%5%6")
         .arg(native)

@@ -1,5 +1,7 @@
 #include "platform/file_filter.h"
 
+#include "platform/picture_format.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -40,4 +42,17 @@ QStringList qtNameFilters(const QString& filter)
         result << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
     }
     return result;
+}
+
+QStringList pictureFilePatterns(const QStringList& extraPatterns)
+{
+    QStringList patterns;
+    for (const QString& extension : readablePictureExtensions())
+        patterns << QStringLiteral("*.") + extension;
+    return patterns + extraPatterns;
+}
+
+QString pictureFileFilter(const QStringList& extraPatterns)
+{
+    return QStringLiteral("Picture files|%1|All files(*.*)|*.*").arg(pictureFilePatterns(extraPatterns).join(u';'));
 }

@@ -9,3 +9,12 @@
 // "介面文件 (*.dat)", "All (*)". A description that already ends with its own patterns in
 // brackets keeps them once.
 QStringList qtNameFilters(const QString& filter);
+
+// Every picture kind this desktop shows (picture_format.h) as file-name patterns: "*.jpg",
+// "*.jpeg", "*.bmp", "*.png", ..., and those of the installed Qt image readers ("*.webp",
+// "*.svg", ...), followed by extraPatterns (the viewer's own "*.ptt" and "*.pst").
+QStringList pictureFilePatterns(const QStringList& extraPatterns = {});
+// A picture picker's filter in the system's form, for FileDialogRequest::filter: every picture
+// kind (pictureFilePatterns) and then every file,
+// "Picture files|*.jpg;*.jpeg;...;*.webp|All files(*.*)|*.*".
+QString pictureFileFilter(const QStringList& extraPatterns = {});

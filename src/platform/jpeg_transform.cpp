@@ -1,5 +1,6 @@
 #include "platform/jpeg_transform.h"
 
+#include "platform/exif_block.h"
 #include "platform/picture_orientation.h"
 
 #include <turbojpeg.h>
@@ -56,13 +57,5 @@ std::optional<QByteArray> turnJpegLosslessly(const QByteArray& jpeg, int quarter
 
 QByteArray withExifBlockOf(const QByteArray& encoded, const QByteArray& source)
 {
-    const QByteArray exif = jpegExifSegment(source);
-    if (exif.isEmpty() || !encoded.startsWith("\xFF\xD8"))
-        return encoded;
-    // After the JFIF segment the encoder writes first, where readers look for it.
-    qsizetype at = 2;
-    if (encoded.size() >= 6 && quint8(encoded[2]) == 0xFF && quint8(encoded[3]) == 0xE0)
-        at = 4 + (quint8(encoded[4]) << 8 | quint8(encoded[5]));
-    QByteArray out = encoded.left(at) + exif + encoded.mid(at);
-    return withUprightOrientation(out, jpegExifOrientation(out));
+    return withExifSegment(encoded, jpegExifSegment(source));
 }

@@ -6,13 +6,12 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
-#include "platform/picture_claims.h"
 #include "platform/picture_file_error.h"
+#include "platform/picture_format.h"
 #include "platform/picture_orientation.h"
+#include "platform/picture_reader.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace {
 
@@ -42,46 +41,43 @@ QByteArray qtFormatOf(Picture::Kind kind)
     }
 }
 
-// Checks that the path names a picture kind and an existing file; returns the native path.
+// Checks that the path names a picture kind and an existing file; returns the native path. A
+// name of a format no reader here takes says so.
 QString existingPictureFile(const QString& path, Picture::Kind kind)
 {
     const QString native = nativePath(path);
-    if (kind == Picture::None)
+    if (kind == Picture::None) {
+        const PictureFormat named = pictureFormatOfName(native);
+        if (named.isPicture() && !named.readable)
+            throw PlatformError(pictureFileError(path, unreadableFormatReason(named.name)));
         throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(native));
+    }
     if (!QFileInfo(native).isFile())
         throw PlatformError(QStringLiteral("找不到图片“%1”").arg(native));
     return native;
 }
 
-// The reader of a file's bytes as its kind says, never guessing another format from the content:
-// the decoder is chosen by the extension, so a file whose content does not match fails clearly.
-void openReader(QImageReader& reader, QBuffer& bytes, Picture::Kind kind)
+// The format of a file whose name gives a format that only an installed Qt reader takes (WebP,
+// TIFF, SVG, ...); empty for the system's own five kinds and for any other name.
+QByteArray otherFormatNamed(const QString& path)
 {
-    bytes.open(QIODevice::ReadOnly);
-    reader.setDevice(&bytes);
-    reader.setFormat(qtFormatOf(kind));
-    reader.setAutoDetectImageFormat(false);
-    // The EXIF orientation is applied by us, as for JPEG, whatever a reader would do of its own.
-    reader.setAutoTransform(false);
+    if (Picture::kindOfFile(path) != Picture::None)
+        return {};
+    const PictureFormat named = pictureFormatOfName(nativePath(path));
+    return named.readable ? named.name : QByteArray();
 }
 
-// Why a reader cannot start: no decoder here, or content of another kind.
-[[noreturn]] void throwUnreadable(const QString& path, Picture::Kind kind)
+// A picture of such a file, by the format its name gives as for the five kinds (".jfif" is a
+// JPEG). Held as a PNG is, a picture of Qt's readers (never a bitmap, whose transparent colour
+// it lacks).
+Picture otherPicture(const QString& path, const QByteArray& format, const std::function<QSize(QSize)>& drawnSizeOf)
 {
-    const QByteArray format = qtFormatOf(kind);
-    const QString name = QString::fromLatin1(format.toUpper());
-    QString reason;
-    if (!QImageReader::supportedImageFormats().contains(format))
-        reason = QStringLiteral("本机缺少 %1 图片的解码器").arg(name);
-    else
-        reason = QStringLiteral("文件内容不是 %1 图片").arg(name);
-    throw PlatformError(pictureFileError(path, reason));
-}
-
-[[noreturn]] void throwDamaged(const QString& path, Picture::Kind kind)
-{
-    const QString name = QString::fromLatin1(qtFormatOf(kind).toUpper());
-    throw PlatformError(pictureFileError(path, QStringLiteral("%1 图片已损坏").arg(name)));
+    if (format == "jpeg")
+        return Picture::load(path, Picture::Jpeg);
+    if (format == "bmp")
+        return Picture::load(path, Picture::Bitmap);
+    const ReadPicture read = readPictureOfFormat(path, format, drawnSizeOf);
+    return Picture(read.frames.value(0), Picture::Png);
 }
 
 bool covers(const QImage& image, QSize size)
@@ -169,22 +165,24 @@ Picture::Kind Picture::kindOfFile(const QString& path)
 
 Picture::Kind Picture::kindOfContent(const QString& path)
 {
-    const QByteArray head = readFileHead(path, 8);
-    if (head.startsWith("\xFF\xD8\xFF"))
+    const QByteArray format = pictureFormatOfContent(path).name;
+    if (format == "jpeg")
         return Jpeg;
-    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+    if (format == "png")
         return Png;
-    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+    if (format == "gif")
         return Gif;
-    if (head.startsWith("BM"))
+    if (format == "bmp")
         return Bitmap;
-    if (head.size() >= 6 && head.startsWith(QByteArrayView("\0\0\1\0", 4)) && (head[4] != 0 || head[5] != 0))
+    if (format == "ico")
         return Icon;
     return None;
 }
 
 Picture Picture::load(const QString& path)
 {
+    if (const QByteArray other = otherFormatNamed(path); !other.isEmpty())
+        return otherPicture(path, other, {});
     return load(path, kindOfFile(path));
 }
 
@@ -202,33 +200,18 @@ Picture Picture::load(const QString& path, Kind kind)
         return picture;
     }
 
-    QByteArray bytes = readFileBytes(native);
-    const QString claim = pictureClaimBeyondBytes(kind, bytes);
-    if (!claim.isEmpty())
-        throw PlatformError(pictureFileError(path, claim));
-    QBuffer buffer(&bytes);
-    QImageReader reader;
-    openReader(reader, buffer, kind);
-    if (!reader.canRead())
-        throwUnreadable(path, kind);
-    QImage frame;
-    if (!reader.read(&frame))
-        throwDamaged(path, kind);
-    if (kind == Png)
-        frame = uprightImage(frame, pngExifOrientation(bytes).value);
-    // An animation keeps every frame with its own delay; a frame without one shows for 100 ms.
-    // A damaged later frame ends the animation with the frames read before it.
-    do {
-        picture.frames_.append(frame);
-        const int delay = reader.nextImageDelay();
-        picture.delays_.append(delay > 0 ? delay : 100);
-    } while (kind == Gif && reader.read(&frame));
+    const ReadPicture read = readPictureOfFormat(native, qtFormatOf(kind));
+    picture.frames_ = read.frames;
+    picture.delays_ = read.delays;
     return picture;
 }
 
 Picture Picture::loadToShow(const QString& path, const PictureLayout& layout)
 {
     const Kind kind = kindOfFile(path);
+    // A drawing is drawn at the size the control shows it.
+    if (const QByteArray other = otherFormatNamed(path); !other.isEmpty())
+        return otherPicture(path, other, [&layout](QSize natural) { return layout.drawnSize(natural); });
     if (kind != Jpeg)
         return load(path);
     existingPictureFile(path, kind);

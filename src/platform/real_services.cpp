@@ -1,5 +1,6 @@
 #include "platform/real_services.h"
 
+#include "platform/core/desktop_trash.h"
 #include "platform/core/stored_path.h"
 #include "platform/desktop_tools.h"
 #include "platform/dialog_parent.h"
@@ -254,8 +255,9 @@ bool RealServices::startProgram(const QString& program, const QStringList& argum
 
 bool RealServices::moveToTrash(const QString& path)
 {
-    // The freedesktop trash: the user's own, or the one of the disk that holds the file.
-    return QFile::moveToTrash(path);
+    // The freedesktop trash, written by us: this Qt's own move writes the record's path as it
+    // stands, so that a name with "%" or a blank is restored under another name.
+    return moveToDesktopTrash(path);
 }
 
 std::unique_ptr<MediaBackend> RealServices::createMediaBackend()

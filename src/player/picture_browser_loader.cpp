@@ -52,7 +52,7 @@ void TForm3::Button8Click()
     v.PictureExtension = path.right(3);
 
     Image* image = Images[62];
-    const PictureKind kind = pictureKindOf(path);
+    const PictureKind kind = pictureKindOfFile(path);
     bool refused = false;
     if (kind != PictureKind::None) {
         // The fit timer pauses while the PST password is asked and runs once it is answered.

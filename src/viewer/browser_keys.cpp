@@ -2,6 +2,7 @@
 // keep working while one of them has the focus.
 #include "forms/tform27.h"
 #include "forms/tform37.h"
+#include "forms/tform38.h"
 #include "forms/tform39.h"
 #include "platform/controls/speed_button.h"
 #include "viewer/browser_steps.h"
@@ -9,6 +10,9 @@
 namespace {
 
 constexpr int scrollStep = 6;
+// How long after a scroll by an arrow key a press of that key still counts as the key held down
+// (the keyboard repeats it), which stops at the edge rather than stepping on.
+constexpr qint64 heldScrollMs = 400;
 
 // Switches a timer on without restarting one that already runs (a held key repeats).
 void enable(Timer* timer)
@@ -117,11 +121,35 @@ void Tform27::FormKeyPress(QChar& key)
     }
 }
 
-// The arrow keys scroll a picture that is larger than the window both ways, outside best fit.
+// The arrow keys scroll a picture that is larger than the window both ways, outside best fit;
+// where there is nothing to scroll that way, the stepping keys step.
 void Tform27::FormKeyDown(int& key, ShiftState)
 {
-    if (!(Image1->height() > height() && Image1->width() > width() && !N8->checked()))
+    const bool scrolls = Image1->height() > height() && Image1->width() > width() && !N8->checked();
+    bool room = false;
+    switch (key) {
+    case Qt::Key_Left:
+        room = Image1->left() < 0;
+        break;
+    case Qt::Key_Right:
+        room = Image1->left() + Image1->width() > width();
+        break;
+    case Qt::Key_Up:
+        room = Image1->top() < 0;
+        break;
+    case Qt::Key_Down:
+        room = Image1->top() + Image1->height() > height();
+        break;
+    default:
+        break;
+    }
+    const bool held = key == scrollKey_ && scrollKeyTime_.isValid() && scrollKeyTime_.elapsed() < heldScrollMs;
+    if (!scrolls || !(room || held)) {
+        StepByKey(key);
         return;
+    }
+    scrollKey_ = key;
+    scrollKeyTime_.start();
     switch (key) {
     case Qt::Key_Left:
         Timer2->setEnabled(false);
@@ -171,6 +199,32 @@ void Tform27::FormKeyUp(int& key, ShiftState)
     }
     scroll->setEnabled(false);
     enable(Timer2);
+    if (key == scrollKey_)
+        scrollKeyTime_.start();
+}
+
+bool Tform27::StepByKey(int key)
+{
+    if (PicShow1->visible())
+        return false;
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        N1Click();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        N2Click();
+        return true;
+    case Qt::Key_Home:
+        Form38->FlatSpeedButton5Click();
+        return true;
+    case Qt::Key_End:
+        Form38->FlatSpeedButton9Click();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The left key reveals the picture's left part: the picture moves right until its left edge

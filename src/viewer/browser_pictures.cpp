@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
 #include "viewer/picture_file_loader.h"
+#include "viewer/picture_kind.h"
 #include "viewer/picture_prefetch.h"
 
 #include <QRandomGenerator>
@@ -37,7 +38,6 @@ void Tform27::stepPicture(bool forward)
 {
     beginPictureChange();
     if (viewerMode()) {
-        notedPictures_.clear();
         StepViewerIndex(forward);
         showShowableEntry([this, forward] { StepViewerIndex(forward); }, decodeBox(N8->checked()),
                           PictureTargets::Both);
@@ -59,7 +59,6 @@ void Tform27::ShowListEntry(int index)
     // The first picture, or the one after it that can be shown; the last, or the one before it.
     const bool forward = index == 0;
     beginPictureChange();
-    notedPictures_.clear();
     shared().ViewerIndex = index;
     showShowableEntry([this, forward] { stepInOrder(forward); }, decodeBox(N8->checked()), PictureTargets::Both);
     endPictureChange();
@@ -298,6 +297,11 @@ void Tform27::DecodeWholePicture()
     const QString path = ShownPicturePath;
     try {
         std::optional<ScaledPicture> whole = Prefetch->take(path, QSize());
+        if (!whole && pictureKindOfFile(path) != PictureKind::Jpg) {
+            // A drawing fitted into the window is drawn again at its own size.
+            const OtherPicture drawing = loadOtherPicture(path, QSize());
+            whole = ScaledPicture{drawing.image, drawing.naturalSize, QRect()};
+        }
         if (!whole)
             whole = readJpegToCover(path, QSize());
         if (whole->naturalSize == ShownPictureSize && !whole->reduced())

@@ -26,6 +26,7 @@
 #include "viewer/picture_prefetch.h"
 #include "viewer/start_picture.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -35,6 +36,9 @@
 #include <QWindow>
 
 namespace {
+
+// The longest path the system opens, its ending zero included.
+constexpr qsizetype kLongestPath = 4096;
 
 bool musicSwitchedOn()
 {
@@ -157,9 +161,16 @@ void Tform27::FormActivate()
         v.PictureExtension = v.ViewerFile.right(3);
         v.PictureNameLength = int(v.ViewerFile.size());
         coverScreen(this);
-        notedPictures_.clear();
         const QSize cover = decodeBox(bestFit ? *bestFit != 0 : N8->checked());
-        if (QFileInfo(nativePath(v.ViewerFile)).isDir()) {
+        const qsizetype pathBytes = QFile::encodeName(nativePath(v.ViewerFile)).size();
+        if (pathBytes >= kLongestPath) {
+            // The system opens no such path; say so rather than show an empty window.
+            const QString path = nativePath(v.ViewerFile);
+            notePicture(v.ViewerFile, QStringLiteral("文件路径太长（%1 字节，最多 %2 字节），无法打开：“%3…%4”")
+                                          .arg(pathBytes)
+                                          .arg(kLongestPath - 1)
+                                          .arg(path.left(40), path.right(40)));
+        } else if (QFileInfo(nativePath(v.ViewerFile)).isDir()) {
             showFolderPicture(cover);
         } else {
             // A picture that cannot be read is noted and the browser opens without it, so that

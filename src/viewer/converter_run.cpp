@@ -4,6 +4,7 @@
 #include "forms/tform47.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
 #include "platform/services.h"
 #include "viewer/converter_writers.h"
 #include "viewer/manager_report.h"
@@ -12,11 +13,21 @@
 #include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
 const QString kPasswordNotNumber = QStringLiteral("密码错误：密码只能输入数字！");
+
+// Where a converted picture of its original's name waits: beside it, hidden.
+QString besideOriginal(const QString& place)
+{
+    const QFileInfo file(place);
+    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".converted");
+}
 
 }  // namespace
 
@@ -122,29 +133,69 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
         NotConverted.append(QStringLiteral("%1：%2").arg(entry, target.problem));
         return true;
     }
+    // In place, a picture of its original's name is written beside the original, which stays
+    // until the run has ended and the user has said where it goes.
+    const QString written = target.replacesSource ? besideOriginal(target.path) : target.path;
     try {
+        const auto jpeg = [&] {
+            const std::optional<qint32> pst = loaded.kind == PictureKind::Pst
+                                                  ? parsePictureNumber(pictureFileLoader().pstPassword())
+                                                  : std::nullopt;
+            return convertedJpeg(loaded.image, sourceExifSegment(source, pst));
+        };
         switch (*kind) {
         case ConvertedKind::Jpg:
-            writeJpgPicture(loaded.image, target.path);
+            writeFileAtomic(written, jpeg());
             break;
         case ConvertedKind::Bmp:
-            writeBmpPicture(loaded.image, target.path);
+            writeBmpPicture(loaded.image, written);
             break;
         case ConvertedKind::Ptt:
-            WritePttPicture(loaded.image, target.path, password);
+            WritePttPicture(loaded.image, written, password);
             break;
         case ConvertedKind::Pst:
-            WritePstPicture(loaded.image, target.path, *password);
+            writeFileAtomic(written, pstPictureOfJpeg(jpeg(), *password));
             break;
         }
     } catch (const PlatformError& error) {
         NotConverted.append(QStringLiteral("%1：%2").arg(entry, error.message()));
         return true;
     }
-    if (inPlace && !target.replacesSource && !removeFile(source))
-        NotConverted.append(
-            QStringLiteral("%1：已转换为“%2”，但原图片无法删除").arg(entry, QFileInfo(target.path).fileName()));
+    if (inPlace)
+        ConvertedOriginals.append({nativePath(source), written, target.path});
     return true;
+}
+
+void TForm47::settleOriginals()
+{
+    const QList<ConvertedInPlace> converted = std::exchange(ConvertedOriginals, {});
+    if (converted.isEmpty())
+        return;
+    const bool toTrash = services().messageBox(QStringLiteral("已转换%1张图片。\n是否把这%1张原图片移到回收站？\n"
+                                                              "选“否”保留原图片，与原图片同名的转换结果不保存。")
+                                                   .arg(converted.size()),
+                                               QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
+                         == mb::IdYes;
+    for (const ConvertedInPlace& picture : converted) {
+        const QString name = QFileInfo(picture.original).fileName();
+        const bool besideItsOriginal = picture.written != picture.place;
+        if (!toTrash) {
+            if (besideItsOriginal) {
+                removeFile(picture.written);
+                NotConverted.append(QStringLiteral("%1：保留了原图片，没有替换").arg(name));
+            }
+            continue;
+        }
+        if (!services().moveToTrash(picture.original)) {
+            if (besideItsOriginal)
+                removeFile(picture.written);
+            NotConverted.append(QStringLiteral("%1：无法移到回收站，保留了原图片").arg(name));
+            continue;
+        }
+        if (besideItsOriginal && !QFile::rename(picture.written, picture.place))
+            NotConverted.append(QStringLiteral("%1：原图片已移到回收站，转换后的图片在“%2”")
+                                    .arg(name, QFileInfo(picture.written).fileName()));
+    }
 }
 
 void TForm47::endRun(Timer* timer, bool inPlace)
@@ -154,7 +205,9 @@ void TForm47::endRun(Timer* timer, bool inPlace)
     Label4->hide();
     FlatProgressBar1->hide();
     shared().ConverterIndex = 0;
-    if (!inPlace)
+    if (inPlace)
+        settleOriginals();
+    else
         XP_Button3->setEnabled(true);
     reportRun();
 }

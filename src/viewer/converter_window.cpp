@@ -12,6 +12,7 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "platform/core/stored_path.h"
+#include "platform/file_filter.h"
 #include "platform/services.h"
 #include "viewer/picture_checks.h"
 #include "viewer/picture_file_loader.h"
@@ -47,7 +48,7 @@ void TForm47::XP_Button1Click()
 {
     FileDialogRequest request;
     request.title = QStringLiteral("打开");
-    request.filter = QStringLiteral("Picture File  (*.jpg;*.bmp;*.ptt;*.pst)|*.jpg;*.bmp;*.ptt;*.pst");
+    request.filter = pictureFileFilter({QStringLiteral("*.ptt"), QStringLiteral("*.pst")});
     request.initialDir = Form42->Edit1->text();
     request.multiSelect = true;
     const std::optional<QStringList> files = services().openFiles(request);
@@ -162,6 +163,8 @@ void TForm47::FormClose(CloseAction&)
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
     runStopped_ = true;
+    // What a save in place converted before the close is settled as at its end.
+    settleOriginals();
     if (running)
         reportRun();
     if (Form42->visible()) {

@@ -3,7 +3,9 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/exif_block.h"
 #include "platform/jpeg_codec.h"
+#include "viewer/pst_picture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -37,9 +39,20 @@ QString convertedExtension(ConvertedKind kind)
     return QString();
 }
 
-void writeJpgPicture(const QImage& image, const QString& path)
+QByteArray convertedJpeg(const QImage& image, const QByteArray& exifSegment)
 {
-    writeFileAtomic(path, encodeJpeg(image, 90));
+    return withExifSegment(encodeJpeg(image, 90), exifSegment);
+}
+
+QByteArray sourceExifSegment(const QString& source, std::optional<qint32> pstPassword)
+{
+    try {
+        const QByteArray bytes = readFileBytes(source);
+        return exifSegmentOf(pstPassword ? PstTransform(bytes, *pstPassword) : bytes);
+    } catch (const PlatformError&) {
+        // Gone since it was converted: the picture goes without its block.
+        return {};
+    }
 }
 
 void writeBmpPicture(const QImage& image, const QString& path)

@@ -13,9 +13,17 @@ std::optional<ConvertedKind> convertedKindOf(const QString& targetType);
 // ".jpg", ".bmp", ".ptt", ".pst".
 QString convertedExtension(ConvertedKind kind);
 
-// Writes a picture as a JPEG file (quality 90, baseline) or as a Windows bitmap file, atomically:
-// on failure (PlatformError) an existing file stays as it was.
-void writeJpgPicture(const QImage& image, const QString& path);
+// The JPEG file of a converted picture (quality 90, baseline), with its source's EXIF block
+// (exif_block.h) when the source has one; the orientation is then upright, as the converted
+// picture is.
+QByteArray convertedJpeg(const QImage& image, const QByteArray& exifSegment);
+// The EXIF block of a source picture as a segment (exif_block.h): its file's, or, with the
+// password of a PST picture, the one of the JPEG it hides. Empty when it has none or cannot be
+// read.
+QByteArray sourceExifSegment(const QString& source, std::optional<qint32> pstPassword);
+
+// Writes a picture as a Windows bitmap file, atomically: on failure (PlatformError) an existing
+// file stays as it was.
 void writeBmpPicture(const QImage& image, const QString& path);
 
 // Where a converted picture goes. The name is the source's entry less its last four characters

@@ -77,6 +77,8 @@ void StartSong()
     const QString entry = playlistEntry(v.SongIndex);
     v.SongPath = musicFile(entry);
     takeSongName(entry);
+    // The line of the song before never shows over this one.
+    HideLyricsBar();
     const QString lyrics = lyricsFileOf(v.SongBaseName);
     if (fileExists(lyrics)) {
         v.LyricsSource = lyrics;
@@ -86,8 +88,6 @@ void StartSong()
         } catch (const PlatformError&) {
             HideLyricsBar();
         }
-    } else {
-        HideLyricsBar();
     }
     Form37->MediaPlayer1->setFileName(v.SongPath);
     Form37->MediaPlayer1->open();
@@ -123,6 +123,8 @@ void TForm37::Timer1Timer()
 // from the settings window plays once.
 void TForm37::MediaPlayer1Notify()
 {
+    // The song has ended, and its last line with it.
+    HideLyricsBar();
     shared().UnplayableSongsInARow = 0;
     goOnWithTheMusic();
 }

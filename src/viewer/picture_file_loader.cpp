@@ -5,6 +5,7 @@
 #include "platform/picture_file_error.h"
 #include "platform/services.h"
 #include "viewer/picture_checks.h"
+#include "viewer/picture_kind.h"
 #include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
 #include "viewer/scaled_jpeg.h"
@@ -74,39 +75,6 @@ std::optional<qint32> savePasswordNumber(const std::optional<QString>& entry)
 
 }  // namespace
 
-PictureKind pictureKindOf(const QString& path)
-{
-    const QString ending = path.right(3).toLower();
-    if (ending == u"jpg")
-        return PictureKind::Jpg;
-    if (ending == u"bmp")
-        return PictureKind::Bmp;
-    if (ending == u"ptt")
-        return PictureKind::Ptt;
-    if (ending == u"pst")
-        return PictureKind::Pst;
-    return PictureKind::None;
-}
-
-PictureKind pictureKindOfFile(const QString& path)
-{
-    const PictureKind named = pictureKindOf(path);
-    if (named == PictureKind::Ptt || named == PictureKind::Pst)
-        return named;
-    switch (Picture::kindOfContent(path)) {
-    case Picture::Jpeg:
-        return PictureKind::Jpg;
-    case Picture::Bitmap:
-        return PictureKind::Bmp;
-    case Picture::Png:
-    case Picture::Gif:
-    case Picture::Icon:
-        return PictureKind::Other;
-    default:
-        return named;
-    }
-}
-
 PictureLoadResult PictureFileLoader::LoadPictureFile(const QString& path, const PictureLoadOptions& options)
 {
     PictureLoadResult result;
@@ -126,10 +94,13 @@ PictureLoadResult PictureFileLoader::LoadPictureFile(const QString& path, const 
         result.image = Picture::load(path, Picture::Bitmap).image();
         result.status = PictureLoadResult::Loaded;
         break;
-    case PictureKind::Other:
-        result.image = Picture::load(path, Picture::kindOfContent(path)).image();
+    case PictureKind::Other: {
+        const OtherPicture other = loadOtherPicture(path, options.jpegCover);
+        result.image = other.image;
+        result.naturalSize = other.naturalSize;
         result.status = PictureLoadResult::Loaded;
-        break;
+        return result;
+    }
     case PictureKind::Ptt:
         result = loadPtt(path, options);
         break;

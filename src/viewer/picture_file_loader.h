@@ -7,18 +7,20 @@
 #include <functional>
 #include <optional>
 
-// The picture kinds of the viewer. Other is a PNG, GIF or icon, which the viewer reads with the
-// platform's picture readers and never writes.
+// The picture kinds of the viewer. Other is a picture of any other format (PNG, GIF, icons, WebP,
+// TIFF, SVG, ...), which the viewer reads with Qt's image readers where one is installed and
+// never writes.
 enum class PictureKind { None, Jpg, Bmp, Ptt, Pst, Other };
 
 // The kind a path names, by its last three characters without regard to case: "jpg", "bmp",
 // "ptt", "pst". Any other ending, "jpeg" too, is no kind. The kind a picture is saved as.
 PictureKind pictureKindOf(const QString& path);
 
-// The kind of picture a file holds, whatever its name says: a JPEG, bitmap, PNG, GIF or icon by
-// its first bytes; the program's own PTT and PST pictures, which no signature marks, by their
-// extension; a file without a known signature by its name, so that its reader says what is
-// wrong with it. None for a file that is no picture.
+// The kind of picture a file holds, whatever its name says: by its first bytes (picture_format.h);
+// the program's own PTT and PST pictures, which no signature marks, by their extension; a file
+// without a known signature by its name, so that its reader says what is wrong with it. A
+// picture of a format no reader here takes is Other, and its load says so. None only for a file
+// that is no picture.
 PictureKind pictureKindOfFile(const QString& path);
 
 struct PictureLoadOptions {
@@ -32,7 +34,8 @@ struct PictureLoadOptions {
     // that a caller can pause its own timer meanwhile.
     std::function<void(bool open)> onDialog;
     // A JPG picture is decoded at the largest reduction that still covers this size (the screen,
-    // for a picture that will be fitted into it); empty decodes it whole.
+    // for a picture that will be fitted into it), and a drawing (SVG) larger than it is drawn
+    // fitted into it; empty decodes it whole.
     QSize jpegCover;
 };
 
@@ -60,7 +63,8 @@ struct PictureLoadResult {
 // unreadable file, a malformed PTT file, an incomplete picture (a BMP shorter than its header
 // says, a PTT file with fewer rows than its height, a PST file of 1000 bytes or less or whose
 // JPEG is cut short although the password fits), a JPG, BMP, PNG, GIF or icon that does not
-// decode, and an empty PST entry without the default password. A JPG cut short is no failure:
+// decode, a picture of a format no reader here takes ("无法显示这种格式的图片"), and an empty
+// PST entry without the default password. A JPG cut short is no failure:
 // it gives the part the file holds, marked incomplete. The remembered passwords
 // then stay as they were at the failure. A file is read before any prompt, so a file that
 // cannot be read is never asked a password for.

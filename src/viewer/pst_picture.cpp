@@ -61,14 +61,18 @@ QImage ReadPstPicture(const QString& path, qint32 password)
     return decodePstFile(path, readPstFile(path), password);
 }
 
+QByteArray pstPictureOfJpeg(const QByteArray& jpeg, qint32 password)
+{
+    if (jpeg.size() < pstMinimumSize)
+        throw PlatformError(QStringLiteral("图片太小，无法保存为 PST 图片。"));
+    return PstTransform(jpeg, password);
+}
+
 QByteArray encodePstPicture(const QImage& image, qint32 password)
 {
     if (image.isNull())
         throw PlatformError(QStringLiteral("没有可保存的图片。"));
-    const QByteArray jpeg = encodeJpeg(image, 90);
-    if (jpeg.size() < pstMinimumSize)
-        throw PlatformError(QStringLiteral("图片太小，无法保存为 PST 图片。"));
-    return PstTransform(jpeg, password);
+    return pstPictureOfJpeg(encodeJpeg(image, 90), password);
 }
 
 void WritePstPicture(const QImage& image, const QString& path, qint32 password)

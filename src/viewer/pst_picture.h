@@ -30,6 +30,10 @@ QImage decodePstFile(const QString& path, const QByteArray& bytes, qint32 passwo
 // readPstFile, then decodePstFile.
 QImage ReadPstPicture(const QString& path, qint32 password);
 
+// The PST file bytes of a JPEG file's bytes: the transform. A JPEG shorter than 1001 bytes
+// cannot be held by the format and throws PlatformError.
+QByteArray pstPictureOfJpeg(const QByteArray& jpeg, qint32 password);
+
 // The PST file bytes of a picture: JPEG at quality 90, then the transform. A picture whose JPEG
 // is shorter than 1001 bytes cannot be held by the format and throws PlatformError.
 QByteArray encodePstPicture(const QImage& image, qint32 password);

@@ -43,7 +43,6 @@ void Tform27::N3Click()
 void Tform27::StartSlideshow()
 {
     StopAutoPlay();
-    notedPictures_.clear();
     Form38->hide();
     Form39->hide();
     Form40->hide();
@@ -70,7 +69,7 @@ void Tform27::Timer3Timer()
     timedStepRunning_ = true;
     const auto stepEnded = qScopeGuard([this] { timedStepRunning_ = false; });
 
-    // A picture that cannot be shown is passed over, noted once a slideshow: the step leads to
+    // A picture that cannot be shown is passed over, noted once a run: the step leads to
     // the next one that can.
     if (!loadNextTimedPicture(PictureTargets::SurfaceOnly))
         return;
@@ -142,7 +141,6 @@ void Tform27::N27Click()
         return;
     }
     Form38->FlatSpeedButton7->setCaption(QStringLiteral("||"));
-    notedPictures_.clear();
     Timer4->setInterval(Timer3->interval());
     Timer4->setEnabled(true);
     N27->setChecked(true);

@@ -4,13 +4,24 @@
 #include "forms/shared_variables.h"
 #include "forms/tform27.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
 #include "platform/desktop_wallpaper.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
 
+#include <QFile>
+
 namespace {
 
 const QString wallpaperFileName = QStringLiteral("change.bmp");
+
+// The wallpaper file as it was before a change the desktop refused.
+void putBack(const QString& file, const QString& before, bool hadOne)
+{
+    QFile::remove(file);
+    if (hadOne)
+        QFile::rename(before, file);
+}
 
 void setWallpaper(Tform27* browser, bool tiled)
 {
@@ -22,9 +33,27 @@ void setWallpaper(Tform27* browser, bool tiled)
         }
     }
     const QString file = wallpaperFolder() + QLatin1Char('/') + wallpaperFileName;
-    writeFileAtomic(file, bitmapFileBytes(image));
-    if (!services().setDesktopWallpaper(file, tiled))
+    // The wallpaper file a desktop may show now, set before, is put aside while the new one is
+    // tried, and comes back when the desktop refuses it: a refusal leaves the folder as it was.
+    const QString before = file + QStringLiteral(".before");
+    const bool hadOne = QFile::exists(file);
+    QFile::remove(before);
+    if (hadOne && !QFile::rename(file, before))
+        throw PlatformError(QStringLiteral("无法设置墙纸：无法替换墙纸文件“%1”。").arg(file));
+    bool set = false;
+    try {
+        writeFileAtomic(file, bitmapFileBytes(image));
+        set = services().setDesktopWallpaper(file, tiled);
+    } catch (const PlatformError&) {
+        putBack(file, before, hadOne);
+        throw;
+    }
+    if (!set) {
+        putBack(file, before, hadOne);
         services().showMessage(QStringLiteral("无法设置墙纸：本软件不能更改这个桌面的墙纸。"));
+        return;
+    }
+    QFile::remove(before);
 }
 
 }  // namespace

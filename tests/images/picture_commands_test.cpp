@@ -1,5 +1,9 @@
 #include "images_fixture.h"
 
+#include "platform/file_filter.h"
+#include "platform/picture_format.h"
+#include "support/picture_kinds.h"
+
 namespace {
 
 const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
@@ -38,10 +42,34 @@ TEST_F(PictureCommands, TickedPicksAFileOfTheProgramFolderAndShowsItAtOnce)
     EXPECT_TRUE(services->messages().isEmpty());
     EXPECT_TRUE(undoCopyTaken());
     const auto picker = services->callsOf(QStringLiteral("openFile")).value(0);
-    EXPECT_EQ(picker.args.value(1),
-              QStringLiteral("Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*"));
+    EXPECT_EQ(picker.args.value(1), pictureFileFilter()) << "every kind the desktop's readers take";
     // The next pick starts without a file name, and no earlier pick reaches the save-file helper.
     EXPECT_TRUE(Form3->OpenPictureDialog1.fileName().isEmpty());
+}
+
+// Every kind the desktop's readers take shows in the element as it is picked; a file of a kind
+// no reader here takes says so.
+TEST_F(PictureCommands, EveryKindTheReadersTakeShowsInTheElement)
+{
+    place(QStringLiteral("spicture3"));
+    const QColor colour(30, 140, 200);
+    for (const picturekinds::Sample& sample : picturekinds::samples(QSize(8, 8), colour.rgb())) {
+        SCOPED_TRACE(sample.name.toStdString());
+        const QString stored = QStringLiteral("\\pic\\") + sample.name;
+        folder.writeBytes(stored, sample.bytes);
+        image(QStringLiteral("spicture3"))->loadPicture(folder.filePath(QStringLiteral("\\pic\\normal.bmp")));
+        services->clear();
+        pickInFolder(stored);
+        chooseFrom(false, QStringLiteral("spicture3"), Form3->N9);
+        EXPECT_EQ(key(QStringLiteral("spicture3"), QStringLiteral("picture")), stored);
+        if (canReadPictureFormat(sample.format)) {
+            EXPECT_TRUE(shows(QStringLiteral("spicture3"), colour));
+            EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+        } else {
+            ASSERT_EQ(services->errors().size(), 1);
+            EXPECT_TRUE(services->errors().first().contains(QStringLiteral("无法显示这种格式的图片")));
+        }
+    }
 }
 
 // A cancelled pick changes nothing: neither the key, whether or not its picture is there, nor

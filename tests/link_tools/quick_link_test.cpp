@@ -74,14 +74,15 @@ TEST_F(QuickLink, OpenerFitsTheWindowToTheEditedKind)
     EXPECT_EQ(Form28->height(), 357);
 }
 
-// Ten files three to a page: four pages of 3, 3, 3 and 1 links in four ticks; the editor ends on
-// the last stored page, keeps it through its next activation, and the names sort without
-// regard to case, other files and hidden ones left out.
+// Eleven pictures three to a page: four pages of 3, 3, 3 and 2 links in four ticks; the editor
+// ends on the last stored page, keeps it through its next activation, and the names sort
+// without regard to case, pictures of every kind an album shows taken, other files and hidden
+// ones left out.
 TEST_F(QuickLink, TenFilesThreeToAPage)
 {
     startLinkTools();
     files("pic", {"a.bmp", "B.JPG", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg", "i.jpg", "j.jpg", "k.png",
-                  ".hidden.jpg"});
+                  "notes.txt", ".hidden.jpg"});
     EXPECT_EQ(run("sbutton2", folder.filePath("pic"), 3), 4);
 
     const IniFile ini = pageIni("sbutton2");
@@ -90,7 +91,8 @@ TEST_F(QuickLink, TenFilesThreeToAPage)
     EXPECT_EQ(ini.readString("button2", "line1", ""), "\\pic\\B.JPG");
     EXPECT_EQ(ini.readString("button3", "line3", ""), "\\pic\\i.jpg");
     EXPECT_EQ(ini.readString("button1", "line4", ""), "\\pic\\j.jpg");
-    EXPECT_EQ(ini.readString("button2", "line4", "none"), "");
+    EXPECT_EQ(ini.readString("button2", "line4", "none"), "\\pic\\k.png");
+    EXPECT_EQ(ini.readString("button3", "line4", "none"), "");
     EXPECT_EQ(ini.readString("button", "fontpic", ""), "0");
     EXPECT_EQ(Form8->Label28->caption(), "4");
     EXPECT_EQ(Form8->linkBox(1)->text(), "\\pic\\j.jpg");

@@ -195,6 +195,30 @@ TEST_F(LyricsBar, AStepThatComesLateShowsTheLineWhoseTimeItPassed)
     EXPECT_EQ(shown(), "");
 }
 
+// The last line of a song goes with it: the next song starts with an empty bar, whatever the
+// time of its own first line.
+TEST_F(LyricsBar, TheBarClearsWhenTheSongEnds)
+{
+    startViewer({"a.mp3", "b.mp3"});
+    writeLyrics("a.lrc", "[00:01:00]last of a\r\n");
+    writeLyrics("b.lrc", "[00:02:00]first of b\r\n");
+    Form27->ShowBrowser();
+    shared().SongIndex = 0;
+    StartSong();
+    stepAt(1000);
+    ASSERT_EQ(shown(), "last of a");
+
+    music->finishPlaying();
+    EXPECT_EQ(shown(), "") << "the song has ended";
+    EXPECT_TRUE(Form46->Label1->caption().isEmpty());
+    shared().SongIndex = 1;
+    StartSong();
+    stepAt(500);
+    EXPECT_EQ(shown(), "") << "before the next song's first line";
+    stepAt(2000);
+    EXPECT_EQ(shown(), "first of b");
+}
+
 TEST_F(LyricsBar, SitsAboveTheControlBarCentredOnTheScreen)
 {
     startWithLyrics("[00:05:00]a line of words\r\n");

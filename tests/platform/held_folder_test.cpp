@@ -1,6 +1,6 @@
+#include "platform/core/held_folder.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/folder_names.h"
-#include "platform/core/held_folder.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/text_codec.h"
 #include "platform/list_box.h"
@@ -211,8 +211,9 @@ TEST(ListBox, AThousandItemsScrollInABoxThatFitsTheScreen)
     QStringList items;
     for (int i = 1; i <= 1000; ++i)
         items.append(QStringLiteral("\\DATA\\pic\\%1.jpg（要经过链接“DATA”才能读到）").arg(i));
-    const std::unique_ptr<QDialog> box =
-        makeListBox(nullptr, QStringLiteral("Morphalux"), QStringLiteral("文件处理完毕，但下列1000个文件没有复制到相册中："), items);
+    const std::unique_ptr<QDialog> box = makeListBox(nullptr, QStringLiteral("Morphalux"),
+                                                     QStringLiteral("文件处理完毕，但下列1000个文件没有复制到相册中："),
+                                                     items);
     box->show();
     EXPECT_LT(box->height(), 480);
     EXPECT_LT(box->width(), 800);

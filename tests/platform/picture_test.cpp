@@ -259,7 +259,7 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
         {"garbage.gif", QStringLiteral("GIF 图片已损坏")},
         {"claims-more.bmp", QStringLiteral("BMP 图片文件不完整")},
         {"rows-beyond.bmp", QStringLiteral("BMP 图片已损坏")},
-        {"picture.tif", QStringLiteral("不支持的图片格式")},
+        {"picture.tif", QStringLiteral("文件内容不是 TIFF 图片")},
         {"noextension", QStringLiteral("不支持的图片格式")},
         {"missing.png", QStringLiteral("找不到图片")},
         {"folder.png", QStringLiteral("找不到图片")},

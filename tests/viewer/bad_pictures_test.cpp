@@ -90,14 +90,17 @@ TEST_F(BadPicturesTest, ASlideshowPassesOverWhatItCannotShowAndSaysSoOnceARun)
     EXPECT_EQ(services->notes(), passingNotes()) << "once, in the first lap";
     expectNoBox();
 
-    // A new slideshow says it again.
+    // A new slideshow, and steps by hand, say nothing that was said in this run.
     press(13);
     press(13);
     for (int step = 0; step < 7; ++step) {
         finishTransition();
         Form27->Timer3->fire();
     }
-    EXPECT_EQ(services->notes(), passingNotes() + passingNotes());
+    press(13);
+    for (int step = 0; step < 7; ++step)
+        Form27->N1Click();
+    EXPECT_EQ(services->notes(), passingNotes());
     expectNoBox();
 }
 
@@ -113,7 +116,7 @@ TEST_F(BadPicturesTest, AutoPlayAndStepsByHandPassOverWhatTheyCannotShow)
     EXPECT_EQ(entry(), "e.jpg");
     EXPECT_EQ(services->notes(), passingNotes());
 
-    // By hand, each step says what it passed over.
+    // By hand, a step says nothing that auto play said before it.
     services->clear();
     Form27->N1Click();
     EXPECT_EQ(entry(), "f.jpg");
@@ -125,9 +128,7 @@ TEST_F(BadPicturesTest, AutoPlayAndStepsByHandPassOverWhatTheyCannotShow)
     EXPECT_EQ(shown(), white);
     Form27->N2Click();
     EXPECT_EQ(entry(), "f.jpg");
-    const QStringList passed = passingNotes();
-    EXPECT_EQ(services->notes(), passed + QStringList({passed[2], passed[1], passed[0]}))
-        << "each step notes what it passes, the other way round going back";
+    EXPECT_TRUE(services->notes().isEmpty()) << services->notes().join('\n').toStdString();
     expectNoBox();
 
     // The control bar's first and last buttons land on a picture too.

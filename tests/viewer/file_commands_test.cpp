@@ -358,6 +358,14 @@ TEST_F(FileCommandsTest, WallpaperShowsThePictureAndRestoreGivesTheUsersOneBack)
     Form27->N9->click();
     Form27->N23->click();
     EXPECT_EQ(services->messages().size(), 2);
+    // ...and its refusal leaves nothing behind: the file set before stays as it was, and where
+    // there was none there is none.
+    EXPECT_EQ(readBack(file), blue);
+    EXPECT_FALSE(QFile::exists(file + ".before"));
+    ASSERT_TRUE(QFile::remove(file));
+    Form27->N22->click();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(file + ".before"));
 }
 
 }  // namespace

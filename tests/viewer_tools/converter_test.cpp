@@ -9,11 +9,19 @@
 #include "forms/tform48.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "platform/exif_block.h"
+#include "platform/file_filter.h"
 #include "platform/jpeg_codec.h"
+#include "platform/picture_orientation.h"
+#include "support/photo_picture.h"
+#include "support/picture_kinds.h"
 #include "support/screenshot.h"
 #include "viewer/picture_checks.h"
 
 #include <QFile>
+#include <QtEndian>
+
+#include <utility>
 
 namespace {
 
@@ -66,6 +74,41 @@ protected:
         return qAbs(qRed(a) - qRed(b)) < 8 && qAbs(qGreen(a) - qGreen(b)) < 8 && qAbs(qBlue(a) - qBlue(b)) < 8;
     }
 
+    // The run's reports, without the question at the end of a save in place.
+    QStringList reports() const
+    {
+        QStringList texts = services->messages();
+        texts.removeIf([](const QString& text) { return text.startsWith(QStringLiteral("已转换")); });
+        return texts;
+    }
+    QStringList trashQuestions() const
+    {
+        QStringList texts;
+        for (const auto& call : services->callsOf("messageBox")) {
+            if (call.args.value(0).startsWith(QStringLiteral("已转换")))
+                texts << call.args.value(0);
+        }
+        return texts;
+    }
+    // The names of the files in the trash, without the number the scripted trash puts before them.
+    QStringList inTrash() const
+    {
+        QStringList names;
+        for (const QString& name : QDir(services->trashFolder()).entryList(QDir::Files, QDir::Name))
+            names << name.mid(name.indexOf(u'-') + 1);
+        names.sort();
+        return names;
+    }
+    QByteArray trashed(const QString& name) const
+    {
+        for (const QFileInfo& file : QDir(services->trashFolder()).entryInfoList(QDir::Files)) {
+            QFile kept(file.absoluteFilePath());
+            if (file.fileName().endsWith(u'-' + name) && kept.open(QIODevice::ReadOnly))
+                return kept.readAll();
+        }
+        return QByteArray("<not in the trash>");
+    }
+
     const QImage red = filled(qRgb(220, 30, 30), 40, 30);
     const QImage green = filled(qRgb(30, 200, 30), 40, 30);
 };
@@ -81,8 +124,9 @@ TEST_F(ConverterTest, SavingInPlaceReplacesEachPictureByItsConvertedForm)
     EXPECT_FALSE(Form47->XP_Button2->isEnabled());
 
     open({"a.bmp", "b.jpg"});
-    EXPECT_EQ(services->callsOf("openFiles").first().args.value(1),
-              "Picture File  (*.jpg;*.bmp;*.ptt;*.pst)|*.jpg;*.bmp;*.ptt;*.pst");
+    const QStringList offered = qtNameFilters(services->callsOf("openFiles").first().args.value(1));
+    for (const char* pattern : {"*.jpg", "*.bmp", "*.webp", "*.svg", "*.ptt", "*.pst"})
+        EXPECT_TRUE(offered.value(0).contains(pattern)) << pattern;
     EXPECT_EQ(services->callsOf("openFiles").first().args.value(3), folder.filePath("pics"));
     EXPECT_EQ(Form47->Memo2->lines(), QStringList({"a.bmp", "b.jpg"}));
     EXPECT_TRUE(Form47->XP_Button2->isEnabled());
@@ -108,7 +152,8 @@ TEST_F(ConverterTest, SavingInPlaceReplacesEachPictureByItsConvertedForm)
     EXPECT_TRUE(Form47->Label4->isHidden());
     EXPECT_TRUE(Form47->FlatProgressBar1->isHidden());
     EXPECT_EQ(shared().ConverterIndex, 0);
-    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_TRUE(reports().isEmpty());
+    EXPECT_EQ(inTrash(), QStringList({"a.bmp", "b.jpg"})) << "the originals, after one question";
 
     Form47->XP_Button6Click();
     EXPECT_TRUE(Form42->isEnabled());
@@ -141,7 +186,7 @@ TEST_F(ConverterTest, EachTargetKindIsWrittenAsItsFormatWants)
         if (*c.password)
             Form47->Edit1->setText(c.password);
         ASSERT_TRUE(saveInPlace());
-        EXPECT_TRUE(services->messages().isEmpty()) << services->messages().join('\n').toStdString();
+        EXPECT_TRUE(reports().isEmpty()) << reports().join('\n').toStdString();
         const QString written = folder.filePath(sub + "/" + c.written);
         EXPECT_EQ(onDisk(sub), QStringList({c.written}));
 
@@ -226,8 +271,8 @@ TEST_F(ConverterTest, APictureIsNeverWrittenOverAnotherPicture)
     EXPECT_EQ(onDisk(), QStringList({"a.bmp", "a.jpg"}));
     EXPECT_EQ(read(pic("a.bmp")), red);
     EXPECT_TRUE(near(read(pic("a.jpg")).pixel(3, 3), green.pixel(0, 0)));
-    ASSERT_EQ(services->messages().size(), 1);
-    EXPECT_TRUE(services->messages().first().contains("a.bmp"));
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_TRUE(reports().first().contains("a.bmp"));
 }
 
 TEST_F(ConverterTest, TheTargetTypeSetsUpThePasswordBox)
@@ -360,9 +405,9 @@ TEST_F(ConverterTest, FilesThatCannotBeConvertedAreReportedAndTheRunGoesOn)
 
     EXPECT_EQ(onDisk(), QStringList({"bad.ptt", "cut.jpg", "notes.txt", "ok.pst", "tiny.bmp"}));
     EXPECT_TRUE(services->errors().isEmpty());
-    ASSERT_EQ(services->messages().size(), 1);
+    ASSERT_EQ(reports().size(), 1);
     for (const char* name : {"bad.ptt", "tiny.bmp", "gone.jpg", "notes.txt", "cut.jpg"})
-        EXPECT_TRUE(services->messages().first().contains(name)) << name;
+        EXPECT_TRUE(reports().first().contains(name)) << name;
 }
 
 TEST_F(ConverterTest, ClosingStopsTheRunAndGivesTheManagerBack)
@@ -378,6 +423,134 @@ TEST_F(ConverterTest, ClosingStopsTheRunAndGivesTheManagerBack)
     EXPECT_TRUE(Form47->FlatProgressBar1->isHidden());
     EXPECT_TRUE(Form42->isEnabled());
     EXPECT_EQ(onDisk(), QStringList({"00.bmp", "01.jpg", "02.jpg"}));
+}
+
+// Converting in place destroys nothing: every original stays until the whole run is written,
+// then one question, naming how many, sends the originals to the trash and the pictures of
+// their names take their places.
+TEST_F(ConverterTest, InPlaceTheOriginalsGoToTheTrashAfterOneQuestion)
+{
+    picture("a.bmp", red);
+    picture("b.jpg", green);
+    picture("c.bmp", red);
+    const QByteArray a = folder.readBytes("pics/a.bmp");
+    const QByteArray b = folder.readBytes("pics/b.jpg");
+    openConverter(pic("c.bmp"));
+    open({"a.bmp", "b.jpg"});
+    chooseType("Jpg");
+    Form47->XP_Button2Click();
+    Form47->Timer1->fire();
+    EXPECT_EQ(folder.readBytes("pics/a.bmp"), a) << "kept while the run goes on";
+    EXPECT_EQ(onDisk(), QStringList({"a.bmp", "a.jpg", "b.jpg", "c.bmp"}));
+    EXPECT_TRUE(trashQuestions().isEmpty());
+    ASSERT_TRUE(tickToEnd(Form47->Timer1));
+
+    ASSERT_EQ(trashQuestions().size(), 1);
+    EXPECT_TRUE(trashQuestions().first().contains(QStringLiteral("这2张原图片")))
+        << trashQuestions().first().toStdString();
+    EXPECT_EQ(inTrash(), QStringList({"a.bmp", "b.jpg"}));
+    EXPECT_EQ(trashed("a.bmp"), a);
+    EXPECT_EQ(trashed("b.jpg"), b);
+    EXPECT_EQ(QDir(folder.filePath("pics")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({"a.jpg", "b.jpg", "c.bmp"}))
+        << "nothing left beside them";
+    EXPECT_TRUE(near(read(pic("b.jpg")).pixel(5, 5), green.pixel(0, 0)));
+}
+
+// Without a yes, or where the trash takes nothing, every original stays as it was; a converted
+// picture of another name stays beside it, one of the same name is not kept.
+TEST_F(ConverterTest, WithoutAYesOrATrashTheOriginalsStay)
+{
+    const struct {
+        const char* when;
+        int answer;
+        bool trashTakes;
+    } cases[] = {{"no", mb::IdNo, true}, {"no trash", mb::IdYes, false}};
+    bool firstCase = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        const QString sub = QString("pics-%1").arg(c.trashTakes);
+        folder.writeBytes(sub + "/a.bmp", pictureFileBytes("bmp", red));
+        folder.writeBytes(sub + "/b.jpg", pictureFileBytes("jpg", green));
+        const QByteArray a = folder.readBytes(sub + "/a.bmp");
+        const QByteArray b = folder.readBytes(sub + "/b.jpg");
+        if (std::exchange(firstCase, false))
+            openConverter(folder.filePath(sub + "/a.bmp"));
+        open({"a.bmp", "b.jpg"}, sub);
+        chooseType("Jpg");
+        services->clear();
+        services->queueMessageBoxAnswer(c.answer);
+        services->queueTrashResult(c.trashTakes);
+        services->queueTrashResult(c.trashTakes);
+        ASSERT_TRUE(saveInPlace());
+
+        EXPECT_EQ(trashQuestions().size(), 1);
+        EXPECT_EQ(folder.readBytes(sub + "/a.bmp"), a);
+        EXPECT_EQ(folder.readBytes(sub + "/b.jpg"), b);
+        EXPECT_EQ(QDir(folder.filePath(sub)).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  QStringList({"a.bmp", "a.jpg", "b.jpg"}));
+        ASSERT_EQ(reports().size(), 1);
+        EXPECT_TRUE(reports().first().contains("b.jpg"));
+        EXPECT_EQ(reports().first().contains("a.bmp"), !c.trashTakes) << reports().first().toStdString();
+    }
+}
+
+// A photo's EXIF block (camera, date, orientation) goes with its picture into every kind that
+// holds one: a JPEG or a PST from a JPEG, a PST or a PNG; the orientation is then upright, as the
+// picture written is.
+TEST_F(ConverterTest, TheExifBlockGoesWithThePictureIntoKindsThatHoldOne)
+{
+    const QImage upright = photoLikePicture(48, 64);
+    const QByteArray camera = withExifOrientation(encodeJpeg(storedForOrientation(upright, 6), 95), 6);
+    const QByteArray block = jpegExifSegment(camera).mid(10);
+    QByteArray png = pictureFileOf(storedForOrientation(upright, 6), "png");
+    QByteArray chunk = "eXIf" + block;
+    QByteArray length(4, '\0');
+    qToBigEndian<quint32>(quint32(block.size()), length.data());
+    QByteArray check(4, '\0');
+    qToBigEndian<quint32>(pngChunkCheck(chunk), check.data());
+    png.insert(33, length + chunk + check);
+
+    const struct {
+        const char* source;
+        QByteArray bytes;
+        const char* type;
+        const char* written;
+    } cases[] = {
+        {"photo.jpg", camera, "Jpg", "photo.jpg"},
+        {"photo.jpg", camera, "Pst", "photo.pst"},
+        {"photo.pst", PstTransform(camera, 975310), "Jpg", "photo.jpg"},
+        {"photo.png", png, "Jpg", "photo.jpg"},
+        {"photo.png", png, "Bmp", "photo.bmp"},
+    };
+    int n = 0;
+    bool firstCase = true;
+    for (const auto& c : cases) {
+        const QString sub = QStringLiteral("exif%1").arg(++n);
+        SCOPED_TRACE(sub.toStdString());
+        folder.writeBytes(sub + "/" + c.source, c.bytes);
+        if (std::exchange(firstCase, false))
+            openConverter(folder.filePath(sub + "/" + c.source));
+        open({c.source}, sub);
+        chooseType(c.type);
+        if (QString(c.type) == "Pst")
+            Form47->Edit1->setText("975310");
+        services->queueInput(QStringLiteral("975310"));
+        ASSERT_TRUE(saveInPlace());
+        EXPECT_TRUE(reports().isEmpty()) << reports().join('\n').toStdString();
+        QByteArray written = folder.readBytes(sub + "/" + c.written);
+        if (QString(c.type) == "Bmp") {
+            EXPECT_TRUE(exifSegmentOf(written).isEmpty()) << "a bitmap holds none";
+            continue;
+        }
+        if (QString(c.type) == "Pst")
+            written = PstTransform(written, 975310);
+        const QByteArray kept = jpegExifSegment(written);
+        ASSERT_FALSE(kept.isEmpty());
+        EXPECT_TRUE(kept.contains("Morphalux Camera"));
+        EXPECT_EQ(jpegExifOrientation(written).value, 1);
+        EXPECT_EQ(jpegImageSize(written), upright.size()) << "upright, and shown so";
+    }
 }
 
 class ConverterFromDesignerTest : public DesignerTest {};

@@ -10,13 +10,11 @@
 #include "forms/tform3.h"
 
 #include "platform/core/stored_path.h"
+#include "platform/file_filter.h"
 
 #include <functional>
 
 namespace {
-
-const QString kPictureFilter = QStringLiteral(
-    "Picture files(*.jpg *.bmp *.gif *.png)|*.jpg;*.bmp;*.gif;*.png|All files(*.*)|*.*");
 
 // One picture key of an element: which elements it serves, its default, and what the element
 // shows when the key names an existing file after a pick (nothing for the hover picture, which
@@ -43,7 +41,7 @@ void runPictureKey(TForm3& form, const PictureKey& command)
         IniFile& ini = openedIni(shared().CanvasIni);
         FileDialog& dialog = form.OpenPictureDialog1;
         if (command.item->checked()) {
-            dialog.request.filter = kPictureFilter;
+            dialog.request.filter = pictureFileFilter();
             if (dialog.execute() && storePickedFile(dialog, section)) {
                 const QString path = Form1->Edit1->text() + ini.readString(section, command.key, QString());
                 if (fileExists(path))

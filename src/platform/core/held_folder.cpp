@@ -83,8 +83,8 @@ public:
     {
         const QByteArray part = fileNameBytes(fileNameText(target).left(40));
         for (int attempt = 0; attempt < 100; ++attempt) {
-            name_ = '.' + part + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0')
-                    + ".tmp";
+            name_ = '.' + part + '.'
+                    + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') + ".tmp";
             fd_ = ::openat(folderFd, name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (fd_ >= 0 || errno != EEXIST)
                 break;
@@ -219,10 +219,10 @@ HeldPlace HeldFolder::walk(const QStringList& names, bool makeFolders, bool forW
         }
         if (!next.isOpen()) {
             const int error = errno;
-            place.state = isLink                                  ? HeldPlace::ThroughLink
-                          : error == ENOENT || error == ENOTDIR   ? HeldPlace::Missing
-                          : error == ENAMETOOLONG                 ? HeldPlace::Missing
-                                                                  : HeldPlace::Failed;
+            place.state = isLink                                ? HeldPlace::ThroughLink
+                          : error == ENOENT || error == ENOTDIR ? HeldPlace::Missing
+                          : error == ENAMETOOLONG               ? HeldPlace::Missing
+                                                                : HeldPlace::Failed;
             place.link = isLink ? place.shown : QString();
             place.error = error;
             return place;

@@ -1,0 +1,125 @@
+#include "platform/picture_reader.h"
+
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
+#include "platform/core/stored_path.h"
+#include "platform/picture.h"
+#include "platform/picture_claims.h"
+#include "platform/picture_file_error.h"
+#include "platform/picture_format.h"
+#include "platform/picture_orientation.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// The system's own kinds among the readers' formats, whose headers are checked against their
+// bytes before a reader allocates anything.
+Picture::Kind ownKindOf(const QByteArray& format)
+{
+    if (format == "png")
+        return Picture::Png;
+    if (format == "gif")
+        return Picture::Gif;
+    if (format == "ico")
+        return Picture::Icon;
+    return Picture::None;
+}
+
+// The reader of a file's bytes as the format says, never guessing another format from the
+// content, so that a file whose content does not match fails clearly.
+void openReader(QImageReader& reader, QBuffer& bytes, const QByteArray& format)
+{
+    bytes.open(QIODevice::ReadOnly);
+    reader.setDevice(&bytes);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+    // The EXIF orientation of PNG is applied by us, as for JPEG, whatever its reader would do of
+    // its own; the readers of the other formats turn what they know of (a TIFF's orientation).
+    reader.setAutoTransform(ownKindOf(format) == Picture::None);
+}
+
+// Why a reader cannot start: no decoder here, or content of another kind.
+[[noreturn]] void throwUnreadable(const QString& path, const QByteArray& format)
+{
+    QString reason;
+    if (!canReadPictureFormat(format))
+        reason = unreadableFormatReason(format);
+    else
+        reason = QStringLiteral("文件内容不是 %1 图片").arg(QString::fromLatin1(format.toUpper()));
+    throw PlatformError(pictureFileError(path, reason));
+}
+
+[[noreturn]] void throwDamaged(const QString& path, const QByteArray& format)
+{
+    const QString name = QString::fromLatin1(format.toUpper());
+    throw PlatformError(pictureFileError(path, QStringLiteral("%1 图片已损坏").arg(name)));
+}
+
+// A drawing has no pixels of its own: the longest side it is ever drawn at, whatever size it
+// claims, so that a claim of a million pixels a side asks no memory beyond a large screen's.
+constexpr int kLongestDrawnSide = 8192;
+
+QSize boundedDrawingSize(QSize size)
+{
+    if (size.isEmpty())
+        return QSize(kLongestDrawnSide / 8, kLongestDrawnSide / 8);
+    if (qMax(size.width(), size.height()) <= kLongestDrawnSide)
+        return size;
+    return size.scaled(kLongestDrawnSide, kLongestDrawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+}  // namespace
+
+bool isDrawingFormat(const QByteArray& format)
+{
+    return format == "svg" || format == "svgz";
+}
+
+ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
+                                const std::function<QSize(QSize natural)>& drawnSizeOf)
+{
+    const QString native = nativePath(path);
+    if (!QFileInfo(native).isFile())
+        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(native));
+    if (format.isEmpty())
+        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(native));
+    if (!canReadPictureFormat(format))
+        throwUnreadable(path, format);
+    QByteArray bytes = readFileBytes(native);
+    const Picture::Kind own = ownKindOf(format);
+    if (own != Picture::None) {
+        const QString claim = pictureClaimBeyondBytes(own, bytes);
+        if (!claim.isEmpty())
+            throw PlatformError(pictureFileError(path, claim));
+    }
+    QBuffer buffer(&bytes);
+    QImageReader reader;
+    openReader(reader, buffer, format);
+    if (!reader.canRead())
+        throwUnreadable(path, format);
+
+    ReadPicture read;
+    if (isDrawingFormat(format)) {
+        read.naturalSize = boundedDrawingSize(reader.size());
+        const QSize drawn = drawnSizeOf ? drawnSizeOf(read.naturalSize) : QSize();
+        reader.setScaledSize(drawn.isEmpty() ? read.naturalSize : boundedDrawingSize(drawn));
+    }
+    QImage frame;
+    if (!reader.read(&frame))
+        throwDamaged(path, format);
+    if (own == Picture::Png)
+        frame = uprightImage(frame, pngExifOrientation(bytes).value);
+    if (!read.naturalSize.isValid())
+        read.naturalSize = frame.size();
+    // An animation keeps every frame with its own delay; a frame without one shows for 100 ms.
+    // A damaged later frame ends the animation with the frames read before it.
+    do {
+        read.frames.append(frame);
+        const int delay = reader.nextImageDelay();
+        read.delays.append(delay > 0 ? delay : 100);
+    } while (own == Picture::Gif && reader.read(&frame));
+    return read;
+}
