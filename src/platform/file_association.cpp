@@ -1,5 +1,6 @@
 #include "platform/file_association.h"
 
+#include "platform/core/desktop_entry.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 
@@ -43,20 +44,6 @@ bool writeText(const QString& path, const QString& text)
         return false;
     }
     return true;
-}
-
-// The program in an Exec line: quoted, with the characters the desktop-entry format reserves
-// inside quotes escaped, and every backslash doubled again for the string value.
-QString execProgram(const QString& program)
-{
-    QString quoted;
-    for (const QChar c : program) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    quoted.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-    return u'"' + quoted + u'"';
 }
 
 // The lines of an INI-style text such as "mimeapps.list", edited one value at a time; every
@@ -136,11 +123,11 @@ bool writeDesktopEntry(const FileAssociation& row, const QString& mimeType, cons
                              "Type=Application\n"
                              "Name=Morphalux\n"
                              "Name[zh_CN]=图像浏览器\n"
-                             "Exec=%1 %f\n"
+                             "Exec=%1\n"
                              "Terminal=false\n"
                              "NoDisplay=true\n"
                              "MimeType=%2;\n")
-                             .arg(execProgram(row.programPath), types.join(u';'));
+                             .arg(desktopExecValue({row.programPath}, QStringLiteral("%f")), types.join(u';'));
     return writeText(path, text);
 }
 

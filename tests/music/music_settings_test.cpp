@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -203,6 +204,13 @@ TEST_F(DesktopAssociation, TheProgramsPathIsQuotedForTheDesktop)
     ASSERT_TRUE(writeFileAssociation(row("bmp", "/home/u/my $pics/\"x\"/morphalux"), folders));
     const QString entry = read(data.filePath("applications/morphalux-viewer.desktop"));
     EXPECT_TRUE(entry.contains("\nExec=\"/home/u/my \\\\$pics/\\\\\"x\\\\\"/morphalux\" %f\n")) << qPrintable(entry);
+
+    // A line break gives no key of its own, a "%" no field code.
+    ASSERT_TRUE(writeFileAssociation(row("bmp", "/home/u/50%\n[x]\nExec=evil/morphalux"), folders));
+    const QStringList lines = read(data.filePath("applications/morphalux-viewer.desktop")).split('\n');
+    EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")),
+              QStringList{"Exec=\"/home/u/50%%\\n[x]\\nExec=evil/morphalux\" %f"});
+    EXPECT_EQ(lines.filter(QRegularExpression("^\\[")), QStringList{"[Desktop Entry]"});
 }
 
 TEST_F(DesktopAssociation, AFolderThatCannotBeWrittenFailsTheAssociation)
