@@ -11,6 +11,7 @@
 #include "forms/tform7.h"
 #include "model/settings_key.h"
 #include "platform/core/platform_error.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 #include "viewer/music_steps.h"
@@ -62,7 +63,7 @@ void TForm37::XP_CheckBox1Click()
 
 void TForm37::FormActivate()
 {
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString program = programToStart(QCoreApplication::applicationFilePath());
     for (FileAssociation& row : AssociationRows) {
         row.programPath = program;
         row.iconFile = nativePath(Form1->Edit4->text() + QLatin1String("\\Data\\pic\\") + row.extension.mid(1)
