@@ -1,6 +1,7 @@
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "forms/tform1.h"
+#include "platform/core/carried_toolkit.h"
 #include "platform/core/desktop_session.h"
 #include "platform/services.h"
 #include "platform/toolkit_start.h"
@@ -11,6 +12,7 @@
 #include "viewer/start_picture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -51,6 +53,10 @@ int main(int argc, char* argv[])
         toolkitArgv.insert(toolkitArgv.begin() + 1 + i, options[i].data());
     int toolkitArgc = int(toolkitArgv.size());
     toolkitArgv.push_back(nullptr);
+    // An album's player that carries its toolkit loads the carried plugins, never the desktop's.
+    const QString ownFolder = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    if (const QString plugins = carriedPluginFolder(ownFolder); !plugins.isEmpty())
+        QCoreApplication::setLibraryPaths({plugins});
     std::optional<ToolkitStartGuard> toolkitStart(std::in_place,
                                                   noDisplayLine(session.display, session.waylandDisplay).toLocal8Bit());
     QApplication app(toolkitArgc, toolkitArgv.data());

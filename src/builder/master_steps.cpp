@@ -2,6 +2,7 @@
 // the album, hands lists, skins, page files and the data folder to their walkers, gives the
 // player its name and ends the run.
 #include "builder/album_entry.h"
+#include "builder/album_toolkit.h"
 #include "builder/run_support.h"
 
 #include "design/file_copy.h"
@@ -203,6 +204,7 @@ void endOfRun(TForm33& w)
 {
     w.Timer1->setEnabled(false);
     w.Timer2->setEnabled(false);
+    carryPlayerToolkit(w);
     if (!runWrites().flush())
         throw PlatformError(QStringLiteral("相册的文件没有全部写入磁盘，请检查磁盘后重新生成相册。"));
     const QString namingError = namePlayer(w);

@@ -1,8 +1,10 @@
 #include "builder_fixture.h"
 
 #include "support/desktop_entry_reading.h"
+#include "support/test_paths.h"
 
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -92,6 +94,30 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
     ASSERT_TRUE(desktopLaunch.waitForFinished(10000));
     EXPECT_EQ(waitForMark(movedMark), "./" + name + "|" + moved);
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/owned"));
+}
+
+// The program's own player carries the toolkit beside it into the album: the libraries it loads,
+// the X11 platform among the plugins, and the toolkit's Chinese texts, each as it is on this
+// desktop.
+TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
+{
+    startWith("[sys]\r\nkeep=false\r\n");
+    ASSERT_TRUE(QFile::remove(folder.filePath("soft3.dat")));
+    ASSERT_TRUE(QFile::copy(builtProgramFolder() + "/soft3.dat", folder.filePath("soft3.dat")));
+    const QString album = newAlbumFolder();
+    build(album, "春游");
+
+    const QStringList files = filesUnder(album);
+    for (const QString& carried :
+         {"lib/libQt6Core.so.6", "lib/libQt6Widgets.so.6", "lib/libQt6Multimedia.so.6", "lib/libturbojpeg.so.0",
+          "lib/plugins/platforms/libqxcb.so", "lib/libQt6XcbQpa.so.6"})
+        EXPECT_TRUE(files.contains(carried)) << carried.toStdString();
+    EXPECT_TRUE(files.filter(QRegularExpression("^lib/plugins/imageformats/")).size() >= 2);
+    EXPECT_TRUE(files.filter(QRegularExpression("^lib/libc\\.so|^lib/libX11\\.|^lib/libgstreamer-")).isEmpty())
+        << "the desktop's own libraries stay the desktop's";
+    EXPECT_EQ(QFileInfo(album + "/lib/libQt6Core.so.6").size(),
+              QFileInfo(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6").size());
+    EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！", "是否关闭本软件运行刚完成的电子相册？"}));
 }
 
 }  // namespace
