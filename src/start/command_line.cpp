@@ -25,7 +25,7 @@ QString commandLineHelp()
         "  -h, --help     显示本说明并退出\n"
         "  --version      显示版本并退出\n"
         "\n"
-        "退出状态：0 正常；1 没有图形显示；2 找不到图片文件。\n");
+        "退出状态：0 正常；1 没有图形显示，或没有可以写入的程序目录；2 找不到图片文件。\n");
 }
 
 QString commandLineVersion()
