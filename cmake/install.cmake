@@ -44,7 +44,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # framework's players, and the desktop tools the file association runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-image-formats-plugins, qt6-translations-l10n, fonts-wqy-zenhei | fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, shared-mime-info, desktop-file-utils")
+    "qt6-image-formats-plugins, qt6-translations-l10n, fonts-wqy-zenhei | fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, gstreamer1.0-plugins-bad, timgm6mb-soundfont, xdg-utils, x11-xserver-utils, libglib2.0-bin")
 include(CPack)
