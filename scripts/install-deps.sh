@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Morphalux need.
-# Safe to run again: packages already present are left alone.
+# Installs the Debian packages Morphalux needs. Safe to run again: packages already present are
+# left alone. Without root and without sudo it prints the apt-get line to run as root instead.
+#   scripts/install-deps.sh           what running, building and testing need (the scripts' default)
+#   scripts/install-deps.sh runtime   what running the program needs beyond the libraries it links
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+# What the program loads or runs at run time besides the libraries it links (a package of the
+# program depends on the same).
+RUNTIME=(
   # The picture kinds beyond JPEG, BMP, PNG, GIF and ICO: WebP, TIFF, TGA, WBMP, ICNS, MNG, and
   # SVG, whose reader libqt6svg6 holds (below).
   qt6-image-formats-plugins
@@ -13,34 +15,64 @@ PACKAGES=(
   qt6-translations-l10n
   # A Wayland session without X needs the toolkit's Wayland platform to start at all.
   qt6-wayland
-  libqt6svg6 libjpeg62-turbo-dev libxcb1-dev
-  # Lossless turns of JPEG files.
-  libturbojpeg0-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
-  # CI checks that the code is formatted as .clang-format says.
-  clang-format
+  libqt6svg6
+  # Every caption is Chinese.
+  fonts-wqy-zenhei
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # The album's MIDI songs play through fluidsynth with a General MIDI sound font.
   gstreamer1.0-plugins-bad timgm6mb-soundfont
-  fonts-wqy-zenhei xvfb xauth x11-xserver-utils
-  # A test starts an album's desktop entry as a desktop does, with gio.
-  libglib2.0-bin
-  # The program tests start the built program on an X server of their own, under a window manager.
-  openbox
-  # They type keys into it as a person does, through the X server's input faking.
+  # The file association: the desktop's type and entry databases, and its default openers.
+  shared-mime-info desktop-file-utils xdg-utils
+  # Display-mode changes on X11.
+  x11-xserver-utils
+)
+
+BUILD=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+  libjpeg62-turbo-dev libxcb1-dev
+  # Lossless turns of JPEG files.
+  libturbojpeg0-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # The program tests type keys into the program as a person does, through the X server's input
+  # faking.
   libxcb-xtest0-dev
 )
+
+CI=(
+  # The fuzz targets and the sanitizers' runtime.
+  clang libclang-rt-14-dev
+  # CI checks that the code is formatted as .clang-format says.
+  clang-format
+  # The program tests start the built program on an X server of their own, under a window manager.
+  xvfb xauth openbox
+  # A test starts an album's desktop entry as a desktop does, with gio.
+  libglib2.0-bin
+  # The install is checked as the desktop reads it.
+  desktop-file-utils appstream
+)
+
+case "${1:-all}" in
+  runtime) PACKAGES=("${RUNTIME[@]}") ;;
+  all) PACKAGES=("${RUNTIME[@]}" "${BUILD[@]}" "${CI[@]}") ;;
+  *) echo "usage: $0 [runtime]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+((${#missing[@]})) || exit 0
 
-if ((${#missing[@]})); then
-  SUDO=""
-  [[ $(id -u) -ne 0 ]] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+SUDO=()
+if [[ $(id -u) -ne 0 ]]; then
+  if ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing; install them as root, then run this again:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  SUDO=(sudo)
 fi
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -qq
+"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

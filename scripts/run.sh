@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds, and starts the program from build/program/.
-# Any arguments are handed to the program (a picture file starts the viewer).
+# Any arguments are handed to the program (a picture file starts the viewer); a relative path is
+# taken from the folder the script was started in.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${MORPHALUX_BUILD_DIR:-$ROOT/build}"
@@ -8,5 +9,5 @@ BUILD="${MORPHALUX_BUILD_DIR:-$ROOT/build}"
 "$ROOT/scripts/install-deps.sh"
 "$ROOT/scripts/build.sh"
 
-cd "$BUILD/program"
-exec ./morphalux "$@"
+# The program finds its folder by itself.
+exec "$BUILD/program/morphalux" "$@"

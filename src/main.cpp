@@ -1,20 +1,38 @@
 #include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "forms/tform1.h"
+#include "platform/core/carried_toolkit.h"
 #include "platform/core/desktop_session.h"
 #include "platform/services.h"
+#include "platform/toolkit_start.h"
 #include "platform/toolkit_translation.h"
 #include "platform/x11_picture_window.h"
+#include "start/command_line.h"
+#include "start/program_place.h"
 #include "viewer/start_picture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
     const SessionVariables session = currentSessionVariables(argc, argv);
+    // The help and the version need no display and show no window.
+    switch (commandLineRequest(session.arguments)) {
+    case CommandLineRequest::Help:
+        std::fputs(commandLineHelp().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineRequest::Version:
+        std::fputs(commandLineVersion().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLineRequest::Start:
+        break;
+    }
     const PlatformChoice platform = choosePlatform(session);
     // The environment changes here, before any thread starts that could read it.
     const SessionBus bus = currentSessionBus();
@@ -35,14 +53,26 @@ int main(int argc, char* argv[])
         toolkitArgv.insert(toolkitArgv.begin() + 1 + i, options[i].data());
     int toolkitArgc = int(toolkitArgv.size());
     toolkitArgv.push_back(nullptr);
+    // An album's player that carries its toolkit loads the carried plugins, never the desktop's.
+    const QString ownFolder = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    if (const QString plugins = carriedPluginFolder(ownFolder); !plugins.isEmpty())
+        QCoreApplication::setLibraryPaths({plugins});
+    std::optional<ToolkitStartGuard> toolkitStart(std::in_place,
+                                                  noDisplayLine(session.display, session.waylandDisplay).toLocal8Bit());
     QApplication app(toolkitArgc, toolkitArgv.data());
+    toolkitStart.reset();
     QApplication::setApplicationName(QStringLiteral("Morphalux"));
     QApplication::setQuitOnLastWindowClosed(false);
     installToolkitTranslation();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    setProgramEnvironment({QApplication::applicationDirPath(), arguments});
+    const QString missingPicture = missingPictureLine(arguments);
+    std::fputs(missingPicture.toLocal8Bit().constData(), stderr);
+    const std::optional<QString> programFolder = startProgramFolder(arguments);
+    if (!programFolder)
+        return 1;
+    setProgramEnvironment({*programFolder, arguments});
     beginStartPictureDecode();
 
     // Said before any window exists, so nothing runs while the box waits and no window of the
@@ -70,5 +100,7 @@ int main(int argc, char* argv[])
     const int result = QApplication::exec();
     endStartFrame();
     destroyForms();
+    if (result == 0 && !missingPicture.isEmpty())
+        return kExitPictureNotFound;
     return result;
 }

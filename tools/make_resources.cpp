@@ -1,6 +1,7 @@
 // Draws the pictures, icons and cursors shipped in the program folder, makes the tutorial's
 // sample album and step pictures and the album wizard's samples, and writes them there.
 // Usage: make_resources <program folder>
+//        make_resources --desktop-icons <data folder>   (the icons an install gives the desktop)
 //
 // The output is the same bytes on every run: nothing depends on the time, the fonts or the screen
 // of the machine, and every picture carries the same resolution field.
@@ -169,18 +170,37 @@ void store(const QString& path, const QByteArray& bytes)
         throw std::runtime_error(qPrintable(path + ": " + file.errorString()));
 }
 
+// The program's icon and those of its own picture types in the desktop's icon theme, at the sizes
+// desktops ask for; the types are named as the installed type package names them.
+std::vector<Output> desktopIcons()
+{
+    std::vector<Output> all;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("icons/hicolor/%1x%1/").arg(size);
+        all.push_back(picture(folder + "apps/morphalux.png", [size] { return Icons::programIcon(size); }));
+        all.push_back(picture(folder + "mimetypes/image-x-varifex-ptt.png",
+                              [size] { return Icons::fileTypeIcon(Icons::FileKind::Ptt, size); }));
+        all.push_back(picture(folder + "mimetypes/image-x-varifex-pst.png",
+                              [size] { return Icons::fileTypeIcon(Icons::FileKind::Pst, size); }));
+    }
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_resources <program folder>\n");
+    const bool icons = argc == 3 && qstrcmp(argv[1], "--desktop-icons") == 0;
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr,
+                     "usage: make_resources <program folder>\n"
+                     "       make_resources --desktop-icons <data folder>\n");
         return 2;
     }
-    const QDir programFolder(QString::fromLocal8Bit(argv[1]));
+    const QDir programFolder(QString::fromLocal8Bit(argv[argc - 1]));
     try {
-        for (const Output& output : outputs())
+        for (const Output& output : icons ? desktopIcons() : outputs())
             store(programFolder.filePath(output.name), output.make());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_resources: %s\n", error.what());

@@ -1,6 +1,8 @@
 // The master of the progress window: one step per tick, 1 to 2780. It names the fixed files of
 // the album, hands lists, skins, page files and the data folder to their walkers, gives the
 // player its name and ends the run.
+#include "builder/album_entry.h"
+#include "builder/album_toolkit.h"
 #include "builder/run_support.h"
 
 #include "design/file_copy.h"
@@ -120,41 +122,6 @@ void makeRunnable(const QString& player)
     file.setPermissions(permissions);
 }
 
-// A value of a desktop entry: a backslash and a leading blank are escaped.
-QString desktopValue(QString value)
-{
-    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    if (value.startsWith(QLatin1Char(' ')))
-        value.replace(0, 1, QStringLiteral("\\s"));
-    return value;
-}
-
-// The desktop entry that starts the player, so that a double click in a file manager plays the
-// album. Exec starts it by its whole path, as one quoted argument: within the quotes ", `, $ and
-// \ take a backslash and % is doubled. The path goes through sh, since a desktop may look for
-// the program Exec names first before it turns "%%" into "%".
-QByteArray desktopEntry(const QString& name, const QString& player)
-{
-    QString quoted;
-    for (const QChar c : player) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += QLatin1Char('\\');
-        if (c == u'%')
-            quoted += QLatin1Char('%');
-        quoted += c;
-    }
-    const QStringList lines = {
-        QStringLiteral("[Desktop Entry]"),
-        QStringLiteral("Type=Application"),
-        QStringLiteral("Name=") + desktopValue(name),
-        QStringLiteral("Exec=")
-            + desktopValue(QStringLiteral("sh -c \"exec \\\"\\$0\\\"\" \"") + quoted + QLatin1Char('"')),
-        QStringLiteral("Path=") + desktopValue(QFileInfo(player).absolutePath()),
-        QStringLiteral("Terminal=false"),
-    };
-    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-}
-
 // At the end of a whole run the copied "soft3.dat" becomes the album's player, runnable, with a
 // desktop entry beside it. An album folder that already holds a player of that name keeps it:
 // the new copy then stays "soft3.dat". Returns why the copy could not take the name, empty when
@@ -176,7 +143,8 @@ QString namePlayer(const TForm33& w)
         return {};
     try {
         const QString entry = albumPath(w, QLatin1Char('\\') + desktopEntryFileName(Form34->Edit1->text()));
-        writeFileAtomic(entry, desktopEntry(Form34->Edit1->text(), player));
+        writeFileAtomic(entry,
+                        albumDesktopEntry(Form34->Edit1->text(), playerName(), QFileInfo(player).absolutePath()));
         makeRunnable(entry);
     } catch (const PlatformError&) {
         if (named)
@@ -236,6 +204,7 @@ void endOfRun(TForm33& w)
 {
     w.Timer1->setEnabled(false);
     w.Timer2->setEnabled(false);
+    carryPlayerToolkit(w);
     if (!runWrites().flush())
         throw PlatformError(QStringLiteral("相册的文件没有全部写入磁盘，请检查磁盘后重新生成相册。"));
     const QString namingError = namePlayer(w);

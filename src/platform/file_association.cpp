@@ -1,5 +1,6 @@
 #include "platform/file_association.h"
 
+#include "platform/core/desktop_entry.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 
@@ -45,20 +46,6 @@ bool writeText(const QString& path, const QString& text)
     return true;
 }
 
-// The program in an Exec line: quoted, with the characters the desktop-entry format reserves
-// inside quotes escaped, and every backslash doubled again for the string value.
-QString execProgram(const QString& program)
-{
-    QString quoted;
-    for (const QChar c : program) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    quoted.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-    return u'"' + quoted + u'"';
-}
-
 // The lines of an INI-style text such as "mimeapps.list", edited one value at a time; every
 // line not changed stays as it was.
 class IniLines {
@@ -99,6 +86,34 @@ public:
         lines_.insert(at, entry);
     }
 
+    // Removes the key, and its group when nothing is left in it.
+    void removeValue(const QString& group, const QString& key)
+    {
+        const qsizetype at = find(group, key);
+        if (at < 0)
+            return;
+        lines_.removeAt(at);
+        const qsizetype start = lines_.indexOf(u'[' + group + u']');
+        for (qsizetype i = start + 1; i < groupEnd(start); ++i) {
+            if (!lines_[i].trimmed().isEmpty())
+                return;
+        }
+        lines_.remove(start, groupEnd(start) - start);
+    }
+
+    QStringList keys(const QString& group) const
+    {
+        QStringList found;
+        const qsizetype start = lines_.indexOf(u'[' + group + u']');
+        if (start < 0)
+            return found;
+        for (qsizetype i = start + 1; i < groupEnd(start); ++i) {
+            if (lines_[i].contains(u'='))
+                found << lines_[i].section(u'=', 0, 0).trimmed();
+        }
+        return found;
+    }
+
 private:
     qsizetype groupEnd(qsizetype start) const
     {
@@ -136,11 +151,11 @@ bool writeDesktopEntry(const FileAssociation& row, const QString& mimeType, cons
                              "Type=Application\n"
                              "Name=Morphalux\n"
                              "Name[zh_CN]=图像浏览器\n"
-                             "Exec=%1 %f\n"
+                             "Exec=%1\n"
                              "Terminal=false\n"
                              "NoDisplay=true\n"
                              "MimeType=%2;\n")
-                             .arg(execProgram(row.programPath), types.join(u';'));
+                             .arg(desktopExecValue({row.programPath}, QStringLiteral("%f")), types.join(u';'));
     return writeText(path, text);
 }
 
@@ -187,16 +202,45 @@ bool writeMimePackage(const FileAssociation& row, const QString& mimeType, bool 
     return writeText(path, xml);
 }
 
+const QString kDefaults = QStringLiteral("Default Applications");
+const QString kAdded = QStringLiteral("Added Associations");
+const QString kBefore = QStringLiteral("Openers Before");
+
+QString mimeAppsPath(const XdgFolders& folders)
+{
+    return folders.configHome + QLatin1String("/mimeapps.list");
+}
+
+// The user's default openers from before the association, kept to give back: one key per type,
+// an empty value for a type that had none of the user's own.
+QString openersBeforePath(const XdgFolders& folders)
+{
+    return folders.configHome + QLatin1String("/morphalux/openers-before-association");
+}
+
+// Keeps the type's opener before the program takes its place, the first time only: an
+// association made again keeps the one from before the first.
+bool keepOpenerBefore(const QString& mimeType, const IniLines& list, const XdgFolders& folders)
+{
+    const QString current = list.value(kDefaults, mimeType);
+    IniLines before(existingText(openersBeforePath(folders)));
+    if (current == kEntry || before.keys(kBefore).contains(mimeType))
+        return true;
+    before.setValue(kBefore, mimeType, current);
+    return writeText(openersBeforePath(folders), before.text());
+}
+
 bool writeDefaultOpener(const QString& mimeType, const XdgFolders& folders)
 {
-    const QString path = folders.configHome + QLatin1String("/mimeapps.list");
+    const QString path = mimeAppsPath(folders);
     IniLines list(existingText(path));
-    list.setValue(QStringLiteral("Default Applications"), mimeType, kEntry);
-    const QString added = QStringLiteral("Added Associations");
-    QStringList openers = list.value(added, mimeType).split(u';', Qt::SkipEmptyParts);
+    if (!keepOpenerBefore(mimeType, list, folders))
+        return false;
+    list.setValue(kDefaults, mimeType, kEntry);
+    QStringList openers = list.value(kAdded, mimeType).split(u';', Qt::SkipEmptyParts);
     openers.removeAll(kEntry);
     openers.prepend(kEntry);
-    list.setValue(added, mimeType, openers.join(u';') + u';');
+    list.setValue(kAdded, mimeType, openers.join(u';') + u';');
     return writeText(path, list.text());
 }
 
@@ -256,6 +300,47 @@ bool writeFileAssociation(const FileAssociation& row, const XdgFolders& folders)
     return writeDefaultOpener(mimeType, folders);
 }
 
+bool holdsFileAssociations(const QList<FileAssociation>& rows, const XdgFolders& folders)
+{
+    const IniLines list(existingText(mimeAppsPath(folders)));
+    const QStringList kept = IniLines(existingText(openersBeforePath(folders))).keys(kBefore);
+    for (const FileAssociation& row : rows) {
+        const QString mimeType = associationMimeType(row);
+        if (list.value(kDefaults, mimeType) != kEntry || !kept.contains(mimeType))
+            return false;
+    }
+    return !rows.isEmpty();
+}
+
+bool restoreFileAssociations(const XdgFolders& folders)
+{
+    const IniLines before(existingText(openersBeforePath(folders)));
+    const QStringList types = before.keys(kBefore);
+    if (types.isEmpty())
+        return false;
+    IniLines list(existingText(mimeAppsPath(folders)));
+    for (const QString& mimeType : types) {
+        // A default the user chose since is theirs and stays.
+        if (list.value(kDefaults, mimeType) == kEntry) {
+            const QString opener = before.value(kBefore, mimeType);
+            if (opener.isEmpty())
+                list.removeValue(kDefaults, mimeType);
+            else
+                list.setValue(kDefaults, mimeType, opener);
+        }
+        QStringList openers = list.value(kAdded, mimeType).split(u';', Qt::SkipEmptyParts);
+        openers.removeAll(kEntry);
+        if (openers.isEmpty())
+            list.removeValue(kAdded, mimeType);
+        else
+            list.setValue(kAdded, mimeType, openers.join(u';') + u';');
+    }
+    if (!writeText(mimeAppsPath(folders), list.text()))
+        return false;
+    QFile::remove(entryPath(folders));
+    return QFile::remove(openersBeforePath(folders));
+}
+
 bool registerFileAssociation(const FileAssociation& row)
 {
     const XdgFolders folders = XdgFolders::current();
@@ -271,5 +356,14 @@ bool registerFileAssociation(const FileAssociation& row)
     runTool(QStringLiteral("update-desktop-database"), {folders.dataHome + QLatin1String("/applications")});
     if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
         return runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), kEntry, mimeType});
+    return true;
+}
+
+bool restoreFileAssociations()
+{
+    const XdgFolders folders = XdgFolders::current();
+    if (folders.dataHome.isEmpty() || folders.configHome.isEmpty() || !restoreFileAssociations(folders))
+        return false;
+    runTool(QStringLiteral("update-desktop-database"), {folders.dataHome + QLatin1String("/applications")});
     return true;
 }

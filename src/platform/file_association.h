@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The program as the opener of a kind of file, made the desktop's way: a desktop entry
@@ -41,6 +42,19 @@ bool isOwnMimeType(const QString& mimeType);
 // lists), the type's package and icon when it is the program's own type, and the entry as the
 // type's default in "mimeapps.list". False when a file cannot be written.
 bool writeFileAssociation(const FileAssociation& row, const XdgFolders& folders);
+
+// Whether the program is the default opener of every row's type in "mimeapps.list", with the
+// openers from before it kept. The openers from before are kept when the association first
+// replaces them (a type without a default of the user's own keeps that it had none).
+bool holdsFileAssociations(const QList<FileAssociation>& rows, const XdgFolders& folders);
+
+// Gives back the openers from before: each type the program still opens by default gets its
+// opener from before again (or none of the user's own), the program leaves the types' lists of
+// openers, and its desktop entry goes. False when none were kept or "mimeapps.list" cannot be
+// written. The types the program brought (".ptt", ".pst") stay known to the desktop.
+bool restoreFileAssociations(const XdgFolders& folders);
+// The same for the user of this session.
+bool restoreFileAssociations();
 
 // Registers one row for the user of this session: writeFileAssociation, then the desktop's MIME
 // database is rebuilt and the default opener set through xdg-mime where it is installed. False

@@ -328,3 +328,13 @@ bool RealServices::registerFileAssociation(const FileAssociation& row)
 {
     return ::registerFileAssociation(row);
 }
+
+bool RealServices::holdsFileAssociations(const QList<FileAssociation>& rows)
+{
+    return ::holdsFileAssociations(rows, XdgFolders::current());
+}
+
+bool RealServices::restoreFileAssociations()
+{
+    return ::restoreFileAssociations();
+}

@@ -48,6 +48,8 @@ public:
     bool restoreDesktopWallpaper(const DesktopWallpaper& saved) override;
 
     bool registerFileAssociation(const FileAssociation& row) override;
+    bool holdsFileAssociations(const QList<FileAssociation>& rows) override;
+    bool restoreFileAssociations() override;
 
 private:
     // Owned by the application object, so that it goes before the application does even when

@@ -120,6 +120,12 @@ public:
     // Makes the program the user's opener of one kind of file (see file_association.h); false
     // when the desktop refused it.
     virtual bool registerFileAssociation(const FileAssociation& row) = 0;
+    // Whether the program is the user's opener of the files of every row through
+    // an association it made, with the openers from before kept to give back.
+    virtual bool holdsFileAssociations(const QList<FileAssociation>& rows) = 0;
+    // Gives the user's openers from before the association back; false when none were kept or a
+    // file cannot be written.
+    virtual bool restoreFileAssociations() = 0;
 };
 
 Services& services();

@@ -1,5 +1,7 @@
 #include "platform/toolkit_translation.h"
 
+#include "platform/core/carried_toolkit.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,8 +11,11 @@ QTranslator* installToolkitTranslation()
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
     const QLocale chinese(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
-    if (!translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    // A program that carries its toolkit carries these texts too.
+    QString folder = carriedTranslationFolder(QCoreApplication::applicationDirPath());
+    if (folder.isEmpty())
+        folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder)
         || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;

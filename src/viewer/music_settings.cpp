@@ -11,6 +11,7 @@
 #include "forms/tform7.h"
 #include "model/settings_key.h"
 #include "platform/core/platform_error.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 #include "viewer/music_steps.h"
@@ -24,9 +25,20 @@ void RegisterFileAssociation(const QString& extension, const QString& typeName, 
         throw PlatformError(QStringLiteral("文件关联出现问题！"));
 }
 
-// The rows are written in order; those written before a failure stay written.
+// The rows are written in order; those written before a failure stay written. When the program
+// already opens every kind through its association, the user may have the openers from before
+// back instead.
 void TForm37::XP_Button1Click()
 {
+    if (services().holdsFileAssociations(QList<FileAssociation>(AssociationRows.begin(), AssociationRows.end()))
+        && services().messageBox(QStringLiteral("本软件已是这些图像文件的打开程序。\n是否恢复关联之前的打开程序？"),
+                                 QStringLiteral("文件关联"), mb::YesNo | mb::IconQuestion | mb::DefButton2)
+               == mb::IdYes) {
+        Label2->setCaption(services().restoreFileAssociations() ? QStringLiteral("已恢复原来的打开程序！")
+                                                                : QStringLiteral("文件关联出现问题！"));
+        Label2->show();
+        return;
+    }
     try {
         for (const FileAssociation& row : AssociationRows)
             RegisterFileAssociation(row.extension, row.typeName, row.description, row.iconFile, row.programPath);
@@ -62,7 +74,7 @@ void TForm37::XP_CheckBox1Click()
 
 void TForm37::FormActivate()
 {
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString program = programToStart(QCoreApplication::applicationFilePath());
     for (FileAssociation& row : AssociationRows) {
         row.programPath = program;
         row.iconFile = nativePath(Form1->Edit4->text() + QLatin1String("\\Data\\pic\\") + row.extension.mid(1)

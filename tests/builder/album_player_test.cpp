@@ -1,7 +1,12 @@
 #include "builder_fixture.h"
 
+#include "support/desktop_entry_reading.h"
+#include "support/test_paths.h"
+
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -25,14 +30,15 @@ QString waitForMark(const QString& mark)
 
 // The album's player is a program of this desktop: named after the album, with its run bit, and
 // with a desktop entry beside it that starts it as a file manager does on a double click, also
-// when the album's name and folder hold the characters a desktop entry must escape.
+// when the album's name and folder hold the characters a desktop entry must escape, and after the
+// album folder was moved: the entry starts the player that stands beside it.
 TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
 {
     startWith("[sys]\r\nkeep=false\r\n");
     folder.writeBytes("\\soft3.dat", kMarkingPlayer);
     QFile::setPermissions(folder.filePath("soft3.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    const QString album = newAlbumFolder() + R"(/a "quoted" folder $HOME 50%)";
+    const QString album = newAlbumFolder() + "/a \"quoted\" folder $HOME 50%\nExec=sh -c 'touch owned'\nX-A=";
     ASSERT_TRUE(QDir().mkpath(album));
     const QString name = "春游 $PATH `id` 100%s";
 
@@ -51,20 +57,67 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
     EXPECT_EQ(lines.value(0), "[Desktop Entry]");
     EXPECT_TRUE(lines.contains("Type=Application"));
     EXPECT_TRUE(lines.contains("Name=" + name));
+    EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")).size(), 1);
+    EXPECT_TRUE(lines.filter(QRegularExpression("^X-A=")).isEmpty()) << "the folder's name gives no key";
     EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！", "是否关闭本软件运行刚完成的电子相册？"}));
 
     const QString gio = QStandardPaths::findExecutable("gio");
     if (gio.isEmpty())
         GTEST_SKIP() << "no desktop launcher (gio) to start the entry with";
-    const QString mark = album + "/../mark";
-    QProcess launcher;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("MORPHALUX_PLAYER_MARK", mark);
-    launcher.setProcessEnvironment(environment);
-    launcher.start(gio, {"launch", entry.filePath()});
-    ASSERT_TRUE(launcher.waitForFinished(10000));
-    EXPECT_EQ(launcher.exitCode(), 0) << launcher.readAllStandardError().toStdString();
-    EXPECT_EQ(waitForMark(mark), player.filePath() + "|" + album);
+    const auto marked = [&](QProcess& launcher, const QString& folder) {
+        const QString mark = folder + "/../mark";
+        QFile::remove(mark);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MORPHALUX_PLAYER_MARK", mark);
+        launcher.setProcessEnvironment(environment);
+        launcher.setWorkingDirectory(QDir::tempPath());
+        return mark;
+    };
+    // As this desktop starts it, from where it was built.
+    QProcess gioLaunch;
+    const QString mark = marked(gioLaunch, album);
+    gioLaunch.start(gio, {"launch", entry.filePath()});
+    ASSERT_TRUE(gioLaunch.waitForFinished(10000));
+    EXPECT_EQ(gioLaunch.exitCode(), 0) << gioLaunch.readAllStandardError().toStdString();
+    EXPECT_EQ(waitForMark(mark), "./" + name + "|" + album);
+
+    // Moved elsewhere, as a desktop that tells the entry its place starts it.
+    const QString moved = QFileInfo(album).absolutePath() + "/moved album";
+    ASSERT_TRUE(QDir().rename(album, moved));
+    const QString movedEntry = moved + "/" + name + ".desktop";
+    const QStringList command = desktopentry::execArguments(
+        desktopentry::value(QString::fromUtf8(bytesOf(movedEntry)), "Exec"), {"%k=" + movedEntry});
+    ASSERT_FALSE(command.isEmpty());
+    QProcess desktopLaunch;
+    const QString movedMark = marked(desktopLaunch, moved);
+    desktopLaunch.start(command.first(), command.mid(1));
+    ASSERT_TRUE(desktopLaunch.waitForFinished(10000));
+    EXPECT_EQ(waitForMark(movedMark), "./" + name + "|" + moved);
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/owned"));
+}
+
+// The program's own player carries the toolkit beside it into the album: the libraries it loads,
+// the X11 platform among the plugins, and the toolkit's Chinese texts, each as it is on this
+// desktop.
+TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
+{
+    startWith("[sys]\r\nkeep=false\r\n");
+    ASSERT_TRUE(QFile::remove(folder.filePath("soft3.dat")));
+    ASSERT_TRUE(QFile::copy(builtProgramFolder() + "/soft3.dat", folder.filePath("soft3.dat")));
+    const QString album = newAlbumFolder();
+    build(album, "春游");
+
+    const QStringList files = filesUnder(album);
+    for (const QString& carried :
+         {"lib/libQt6Core.so.6", "lib/libQt6Widgets.so.6", "lib/libQt6Multimedia.so.6", "lib/libturbojpeg.so.0",
+          "lib/plugins/platforms/libqxcb.so", "lib/libQt6XcbQpa.so.6"})
+        EXPECT_TRUE(files.contains(carried)) << carried.toStdString();
+    EXPECT_TRUE(files.filter(QRegularExpression("^lib/plugins/imageformats/")).size() >= 2);
+    EXPECT_TRUE(files.filter(QRegularExpression("^lib/libc\\.so|^lib/libX11\\.|^lib/libgstreamer-")).isEmpty())
+        << "the desktop's own libraries stay the desktop's";
+    EXPECT_EQ(QFileInfo(album + "/lib/libQt6Core.so.6").size(),
+              QFileInfo(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6").size());
+    EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！", "是否关闭本软件运行刚完成的电子相册？"}));
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ TEST_F(OutputDialog, SaveRefusesAMissingOrUnfitNameAndTheProgramFolder)
         {"", folder.filePath("albums/here"), "请输入相册名称！"},
         {"../../elsewhere", folder.filePath("albums/here"), "相册名称不能含有下列字符：\\ / : * ? \" < > |"},
         {"a:b", folder.filePath("albums/here"), "相册名称不能含有下列字符：\\ / : * ? \" < > |"},
+        // The name goes into the player's desktop entry, one key a line.
+        {"春游\nExec=sh -c 'x'", folder.filePath("albums/here"), "相册名称不能含有换行符等控制字符！"},
+        {"a\tb", folder.filePath("albums/here"), "相册名称不能含有换行符等控制字符！"},
+        {QString("a") + QChar(0x85) + "b", folder.filePath("albums/here"), "相册名称不能含有换行符等控制字符！"},
         {"Zozeviv", folder.path(), "不能保存在此路径！"},
         // The player's desktop entry, "<name>.desktop", must fit the file system: 255 bytes.
         {QString(248, u'a'), folder.filePath("albums/here"), "相册名称太长，请输入较短的名称！"},

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -108,16 +109,40 @@ TEST_F(MusicSettings, TheAssociationWritesTheFourKindsAndTellsTheResult)
                                folder.filePath("Data/pic/" + kind + ".ico"), QCoreApplication::applicationFilePath()}));
     }
 
-    // A desktop that refuses the third kind: the first two stay written, the fourth is not tried.
+    // Asked again, the program offers the openers from before back; a No writes the kinds again,
+    // and a desktop that refuses the third kind keeps the first two, the fourth is not tried.
     services->clear();
+    services->queueMessageBoxAnswer(mb::IdNo);
     services->queueAssociationResult(true);
     services->queueAssociationResult(true);
     services->queueAssociationResult(false);
     Form37->XP_Button1Click();
+    EXPECT_EQ(services->messages(), QStringList{"本软件已是这些图像文件的打开程序。\n是否恢复关联之前的打开程序？"});
+    EXPECT_TRUE(services->callsOf("restoreFileAssociations").isEmpty());
     EXPECT_EQ(Form37->Label2->caption(), "文件关联出现问题！");
     EXPECT_EQ(services->callsOf("registerFileAssociation").size(), 3);
-    EXPECT_TRUE(services->messages().isEmpty());
     EXPECT_TRUE(services->callsOf("beep").isEmpty());
+}
+
+TEST_F(MusicSettings, TheOpenersFromBeforeTheAssociationAreGivenBackOnAYes)
+{
+    startDesigner({});
+    Form37->ShowFromDesigner();
+    Form37->XP_Button1Click();
+    services->clear();
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form37->XP_Button1Click();
+    EXPECT_EQ(services->callsOf("restoreFileAssociations").size(), 1);
+    EXPECT_TRUE(services->callsOf("registerFileAssociation").isEmpty());
+    EXPECT_EQ(Form37->Label2->caption(), "已恢复原来的打开程序！");
+    EXPECT_TRUE(Form37->Label2->visible());
+
+    // Given back, the button makes the association again without a question.
+    services->clear();
+    Form37->XP_Button1Click();
+    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_EQ(services->callsOf("registerFileAssociation").size(), 4);
+    EXPECT_EQ(Form37->Label2->caption(), "文件关联已设置！");
 }
 
 // The music settings as they open, as a person sees them: every caption shows.
@@ -203,6 +228,56 @@ TEST_F(DesktopAssociation, TheProgramsPathIsQuotedForTheDesktop)
     ASSERT_TRUE(writeFileAssociation(row("bmp", "/home/u/my $pics/\"x\"/morphalux"), folders));
     const QString entry = read(data.filePath("applications/morphalux-viewer.desktop"));
     EXPECT_TRUE(entry.contains("\nExec=\"/home/u/my \\\\$pics/\\\\\"x\\\\\"/morphalux\" %f\n")) << qPrintable(entry);
+
+    // A line break gives no key of its own, a "%" no field code.
+    ASSERT_TRUE(writeFileAssociation(row("bmp", "/home/u/50%\n[x]\nExec=evil/morphalux"), folders));
+    const QStringList lines = read(data.filePath("applications/morphalux-viewer.desktop")).split('\n');
+    EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")),
+              QStringList{"Exec=\"/home/u/50%%\\n[x]\\nExec=evil/morphalux\" %f"});
+    EXPECT_EQ(lines.filter(QRegularExpression("^\\[")), QStringList{"[Desktop Entry]"});
+}
+
+// The openers the user had before are kept when the association first replaces them, and given
+// back: each type the program still opens gets its opener from before, a type whose default the
+// user chose since keeps it, and the program leaves the lists of openers.
+TEST_F(DesktopAssociation, TheOpenersFromBeforeAreKeptAndGivenBack)
+{
+    const QString listPath = config.filePath("mimeapps.list");
+    QFile list(listPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    const QByteArray before =
+        "[Default Applications]\nimage/jpeg=eog.desktop\ntext/plain=editor.desktop\n\n"
+        "[Added Associations]\nimage/jpeg=other.desktop;\n";
+    list.write(before);
+    list.close();
+    EXPECT_FALSE(restoreFileAssociations(folders)) << "nothing was kept yet";
+
+    ASSERT_TRUE(writeFileAssociation(row("bmp"), folders));
+    ASSERT_TRUE(writeFileAssociation(row("jpg"), folders));
+    ASSERT_TRUE(writeFileAssociation(row("jpg"), folders));
+    EXPECT_TRUE(holdsFileAssociations({row("bmp"), row("jpg")}, folders));
+    EXPECT_FALSE(holdsFileAssociations({row("bmp"), row("jpg"), row("ptt")}, folders));
+
+    // The user makes another program the opener of bitmaps.
+    QString text = read(listPath);
+    text.replace("image/bmp=morphalux-viewer.desktop\n\n", "image/bmp=gimp.desktop\n\n");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.write(text.toUtf8());
+    list.close();
+    EXPECT_FALSE(holdsFileAssociations({row("bmp"), row("jpg")}, folders));
+
+    ASSERT_TRUE(restoreFileAssociations(folders));
+    EXPECT_EQ(read(listPath),
+              "[Default Applications]\n"
+              "image/jpeg=eog.desktop\n"
+              "text/plain=editor.desktop\n"
+              "image/bmp=gimp.desktop\n"
+              "\n"
+              "[Added Associations]\n"
+              "image/jpeg=other.desktop;\n");
+    EXPECT_FALSE(QFile::exists(data.filePath("applications/morphalux-viewer.desktop")));
+    EXPECT_FALSE(holdsFileAssociations({row("jpg")}, folders));
+    EXPECT_FALSE(restoreFileAssociations(folders)) << "given back once";
 }
 
 TEST_F(DesktopAssociation, AFolderThatCannotBeWrittenFailsTheAssociation)

@@ -21,6 +21,11 @@ ProgramRun::~ProgramRun()
 
 void ProgramRun::start(const QByteArray& display, const QStringList& arguments)
 {
+    startProgram(folder.filePath(QStringLiteral("morphalux")), display, arguments);
+}
+
+void ProgramRun::startProgram(const QString& program, const QByteArray& display, const QStringList& arguments)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS"})
         environment.remove(QString::fromLatin1(name));
@@ -35,7 +40,7 @@ void ProgramRun::start(const QByteArray& display, const QStringList& arguments)
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder.path());
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.start(folder.filePath(QStringLiteral("morphalux")), arguments);
+    process_.start(program, arguments);
     process_.waitForStarted(10000);
 }
 
@@ -58,6 +63,13 @@ bool ProgramRun::waitForEnd(int milliseconds)
     process_.kill();
     process_.waitForFinished(5000);
     return false;
+}
+
+int ProgramRun::exitCode() const
+{
+    if (process_.state() != QProcess::NotRunning || process_.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process_.exitCode();
 }
 
 bool ProgramRun::endedCleanly() const

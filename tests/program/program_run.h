@@ -20,6 +20,8 @@ public:
     QString home() const { return home_.path(); }
 
     void start(const QByteArray& display, const QStringList& arguments = {});
+    // Starts a program other than the folder's own, in the same environment.
+    void startProgram(const QString& program, const QByteArray& display, const QStringList& arguments = {});
     // Waits, the events of the test's own process aside, until the condition holds or the
     // program ends; false when the time ran out or the program ended first.
     bool waitUntil(const std::function<bool()>& condition, int milliseconds);
@@ -29,6 +31,8 @@ public:
     bool running() const { return process_.state() != QProcess::NotRunning; }
     // Ended by itself, with exit code 0.
     bool endedCleanly() const;
+    // The exit code of a program that ended by itself, -1 for one still running or killed.
+    int exitCode() const;
     // What the program wrote to its error output: the toolkit's and the sanitizers' reports.
     QString errorOutput();
     // A report of the address, leak or undefined-behaviour sanitizer in the error output.

@@ -4,6 +4,7 @@
 #include "program_run.h"
 #include "x_desktop.h"
 
+#include "platform/core/carried_toolkit.h"
 #include "support/x_server.h"
 
 #include <QDeadlineTimer>
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -223,6 +226,67 @@ TEST_F(ProgramStart, ThePlayedSampleAlbumShowsItsMainWindow)
             return shareOf(server.screen(), window->geometry,
                            [&](QRgb pixel, int x, int y) { return near(pixel, background.pixel(x, y), 24); })
                    > 0.6;
+        },
+        kStartTime))
+        << seen();
+    endsOnClose(mainWindow);
+}
+
+// Whether this test may hide files from a program: a mount namespace of its own, which takes
+// root (as in CI).
+bool mountNamespaceAvailable()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// An album's player carries the toolkit beside it: started where the desktop's toolkit libraries
+// and plugins are hidden from it (each bound over by an empty file or folder), it shows the album.
+TEST_F(ProgramStart, AnAlbumCarryingItsToolkitStartsWithTheDesktopsToolkitHidden)
+{
+    if (!mountNamespaceAvailable())
+        GTEST_SKIP() << "no mount namespace can be made here (it takes root): the desktop's toolkit cannot be hidden";
+    ASSERT_TRUE(QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")));
+    const QString player = run.folder.filePath("春游");
+    ASSERT_TRUE(QFile::copy(run.folder.filePath("soft3.dat"), player));
+    ASSERT_TRUE(QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QList<CarriedFile> carried = filesToCarry(player);
+    ASSERT_FALSE(carried.isEmpty());
+    for (const CarriedFile& file : carried) {
+        const QString target = run.folder.filePath(file.relative);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+        ASSERT_TRUE(QFile::copy(file.source, target)) << file.relative.toStdString();
+    }
+    QStringList relatives;
+    for (const CarriedFile& file : carried)
+        relatives << file.relative;
+    EXPECT_TRUE(relatives.contains("lib/libQt6Widgets.so.6"));
+    EXPECT_TRUE(relatives.contains("lib/plugins/platforms/libqxcb.so"));
+
+    const QString libraries = QLibraryInfo::path(QLibraryInfo::LibrariesPath);
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    const QString emptyFile = run.folder.filePath("empty");
+    run.folder.writeBytes("\\empty", {});
+    const QString emptyFolder = run.folder.filePath("empty folder");
+    ASSERT_TRUE(QDir().mkpath(emptyFolder));
+    const QString hide = QStringLiteral(
+        "for f in \"$1\"/libQt6*.so.6* \"$1\"/libturbojpeg.so.0*; do"
+        "  [ -L \"$f\" ] || mount --bind \"$2\" \"$f\" || exit 90; done;"
+        " mount --bind \"$3\" \"$4\" || exit 91;"
+        " exec \"$5\"");
+    run.startProgram(QStringLiteral("unshare"), server.display(),
+                     {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), hide, QStringLiteral("sh"),
+                      libraries, emptyFile, emptyFolder, plugins, player});
+
+    const QImage background(run.folder.filePath("SKINS/SKINS4/skins4.jpg"));
+    const QString mainWindow = QStringLiteral("主窗体");
+    EXPECT_TRUE(run.waitUntil(
+        [&] {
+            const auto window = shown(mainWindow);
+            return window && shareOf(server.screen(), window->geometry, [&](QRgb pixel, int x, int y) {
+                                 return near(pixel, background.pixel(x, y), 24);
+                             }) > 0.6;
         },
         kStartTime))
         << seen();

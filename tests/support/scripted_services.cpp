@@ -380,7 +380,31 @@ bool ScriptedServices::registerFileAssociation(const FileAssociation& row)
 {
     record(QStringLiteral("registerFileAssociation"),
            {row.extension, row.typeName, row.description, row.iconFile, row.programPath});
-    return takeResult(associationResults_);
+    const bool accepted = takeResult(associationResults_);
+    if (accepted && !associated_.contains(row.extension))
+        associated_ << row.extension;
+    return accepted;
+}
+
+bool ScriptedServices::holdsFileAssociations(const QList<FileAssociation>& rows)
+{
+    QStringList extensions;
+    for (const FileAssociation& row : rows)
+        extensions << row.extension;
+    record(QStringLiteral("holdsFileAssociations"), extensions);
+    for (const QString& extension : extensions) {
+        if (!associated_.contains(extension))
+            return false;
+    }
+    return !extensions.isEmpty();
+}
+
+bool ScriptedServices::restoreFileAssociations()
+{
+    record(QStringLiteral("restoreFileAssociations"));
+    const bool any = !associated_.isEmpty();
+    associated_.clear();
+    return any;
 }
 
 ScriptedServices& scriptedServices()

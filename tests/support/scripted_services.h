@@ -79,6 +79,7 @@ private:
 //   desktopWallpaper: -    setDesktopWallpaper: picture, "tiled" or "centred"
 //   restoreDesktopWallpaper: picture, layout
 //   registerFileAssociation: extension, type name, description, icon file, program path
+//   holdsFileAssociations: the rows' extensions    restoreFileAssociations: -
 //   media.open, media.play, media.pause, media.stop, media.close: the player's file name
 //   (media.close only when a file is open, as closing an unopened player does nothing)
 class ScriptedServices : public Services {
@@ -104,7 +105,8 @@ public:
     void queueDisplayModeResult(bool result) { displayModeResults_.push_back(result); }
     void queueTrayResult(bool result) { trayResults_.push_back(result); }
     void setScreenSize(QSize size) { screenSize_ = size; }
-    // Whether the next file association is accepted (without one queued: accepted).
+    // Whether the next file association is accepted (without one queued: accepted). An accepted
+    // one makes the program its extension's opener until the openers are given back.
     void queueAssociationResult(bool result) { associationResults_.push_back(result); }
     // The filter the user chooses in the next save dialog (1-based); without one, the one offered.
     void queueSaveFilter(int index) { saveFilters_.push_back(index); }
@@ -154,6 +156,8 @@ public:
     bool setDesktopWallpaper(const QString& picture, bool tiled) override;
     bool restoreDesktopWallpaper(const DesktopWallpaper& saved) override;
     bool registerFileAssociation(const FileAssociation& row) override;
+    bool holdsFileAssociations(const QList<FileAssociation>& rows) override;
+    bool restoreFileAssociations() override;
 
 private:
     void record(const QString& kind, const QStringList& args = {});
@@ -177,6 +181,8 @@ private:
     std::deque<bool> trayResults_;
     std::deque<int> saveFilters_;
     std::deque<bool> associationResults_;
+    // The extensions an accepted association made the program's, until they are given back.
+    QStringList associated_;
     bool wallpaperKnown_ = true;
     DesktopWallpaper wallpaper_{QStringLiteral("file:///usr/share/backgrounds/default.png"), QStringLiteral("zoom")};
     QSize screenSize_{1024, 768};
