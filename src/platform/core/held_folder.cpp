@@ -395,7 +395,7 @@ bool HeldFolder::writeInto(const QByteArray& bytes, const HeldPlace& place, Dura
     return true;
 }
 
-void copyFileInto(const QString& source, HeldFolder& folder, const QString& relative)
+void copyFileInto(const QString& source, HeldFolder& folder, const QString& relative, Durability durability)
 {
     const QString from = nativePath(source);
     const FileHandle in(::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -420,7 +420,7 @@ void copyFileInto(const QString& source, HeldFolder& folder, const QString& rela
                                                  ? QStringLiteral("它所在的文件夹不存在")
                                                  : errnoReason(place.error)));
     }
-    const CopyOutcome outcome = folder.copyInto(in.get(), from, place, Durability::FlushNow);
+    const CopyOutcome outcome = folder.copyInto(in.get(), from, place, durability);
     if (!outcome.ok() && outcome.result != CopyOutcome::SameFile)
         throw PlatformError(outcome.error);
 }

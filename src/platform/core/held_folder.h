@@ -106,4 +106,5 @@ private:
 // it) into the folder held, at the path relative to it ("\lib\libQt6Core.so.6"), making the
 // folders on the way, through no link in the held folder. Throws PlatformError with a message
 // that names the file when it cannot.
-void copyFileInto(const QString& source, HeldFolder& folder, const QString& relative);
+void copyFileInto(const QString& source, HeldFolder& folder, const QString& relative,
+                  Durability durability = Durability::FlushNow);
