@@ -1,6 +1,7 @@
 #include "design/file_copy.h"
 
 #include "design/kept_pages.h"
+#include "design/preview_undo.h"
 #include "design/undo_state.h"
 
 #include "forms/tform1.h"
@@ -134,7 +135,7 @@ void TakeUndoCopyExchangingKeptPages()
 
 void armUndoLeftForRestart()
 {
-    if (!takeUndoLeftForRestart())
+    if (takeUndoLeftForPreviewRun() || !takeUndoLeftForRestart())
         return;
     UndoState::instance().set(true, false);
 }
