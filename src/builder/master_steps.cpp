@@ -242,7 +242,7 @@ void endOfRun(TForm33& w)
     const QStringList leftOutside = w.LeftOutside;
     w.closeForm();
     services().beep();
-    services().showMessage(QStringLiteral("文件处理完毕！"));
+    services().showMessage(QStringLiteral("文件处理完毕！\n相册在“%1”中。").arg(nativePath(w.Edit3->text())));
     if (!leftOutside.isEmpty())
         services().showMessage(QStringLiteral("下列文件经链接指向本软件目录以外，没有复制到相册中：\n")
                                + leftOutside.join(QLatin1Char('\n')));

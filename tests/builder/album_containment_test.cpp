@@ -125,7 +125,7 @@ TEST_F(AlbumContainment, CopiesOnlyFilesWhoseRealPathIsInTheProgramFolder)
     EXPECT_EQ(filesUnder(album), expected);
     EXPECT_EQ(bytesOf(album + "/pics/inside.wav"), "\\real\\inside.wav");
     EXPECT_FALSE(QFileInfo(album + "/pics/inside.wav").isSymLink());
-    EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！",
+    EXPECT_EQ(services->messages(), (QStringList{doneMessage(album),
                                                  "下列文件经链接指向本软件目录以外，没有复制到相册中：\n"
                                                  "\\pics\\a.jpg\n\\outdir\\b.wav\n\\data\\linked.txt",
                                                  "是否关闭本软件运行刚完成的电子相册？"}));

@@ -51,7 +51,7 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
     EXPECT_EQ(lines.value(0), "[Desktop Entry]");
     EXPECT_TRUE(lines.contains("Type=Application"));
     EXPECT_TRUE(lines.contains("Name=" + name));
-    EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！", "是否关闭本软件运行刚完成的电子相册？"}));
+    EXPECT_EQ(services->messages(), (QStringList{doneMessage(album), "是否关闭本软件运行刚完成的电子相册？"}));
 
     const QString gio = QStandardPaths::findExecutable("gio");
     if (gio.isEmpty())
