@@ -41,3 +41,14 @@ QStringList qtNameFilters(const QString& filter)
     }
     return result;
 }
+
+QString pictureFileFilter()
+{
+    static const QStringList kinds = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
+                                      QStringLiteral("png"), QStringLiteral("gif"),  QStringLiteral("ico")};
+    QStringList patterns;
+    for (const QString& kind : kinds)
+        patterns << QStringLiteral("*.") + kind;
+    return QStringLiteral("图片文件(%1)|%2|所有文件(*.*)|*.*")
+        .arg(patterns.join(QLatin1Char(' ')), patterns.join(QLatin1Char(';')));
+}

@@ -9,3 +9,7 @@
 // "介面文件 (*.dat)", "All (*)". A description that already ends with its own patterns in
 // brackets keeps them once.
 QStringList qtNameFilters(const QString& filter);
+
+// The pickers' filter for the pictures the elements read: every picture kind first, then all
+// files. The dialogs match its patterns without regard to letter case (".JPG", ".Jpeg").
+QString pictureFileFilter();
