@@ -51,8 +51,8 @@ QString placeFor(const QString& folder, const QString& picked, QStringList& take
     const QFileInfo file(picked);
     const QString suffix = file.suffix().isEmpty() ? QString() : QLatin1Char('.') + file.suffix();
     for (int n = 1;; ++n) {
-        const QString name =
-            n == 1 ? file.fileName() : QStringLiteral("%1(%2)%3").arg(file.completeBaseName()).arg(n).arg(suffix);
+        const QString name = n == 1 ? file.fileName()
+                                    : QStringLiteral("%1(%2)%3").arg(file.completeBaseName()).arg(n).arg(suffix);
         const auto there = std::find_if(taken.cbegin(), taken.cend(), [&name](const QString& t) {
             return t.compare(name, Qt::CaseInsensitive) == 0;
         });
@@ -88,8 +88,8 @@ QStringList bringIntoProgramFolder(const QStringList& picked, PickedFileKind kin
         const QString from = nativePath(picked.at(index));
         const QString folder = folderFor(from, kind);
         if (!taken.contains(folder))
-            taken.insert(folder, QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
-                                                        | QDir::NoDotAndDotDot));
+            taken.insert(folder,
+                         QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
         const QString place = placeFor(folder, from, taken[folder]);
         if (fileExists(place)) {
             result[index] = place;

@@ -56,8 +56,7 @@ QString pagesFolderBeside(const QString& interfaceFile)
 }
 
 PagesSaving::PagesSaving(const QString& target)
-    : folder_(pagesFolderBeside(target))
-    , fresh_(folder_ + QStringLiteral(".new"))
+    : folder_(pagesFolderBeside(target)), fresh_(folder_ + QStringLiteral(".new"))
 {
     QDir(fresh_).removeRecursively();
     if (!QDir().mkpath(fresh_))

@@ -13,5 +13,6 @@ void fitPictureToScreen(Image* image)
         || (natural.width() <= screen.width() && natural.height() <= screen.height()))
         return;
     const QSize fitted = natural.scaled(screen, Qt::KeepAspectRatio);
-    image->setPicture(Picture(image->picture().image().scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    image->setPicture(
+        Picture(image->picture().image().scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
