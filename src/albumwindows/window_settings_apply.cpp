@@ -2,6 +2,7 @@
 
 #include "loader/loader_album_windows.h"
 #include "loader/loader_run.h"
+#include "loader/screen_fit.h"
 
 #include "design/window_alignment.h"
 
@@ -74,6 +75,7 @@ void applyEndWindow(LoaderRun& run)
     if (section.align == autoAlign) {
         // The window takes its picture's size and stands in the middle of the screen.
         setClientAligned(Form13, false);
+        fitPictureToScreen(picture);
         picture->setAlign(Align::None);
         picture->setAutoSize(true);
         Form13->setWidth(picture->left() + picture->width());

@@ -12,6 +12,7 @@
 
 #include "model/window_sections.h"
 
+#include "platform/file_filter.h"
 #include "platform/services.h"
 
 #include <initializer_list>
@@ -39,7 +40,7 @@ void reReadGeometry(const WindowSettingsTab& tab)
 struct Picker {
     Button* button;
     bool pictureDialog;
-    const char* filter;
+    QString filter;
     const char* purpose;  // empty: nothing is copied, a file outside the program folder is refused
     Edit* path;
 };
@@ -47,9 +48,9 @@ struct Picker {
 QList<Picker> pickers()
 {
     TForm5* d = Form5;
-    const char* pictures = "Picture files(*.jpg *.bmp)|*.jpg;*.bmp;*.gif";
+    const QString pictures = pictureFileFilter();
     return {
-        {d->Button1, true, "Picture files(*.jpg *.bmp *.gif)|*.jpg;*.bmp;*.gif", "form", d->Edit1},
+        {d->Button1, true, pictures, "form", d->Edit1},
         {d->Button7, false, "Mpeg files(*.avi *.mpg)|*.avi;*.mpg", "avi", d->Edit29},
         {d->Button2, false, "html files(*.htm *.html)|*.htm;*.html", "", d->Edit2},
         {d->Button4, true, pictures, "form", d->Edit9},
@@ -119,7 +120,7 @@ void TForm5::pickerClicked(Button* button)
         if (!purpose.isEmpty())
             Form3->Edit10->setText(purpose);
         dialog.setFileName(QString());
-        dialog.request.filter = QLatin1String(p.filter);
+        dialog.request.filter = p.filter;
         if (!dialog.execute())
             return;
         SharedVariables& v = shared();

@@ -213,11 +213,13 @@ void endOfRun(TForm33& w)
     services().beep();
     // A run that left files out does not say it is done as if every file were in the album: it
     // names them, in a list that scrolls however many they are.
+    const QString where = QStringLiteral("相册在“%1”中。").arg(nativePath(w.Edit3->text()));
     if (leftOut.isEmpty())
-        services().showMessage(QStringLiteral("文件处理完毕！"));
+        services().showMessage(QStringLiteral("文件处理完毕！\n") + where);
     else
-        services().showList(QStringLiteral("文件处理完毕，但下列%1个文件没有复制到相册中：").arg(leftOut.size()),
-                            leftOut);
+        services().showList(
+            QStringLiteral("文件处理完毕，但下列%1个文件没有复制到相册中：").arg(leftOut.size()) + u'\n' + where,
+            leftOut);
     const QString player = nativePath(w.Edit3->text() + QLatin1Char('\\') + playerName());
     if (!QFileInfo(player).isFile()) {
         services().showMessage(

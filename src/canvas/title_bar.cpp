@@ -3,6 +3,7 @@
 // commands of its own.
 #include "design/canvas_mode.h"
 #include "design/save_file_helper.h"
+#include "design/window_alignment.h"
 
 #include "design/default_pictures.h"
 #include "design/file_copy.h"
@@ -87,8 +88,10 @@ void TForm3::Image38MouseUp(MouseButton, ShiftState, int, int)
         if (N44->checked())
             TakeUndoCopy();
         IniFile& ini = canvasIni();
-        ini.writeInteger(QStringLiteral("form3"), QStringLiteral("top"), top());
-        ini.writeInteger(QStringLiteral("form3"), QStringLiteral("left"), left());
+        if (const std::optional<QPoint> moved = mainWindowPlaceMovedByUser()) {
+            ini.writeInteger(QStringLiteral("form3"), QStringLiteral("top"), moved->y());
+            ini.writeInteger(QStringLiteral("form3"), QStringLiteral("left"), moved->x());
+        }
         ini.writeInteger(kTitleBar, imagekeys::top, bar->top());
         ini.writeInteger(kTitleBar, imagekeys::left, bar->left());
     }

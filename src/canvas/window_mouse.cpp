@@ -1,6 +1,7 @@
 // The mouse on the main window's own background and on its design surface Image2.
 #include "canvas/placement.h"
 #include "design/canvas_mode.h"
+#include "design/window_alignment.h"
 
 #include "design/file_copy.h"
 
@@ -72,8 +73,10 @@ void TForm3::FormMouseUp(MouseButton button, ShiftState, int x, int y)
         IniFile& ini = openedIni(v.CanvasIni);
         if (ini.readBool(QStringLiteral("form3"), QStringLiteral("cango"), false))
             Form1->setBounds(left(), top(), width(), height());
-        ini.writeInteger(QStringLiteral("form3"), QStringLiteral("top"), top());
-        ini.writeInteger(QStringLiteral("form3"), QStringLiteral("left"), left());
+        if (const std::optional<QPoint> moved = mainWindowPlaceMovedByUser()) {
+            ini.writeInteger(QStringLiteral("form3"), QStringLiteral("top"), moved->y());
+            ini.writeInteger(QStringLiteral("form3"), QStringLiteral("left"), moved->x());
+        }
         placeArmedAtRelease(button, x, y);
     }
     resumeSpriteWalk();

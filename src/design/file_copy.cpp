@@ -3,6 +3,7 @@
 #include "design/copy_failure.h"
 
 #include "design/kept_pages.h"
+#include "design/preview_undo.h"
 #include "design/undo_state.h"
 
 #include "forms/tform1.h"
@@ -140,7 +141,7 @@ void TakeUndoCopyExchangingKeptPages()
 
 void armUndoLeftForRestart()
 {
-    if (!takeUndoLeftForRestart())
+    if (takeUndoLeftForPreviewRun() || !takeUndoLeftForRestart())
         return;
     UndoState::instance().set(true, false);
 }

@@ -31,7 +31,8 @@ void TakeUndoCopy(const PagesToKeep& pages);
 // replaces are kept in their place.
 void TakeUndoCopyExchangingKeptPages();
 
-// At a design start, the undo that a command starting the program again left (New) is offered.
+// At a design start, the undo that a command starting the program again left (New, a preview
+// run) is offered; after a preview run, the redo too.
 void armUndoLeftForRestart();
 
 // A command that changes several elements one after another (a delete of every form of a

@@ -7,8 +7,10 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/services.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,17 +68,6 @@ bool isFile(const QString& path)
     return info.isFile() || info.isSymLink();
 }
 
-// The fingerprint of the undo copy on disk; empty when there is none.
-QByteArray undoCopyDesign()
-{
-    try {
-        return QCryptographicHash::hash(readFileBytes(undoCopyPath(), kSettingsFileBound), QCryptographicHash::Sha1)
-            .toHex();
-    } catch (const PlatformError&) {
-        return {};
-    }
-}
-
 std::optional<Manifest> readManifest()
 {
     QByteArray bytes;
@@ -96,10 +87,8 @@ std::optional<Manifest> readManifest()
     m.restart = json.value(QStringLiteral("restart")).toBool();
     // Only plain names of the data folder: a manifest changed by hand never reaches another folder.
     for (const QJsonValue& value : json.value(QStringLiteral("names")).toArray()) {
-        const QString name = value.toString();
-        if (!name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')))
-            m.names.append(name);
+        if (isPlainPageName(value.toString()))
+            m.names.append(value.toString());
     }
     return m;
 }
@@ -125,11 +114,37 @@ QString freshFolder(const QString& folder)
     return folder;
 }
 
+// The keep in place goes: pages in it that no undo can bring back any more go to the desktop's
+// trash, from where the user can still bring them back; a keep without a page is removed. A keep
+// the trash cannot take stays in the program folder under a name of its own, where no later keep
+// replaces it, and that is said once.
+void letKeepGo()
+{
+    const QString keep = keepFolder();
+    QDir folder(keep);
+    if (!folder.exists())
+        return;
+    QStringList entries = folder.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.removeAll(kManifest);
+    if (entries.isEmpty()) {
+        folder.removeRecursively();
+        return;
+    }
+    if (services().moveToTrash(keep))
+        return;
+    const QString aside = keep + QDateTime::currentDateTime().toString(QStringLiteral(".yyyyMMdd-hhmmss-zzz"));
+    QDir().rename(keep, aside);
+    services().showMessage(
+        QStringLiteral("无法把撤消备份中的连接设置文件和文本页移到回收站，它们留在“%1”。").arg(aside));
+}
+
 // The new keep takes the place of the one before, and stays there after a power cut.
 void putKeepInPlace(const QString& newKeep)
 {
     const QString keep = keepFolder();
-    QDir(keep).removeRecursively();
+    letKeepGo();
+    if (QFileInfo::exists(keep))
+        throw PlatformError(QStringLiteral("无法替换文件夹“%1”。").arg(keep));
     if (!QDir().rename(newKeep, keep))
         throw PlatformError(QStringLiteral("无法建立文件夹“%1”。").arg(keep));
     FlushBatch batch;
@@ -193,7 +208,7 @@ void copyUndoCopyKeepingPages(const PagesToKeep& pages)
             throw PlatformError(QStringLiteral("无法写入文件夹“%1”。").arg(newKeep));
         CopyFileChecked(workingInterfacePath(), undoCopyPath());
         Manifest m;
-        m.design = undoCopyDesign();
+        m.design = undoCopyFingerprint();
         m.whole = pages.wholeDataFolder;
         m.restart = pages.undoAfterRestart;
         m.names = pages.names;
@@ -205,10 +220,26 @@ void copyUndoCopyKeepingPages(const PagesToKeep& pages)
     }
 }
 
+QByteArray undoCopyFingerprint()
+{
+    try {
+        return QCryptographicHash::hash(readFileBytes(undoCopyPath(), kSettingsFileBound), QCryptographicHash::Sha1)
+            .toHex();
+    } catch (const PlatformError&) {
+        return {};
+    }
+}
+
+bool isPlainPageName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
 void discardKeptPages()
 {
-    QDir(keepFolder()).removeRecursively();
     QDir(newKeepFolder()).removeRecursively();
+    letKeepGo();
 }
 
 bool keptPagesGoWith(KeptPagesSide side)
@@ -216,7 +247,7 @@ bool keptPagesGoWith(KeptPagesSide side)
     const std::optional<Manifest> kept = readManifest();
     if (!kept || kept->side != side)
         return false;
-    return side == KeptPagesSide::Redo || kept->design == undoCopyDesign();
+    return side == KeptPagesSide::Redo || kept->design == undoCopyFingerprint();
 }
 
 void exchangeKeptPages(KeptPagesSide side)
@@ -250,7 +281,7 @@ void exchangeKeptPages(KeptPagesSide side)
         }
         next.side = side;
         next.restart = false;
-        next.design = side == KeptPagesSide::Undo ? undoCopyDesign() : QByteArray();
+        next.design = side == KeptPagesSide::Undo ? undoCopyFingerprint() : QByteArray();
         writeManifest(newKeep, next);
         putKeepInPlace(newKeep);
     } catch (const PlatformError& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +37,16 @@ QStringList dataFolderPages();
 // cannot be copied; the data folder and the pages kept before are then as they were.
 void copyUndoCopyKeepingPages(const PagesToKeep& pages);
 
-// The pages kept with an undo copy that a new ordinary undo copy replaces go. A keep that cannot
-// be removed is left: it no longer goes with the undo copy.
+// The pages kept with an undo copy that a new ordinary undo copy replaces go to the desktop's
+// trash, as do those of a keep that a new keep replaces; a keep without a page is removed.
 void discardKeptPages();
+
+// The fingerprint of the undo copy on disk, empty when there is none: what is kept with an undo
+// copy knows it by this.
+QByteArray undoCopyFingerprint();
+
+// True for a plain file name that a list of pages may name: no folder part, no "." or "..".
+bool isPlainPageName(const QString& name);
 
 // True when pages are kept for that side: for undo with the undo copy as it is on disk, for redo
 // since the last undo.

@@ -1,6 +1,5 @@
 // The save-file helper: a file the user has just picked is tested against the program folder,
-// and one that lies outside it is copied in where the user says, to a place inside the folder
-// that is none of the program's own files.
+// and one that lies outside it is brought into the album's folder for its kind (bring_in.cpp).
 #include "design/save_file_helper.h"
 
 #include "design/file_copy.h"
@@ -27,48 +26,6 @@
 namespace {
 
 const QString kOutsideProgramFolder = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
-
-struct Extension {
-    const char* upper;
-    const char* defaultExt;
-};
-
-// The save dialog's filter and the default extensions it takes from the picked file's.
-struct SaveKind {
-    const char* filter;
-    QList<Extension> extensions;
-};
-
-const SaveKind kPictures{"Picture file (*.bmp *.jpg *.gif *.png)|*.*",
-                         {{".BMP", "bmp"}, {".JPG", "jpg"}, {".GIF", "gif"}, {".PNG", "png"}}};
-const SaveKind kSounds{"Sound file (*.wav *.mp3 *.mid)|*.*", {{".WAV", "wav"}, {".MP3", "mp3"}, {".MID", "mid"}}};
-const SaveKind kBitmaps{"Bmp file (*.bmp)|*.*", {}};
-const SaveKind kVideos{"Avi file (*.avi *.mpg)|*.*", {{".AVI", "avi"}, {".MPG", "mpg"}}};
-const SaveKind kAnyFiles{"All files (*.*)|*.*", {}};
-
-// The extension with its dot, as the system takes it: from the last dot of the name on.
-QString extensionOf(const QString& path)
-{
-    const QString name = QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
-// Sets up the save dialog for a copy of picked. A picked extension the kind does not know
-// leaves the default extension of the last use. The dialog starts in the base folder with the
-// picked file's name, the place the copy belongs.
-void prepareSaveDialog(FileDialog& dialog, const SaveKind& kind, const QString& picked)
-{
-    dialog.request.filter = QLatin1String(kind.filter);
-    const QString extension = extensionOf(picked).toUpper();
-    for (const Extension& e : kind.extensions) {
-        if (extension == QLatin1String(e.upper))
-            dialog.request.defaultExt = QLatin1String(e.defaultExt);
-    }
-    dialog.request.title = QStringLiteral("把文件复制到本软件目录内");
-    dialog.request.initialDir = Form1->Edit1->text();
-    dialog.setFileName(QFileInfo(nativePath(picked)).fileName());
-}
 
 // The canonical form of a path; a file that does not exist yet (a copy about to be made) takes
 // its folder's canonical form. Empty when not even the folder exists.
@@ -100,49 +57,20 @@ QString belowBaseFolder(const QString& fullPath)
     return belowFolder(Form1->Edit1->text(), fullPath);
 }
 
-// Asks where the copy of picked goes, until the user names a place inside the program folder
-// that may take it, or cancels (nothing). A place outside is refused with the helper's message,
-// the program's own files are refused, and any other existing file is replaced only when the
-// user says so. A given defaultExt replaces the one the kind takes from the picked file.
-std::optional<QString> askCopyPlace(const SaveKind& kind, const QString& picked,
-                                    const std::optional<QString>& defaultExt)
+// A file picked outside the program folder comes in as bringIntoProgramFolder brings it: the
+// copy's full path, or nothing when it did not come.
+std::optional<QString> copyIn(PickedFileKind kind, const QString& picked)
 {
-    FileDialog& save = Form3->SaveDialog1;
-    prepareSaveDialog(save, kind, picked);
-    if (defaultExt)
-        save.request.defaultExt = *defaultExt;
-    while (save.execute()) {
-        const QString target = save.fileName();
-        if (belowBaseFolder(target).isEmpty()) {
-            sayOutsideProgramFolder();
-        } else if (programOwnFile(target)) {
-            sayProgramOwnFile(target);
-        } else if (!pathExists(target)
-                   || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(nativePath(target)),
-                                            QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
-                          == mb::IdYes) {
-            return target;
-        }
-    }
-    return std::nullopt;
-}
-
-// Says that picked lies outside the program folder and copies it to the place inside that the
-// user names; the copy's full path, or nothing when the user cancelled.
-std::optional<QString> copyIn(const SaveKind& kind, const QString& picked,
-                              const std::optional<QString>& defaultExt = std::nullopt)
-{
-    sayOutsideProgramFolder();
-    const std::optional<QString> place = askCopyPlace(kind, picked, defaultExt);
-    if (place)
-        CopyFileChecked(picked, *place);
-    return place;
+    const QString copy = bringIntoProgramFolder({picked}, kind).value(0);
+    if (copy.isEmpty())
+        return std::nullopt;
+    return copy;
 }
 
 // The element purposes: the key Edit10 of the section Edit9 gets the picked file's stored path,
-// or the path of the copy the user places in the program folder. Nothing is written when the
-// user declines the copy. The undo copy comes just before the key is written.
-bool saveForElementKey(FileDialog& picker, const SaveKind& kind)
+// or the path of its copy brought into the program folder. Nothing is written when the file
+// does not come. The undo copy comes just before the key is written.
+bool saveForElementKey(FileDialog& picker, PickedFileKind kind)
 {
     SharedVariables& v = shared();
     const QString picked = picker.fileName();
@@ -160,15 +88,15 @@ bool saveForElementKey(FileDialog& picker, const SaveKind& kind)
 }
 
 // The list and window purposes: the picked full path is in the purpose's edit, which gets the
-// copy's full path, or nothing when the user does not save one.
-void saveForEdit(Edit* edit, const SaveKind& kind, const std::optional<QString>& defaultExt = std::nullopt)
+// copy's full path, or nothing when it does not come.
+void saveForEdit(Edit* edit, PickedFileKind kind)
 {
     SharedVariables& v = shared();
     const QString picked = edit->text();
     v.ScratchRelativePath = cutToStoredPath(picked);
     if (!v.ScratchRelativePath.isEmpty())
         return;
-    edit->setText(copyIn(kind, picked, defaultExt).value_or(QString()));
+    edit->setText(copyIn(kind, picked).value_or(QString()));
 }
 
 // Runs the helper for the purpose in Edit10; true when it stored an element key.
@@ -176,19 +104,17 @@ bool runSaveFileHelper()
 {
     const QString purpose = Form3->Edit10->text();
     if (purpose == QLatin1String("picture") || purpose == QLatin1String("picture2"))
-        return saveForElementKey(Form3->OpenPictureDialog1, kPictures);
+        return saveForElementKey(Form3->OpenPictureDialog1, PickedFileKind::Picture);
     if (purpose == QLatin1String("sound") || purpose == QLatin1String("sound2"))
-        return saveForElementKey(Form3->OpenDialog1, kSounds);
+        return saveForElementKey(Form3->OpenDialog1, PickedFileKind::Sound);
     if (purpose == QLatin1String("music"))
-        saveForEdit(Form18->Edit1, kSounds);
+        saveForEdit(Form18->Edit1, PickedFileKind::Sound);
     else if (purpose == QLatin1String("page"))
-        saveForEdit(Form21->Edit3, kPictures);
-    else if (purpose == QLatin1String("form"))
-        saveForEdit(Form5->Edit31, kPictures);
-    else if (purpose == QLatin1String("rimform"))
-        saveForEdit(Form5->Edit31, kBitmaps, QStringLiteral("bmp"));
+        saveForEdit(Form21->Edit3, PickedFileKind::Picture);
+    else if (purpose == QLatin1String("form") || purpose == QLatin1String("rimform"))
+        saveForEdit(Form5->Edit31, PickedFileKind::Picture);
     else if (purpose == QLatin1String("avi"))
-        saveForEdit(Form5->Edit31, kVideos);
+        saveForEdit(Form5->Edit31, PickedFileKind::AnyFile);
     return false;
 }
 
@@ -202,9 +128,9 @@ void sayOutsideProgramFolder()
 
 bool programOwnFile(const QString& target)
 {
-    static const QStringList kFiles = {QStringLiteral("\\sys.dat"), QStringLiteral("\\bak.dat"),
+    static const QStringList kFiles = {QStringLiteral("\\sys.dat"),   QStringLiteral("\\bak.dat"),
                                        QStringLiteral("\\soft3.dat"), QStringLiteral("\\hand1.cur"),
-                                       QStringLiteral("\\hand2.cur")};
+                                       QStringLiteral("\\hand2.cur"), QStringLiteral("\\bak.run")};
     static const QStringList kFolders = {QStringLiteral("\\DATA\\pic\\"), QStringLiteral("\\DATA\\TOOLS\\"),
                                          QStringLiteral("\\DATA\\tutorial\\"), QStringLiteral("\\DATA\\Guide\\"),
                                          QStringLiteral("\\DATA\\help\\")};
@@ -261,9 +187,7 @@ bool storePickedFile(const FileDialog& dialog, const QString& section)
 
 std::optional<QString> copyIntoProgramFolder(const QString& picked, PickedFileKind kind)
 {
-    if (kind == PickedFileKind::Picture)
-        return copyIn(kPictures, picked);
-    return copyIn(kAnyFiles, picked, extensionOf(picked).mid(1).toLower());
+    return copyIn(kind, picked);
 }
 
 void TForm3::Button9Click()

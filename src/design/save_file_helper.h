@@ -33,11 +33,21 @@ void sayProgramOwnFile(const QString& target);
 QString cutToStoredPath(const QString& fullPath);
 
 // The save-file helper's copy for a picker that stores the path itself (the link editor's rows):
-// beeps, says that the file must be copied into the program folder, asks where the copy goes
-// (inside the folder, none of the program's own files) and copies picked there. The copy's full
-// path, or nothing when the user cancelled. A failing copy throws PlatformError.
-enum class PickedFileKind { Picture, AnyFile };
+// a file outside the program folder comes in as bringIntoProgramFolder brings it. The copy's
+// full path, or nothing when it did not come.
+enum class PickedFileKind { Picture, Sound, AnyFile };
 std::optional<QString> copyIntoProgramFolder(const QString& picked, PickedFileKind kind);
+
+// Files picked outside the program folder come in together: one question "复制 N 个文件到相册
+// 文件夹？", then each is copied into the album's folder below the base folder under its own name:
+// "\pic" for a picture (whichever picker chose it) and for what a picture picker chose, "\sound"
+// for what a sound picker chose, "\files" for the rest. A name another file holds there, in any
+// letter case, is numbered ("a(2).jpg"); a file whose same bytes are there already is taken as it
+// is, without a question. The result holds, for each picked file in its place, its full path
+// inside the program folder: a file inside as it was, an outside one as its copy, and an empty
+// text for one that did not come (declined, missing, or its copy failed; the failures are said
+// in one report).
+QStringList bringIntoProgramFolder(const QStringList& picked, PickedFileKind kind);
 
 // The element pickers' use of the save-file helper TForm3::Button9Click: the file just picked
 // with dialog becomes the value of the key named by Form3->Edit10 (the caller sets it) of

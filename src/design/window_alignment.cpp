@@ -28,6 +28,22 @@ void setClientAligned(QWidget* window, bool on)
 
 namespace {
 
+// Where the designer last showed the main window, kept with the window itself.
+constexpr char kShownPlace[] = "designerShownPlace";
+
+std::optional<QPoint> placeShownByDesigner()
+{
+    const QVariant place = Form3->property(kShownPlace);
+    if (!place.isValid())
+        return std::nullopt;
+    return place.toPoint();
+}
+
+void setPlaceShownByDesigner(const std::optional<QPoint>& place)
+{
+    Form3->setProperty(kShownPlace, place ? QVariant(*place) : QVariant());
+}
+
 // Room left between the tools and the main window.
 constexpr int kToolGap = 8;
 
@@ -47,6 +63,7 @@ QRect withGap(const QRect& tool)
 
 void keepCanvasClearOfTools()
 {
+    setPlaceShownByDesigner(std::nullopt);
     if (isClientAligned(Form3))
         return;
     const SharedVariables& v = shared();
@@ -61,4 +78,15 @@ void keepCanvasClearOfTools()
     if (canvas.intersects(withGap(designer)))
         canvas.moveTop(clearOf(canvas.top(), designer.bottom() + 1 + kToolGap, canvas.height(), v.ScreenHeight));
     Form3->moveTo(canvas.left(), canvas.top());
+    setPlaceShownByDesigner(Form3->pos());
+}
+
+std::optional<QPoint> mainWindowPlaceMovedByUser()
+{
+    const QPoint place = Form3->pos();
+    if (placeShownByDesigner() == place)
+        return std::nullopt;
+    // Stored once, the place is the user's: writing it again changes nothing.
+    setPlaceShownByDesigner(place);
+    return place;
 }

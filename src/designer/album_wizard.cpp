@@ -181,16 +181,17 @@ void TForm32::LoadChosenSample()
                                        "您是否保存当前介面？")))
         return;
     // One undo brings back the design and the picture page file of main image 1 that the album
-    // made on the sample replaces.
+    // made on the sample replaces. The empty page file is there before the sample is shown, so
+    // that the canvas shows none of the pictures of the album before.
     WizardPagePath = programFolder() + QStringLiteral("\\data\\spicture1.ini");
     {
         const UndoCopyScope oneUndoCopy;
         PagesToKeep pages;
         pages.names = QStringList{QStringLiteral("spicture1.ini")};
         TakeUndoCopy(pages);
+        writeFileLines(WizardPagePath, Memo1->lines());
         Form6->N5Click();
     }
-    writeFileLines(WizardPagePath, Memo1->lines());
     WizardPageIni = std::make_unique<IniFile>(WizardPagePath);
     Shape1->show();
     Shape2->show();

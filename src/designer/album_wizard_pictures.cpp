@@ -9,11 +9,11 @@
 
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/file_filter.h"
 #include "platform/services.h"
 
 namespace {
 
-const QString kPictureFilter = QStringLiteral("Picture files(*.jpg *.bmp)|*.jpg;*.bmp");
 const QString kPageSection = QStringLiteral("picture");
 
 QString programFolder()
@@ -26,7 +26,7 @@ QString programFolder()
 void TForm32::SpeedButton1Click()
 {
     OpenPictureDialog1.setFileName(QString());
-    OpenPictureDialog1.request.filter = kPictureFilter;
+    OpenPictureDialog1.request.filter = pictureFileFilter();
     // A CD album's dialog opens where it was left.
     if (shared().CdAlbumFlag != 1)
         OpenPictureDialog1.request.initialDir = programFolder();
@@ -40,11 +40,17 @@ void TForm32::SpeedButton1Click()
 
 void TForm32::SpeedButton2Click()
 {
-    WizardCopyDeclined = false;
-    if (Memo2->lines().size() < 2) {
-        AddPickedPicture(OpenPictureDialog1.fileName());
+    // Pictures from outside the program folder come in together, after one question; those
+    // that do not come are left out of the adding.
+    const bool single = Memo2->lines().size() < 2;
+    QStringList pictures = bringIntoProgramFolder(single ? QStringList{OpenPictureDialog1.fileName()} : Memo2->lines(),
+                                                  PickedFileKind::Picture);
+    pictures.removeAll(QString());
+    if (single) {
+        AddPickedPicture(pictures.value(0));
         return;
     }
+    Memo2->setLines(pictures);
     WizardAddIndex = 0;
     Timer1->setEnabled(true);
 }
@@ -68,21 +74,11 @@ void TForm32::Timer1Timer()
 
 void TForm32::AddPickedPicture(const QString& picked)
 {
-    if (picked.isEmpty() || !fileExists(picked))
+    if (picked.isEmpty() || !fileExists(picked) || !insideProgramFolder(picked))
         return;
-    Form5->Edit31->setText(picked);
-    if (!insideProgramFolder(picked)) {
-        if (WizardCopyDeclined)
-            return;
-        Form3->Edit10->setText(QStringLiteral("form"));
-        Form3->Button9Click();
-        if (Form5->Edit31->text().isEmpty()) {
-            WizardCopyDeclined = true;
-            return;
-        }
-    }
     SharedVariables& v = shared();
-    v.PickedRelativePath = cutToStoredPath(Form5->Edit31->text());
+    v.PickedRelativePath = cutToStoredPath(picked);
+    Form5->Edit31->setText(picked);
     if (!v.PickedRelativePath.isEmpty())
         AddPicture(v.PickedRelativePath);
 }
@@ -119,7 +115,7 @@ void TForm32::PickWindowPicture(Edit* field)
     Form3->Edit10->setText(QStringLiteral("form"));
     FileDialog& dialog = Form3->OpenPictureDialog1;
     dialog.setFileName(QString());
-    dialog.request.filter = kPictureFilter;
+    dialog.request.filter = pictureFileFilter();
     if (!dialog.execute())
         return;
     Form5->Edit31->setText(dialog.fileName());

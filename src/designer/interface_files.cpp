@@ -4,8 +4,10 @@
 #include "design/file_copy.h"
 #include "design/kept_pages.h"
 #include "design/save_file_helper.h"
+#include "design/saved_pages.h"
 #include "design/undo_state.h"
 #include "design/window_alignment.h"
+#include "forms/main_window_size.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"
@@ -66,8 +68,24 @@ bool bringInInterfaceFile(const QString& picked)
         writeFileAtomic(workingInterfacePath(), undone);
         return true;
     }
-    TakeUndoCopy();
+    const std::optional<QStringList> pages = pagesSavedBeside(picked);
+    if (!pages) {
+        TakeUndoCopy();
+        CopyFileChecked(picked, workingInterfacePath());
+        return true;
+    }
+    // The pages saved with the file replace those of the data folder, which stay with the undo
+    // copy of the design they belong to.
+    PagesToKeep replaced;
+    replaced.names = dataFolderPages();
+    for (const QString& name : *pages) {
+        if (!replaced.names.contains(name, Qt::CaseInsensitive))
+            replaced.names.append(name);
+    }
+    replaced.wholeDataFolder = true;
+    TakeUndoCopy(replaced);
     CopyFileChecked(picked, workingInterfacePath());
+    bringInPagesSavedBeside(picked, *pages);
     return true;
 }
 
@@ -212,8 +230,10 @@ std::optional<QString> askInterfaceSaveTarget()
 
 void saveInterfaceCopy(const QString& target)
 {
+    PagesSaving pages(target);
     CopyFileChecked(workingInterfacePath(), target);
     IniFile(target).writeString(kSys, kKeep, QStringLiteral("true"));
+    pages.commit();
 }
 
 bool saveInterfaceAs()
@@ -295,6 +315,10 @@ void applyMainWindowFromSection(const IniFile& ini)
         Form3->setLeft(ini.readInteger(section, QStringLiteral("left"), 25));
         Form3->setHeight(ini.readInteger(section, QStringLiteral("height"), 555));
         Form3->setWidth(ini.readInteger(section, QStringLiteral("width"), 750));
+    } else if (align != QLatin1String("auto") && !isClientAligned(Form3)) {
+        // A design that neither places nor sizes its main window shows it as a start with it
+        // does, not at the size of the design shown before ("auto" is sized by the loader).
+        Form3->resize(kMainWindowBuiltSize);
     }
     Form3->setColor(ini.readInteger(section, QStringLiteral("color"), 0));
 }

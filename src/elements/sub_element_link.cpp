@@ -51,6 +51,16 @@ void openLink(TForm3& form, const QString& link)
         form.Button8Click();
 }
 
+// A link that names no file of the album (a file deleted since, an address, a whole path of
+// this machine) opens nothing; the click says so, naming the link as the page holds it.
+void sayLinkNotInAlbum(QString entry)
+{
+    if (entry.startsWith(QLatin1Char('\\')))
+        entry.remove(0, 1);
+    services().showMessage(
+        QStringLiteral("相册中没有连接的文件“%1”，无法打开。").arg(entry.replace(QLatin1Char('\\'), QLatin1Char('/'))));
+}
+
 }  // namespace
 
 void TForm3::FollowSubElementLink(const QString& link, const QString& textPage, const QString& soundSection)
@@ -62,7 +72,11 @@ void TForm3::FollowSubElementLink(const QString& link, const QString& textPage, 
     // to that row.
     if (Memo1->visible())
         Memo1->setLines(fileExists(textPage) ? readTextFile(textPage) : QStringList());
-    if (canvasPlayMode() && fileExists(link))
-        openLink(*this, link);
+    if (canvasPlayMode()) {
+        if (fileExists(link))
+            openLink(*this, link);
+        else if (link.size() > Form1->Edit1->text().size())
+            sayLinkNotInAlbum(link.mid(Form1->Edit1->text().size()));
+    }
     playElementSound(soundSection, QStringLiteral("sound"));
 }

@@ -1,6 +1,7 @@
 #include "forms/tform3.h"
 
 #include "forms/form_parts.h"
+#include "forms/main_window_size.h"
 #include "model/element_catalogue.h"
 #include "model/title_section.h"
 
@@ -13,7 +14,7 @@ using formparts::named;
 TForm3::TForm3() : Form(QStringLiteral("Form3"), QStringLiteral("主窗体"))
 {
     setBorderStyle(BorderNone);
-    resize(573, 430);
+    resize(kMainWindowBuiltSize);
     createComponents();
     describeElements();
     createMenus();

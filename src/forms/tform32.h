@@ -83,13 +83,12 @@ public:
     QString WizardListPath;
     std::unique_ptr<IniFile> WizardPageIni;
     QString WizardPagePath;
-    int WizardChoice = 1;             // the chosen sample k of [skins<k>]
-    int WizardAbout = 0;              // its "about": 0 skips the window pictures
-    int WizardPicturesPerPage = 0;    // its "num"
-    int WizardPage = 1;               // the page the pictures go to
-    int WizardPagePictures = 0;       // the pictures on that page so far
-    int WizardAddIndex = 0;           // the line of Memo2 the next tick adds
-    bool WizardCopyDeclined = false;  // this adding's copy of a picture from elsewhere was declined
+    int WizardChoice = 1;           // the chosen sample k of [skins<k>]
+    int WizardAbout = 0;            // its "about": 0 skips the window pictures
+    int WizardPicturesPerPage = 0;  // its "num"
+    int WizardPage = 1;             // the page the pictures go to
+    int WizardPagePictures = 0;     // the pictures on that page so far
+    int WizardAddIndex = 0;         // the line of Memo2 the next tick adds
 
     // The controls each stage shows; the frame and the bar of stage 2 are shown and hidden
     // apart from them, and so are the two prompts of stage 3.

@@ -10,6 +10,7 @@
 #include "links/link_editor_rows.h"
 
 #include "platform/core/stored_path.h"
+#include "platform/file_filter.h"
 #include "platform/services.h"
 
 namespace {
@@ -57,7 +58,7 @@ void TForm8::Button21Click()
         break;
     case PageKind::Picture:
         dialog.setFileName(QString());
-        dialog.request.filter = QStringLiteral("Jpg files(*.Jpg *.bmp)|*.jpg;*.bmp|all files(*.*)|*.*");
+        dialog.request.filter = pictureFileFilter();
         break;
     case PageKind::Title:
         break;

@@ -16,6 +16,7 @@
 #include "platform/services.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -64,12 +65,36 @@ void writeHeldPageFile()
         hold->release();
 }
 
+// The pictures of a folder outside the program folder come in together, after one question,
+// and their copies are linked; those that do not come are left out.
+void bringFolderIn()
+{
+    const QString folder = Form28->Edit1->text();
+    // A file of the folder tells whether the folder lies inside.
+    if (insideProgramFolder(folder + QStringLiteral("/x")))
+        return;
+    QStringList pictures;
+    for (const QString& name : Form28->Memo1->lines())
+        pictures << folder + QLatin1Char('/') + name;
+    QStringList copies = bringIntoProgramFolder(pictures, PickedFileKind::Picture);
+    copies.removeAll(QString());
+    QStringList names;
+    for (const QString& copy : copies)
+        names << QFileInfo(copy).fileName();
+    if (!copies.isEmpty())
+        Form28->Edit1->setText(QFileInfo(copies.first()).absolutePath());
+    Form28->Memo1->setLines(names);
+}
+
 }  // namespace
 
 void openQuickLink()
 {
-    if (shared().CdAlbumFlag != 1)
-        Form28->ShellTreeView1->setRoot(Form1->Edit4->text());
+    // Any folder the user can read may hold the pictures; the tree opens at the program folder.
+    if (shared().CdAlbumFlag != 1) {
+        Form28->ShellTreeView1->setRoot(QDir::rootPath());
+        Form28->ShellTreeView1->selectPath(Form1->Edit4->text());
+    }
     Form8->Button44->setCaption(QString());
     Form8->setEnabled(false);
     Form28->arrangeForMainImage(editsMainImage());
@@ -98,6 +123,7 @@ void TForm28::BitBtn2Click()
     }
     FileListBox1->setDirectory(Edit1->text());
     Memo1->setLines(FileListBox1->fileNames());
+    bringFolderIn();
     namesOfRun() = Memo1->lines();
     shared().QuickLinkFileCount = int(namesOfRun().size());
     writeHeldPageFile();

@@ -2,6 +2,7 @@
 // sprite window's place, picture and shape, and the end, system-settings and about windows from
 // their window sections.
 #include "loader/loader_album_windows.h"
+#include "loader/screen_fit.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform13.h"
@@ -118,6 +119,7 @@ void applyEndWindowSection(LoaderRun& run)
     if (section.align == QLatin1String("auto")) {
         // The window takes its picture's size and is centred on the screen by that size.
         Image* picture = Form13->Image1;
+        fitPictureToScreen(picture);
         picture->setAlign(Align::None);
         picture->setAutoSize(true);
         Form13->setWidth(picture->left() + picture->width());

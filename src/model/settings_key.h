@@ -48,6 +48,9 @@ inline constexpr QLatin1String Color{"color"};
 inline constexpr QLatin1String Color2{"color2"};
 inline constexpr QLatin1String Focus{"focus"};
 inline constexpr QLatin1String Hint{"hint"};
+// The album name and the folder the last Finish built into (texts).
+inline constexpr QLatin1String AlbumName{"album.name"};
+inline constexpr QLatin1String AlbumFolder{"album.folder"};
 }  // namespace settingsvalue
 
 // Defaults of the values whose absence the readers give a number.

@@ -82,6 +82,8 @@ std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileD
     dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
 
+    // Names are matched without regard to letter case: a camera's ".JPG" is a picture too.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     const QStringList filters = qtNameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

@@ -107,7 +107,10 @@ void TForm3::Button8Click()
     const bool fromShownPicture = Button10->caption().isEmpty();
     const bool linksToViewer = switchShows(Form15->SpeedButton39, QStringLiteral("lines"), QStringLiteral("caption2"));
     const bool autoActivates = switchShows(Form15->SpeedButton40, QStringLiteral("ende"), QStringLiteral("caption"));
-    if (!linksToViewer || (!fromShownPicture && !autoActivates))
+    // An album without a picture browser of its own would show the clicked picture nowhere: the
+    // full-screen viewer shows it instead.
+    const bool nowhereShown = !Panel1->visible() && kind != PictureKind::None;
+    if (!nowhereShown && (!linksToViewer || (!fromShownPicture && !autoActivates)))
         return;
     if (kind != PictureKind::None)
         Form27->SetBrowserPicture(image->picture().image());

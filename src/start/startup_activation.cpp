@@ -17,6 +17,7 @@
 #include "forms/tform7.h"
 #include "loader/display_mode_change.h"
 #include "loader/remembered_place.h"
+#include "loader/screen_fit.h"
 #include "model/interface_mode.h"
 #include "model/settings_key.h"
 #include "start/startup_pictures.h"
@@ -395,6 +396,7 @@ void TForm1::prepareStartupWindow(IniFile& ini)
         } else {
             // The window takes the picture's size and stands in the middle of the screen.
             const SharedVariables& v = shared();
+            fitPictureToScreen(Image1);
             const QSize size = Image1->picture().size();
             Image1->setAlign(Align::None);
             Image1->setGeometry(0, 0, size.width(), size.height());

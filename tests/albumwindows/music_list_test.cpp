@@ -88,18 +88,21 @@ TEST_F(MusicList, InsertTakesSongsOfTheProgramFolderAndCopiesOthersIn)
     const QString outside = elsewhere.filePath("far.mp3");
     QFile(outside).open(QIODevice::WriteOnly);
     services->queueOpenFile(outside);
-    services->queueSaveFile(native("\\music\\far.mp3"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     Form18->Button1Click();
-    // Not saved: nothing is added.
-    services->queueOpenFile(outside);
-    services->queueSaveFile(std::nullopt);
+    // Not copied: nothing is added.
+    const QString another = elsewhere.filePath("near.mp3");
+    QFile(another).open(QIODevice::WriteOnly);
+    services->queueOpenFile(another);
+    services->queueMessageBoxAnswer(mb::IdNo);
     Form18->Button1Click();
-    EXPECT_EQ(Form18->ListBox1->items(), QStringList({"\\music\\in.mp3", "\\music\\far.mp3"}));
+    EXPECT_EQ(Form18->ListBox1->items(), QStringList({"\\music\\in.mp3", "\\sound\\far.mp3"}));
     EXPECT_EQ(Form18->Memo1->lines(), Form18->ListBox1->items());
-    EXPECT_TRUE(folder.exists("\\music\\far.mp3"));
+    EXPECT_TRUE(folder.exists("\\sound\\far.mp3"));
+    EXPECT_FALSE(folder.exists("\\sound\\near.mp3"));
     // The list scrolls sideways over twice its widest line, also after a cancelled pick.
     const int widest = qMax(Form18->ListBox1->textWidth("\\music\\in.mp3"),
-                            Form18->ListBox1->textWidth("\\music\\far.mp3"));
+                            Form18->ListBox1->textWidth("\\sound\\far.mp3"));
     Form18->ListBox1->setScrollWidth(0);
     Form18->Button1Click();
     EXPECT_EQ(Form18->ListBox1->scrollWidth(), 2 * widest);

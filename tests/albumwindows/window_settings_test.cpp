@@ -339,16 +339,19 @@ TEST_F(WindowSettings, APickedPictureOutsideTheProgramFolderIsCopiedInOrLeftOut)
     EXPECT_EQ(Form5->Edit8->text(), "\\pic\\in.bmp");
 
     services->queueOpenFile(outside);
-    services->queueSaveFile(native("\\pic\\copy.bmp"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     Form5->Button3->click();
-    EXPECT_EQ(Form5->Edit8->text(), "\\pic\\copy.bmp");
-    EXPECT_TRUE(folder.exists("\\pic\\copy.bmp"));
+    EXPECT_EQ(Form5->Edit8->text(), "\\pic\\out.bmp");
+    EXPECT_TRUE(folder.exists("\\pic\\out.bmp"));
 
-    // Not saved: the page keeps what it had.
-    services->queueOpenFile(outside);
-    services->queueSaveFile(std::nullopt);
+    // Not copied: the page keeps what it had.
+    picture.fill(Qt::blue);
+    const QString another = elsewhere.filePath("other.bmp");
+    ASSERT_TRUE(picture.save(another, "BMP"));
+    services->queueOpenFile(another);
+    services->queueMessageBoxAnswer(mb::IdNo);
     Form5->Button3->click();
-    EXPECT_EQ(Form5->Edit8->text(), "\\pic\\copy.bmp");
+    EXPECT_EQ(Form5->Edit8->text(), "\\pic\\out.bmp");
 }
 
 TEST_F(WindowSettings, EveryOpenerShowsTheDialogFilledOnItsWindowsPage)

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -143,6 +144,60 @@ TEST_F(StartupWindow, AutoAlignedStartupWindowTakesThePictureSizeInTheMiddleOfTh
         start();
         Form1->FormActivate();
         EXPECT_EQ(Form1->geometry(), c.expected) << c.picture.width();
+        AppTest::TearDown();
+    }
+}
+
+// Album windows sized "自动适应" take their picture's size in the middle of the screen; a picture
+// larger than the screen is scaled down to it, keeping its proportions, and never puts the window
+// off the screen.
+TEST_F(StartupWindow, WindowsSizedToTheirPictureFitTheScreen)
+{
+    const struct {
+        const char* window;
+        QSize picture;
+        QRect expected;  // on the 1024 x 768 screen
+    } cases[] = {
+        {"start-up", {4000, 3000}, {0, 0, 1024, 768}},
+        {"start-up", {1000, 3000}, {384, 0, 256, 768}},
+        {"start-up", {800, 600}, {112, 84, 800, 600}},
+        {"end", {4000, 3000}, {0, 0, 1024, 768}},
+        // 1024 x 341.3 keeps the proportions; 384 - 170.5 goes to the even 214.
+        {"end", {3000, 1000}, {0, 214, 1024, 341}},
+        {"end", {800, 600}, {112, 84, 800, 600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.picture.width()) + "x"
+                     + std::to_string(c.picture.height()));
+        // A red edge round the picture shows whether the whole of it is in the window.
+        QImage picture(c.picture, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const int edge = qMax(c.picture.width(), c.picture.height()) / 40;
+        QPainter(&picture).fillRect(QRect(QPoint(0, 0), c.picture).adjusted(edge, edge, -edge, -edge), Qt::darkCyan);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "PNG"));
+        folder.writeBytes("\\pic\\big.png", png);
+        const bool end = std::string(c.window) == "end";
+        writeSysDat(end ? QStringLiteral("[sys]\r\nkeep=true\r\n[form5]\r\nvisible=true\r\nalign=auto\r\n"
+                                         "picline=\\pic\\big.png\r\n")
+                        : albumWithStartup("align=auto\r\npicline=\\pic\\big.png\r\n"));
+        start();
+        Form1->FormActivate();
+        Form* window = end ? static_cast<Form*>(Form13) : static_cast<Form*>(Form1);
+        EXPECT_EQ(window->geometry(), c.expected);
+        const Image* image = end ? Form13->Image1 : Form1->Image1;
+        EXPECT_EQ(image->picture().size(), c.expected.size());
+        const QImage shown = takeScreenshot(window, QStringLiteral("fitted_%1_window_%2x%3")
+                                                        .arg(QLatin1String(c.window))
+                                                        .arg(c.picture.width())
+                                                        .arg(c.picture.height()));
+        ASSERT_EQ(shown.size(), c.expected.size());
+        for (const QPoint corner : {QPoint(1, 1), QPoint(shown.width() - 2, shown.height() - 2)})
+            EXPECT_EQ(QColor(shown.pixel(corner)), QColor(Qt::red)) << corner.x() << "," << corner.y();
+        EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::darkCyan));
+        EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
         AppTest::TearDown();
     }
 }

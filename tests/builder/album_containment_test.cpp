@@ -63,7 +63,7 @@ TEST_P(WriteThroughLink, TouchesNothingOutsideTheAlbumFolder)
     EXPECT_TRUE(
         services->errors().first().contains("相册目录中的“" + album + "/" + QLatin1String(c.link) + "”是一个链接"))
         << services->errors().first().toStdString();
-    EXPECT_FALSE(services->messages().contains("文件处理完毕！"));
+    EXPECT_FALSE(services->messages().contains(doneMessage(album)));
     EXPECT_TRUE(services->callsOf("startProgram").isEmpty());
     EXPECT_TRUE(Form33->visible());
     EXPECT_EQ(Form33->Label1->caption(), "相册没有完成，也没有生成播放程序。");
@@ -114,11 +114,12 @@ TEST_F(AlbumContainment, LeavesOutEveryFileReachedThroughALinkAndNamesIt)
     EXPECT_EQ(services->messages(), QStringList{"是否关闭本软件运行刚完成的电子相册？"});
     const QList<ScriptedServices::Call> lists = services->callsOf("showList");
     ASSERT_EQ(lists.size(), 1);
-    EXPECT_EQ(lists.first().args, (QStringList{"文件处理完毕，但下列4个文件没有复制到相册中：",
-                                               "\\pics\\a.jpg（要经过链接“pics/a.jpg”才能读到）",
-                                               "\\outdir\\b.wav（要经过链接“outdir”才能读到）",
-                                               "\\pics\\inside.wav（要经过链接“pics/inside.wav”才能读到）",
-                                               "\\data\\linked.txt（要经过链接“data/linked.txt”才能读到）"}));
+    EXPECT_EQ(
+        lists.first().args,
+        (QStringList{"文件处理完毕，但下列4个文件没有复制到相册中：\n相册在“" + nativePath(album) + "”中。",
+                     "\\pics\\a.jpg（要经过链接“pics/a.jpg”才能读到）", "\\outdir\\b.wav（要经过链接“outdir”才能读到）",
+                     "\\pics\\inside.wav（要经过链接“pics/inside.wav”才能读到）",
+                     "\\data\\linked.txt（要经过链接“data/linked.txt”才能读到）"}));
     EXPECT_TRUE(services->errors().isEmpty());
 }
 
@@ -185,13 +186,13 @@ TEST_P(FolderSwappedDuringTheRun, ReadsAndWritesOnlyInside)
         // The album folder holds a link where the run writes: it stops there and says so.
         if (!services->errors().isEmpty()) {
             EXPECT_TRUE(services->errors().first().contains("是一个链接")) << services->errors().first().toStdString();
-            EXPECT_FALSE(services->messages().contains("文件处理完毕！"));
+            EXPECT_FALSE(services->messages().contains(doneMessage(album)));
             Form33->closeForm();
         }
     } else {
         EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
         EXPECT_EQ(copied.size() + leftOut.size(), kPictures);
-        EXPECT_EQ(services->messages().contains("文件处理完毕！"), leftOut.isEmpty());
+        EXPECT_EQ(services->messages().contains(doneMessage(album)), leftOut.isEmpty());
         for (const QString& item : leftOut)
             EXPECT_TRUE(item.contains("要经过链接“")) << item.toStdString();
     }

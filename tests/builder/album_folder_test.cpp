@@ -140,7 +140,7 @@ TEST_F(AlbumFolder, HoldsEveryFileTheDesignUsesAndNothingElse)
     // The end: the progress window closes, then the message and the question; No gives the
     // designer its windows back.
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
-    EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！", "是否关闭本软件运行刚完成的电子相册？"}));
+    EXPECT_EQ(services->messages(), (QStringList{doneMessage(album), "是否关闭本软件运行刚完成的电子相册？"}));
     EXPECT_EQ(services->callsOf("messageBox").last().args.at(2).toInt(), mb::YesNoCancel | mb::IconInformation);
     EXPECT_FALSE(Form33->visible());
     EXPECT_FALSE(Form34->visible());

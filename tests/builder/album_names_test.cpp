@@ -52,7 +52,7 @@ TEST_F(AlbumNames, CopiesFilesUnderTheBytesOfTheirNames)
 
     EXPECT_EQ(copied.size(), 1 + 4 + dataNames.size()) << copied.join(' ').toStdString();
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
-    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_EQ(services->messages().value(0), doneMessage(album));
     EXPECT_EQ(bytesNamed(album + "/pics", QStringLiteral("照片.jpg").toUtf8()), "gbk picture");
     for (const QByteArray& name : dataNames)
         EXPECT_EQ(bytesNamed(album + "/data", name), name) << name.toHex().constData();
@@ -84,7 +84,7 @@ TEST_F(AlbumNames, NamesAFileWhosePathIsTooLong)
     const QList<ScriptedServices::Call> lists = services->callsOf("showList");
     ASSERT_EQ(lists.size(), 1);
     EXPECT_EQ(lists.first().args.value(1), relative + "（路径超过4096字节）");
-    EXPECT_FALSE(services->messages().contains("文件处理完毕！"));
+    EXPECT_FALSE(services->messages().contains(doneMessage(album)));
 }
 
 // Counts from a stranger's files are bounded by what the files hold: a page file or a list that
@@ -110,7 +110,7 @@ TEST_F(AlbumNames, CountsBeyondWhatTheFileHoldsAreBounded)
 
     for (const char* file : {"\\songs\\a.mp3", "\\move\\1.bmp", "\\pics\\p1.jpg", "\\links\\l1.pdf"})
         EXPECT_TRUE(copied.contains(QLatin1String(file))) << file;
-    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_EQ(services->messages().value(0), doneMessage(album));
 }
 
 }  // namespace

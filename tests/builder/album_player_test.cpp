@@ -59,7 +59,7 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
     EXPECT_TRUE(lines.contains("Name=" + name));
     EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")).size(), 1);
     EXPECT_TRUE(lines.filter(QRegularExpression("^X-A=")).isEmpty()) << "the folder's name gives no key";
-    EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！", "是否关闭本软件运行刚完成的电子相册？"}));
+    EXPECT_EQ(services->messages(), (QStringList{doneMessage(album), "是否关闭本软件运行刚完成的电子相册？"}));
 
     const QString gio = QStandardPaths::findExecutable("gio");
     if (gio.isEmpty())
@@ -117,7 +117,7 @@ TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
         << "the desktop's own libraries stay the desktop's";
     EXPECT_EQ(QFileInfo(album + "/lib/libQt6Core.so.6").size(),
               QFileInfo(QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6").size());
-    EXPECT_EQ(services->messages(), (QStringList{"文件处理完毕！", "是否关闭本软件运行刚完成的电子相册？"}));
+    EXPECT_EQ(services->messages(), (QStringList{doneMessage(album), "是否关闭本软件运行刚完成的电子相册？"}));
 }
 
 }  // namespace

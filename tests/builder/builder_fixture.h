@@ -82,6 +82,12 @@ protected:
         return runToEnd();
     }
 
+    // The run's last word, which names the album's folder.
+    static QString doneMessage(const QString& albumFolder)
+    {
+        return QStringLiteral("文件处理完毕！\n相册在“%1”中。").arg(nativePath(albumFolder));
+    }
+
     // Every file of a folder and its sub-folders, relative, with slashes, sorted.
     static QStringList filesUnder(const QString& root)
     {

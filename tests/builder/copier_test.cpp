@@ -7,6 +7,7 @@
 #include "forms/tform3.h"
 #include "forms/tform7.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/registry.h"
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
@@ -184,7 +185,11 @@ TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
     const QString album = newAlbumFolder();
     QStringList written;  // the files flushed on their own, by their temporary files
     QStringList folders;  // the folders flushed, and the album's file system
+    // The user's settings (the album's name and folder remembered) are no part of the album.
+    const QString settings = QFileInfo(Registry::storeFile()).absolutePath();
     setFlushObserver([&](const QString& flushed) {
+        if (flushed.startsWith(settings))
+            return;
         const QString name = QFileInfo(flushed).fileName();
         if (name.endsWith(".tmp"))
             written.append(name.section('.', 1, -3));
@@ -200,7 +205,7 @@ TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
     EXPECT_TRUE(folders[1] == album || folders[1].startsWith(album + '/') || folders[1] == QFileInfo(album).path())
         << folders[1].toStdString();
     EXPECT_EQ(folders[2], album);
-    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_EQ(services->messages().value(0), doneMessage(album));
     EXPECT_EQ(filesUnder(album), (QStringList{"hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp", "snd/c.wav",
                                               "sys.dat", "我的相册", "我的相册.desktop"}));
 }
@@ -225,9 +230,10 @@ TEST_F(Copier, SaysSoWhenTheProgramFolderHasNoPlayer)
 {
     startWith("[sys]\r\nkeep=false\r\n");
     QFile::remove(folder.filePath("soft3.dat"));
-    build(newAlbumFolder(), "Zozeviv");
+    const QString album = newAlbumFolder();
+    build(album, "Zozeviv");
     EXPECT_EQ(services->messages(),
-              (QStringList{"文件处理完毕！", "相册的播放程序“Zozeviv”没有生成：本软件目录内缺少“soft3.dat”。"}));
+              (QStringList{doneMessage(album), "相册的播放程序“Zozeviv”没有生成：本软件目录内缺少“soft3.dat”。"}));
     EXPECT_TRUE(services->callsOf("startProgram").isEmpty());
     EXPECT_EQ(startupWindowCloses, 0);
 }
@@ -242,7 +248,7 @@ TEST_F(Copier, SaysWhyWhenThePlayerCannotTakeTheAlbumsName)
     build(album, "Zozeviv");
     const QStringList messages = services->messages();
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages.first(), "文件处理完毕！");
+    EXPECT_EQ(messages.first(), doneMessage(album));
     EXPECT_TRUE(messages.last().startsWith("相册的播放程序没有改名为“Zozeviv”（")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().endsWith("），它以“soft3.dat”的名字留在相册目录中。")) << messages.last().toStdString();
     EXPECT_EQ(bytesOf(album + "/soft3.dat"), "#!player\n");
@@ -303,7 +309,7 @@ TEST_F(Copier, RunsFromTheEventLoopWhileTheWindowPaints)
     EXPECT_FALSE(Form33->visible());
     EXPECT_FALSE(Form33->pump->running());
     EXPECT_EQ(filesUnder(album).size(), fixedFiles().size() + 51);
-    EXPECT_EQ(services->messages().first(), "文件处理完毕！");
+    EXPECT_EQ(services->messages().first(), doneMessage(album));
 }
 
 }  // namespace

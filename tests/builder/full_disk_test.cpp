@@ -20,7 +20,8 @@ const char* const kDesign =
 // says it is done or offers to run it.
 void expectStoppedIncomplete(ScriptedServices& services, const QString& album)
 {
-    EXPECT_FALSE(services.messages().contains("文件处理完毕！"));
+    for (const QString& message : services.messages())
+        EXPECT_FALSE(message.startsWith("文件处理完毕！")) << message.toStdString();
     EXPECT_TRUE(services.callsOf("startProgram").isEmpty());
     EXPECT_TRUE(Form33->visible());
     EXPECT_FALSE(Form33->step());
@@ -74,7 +75,7 @@ TEST_F(FullDisk, StopsTheRunSayingSoAndTheNextRunFinishesTheAlbum)
     services->clear();
     build(album);
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
-    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_EQ(services->messages().value(0), doneMessage(album));
     QStringList expected = fixedFiles() + QStringList{"pic/a.bmp", "pic/b.wav"};
     expected.sort();
     EXPECT_EQ(filesUnder(album), expected);
@@ -118,7 +119,7 @@ TEST_F(FullDisk, OnARealFullFileSystem)
     services->clear();
     build(album);
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
-    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_EQ(services->messages().value(0), doneMessage(album));
     EXPECT_EQ(bytesOf(album + "/pic/a.bmp").size(), 96 * 1024);
     EXPECT_TRUE(QFileInfo(album + "/我的相册").isExecutable());
 }

@@ -159,10 +159,32 @@ TEST_F(OutputDialog, TheHighlightedFolderTakesTheAlbum)
     Form34->Button1Click();
     EXPECT_EQ(Form33->Edit3->text(), album);
     runToEnd();
-    EXPECT_EQ(services->messages().value(0), "文件处理完毕！");
+    EXPECT_EQ(services->messages().value(0), doneMessage(album));
     EXPECT_TRUE(QFileInfo::exists(album + "/pic/a.bmp"));
     EXPECT_TRUE(QFileInfo::exists(album + "/sys.dat"));
     EXPECT_FALSE(QFileInfo::exists(parent + "/sys.dat"));
+}
+
+// The name and folder of the album built last are remembered for the user: the next run of the
+// program offers them again, while that folder is there.
+TEST_F(OutputDialog, ANextRunOffersTheNameAndFolderOfTheAlbumBuiltLast)
+{
+    startWith("[sys]\r\nkeep=false\r\n");
+    const QString album = newAlbumFolder();
+    build(album, "春游");
+    ASSERT_EQ(services->messages().value(0), doneMessage(album));
+
+    restartDesigner();
+    openAlbumBuilder();
+    EXPECT_EQ(Form34->Edit1->text(), "春游");
+    EXPECT_EQ(Form34->DirectoryListBox1->directory(), album);
+
+    Form34->closeForm();
+    QDir(album).removeRecursively();
+    restartDesigner();
+    openAlbumBuilder();
+    EXPECT_EQ(Form34->Edit1->text(), "春游");
+    EXPECT_EQ(Form34->DirectoryListBox1->directory(), QFileInfo(folder.path()).absoluteFilePath());
 }
 
 TEST_F(OutputDialog, MakesAFolderInTheFolderList)

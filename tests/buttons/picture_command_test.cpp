@@ -1,10 +1,16 @@
 #include "button_fixture.h"
 
+#include "support/disk_fault.h"
+
 #include <QTemporaryDir>
 
 namespace {
 
-const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
+// The one question before a file from outside comes into the album's "\pic" folder.
+QString copyQuestion(const QString& programFolder)
+{
+    return QStringLiteral("复制 1 个文件到相册文件夹？\n它们将复制到“%1/pic”，保留原来的文件名。").arg(programFolder);
+}
 
 class PictureCommand : public ButtonTest {
 protected:
@@ -69,19 +75,18 @@ TEST_F(PictureCommand, AFileOutsideIsCopiedInOrNotStoredAtAll)
 
     // The user declines the copy: nothing changes.
     services->queueOpenFile(outside);
-    services->queueSaveFile(std::nullopt);
+    services->queueMessageBoxAnswer(mb::IdNo);
     choose("shell", false);
-    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_EQ(services->messages(), QStringList{copyQuestion(folder.path())});
     EXPECT_EQ(key("shell", "picture"), "<none>");
     EXPECT_FALSE(undoTaken());
     EXPECT_TRUE(button->glyph().isNull());
 
-    // The user places the copy in the program folder.
+    // The user lets the copy come into the program folder.
     services->queueOpenFile(outside);
-    services->queueSaveFile(picked("\\skins\\g.bmp"));
-    folder.writeBytes("\\skins\\keep", "");
+    services->queueMessageBoxAnswer(mb::IdYes);
     choose("shell", false);
-    EXPECT_EQ(key("shell", "picture"), "\\skins\\g.bmp");
+    EXPECT_EQ(key("shell", "picture"), "\\pic\\g.bmp");
     EXPECT_EQ(button->glyph().size(), QSize(5, 5));
 }
 
@@ -105,12 +110,12 @@ TEST_F(PictureCommand, ACopyThatFailsIsReportedAndLeavesNoPathToAMissingFile)
     QImage(5, 5, QImage::Format_RGB32).save(outside, "BMP");
     place("htm");
     services->queueOpenFile(outside);
-    // A folder of that name stands where the copy should go.
-    folder.writeBytes("\\pic\\g.bmp\\x", "");
-    services->queueSaveFile(picked("\\pic\\g.bmp"));
+    // The disk takes no copy.
+    const DiskFault full(ENOSPC, [](const QString& native) { return native.endsWith("/pic/g.bmp"); });
     services->queueMessageBoxAnswer(mb::IdYes);
     choose("htm", false);
-    EXPECT_EQ(services->errors().size(), 1);
+    EXPECT_EQ(services->messages().size(), 2);
+    EXPECT_TRUE(services->messages().value(1).contains("磁盘已满")) << services->messages().value(1).toStdString();
     EXPECT_EQ(key("htm", "picture"), "<none>");
 }
 

@@ -83,7 +83,7 @@ TEST_F(SoundCommand, SwitchedOffTheKeyEndsEmptyAndACancelLeavesItAsItWas)
         if (!c.tickShown)
             services->queueOpenFile(c.pick ? std::optional(elsewhere.filePath(*c.pick)) : std::nullopt);
         if (c.copyDeclined)
-            services->queueSaveFile(std::nullopt);
+            services->queueMessageBoxAnswer(mb::IdNo);
         choose("sbutton6", c.tickShown);
         EXPECT_EQ(key("sbutton6", "sound"), c.after);
     }

@@ -127,9 +127,9 @@ TEST_F(SubButtonClick, InDesignModeTheLinkIsShownButNeverOpened)
     EXPECT_EQ(services->callsOf("media.play").size(), 1);
 }
 
-// A missing link opens nothing and says nothing; a row without a text page empties the text box,
-// whose text belonged to the row shown before.
-TEST_F(SubButtonClick, AMissingLinkOrTextPageIsPassedOverQuietly)
+// A missing link opens nothing and says so once, naming it; a row without a text page empties
+// the text box, whose text belonged to the row shown before.
+TEST_F(SubButtonClick, AMissingLinkIsSaidOnceAndAMissingTextPageEmptiesTheTextBox)
 {
     startAlbum(true);
     folder.writeText("\\data\\sbutton3.ini", "[button5]\r\nline1=\\pic\\gone.bmp\r\n");
@@ -138,7 +138,8 @@ TEST_F(SubButtonClick, AMissingLinkOrTextPageIsPassedOverQuietly)
     Form3->SubButtonClick(5);
     EXPECT_EQ(Form3->Edit6->text(), base() + "\\pic\\gone.bmp");
     EXPECT_TRUE(Form3->Memo1->lines().isEmpty());
-    EXPECT_EQ(kinds(), QStringList({"media.open", "media.play"}));
+    EXPECT_EQ(kinds(), QStringList({"showMessage", "media.open", "media.play"}));
+    EXPECT_EQ(services->messages(), QStringList{"相册中没有连接的文件“pic/gone.bmp”，无法打开。"});
 }
 
 // A link the shared image cannot show leaves it showing its picture, and the click goes on: the

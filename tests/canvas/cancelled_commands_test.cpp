@@ -129,9 +129,10 @@ TEST_F(CancelledCommands, ADeclinedCopyOfAnOutsideFileChangesNothing)
     Form3->N18->setChecked(true);
     services->clear();
     services->queueOpenFile(picked);
-    services->queueSaveFile(std::nullopt);
+    services->queueMessageBoxAnswer(mb::IdNo);
     Form3->N18Click();
-    EXPECT_EQ(services->callsOf("saveFile").size(), 1);
+    EXPECT_EQ(services->callsOf("messageBox").size(), 1);
+    EXPECT_FALSE(folder.exists("\\pic\\glyph.bmp"));
     EXPECT_EQ(folder.readBytes("\\sys.dat"), before);
     EXPECT_FALSE(folder.exists("\\bak.dat"));
 }

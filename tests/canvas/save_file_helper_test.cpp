@@ -6,13 +6,19 @@
 #include "forms/tform5.h"
 
 #include "platform/controls/file_dialog_component.h"
+#include "support/disk_fault.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
-const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
+// The one question before files from outside come into the album's folder.
+QString copyQuestion(int files, const QString& folder)
+{
+    return QStringLiteral("复制 %1 个文件到相册文件夹？\n它们将复制到“%2”，保留原来的文件名。").arg(files).arg(folder);
+}
 
 class SaveFileHelper : public CanvasTest {
 protected:
@@ -54,12 +60,6 @@ protected:
         return storePickedFile(dialog, Form3->Edit9->text());
     }
 
-    QStringList saveDialogArgs() const
-    {
-        const auto calls = services->callsOf("saveFile");
-        return calls.isEmpty() ? QStringList() : calls.last().args;
-    }
-
     QTemporaryDir elsewhere;
 };
 
@@ -75,73 +75,75 @@ TEST_F(SaveFileHelper, AFileInsideTheProgramFolderIsStoredByItsPathBehindTheBase
     EXPECT_TRUE(folder.exists("\\bak.dat"));
 }
 
-TEST_F(SaveFileHelper, AFileOutsideIsCopiedWhereTheUserSaysAndTheCopyRecorded)
+// A file from outside comes into the album's folder for its kind after one question, under its
+// own name; a name another file holds there, in any letter case, is numbered, and nothing of the
+// album is replaced.
+TEST_F(SaveFileHelper, AFileOutsideIsCopiedIntoTheAlbumsFolderUnderItsOwnName)
 {
     const QString picked = outsideFile("photos/sea.JPG");
     folder.writeText("\\pic\\sea.jpg", "an older file of that name");
-    services->queueSaveFile(folder.path() + "/pic/sea.jpg");
+    folder.writeText("\\pic\\sea(2).JPG", "another one");
     services->queueMessageBoxAnswer(mb::IdYes);
     pickForElement("picture2", "spicture3", picked);
 
-    EXPECT_EQ(services->callsOf("beep").size(), 1);
-    const QStringList args = saveDialogArgs();
-    ASSERT_EQ(args.size(), 6);
-    EXPECT_EQ(args[1], "Picture file (*.bmp *.jpg *.gif *.png)|*.*");
-    EXPECT_EQ(args[3], Form1->Edit1->text());
-    EXPECT_EQ(args[4], "sea.JPG");
-    EXPECT_EQ(args[5], "jpg");
-    // An existing file is replaced only when the user says so; the question names it as the
-    // desktop does.
-    EXPECT_EQ(services->messages(),
-              (QStringList{kOutside, "文件“" + folder.path() + "/pic/sea.jpg”已经存在，是否覆盖？"}));
-    EXPECT_EQ(folder.readBytes("\\pic\\sea.jpg"), "bytes of the picked file");
-    EXPECT_EQ(key("spicture3", "picture2"), "\\pic\\sea.jpg");
-    EXPECT_EQ(shared().ScratchRelativePath, "\\pic\\sea.jpg");
+    EXPECT_EQ(services->messages(), QStringList{copyQuestion(1, folder.path() + "/pic")});
+    EXPECT_TRUE(services->callsOf("saveFile").isEmpty());
+    EXPECT_EQ(folder.readText("\\pic\\sea.jpg"), "an older file of that name");
+    EXPECT_EQ(folder.readText("\\pic\\sea(2).JPG"), "another one");
+    EXPECT_EQ(folder.readBytes("\\pic\\sea(3).JPG"), "bytes of the picked file");
+    EXPECT_EQ(key("spicture3", "picture2"), "\\pic\\sea(3).JPG");
+    EXPECT_EQ(shared().ScratchRelativePath, "\\pic\\sea(3).JPG");
+
+    // Picked again (for another element), the copy already there is taken without a question.
+    services->clear();
+    pickForElement("picture", "spicture4", picked);
+    EXPECT_TRUE(services->messages().isEmpty());
+    EXPECT_EQ(key("spicture4", "picture"), "\\pic\\sea(3).JPG");
 }
 
-TEST_F(SaveFileHelper, AnExistingFileTheUserWillNotReplaceIsKeptAndThePlaceAskedAgain)
-{
-    const QString picked = outsideFile("bell.wav");
-    folder.writeText("\\sound\\bell.wav", "the design's own bell");
-    services->queueSaveFile(folder.path() + "/sound/bell.wav");
-    services->queueMessageBoxAnswer(mb::IdNo);
-    services->queueSaveFile(folder.path() + "/sound/bell2.wav");
-    pickForElement("sound", "button4", picked);
-    EXPECT_EQ(folder.readText("\\sound\\bell.wav"), "the design's own bell");
-    EXPECT_EQ(folder.readBytes("\\sound\\bell2.wav"), "bytes of the picked file");
-    EXPECT_EQ(key("button4", "sound"), "\\sound\\bell2.wav");
-    EXPECT_EQ(services->callsOf("saveFile").size(), 2);
-}
-
-TEST_F(SaveFileHelper, ACancelledSaveStoresNothing)
+TEST_F(SaveFileHelper, ADeclinedCopyStoresNothing)
 {
     const QString picked = outsideFile("ring.wav");
-    services->queueSaveFile(std::nullopt);
+    services->queueMessageBoxAnswer(mb::IdNo);
     Form3->Edit9->setText("button4");
     EXPECT_FALSE(storePickedFileNamed("sound", picked));
     EXPECT_EQ(key("button4", "sound"), "<none>");
-    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_EQ(services->messages(), QStringList{copyQuestion(1, folder.path() + "/sound")});
+    EXPECT_FALSE(folder.exists("\\sound\\ring.wav"));
     EXPECT_FALSE(folder.exists("\\bak.dat"));
 }
 
-TEST_F(SaveFileHelper, TheDefaultExtensionFollowsThePickedFileOrStaysAsTheLastUseLeftIt)
+// Many files picked at once cost one question; those that cannot be copied are said in one
+// report and left out, the others come.
+TEST_F(SaveFileHelper, ManyFilesComeAfterOneQuestionAndTheFailuresAreSaidOnce)
 {
-    const struct {
-        const char* purpose;
-        const char* name;
-        const char* defaultExt;
-    } cases[] = {
-        {"sound", "a.MP3", "mp3"},    {"sound2", "b.mp3", "mp3"},   {"sound", "c.mid", "mid"},
-        {"picture", "d.png", "png"},  {"picture", "e.jpeg", "png"},  // unknown: the last one stays
-        {"picture2", "f.gif", "gif"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        services->queueSaveFile(std::nullopt);
-        pickForElement(c.purpose, "picture1", outsideFile(c.name));
-        EXPECT_EQ(saveDialogArgs().value(5), c.defaultExt);
+    QStringList picked;
+    for (int i = 1; i <= 19; ++i)
+        picked << outsideFile(QStringLiteral("trip/IMG_%1.JPG").arg(i), QByteArray::number(i));
+    const QString inside = folder.path() + "/pic/in.jpg";
+    folder.writeText("\\pic\\in.jpg", "inside");
+    const DiskFault full(
+        ENOSPC, [](const QString& native) { return native.endsWith("IMG_4.JPG") || native.endsWith("IMG_7.JPG"); });
+    services->queueMessageBoxAnswer(mb::IdYes);
+    const QStringList brought = bringIntoProgramFolder(QStringList{inside} + picked, PickedFileKind::Picture);
+
+    ASSERT_EQ(brought.size(), 20);
+    EXPECT_EQ(brought[0], inside);
+    for (int i = 1; i <= 19; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 4 || i == 7) {
+            EXPECT_EQ(brought[i], "");
+        } else {
+            EXPECT_EQ(brought[i], folder.path() + QStringLiteral("/pic/IMG_%1.JPG").arg(i));
+            EXPECT_EQ(QFile(brought[i]).size(), QByteArray::number(i).size());
+        }
     }
-    EXPECT_EQ(saveDialogArgs().value(1), "Picture file (*.bmp *.jpg *.gif *.png)|*.*");
+    const QStringList messages = services->messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], copyQuestion(19, folder.path() + "/pic"));
+    EXPECT_TRUE(messages[1].startsWith("下列文件没有复制到相册文件夹：\n"));
+    EXPECT_TRUE(messages[1].contains("IMG_4.JPG") && messages[1].contains("IMG_7.JPG"));
+    EXPECT_TRUE(messages[1].contains("磁盘已满"));
 }
 
 // Containment is decided on the canonical paths: neither a folder whose name only begins like the
@@ -175,71 +177,18 @@ TEST_F(SaveFileHelper, OnlyAFileWhoseCanonicalPathLiesBelowTheProgramFolderIsIns
         EXPECT_EQ(cutToStoredPath(c.path), c.stored);
     }
 
-    services->queueSaveFile(std::nullopt);
+    services->queueMessageBoxAnswer(mb::IdNo);
     pickForElement("picture", "pic1", lookAlike + "/x.jpg");
-    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_EQ(services->messages(), QStringList{copyQuestion(1, folder.path() + "/pic")});
     EXPECT_EQ(key("pic1", "picture"), "<none>");
     QDir(lookAlike).removeRecursively();
-}
-
-// The copy goes only to a place inside the program folder that is none of the program's own
-// files; a refused place is said and the save dialog asks again. A new file may go into the
-// folders the program ships.
-TEST_F(SaveFileHelper, ACopyIsNeverSavedOntoTheProgramsOwnFilesNorOutside)
-{
-    folder.writeText("\\bak.dat", "[sys]\r\nkeep=false\r\n");
-    folder.writeText("\\soft3.dat", "player");
-    folder.writeText("\\hand1.cur", "cursor");
-    folder.writeText("\\DATA\\pic\\s1.jpg", "default picture");
-    folder.writeText("\\DATA\\tutorial\\tutorial.ini", "[tutorial]");
-    const QString sysDat = folder.readText("\\sys.dat");
-    // The refusal names the file as the desktop does, as it exists (BAK.DAT is bak.dat).
-    const auto ownFile = [this](const QString& name) {
-        return "“" + folder.path() + name + "”是本软件自己的文件，不能被覆盖，请换一个文件名！";
-    };
-    const struct {
-        QString target;
-        QString refusal;
-    } cases[] = {
-        {folder.path() + "/sys.dat", ownFile("/sys.dat")},
-        {folder.path() + "/BAK.DAT", ownFile("/bak.dat")},
-        {folder.path() + "/soft3.dat", ownFile("/soft3.dat")},
-        {folder.path() + "/hand1.cur", ownFile("/hand1.cur")},
-        {folder.path() + "/DATA/pic/s1.jpg", ownFile("/DATA/pic/s1.jpg")},
-        {folder.path() + "/DATA/tutorial/tutorial.ini", ownFile("/DATA/tutorial/tutorial.ini")},
-        {elsewhere.filePath("copy.jpg"), kOutside},
-    };
-    const QString picked = outsideFile("pic.jpg");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.target.toStdString());
-        services->clear();
-        services->queueSaveFile(c.target);
-        services->queueSaveFile(std::nullopt);
-        pickForElement("picture", "spicture1", picked);
-        EXPECT_EQ(services->messages(), (QStringList{kOutside, c.refusal}));
-        EXPECT_EQ(services->callsOf("saveFile").size(), 2);
-        EXPECT_EQ(key("spicture1", "picture"), "<none>");
-    }
-    EXPECT_EQ(folder.readText("\\sys.dat"), sysDat);
-    EXPECT_EQ(folder.readText("\\bak.dat"), "[sys]\r\nkeep=false\r\n");
-    EXPECT_EQ(folder.readText("\\soft3.dat"), "player");
-    EXPECT_EQ(folder.readText("\\DATA\\pic\\s1.jpg"), "default picture");
-    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("copy.jpg")));
-
-    // A new file may go beside the default pictures.
-    services->clear();
-    services->queueSaveFile(folder.path() + "/DATA/pic/mine.jpg");
-    pickForElement("picture", "spicture1", picked);
-    EXPECT_EQ(services->messages(), QStringList{kOutside});
-    EXPECT_EQ(key("spicture1", "picture"), "\\DATA\\pic\\mine.jpg");
 }
 
 struct EditPurpose {
     const char* purpose;
     Edit* (*edit)();
-    const char* filter;
     const char* pickedName;
-    const char* defaultExt;
+    const char* copiedTo;
 };
 
 Edit* musicEdit()
@@ -258,32 +207,26 @@ Edit* windowEdit()
 TEST_F(SaveFileHelper, ListAndWindowPickersGetTheCopysWholePathOrNothing)
 {
     const EditPurpose cases[] = {
-        {"music", musicEdit, "Sound file (*.wav *.mp3 *.mid)|*.*", "song.wav", "wav"},
-        {"page", pageEdit, "Picture file (*.bmp *.jpg *.gif *.png)|*.*", "p.gif", "gif"},
-        {"form", windowEdit, "Picture file (*.bmp *.jpg *.gif *.png)|*.*", "back.jpg", "jpg"},
-        {"rimform", windowEdit, "Bmp file (*.bmp)|*.*", "walker.jpg", "bmp"},
-        {"avi", windowEdit, "Avi file (*.avi *.mpg)|*.*", "intro.MPG", "mpg"},
+        {"music", musicEdit, "song.wav", "/sound/song.wav"},  {"page", pageEdit, "p.gif", "/pic/p.gif"},
+        {"form", windowEdit, "back.jpg", "/pic/back.jpg"},    {"rimform", windowEdit, "walker.bmp", "/pic/walker.bmp"},
+        {"avi", windowEdit, "intro.MPG", "/files/intro.MPG"},
     };
     for (const EditPurpose& c : cases) {
         SCOPED_TRACE(c.purpose);
         Edit* edit = c.edit();
         const QString picked = outsideFile(c.pickedName);
-        const QString target = folder.path() + "/copies/" + c.pickedName;
-        QDir().mkpath(folder.path() + "/copies");
 
         Form3->Edit10->setText(c.purpose);
         edit->setText(picked);
-        services->queueSaveFile(target);
-        Form3->Button9Click();
-        EXPECT_EQ(edit->text(), target);
-        EXPECT_EQ(saveDialogArgs().value(1), c.filter);
-        EXPECT_EQ(saveDialogArgs().value(5), c.defaultExt);
-        EXPECT_TRUE(QFileInfo::exists(target));
-
-        edit->setText(picked);
-        services->queueSaveFile(std::nullopt);
+        services->queueMessageBoxAnswer(mb::IdNo);
         Form3->Button9Click();
         EXPECT_EQ(edit->text(), "");
+
+        edit->setText(picked);
+        services->queueMessageBoxAnswer(mb::IdYes);
+        Form3->Button9Click();
+        EXPECT_EQ(edit->text(), folder.path() + c.copiedTo);
+        EXPECT_EQ(QFile(folder.path() + c.copiedTo).size(), QByteArray("bytes of the picked file").size());
     }
 }
 
@@ -318,21 +261,6 @@ TEST_F(SaveFileHelper, AnyOtherPurposeDoesNothing)
     EXPECT_TRUE(services->calls().isEmpty());
     EXPECT_EQ(key("spicture1", "picture"), "<none>");
     EXPECT_EQ(Form5->Edit31->text(), elsewhere.filePath("z.bmp"));
-}
-
-TEST_F(SaveFileHelper, ACopyOntoThePickedFileItselfIsRefusedAndTheFileKept)
-{
-    const QString picked = outsideFile("keep.bmp", "the user's only copy");
-    services->queueSaveFile(picked);
-    services->queueSaveFile(std::nullopt);
-    Form3->Edit10->setText("form");
-    Form5->Edit31->setText(picked);
-    Form3->Button9Click();
-    QFile file(picked);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "the user's only copy");
-    EXPECT_EQ(services->messages(), (QStringList{kOutside, kOutside}));
-    EXPECT_EQ(Form5->Edit31->text(), "");
 }
 
 }  // namespace

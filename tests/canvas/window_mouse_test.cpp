@@ -4,6 +4,8 @@
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 
+#include <functional>
+
 namespace {
 
 using WindowMouse = CanvasTest;
@@ -38,6 +40,71 @@ TEST_F(WindowMouse, ADesignClickOnTheBackgroundStoresTheWindowsPlaceAndOutlinesT
     EXPECT_EQ(key("form3", "left"), "130");
     // The window's own place is stored without an undo copy.
     EXPECT_FALSE(folder.exists("\\bak.dat"));
+}
+
+// The designer shows a main window stored at 0,0 clear of the palette and the designer window;
+// that place is for showing only. Every command that writes [form3] keeps the album's own place,
+// and only a move of the window by the user stores a new one.
+TEST_F(WindowMouse, TheCanvasShownClearOfTheToolsKeepsTheAlbumsPlaceInTheFile)
+{
+    const QString design = designFile("[form3]\r\nalign=alnone\r\ntop=0\r\nleft=0\r\nheight=300\r\nwidth=400\r\n");
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        bool moves;
+    } cases[] = {
+        {"a click on the background",
+         [this] {
+             click(surface(), {10, 10});
+         },
+         false},
+        {"a right click that disarms",
+         [this] {
+             arm("spicture1");
+             click(surface(), {10, 10}, Qt::RightButton);
+         },
+         false},
+        {"an element placed",
+         [this] {
+             arm("picture1");
+             click(surface(), {30, 40});
+         },
+         false},
+        {"the title bar released", [] { Form3->Image38MouseUp(MouseButton::Left, 0, 5, 5); }, false},
+        {"the window moved by the user",
+         [this] {
+             Form3->N2->click();
+             press(surface(), {50, 50});
+             moveBy(surface(), {20, 10});
+             release(surface());
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        services->setScreenSize({1366, 768});
+        folder.writeText("\\sys.dat", design);
+        start();
+        Form1->FormActivate();
+        Form1->Timer1->fire();
+        Form6->FormActivate();
+        Form3->FormActivate();
+        const QPoint shown = placeOf(Form3);
+        ASSERT_NE(shown, QPoint(0, 0));
+
+        c.run();
+        if (c.moves) {
+            EXPECT_EQ(placeOf(Form3), shown + QPoint(20, 10));
+            EXPECT_EQ(key("form3", "left"), QString::number(shown.x() + 20));
+            EXPECT_EQ(key("form3", "top"), QString::number(shown.y() + 10));
+        } else {
+            EXPECT_EQ(placeOf(Form3), shown);
+            EXPECT_EQ(key("form3", "left"), "0");
+            EXPECT_EQ(key("form3", "top"), "0");
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(WindowMouse, InDesignModeTheWindowFollowsThePointerOnlyWhileMoveIsTicked)

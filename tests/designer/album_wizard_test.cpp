@@ -3,6 +3,7 @@
 #include "forms/all_forms.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
+#include "forms/tform27.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform32.h"
@@ -10,13 +11,20 @@
 #include "forms/tform7.h"
 #include "support/screenshot.h"
 
+#include "design/file_copy.h"
+#include "design/kept_pages.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/stored_path.h"
+#include "platform/file_filter.h"
+#include "platform/handler_guard.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#include <functional>
 
 namespace {
 
@@ -28,7 +36,6 @@ const QString kNotAnInterface = QStringLiteral("[sys]\r\nkeep=yes\r\n");
 const QString kQuestion = QStringLiteral(
     "此操作会使你丢失现有的介面，\n\r主图像1的连接设置也将被替换，\n\r"
     "建议您先保存介面再进行此操作！\n\r您是否保存当前介面？");
-const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
 
 QByteArray bitmap(QColor colour)
 {
@@ -359,11 +366,11 @@ TEST_F(AlbumWizard, AddedPicturesFillPagesOfTheSamplesSize)
     }
 }
 
-// A picture from outside the program folder is copied in where the user says, as the elements'
-// pickers do, and the copy is added; of the pictures picked at once, each one from outside asks
-// for its place, also one whose path only ends like that of a picture of the program folder.
-// Declining a copy passes over the pictures from outside that follow in the same adding, while
-// the program folder's are still added; a picture gone missing is passed over.
+// Pictures from outside the program folder come into its "\pic" folder after one question for
+// the whole pick, under their own names, and the copies are added; a name a picture of the folder
+// has already is numbered, also for a picture whose path only ends like that one's. Declined,
+// the pictures from outside are left out while the program folder's are still added; a picture
+// gone missing is passed over.
 TEST_F(AlbumWizard, PicturesFromOutsideTheProgramFolderAreCopiedIn)
 {
     QTemporaryDir elsewhere;
@@ -380,32 +387,34 @@ TEST_F(AlbumWizard, PicturesFromOutsideTheProgramFolderAreCopiedIn)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(name.toUtf8());
     }
+    const QString copyQuestion =
+        QStringLiteral("复制 2 个文件到相册文件夹？\n它们将复制到“%1/pic”，保留原来的文件名。").arg(folder.path());
 
-    services->queueSaveFile(native("\\pic\\a.jpg"));
-    services->queueSaveFile(native("\\pic\\b.jpg"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     addPictures({elsewhere.filePath("a.jpg"), inside[0], lookalike, inside[2]});
     EXPECT_EQ(Form32->Label15->caption(), "3");
     EXPECT_EQ(pageKey("picture1", "pic1"), "\\pic\\a.jpg");
     EXPECT_EQ(pageKey("picture2", "pic1"), "\\pic\\p1.jpg");
-    EXPECT_EQ(pageKey("picture3", "line1"), "\\pic\\b.jpg");
+    EXPECT_EQ(pageKey("picture3", "line1"), "\\pic\\p1(2).jpg");
     EXPECT_EQ(folder.readBytes("\\pic\\a.jpg"), "a.jpg");
-    EXPECT_EQ(folder.readBytes("\\pic\\b.jpg"), "pic/p1.jpg");
+    EXPECT_EQ(folder.readBytes("\\pic\\p1(2).jpg"), "pic/p1.jpg");
     EXPECT_EQ(folder.readBytes("\\pic\\p1.jpg"), "jpeg");
-    EXPECT_EQ(services->messages(), QStringList({kQuestion, kOutside, kOutside}));
+    EXPECT_EQ(services->messages(), QStringList({kQuestion, copyQuestion}));
+    EXPECT_TRUE(services->callsOf("saveFile").isEmpty());
 
     services->clear();
-    services->queueSaveFile(std::nullopt);
+    services->queueMessageBoxAnswer(mb::IdNo);
     addPictures({elsewhere.filePath("c.jpg"), elsewhere.filePath("d.jpg"), inside[1]});
     EXPECT_EQ(Form32->Label15->caption(), "4");
     EXPECT_EQ(pageKey("picture1", "pic2"), "\\pic\\p2.jpg");
-    EXPECT_EQ(services->callsOf("saveFile").size(), 1);
-    EXPECT_EQ(services->messages(), QStringList{kOutside});
+    EXPECT_EQ(services->messages(), QStringList{copyQuestion});
+    EXPECT_FALSE(folder.exists("\\pic\\c.jpg"));
 
     // One picture alone is added at once, copied in as well.
     services->clear();
     services->queueOpenFiles(QStringList{elsewhere.filePath("d.jpg")});
     Form32->SpeedButton1->click();
-    services->queueSaveFile(native("\\pic\\d.jpg"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     Form32->SpeedButton2->click();
     EXPECT_EQ(Form32->Label15->caption(), "5");
     EXPECT_EQ(pageKey("picture2", "pic2"), "\\pic\\d.jpg");
@@ -493,7 +502,7 @@ TEST_F(AlbumWizard, ASinglePictureIsAddedWithoutTheTimer)
     Form32->SpeedButton1->click();
     EXPECT_EQ(Form32->Edit2->text(), picked[0]);
     const QStringList opened = services->callsOf("openFiles").last().args;
-    EXPECT_EQ(opened[1], "Picture files(*.jpg *.bmp)|*.jpg;*.bmp");
+    EXPECT_EQ(opened[1], pictureFileFilter());
     EXPECT_EQ(opened[3], folder.path());
 
     Form32->SpeedButton2->click();
@@ -523,13 +532,20 @@ TEST_F(AlbumWizard, WindowPicturesAreBroughtIntoTheProgramFolder)
     EXPECT_EQ(Form3->Edit10->text(), "form");
 
     services->queueOpenFile(outside);
-    services->queueSaveFile(native("\\pic\\sys.bmp"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     Form32->SpeedButton4->click();
-    EXPECT_EQ(services->messages(), QStringList({kQuestion, kOutside}));
+    EXPECT_EQ(
+        services->messages(),
+        QStringList({kQuestion, QStringLiteral("复制 1 个文件到相册文件夹？\n它们将复制到“%1/pic”，保留原来的文件名。")
+                                    .arg(folder.path())}));
     EXPECT_EQ(Form32->Edit4->text(), "\\pic\\sys.bmp");
     EXPECT_TRUE(folder.exists("\\pic\\sys.bmp"));
 
-    services->queueOpenFile(outside);
+    // A declined copy leaves the field as it was.
+    const QString other = elsewhere.filePath("other.bmp");
+    QFile(native("\\data\\Guide\\one.bmp")).copy(other);
+    services->queueOpenFile(other);
+    services->queueMessageBoxAnswer(mb::IdNo);
     Form32->SpeedButton4->click();
     EXPECT_EQ(Form32->Edit4->text(), "\\pic\\sys.bmp");
     EXPECT_TRUE(Form5->Edit31->text().isEmpty());
@@ -650,6 +666,107 @@ TEST_F(AlbumWizard, AShippedSampleBecomesTheNamedAlbumOfThePictures)
     EXPECT_FALSE(saveScreenshot(Form14, "album_wizard_shipped_about_window").isEmpty());
     EXPECT_FALSE(saveScreenshot(Form15, "album_wizard_shipped_settings_window").isEmpty());
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+
+    // A photo of the album opens at a click: the album has no picture browser of its own, and
+    // the full-screen viewer shows the photo clicked.
+    Form14->hideForm();
+    Form15->hideForm();
+    ASSERT_FALSE(Form3->Panel1->visible());
+    ASSERT_TRUE(Form27->isHidden());
+    Form3->SubImageClick(2);
+    EXPECT_FALSE(Form27->isHidden());
+    const QImage photo(picked[1]);
+    EXPECT_EQ(Form27->Image1->picture().size(), photo.size());
+    EXPECT_TRUE(services->messages().isEmpty()) << services->messages().join('\n').toStdString();
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+}
+
+// Every way a design is applied again shows only what it holds: after an album of photos, a
+// design whose pages hold none shows none of them, in no slot of the canvas.
+TEST_F(AlbumWizard, NoPhotoOfTheDesignBeforeRemainsWhenADesignIsAppliedAgain)
+{
+    const QStringList photos = {"\\pic\\01.jpg", "\\pic\\02.jpg", "\\pic\\03.jpg"};
+    const QString kEmptyPages = "[picture]\r\nfontpic=1\r\nline=1\r\n";
+    // The page file of main image 1 in the shipped data folder, named as it lies there.
+    const QString kShippedPageFile = "\\DATA\\spicture1.ini";
+    auto pageFileOfMainImage1 = [] {
+        PagesToKeep pages;
+        pages.names = QStringList{"spicture1.ini"};
+        return pages;
+    };
+    auto slotsShowingPhotos = [] {
+        QStringList shown;
+        for (int slot = 18; slot <= 26; ++slot) {
+            const Image* image = Form3->Images[slot];
+            if (image->visible() && image->picture().size() == QSize(320, 200))
+                shown << QString::number(slot);
+        }
+        return shown;
+    };
+    // The shipped sample made into an album of three photos, with main image 1 pressed.
+    auto makeAlbum = [&] {
+        Form6->N136Click();
+        walkToPictures("暖阳相册");
+        QStringList picked;
+        for (const QString& photo : photos)
+            picked << native(photo);
+        addPictures(picked);
+        Form32->closeForm();
+        Form3->MainImageClick(1);
+        ASSERT_EQ(slotsShowingPhotos().size(), 3);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> apply;
+    } cases[] = {
+        {"the wizard's sample",
+         [&] {
+             Form6->N136Click();
+             walkToPictures("暖阳相册");
+         }},
+        {"a load of a design saved without photos",
+         [&] {
+             services->queueSaveFile(native("\\empty.dat"));
+             Form6->N6->click();
+             folder.writeText("\\empty.pages\\spicture1.ini", kEmptyPages);
+             services->queueMessageBoxAnswer(mb::IdNo);
+             services->queueOpenFile(native("\\empty.dat"));
+             Form6->N5->click();
+         }},
+        {"an undo to the same design without photos",
+         [&] {
+             const QByteArray withPhotos = folder.readBytes(kShippedPageFile);
+             folder.writeText(kShippedPageFile, kEmptyPages);
+             runGuarded([&] { TakeUndoCopy(pageFileOfMainImage1()); });
+             folder.writeBytes(kShippedPageFile, withPhotos);
+             Form3->MainImageClick(1);
+             ASSERT_EQ(slotsShowingPhotos().size(), 3);
+             Form6->N17->click();
+         }},
+        {"a redo to the same design without photos",
+         [&] {
+             runGuarded([&] { TakeUndoCopy(pageFileOfMainImage1()); });
+             folder.writeText(kShippedPageFile, kEmptyPages);
+             Form6->N17->click();
+             Form3->MainImageClick(1);
+             ASSERT_EQ(slotsShowingPhotos().size(), 3);
+             Form6->N18->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        folder.copyProgramResources();
+        startDesigner(kDesign);
+        makeAlbum();
+        c.apply();
+        EXPECT_EQ(slotsShowingPhotos(), QStringList());
+        Form3->MainImageClick(1);
+        EXPECT_EQ(slotsShowingPhotos(), QStringList());
+        EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+        TearDown();
+        SetUp();
+        services->clear();
+    }
 }
 
 // Each stage as a person sees it: every caption of the stage inside the window, the wizard's

@@ -308,6 +308,23 @@ TEST_F(InterfaceFiles, UndoAndRedoExchangeTheWorkingFileAndTheUndoCopy)
     EXPECT_EQ(folder.readBytes("\\sys.dat"), before);
 }
 
+// A design that neither places nor sizes its main window shows it at the size a start with it
+// gives, whichever design was shown before.
+TEST_F(InterfaceFiles, TheCanvasSizeFollowsTheDesignAppliedAgain)
+{
+    startDesigner();
+    const QSize built = Form3->size();
+    folder.writeText("\\other.dat", withKeep(kDesign, "true"));
+    loadFromMenu(services, native("\\other.dat"));
+    ASSERT_EQ(Form3->size(), QSize(400, 300));
+    Form6->N17->click();
+    EXPECT_EQ(Form3->size(), built);
+    Form6->N18->click();
+    EXPECT_EQ(Form3->size(), QSize(400, 300));
+    Form6->N17->click();
+    EXPECT_EQ(Form3->size(), built);
+}
+
 TEST_F(InterfaceFiles, UndoShowsTheWindowBeingDesignedAgainAndRedoDoesNot)
 {
     startDesigner(kDesign);

@@ -7,6 +7,7 @@
 #include "forms/tform3.h"
 #include "platform/handler_guard.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -48,6 +49,64 @@ TEST_F(KeptPages, TheyGoOnlyWithTheirOwnUndoCopy)
     EXPECT_EQ(working(), kDesign + "[form4]\r\n");
     EXPECT_FALSE(folder.exists(kPage));
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+}
+
+// Kept pages that no undo can bring back any more, because an ordinary undo copy or a new keep
+// takes the place of theirs, go to the desktop's trash, never into nothing; where the trash cannot
+// take them they stay in the program folder beside, said once.
+TEST_F(KeptPages, PagesNoUndoCanBringBackGoToTheTrash)
+{
+    const struct {
+        const char* replacedBy;
+        bool keeping;
+        bool trashTakes;
+    } cases[] = {
+        {"an ordinary undo copy", false, true},
+        {"a new keep", true, true},
+        {"an ordinary undo copy, no trash", false, false},
+        {"a new keep, no trash", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replacedBy);
+        startDesigner(kDesign);
+        keepAndReplace(folder);
+        services->clear();
+        services->queueTrashResult(c.trashTakes);
+        PagesToKeep pages;
+        pages.names = QStringList{QStringLiteral("sbutton1.ini")};
+        runGuarded([&] {
+            if (c.keeping)
+                TakeUndoCopy(pages);
+            else
+                TakeUndoCopy();
+        });
+        EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+        ASSERT_EQ(services->callsOf("moveToTrash").size(), 1);
+        const QDir program(folder.path());
+        const QStringList aside = program.entryList({"bak.pages.2*"}, QDir::Dirs);
+        QString kept;
+        if (c.trashTakes) {
+            const QDir trash(services->trashFolder());
+            kept = trash.filePath(trash.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0)) + "/sbutton1.ini";
+            EXPECT_TRUE(aside.isEmpty());
+            EXPECT_TRUE(services->messages().isEmpty());
+        } else {
+            ASSERT_EQ(aside.size(), 1);
+            kept = program.filePath(aside.first()) + "/sbutton1.ini";
+            ASSERT_EQ(services->messages().size(), 1);
+            EXPECT_TRUE(services->messages().first().contains(aside.first()));
+        }
+        QFile page(kept);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << kept.toStdString();
+        EXPECT_EQ(page.readAll(), "kept");
+        EXPECT_EQ(folder.exists("\\bak.pages"), c.keeping);
+        for (const QString& left : aside)
+            QDir(program.filePath(left)).removeRecursively();
+        QDir(services->trashFolder()).removeRecursively();
+        QDir().mkpath(services->trashFolder());
+        TearDown();
+        SetUp();
+    }
 }
 
 // The undo copy picked in the load dialog comes in as undo would bring it: with its pages,

@@ -1,3 +1,4 @@
+#include "design/file_copy.h"
 #include "designer_fixture.h"
 
 #include "forms/tform13.h"
@@ -8,12 +9,16 @@
 #include "forms/tform36.h"
 #include "forms/tform49.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
+#include "platform/handler_guard.h"
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -320,6 +325,133 @@ TEST_F(NewAndRun, TutorialFileThatCannotBeWrittenDoesNotStopTheRestart)
     Form36->BitBtn1->click();
     EXPECT_EQ(startsOfProgram(), 1);
     EXPECT_EQ(startupWindowCloses, 1);
+}
+
+// A newcomer's road: the design is saved, New clears it, one more change lets the undo copy of
+// New go, and the saved file is loaded: the design comes back with every page byte for byte.
+// The pages the undo copy could no longer bring back went to the trash, not into nothing.
+TEST_F(NewAndRun, ASavedDesignComesBackWithItsPagesAfterNewAndAChange)
+{
+    startDesigner(kDesign);
+    fillDataFolder(folder);
+    // A text page in the system's code page, as the designer writes them.
+    const QByteArray textPage("\xce\xd2\xb5\xc4\xd5\xd5\xc6\xac\r\n", 10);
+    folder.writeBytes("\\data\\1b100001.txt", textPage);
+    services->queueSaveFile(native("\\album.dat"));
+    Form6->N6->click();
+
+    services->queueMessageBoxAnswer(mb::IdNo);
+    Form36->BitBtn1->click();
+    while (Form6->Timer4->enabled())
+        Form6->Timer4->fire();
+    restartDesigner();
+    folder.writeText("\\data\\sbutton1.ini", "made for the new interface");
+    runGuarded([] { TakeUndoCopy(); });
+    folder.writeText("\\sys.dat", "[sys]\r\nkeep=false\r\n[form3]\r\ncolor=7\r\n");
+    EXPECT_FALSE(folder.exists("\\bak.pages"));
+    const QDir trash(services->trashFolder());
+    ASSERT_EQ(services->callsOf("moveToTrash").size(), 1);
+    const QString trashed = trash.filePath(trash.entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0));
+    EXPECT_EQ(QFile(trashed + "/1b100001.txt").size(), textPage.size());
+
+    auto expectSavedPages = [&] {
+        EXPECT_EQ(folder.readBytes("\\data\\1b100001.txt"), textPage);
+        for (const QString& page : kPages) {
+            if (page != "\\data\\1b100001.txt") {
+                EXPECT_EQ(folder.readText(page), page);
+            }
+        }
+    };
+    services->queueMessageBoxAnswer(mb::IdNo);
+    services->queueOpenFile(native("\\album.dat"));
+    Form6->N5->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(Form3->color(), 255);
+    expectSavedPages();
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+
+    // The load can be undone with the pages it replaced, and redone.
+    Form6->N17->click();
+    EXPECT_EQ(folder.readText("\\data\\sbutton1.ini"), "made for the new interface");
+    EXPECT_FALSE(folder.exists("\\data\\begin.txt"));
+    Form6->N18->click();
+    expectSavedPages();
+}
+
+// An interface file saved before its pages travelled with it loads alone: the data folder keeps
+// its pages. A save over a file replaces the pages saved with it; a folder of that name that the
+// program did not make goes to the trash.
+TEST_F(NewAndRun, AFileWithoutSavedPagesLoadsAloneAndASaveReplacesOnlyItsOwnPages)
+{
+    startDesigner(kDesign);
+    fillDataFolder(folder);
+    folder.writeText("\\old.dat", "[sys]\r\nkeep=true\r\n[form3]\r\ncolor=9\r\n");
+    services->queueMessageBoxAnswer(mb::IdNo);
+    services->queueOpenFile(native("\\old.dat"));
+    Form6->N5->click();
+    EXPECT_EQ(Form3->color(), 9);
+    expectPages(folder, true);
+
+    folder.writeText("\\old.pages\\mine.txt", "the user's own");
+    services->queueSaveFile(native("\\old.dat"));
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form6->N6->click();
+    EXPECT_EQ(services->callsOf("moveToTrash").size(), 1);
+    EXPECT_FALSE(folder.exists("\\old.pages\\mine.txt"));
+    EXPECT_EQ(folder.readText("\\old.pages\\begin.txt"), "\\data\\begin.txt");
+
+    QFile::remove(native("\\data\\begin.txt"));
+    services->queueSaveFile(native("\\old.dat"));
+    services->queueMessageBoxAnswer(mb::IdYes);
+    Form6->N6->click();
+    EXPECT_EQ(services->callsOf("moveToTrash").size(), 1);
+    EXPECT_FALSE(folder.exists("\\old.pages\\begin.txt"));
+    EXPECT_EQ(folder.readText("\\old.pages\\sbutton1.ini"), "\\data\\sbutton1.ini");
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
+}
+
+// Undo and Redo survive a preview run: the designer that comes back after the played preview
+// offers what it offered before "运行", and each brings back what it would have.
+TEST_F(NewAndRun, UndoAndRedoSurviveAPreviewRun)
+{
+    const QString changed = QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncolor=7\r\n");
+    // The preview instance plays the design and, closed, hands it back to the designer.
+    auto previewAndBack = [this](const std::function<void()>& whilePlaying) {
+        Form6->N25->click();
+        ASSERT_EQ(startupWindowCloses, 1);
+        destroyForms();
+        start();
+        Form1->FormActivate();
+        Form1->Timer1->fire();
+        ASSERT_TRUE(playsInterface(openedIni(shared().StartupSysIni)));
+        whilePlaying();
+        Form::CloseAction action = Form::CloseFree;
+        Form1->FormClose(action);
+        restartDesigner();
+        startupWindowCloses = 0;
+    };
+    startDesigner(kDesign);
+    runGuarded([] { TakeUndoCopy(); });
+    folder.writeText("\\sys.dat", changed);
+    previewAndBack([] {});
+    EXPECT_TRUE(Form6->N17->isEnabled());
+    EXPECT_FALSE(Form6->N18->isEnabled());
+    Form6->N17->click();
+    EXPECT_EQ(working(), kDesign);
+    EXPECT_EQ(Form3->color(), 255);
+
+    previewAndBack([] {});
+    EXPECT_FALSE(Form6->N17->isEnabled());
+    EXPECT_TRUE(Form6->N18->isEnabled());
+    Form6->N18->click();
+    EXPECT_EQ(Form3->color(), 7);
+    EXPECT_TRUE(working().contains("color=7"));
+
+    // An undo copy changed behind the preview takes nothing of it.
+    previewAndBack([this] { folder.writeText("\\bak.dat", "[sys]\r\nkeep=false\r\n"); });
+    EXPECT_FALSE(Form6->N17->isEnabled());
+    EXPECT_FALSE(Form6->N18->isEnabled());
+    EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
 }
 
 TEST_F(NewAndRun, RunMarksTheDesignForAPreviewAndStartsIt)

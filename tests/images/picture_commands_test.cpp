@@ -6,7 +6,11 @@
 
 namespace {
 
-const QString kOutside = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
+// The one question before a file from outside comes into the album's "\pic" folder.
+QString copyQuestion(const ProgramFolder& folder)
+{
+    return QStringLiteral("复制 1 个文件到相册文件夹？\n它们将复制到“%1/pic”，保留原来的文件名。").arg(folder.path());
+}
 
 class PictureCommands : public ImagesTest {
 protected:
@@ -97,19 +101,22 @@ TEST_F(PictureCommands, ACancelledPickChangesNothing)
 TEST_F(PictureCommands, AFileFromElsewhereIsCopiedInOrChangesNothing)
 {
     place(QStringLiteral("pic2"));
-    services->queueOpenFile(outsideFile());
-    services->queueSaveFile(folder.filePath(QStringLiteral("\\pic\\copy.bmp")));
+    const QString picked = outsideFile();
+    services->queueOpenFile(picked);
+    services->queueMessageBoxAnswer(mb::IdYes);
     chooseFrom(false, QStringLiteral("pic2"), Form3->N9);
-    EXPECT_EQ(services->messages(), QStringList({kOutside}));
-    EXPECT_EQ(key(QStringLiteral("pic2"), QStringLiteral("picture")), QStringLiteral("\\pic\\copy.bmp"));
+    EXPECT_EQ(services->messages(), QStringList({copyQuestion(folder)}));
+    const QString copy = "\\pic\\" + QFileInfo(picked).fileName();
+    EXPECT_EQ(key(QStringLiteral("pic2"), QStringLiteral("picture")), copy);
     EXPECT_EQ(colour(QStringLiteral("pic2")), kHover);
 
     services->clear();
-    services->queueOpenFile(outsideFile());
-    services->queueSaveFile(std::nullopt);
+    folder.writeText(copy, "changed since");
+    services->queueOpenFile(picked);
+    services->queueMessageBoxAnswer(mb::IdNo);
     chooseFrom(false, QStringLiteral("pic2"), Form3->N9);
-    EXPECT_EQ(services->messages(), QStringList({kOutside}));
-    EXPECT_EQ(key(QStringLiteral("pic2"), QStringLiteral("picture")), QStringLiteral("\\pic\\copy.bmp"));
+    EXPECT_EQ(services->messages(), QStringList({copyQuestion(folder)}));
+    EXPECT_EQ(key(QStringLiteral("pic2"), QStringLiteral("picture")), copy);
     EXPECT_EQ(colour(QStringLiteral("pic2")), kHover);
 }
 

@@ -56,11 +56,13 @@ TEST_F(SoundCommands, TheStoredSoundFollowsTheCheckStateAndWhatTheUserPicks)
             break;
         case OutsideCopied:
             services->queueOpenFile(outside);
-            services->queueSaveFile(folder.filePath(QStringLiteral("\\sound\\b.wav")));
+            services->queueMessageBoxAnswer(mb::IdYes);
             break;
         case OutsideNotCopied:
+            // Another sound from elsewhere, whose copy is declined.
+            folder.writeBytes(QStringLiteral("\\sound\\b.wav"), "an older b.wav");
             services->queueOpenFile(outside);
-            services->queueSaveFile(std::nullopt);
+            services->queueMessageBoxAnswer(mb::IdNo);
             break;
         }
 

@@ -6,6 +6,8 @@
 #include "platform/core/file_ops.h"
 #include "support/screenshot.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -57,7 +59,9 @@ TEST_F(QuickLink, OpenerFitsTheWindowToTheEditedKind)
     EXPECT_TRUE(Form28->CheckBox1->visible());
     EXPECT_EQ(Form28->height(), 383);
     EXPECT_EQ(Form28->BitBtn2->top(), 336);
-    EXPECT_EQ(Form28->ShellTreeView1->root(), folder.path());
+    // Any folder may be chosen; the tree opens at the program folder.
+    EXPECT_EQ(Form28->ShellTreeView1->root(), "/");
+    EXPECT_EQ(Form28->ShellTreeView1->selectedPath(), folder.path());
     EXPECT_EQ(Form8->Button44->caption(), "");
     EXPECT_FALSE(Form8->enabled());
     EXPECT_TRUE(Form28->visible());
@@ -210,8 +214,9 @@ TEST_F(QuickLink, AHiddenOptionIsOff)
     EXPECT_EQ(Form8->pictureBox(1)->text(), "");
 }
 
-// A folder without pictures takes one tick and stores nothing; a folder outside the program
-// folder, also one whose name only begins like it, gives no row a file.
+// A folder without pictures takes one tick and stores nothing; the pictures of a folder outside
+// the program folder, also one whose name only begins like it, give no row a file when their copy
+// is declined.
 TEST_F(QuickLink, FoldersWithoutUsablePicturesStoreNothing)
 {
     startLinkTools();
@@ -227,20 +232,49 @@ TEST_F(QuickLink, FoldersWithoutUsablePicturesStoreNothing)
     const QString beside = folder.path() + "2";
     QDir().mkpath(beside + "/pics");
     QFile(beside + "/pics/b.jpg").open(QIODevice::WriteOnly);
-    Form28->ShellTreeView1->setRoot("/");
     for (const QString& outside : {elsewhere.filePath("pics"), beside + "/pics"}) {
         SCOPED_TRACE(outside.toStdString());
+        services->clear();
+        services->queueMessageBoxAnswer(mb::IdNo);
         openLinkEditor("sbutton1");
         Form8->SpeedButton1Click();
-        Form28->ShellTreeView1->setRoot("/");
         ASSERT_TRUE(Form28->ShellTreeView1->selectPath(outside));
         Form28->BitBtn2Click();
         Form28->Timer1->fire();
+        EXPECT_EQ(services->messages().size(), 1);
         EXPECT_EQ(pageIni("sbutton1").readString("button", "line", ""), "0");
         EXPECT_EQ(Form8->linkBox(1)->text(), "");
         Form8->closeForm();
     }
     QDir(beside).removeRecursively();
+}
+
+// The pictures of a folder the user keeps anywhere come into the album's "\pic" folder after one
+// question, names kept and a name taken there numbered, and their copies fill the rows.
+TEST_F(QuickLink, PicturesOfAFolderOutsideComeInAfterOneQuestion)
+{
+    startLinkTools();
+    folder.writeText("\\pic\\IMG_2.JPG", "a picture of the album");
+    QTemporaryDir elsewhere;
+    QDir().mkpath(elsewhere.filePath("trip"));
+    for (const char* name : {"IMG_1.JPG", "IMG_2.JPG", "IMG_3.bmp", "notes.txt"}) {
+        QFile file(elsewhere.filePath(QStringLiteral("trip/") + QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    services->queueMessageBoxAnswer(mb::IdYes);
+    EXPECT_EQ(run("spicture2", elsewhere.filePath("trip"), 2, true), 2);
+
+    EXPECT_EQ(services->messages(),
+              QStringList{QStringLiteral("复制 3 个文件到相册文件夹？\n它们将复制到“%1/pic”，保留原来的文件名。")
+                              .arg(folder.path())});
+    const IniFile ini = pageIni("spicture2");
+    EXPECT_EQ(ini.readString("picture1", "line1", ""), "\\pic\\IMG_1.JPG");
+    EXPECT_EQ(ini.readString("picture2", "line1", ""), "\\pic\\IMG_2(2).JPG");
+    EXPECT_EQ(ini.readString("picture1", "pic2", ""), "\\pic\\IMG_3.bmp");
+    EXPECT_EQ(folder.readText("\\pic\\IMG_2.JPG"), "a picture of the album");
+    EXPECT_EQ(folder.readBytes("\\pic\\IMG_2(2).JPG"), "IMG_2.JPG");
+    EXPECT_FALSE(folder.exists("\\pic\\notes.txt"));
 }
 
 // A CD album stores whole paths.

@@ -4,6 +4,8 @@
 #include "forms/tform5.h"
 #include "links/link_editor.h"
 
+#include "platform/file_filter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,7 +15,11 @@ namespace {
 using LinkEditorPickers = LinkEditorTest;
 
 const QString kOutside = QStringLiteral("连接文件必须在本软件目录内！");
-const QString kCopyIn = QStringLiteral("文件不在本软件目录内，请把文件复制到本软件目录内！");
+// The one question before a file from outside comes into the album's folder for its kind.
+QString copyQuestion(const QString& folder)
+{
+    return QStringLiteral("复制 1 个文件到相册文件夹？\n它们将复制到“%1”，保留原来的文件名。").arg(folder);
+}
 
 // A picked file below the program folder is stored from the folder on, beginning with "\";
 // the link picker takes any kind of file.
@@ -42,7 +48,7 @@ TEST_F(LinkEditorPickers, FilesInsideTheProgramFolderAreStoredRelative)
 }
 
 // Each dialog opens with an empty file name and the filter of the kind: bitmaps for a sub
-// button's glyph, JPEG and bitmap pictures for a sub image, any file for a link.
+// button's glyph, every picture the elements read for a sub image, any file for a link.
 TEST_F(LinkEditorPickers, DialogsAreSetUpByKind)
 {
     startEditor();
@@ -51,7 +57,7 @@ TEST_F(LinkEditorPickers, DialogsAreSetUpByKind)
         QString pictureFilter;
     } cases[] = {
         {"sbutton1", "Bmp files(*.bmp)|*.bmp|all files(*.*)|*.*"},
-        {"spicture1", "Jpg files(*.Jpg *.bmp)|*.jpg;*.bmp|all files(*.*)|*.*"},
+        {"spicture1", pictureFileFilter()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section.toStdString());
@@ -95,14 +101,14 @@ TEST_F(LinkEditorPickers, CancelledAndDeclinedFilesLeaveTheRow)
         SCOPED_TRACE(path.toStdString());
         services->clear();
         services->queueOpenFile(path);
-        services->queueSaveFile(std::nullopt);
+        services->queueMessageBoxAnswer(mb::IdNo);
         Form8->linkPicker(4)->click();
         services->queueOpenFile(path);
-        services->queueSaveFile(std::nullopt);
+        services->queueMessageBoxAnswer(mb::IdNo);
         Form8->picturePicker(4)->click();
-        EXPECT_EQ(services->messages(), (QStringList{kCopyIn, kCopyIn}));
-        EXPECT_EQ(services->callsOf("beep").size(), 2);
-        EXPECT_EQ(services->callsOf("saveFile").size(), 2);
+        EXPECT_EQ(services->messages(),
+                  (QStringList{copyQuestion(folder.path() + "/pic"), copyQuestion(folder.path() + "/pic")}));
+        EXPECT_TRUE(services->callsOf("saveFile").isEmpty());
         EXPECT_EQ(Form8->linkBox(4)->text(), "\\kept.jpg");
         EXPECT_EQ(Form8->pictureBox(4)->text(), "\\kept.bmp");
     }
@@ -116,10 +122,9 @@ TEST_F(LinkEditorPickers, CancelledAndDeclinedFilesLeaveTheRow)
     QDir(folder.path() + "res").removeRecursively();
 }
 
-// A file from outside is copied to the place in the program folder the user names, and the row
-// takes the copy's stored path; the page file changes only at the tab's OK. The save dialog
-// offers the picked file's name and kind; a place outside the program folder is refused and
-// asked again.
+// A file from outside comes into the album's folder for its kind after one question, and the
+// row takes the copy's stored path; the page file changes only at the tab's OK. The same photo
+// picked again for the other box of a row is taken as it is, without a second question.
 TEST_F(LinkEditorPickers, FilesFromOutsideAreCopiedIn)
 {
     startEditor();
@@ -134,27 +139,22 @@ TEST_F(LinkEditorPickers, FilesFromOutsideAreCopiedIn)
     openLinkEditor("spicture2");
 
     services->queueOpenFile(video);
-    services->queueSaveFile(elsewhere.filePath("copy.mp4"));
-    services->queueSaveFile(folder.filePath("video/holiday.MP4"));
-    QDir().mkpath(folder.filePath("video"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     Form8->linkPicker(7)->click();
     services->queueOpenFile(photo);
-    services->queueSaveFile(folder.filePath("sea.png"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     Form8->picturePicker(8)->click();
+    services->queueOpenFile(photo);
+    Form8->linkPicker(8)->click();
 
-    EXPECT_EQ(Form8->linkBox(7)->text(), "\\video\\holiday.MP4");
-    EXPECT_EQ(Form8->pictureBox(8)->text(), "\\sea.png");
-    EXPECT_EQ(shared().PickedRelativePath, "\\sea.png");
-    EXPECT_EQ(folder.readBytes("\\video\\holiday.MP4"), "bytes of " + video.toUtf8());
-    EXPECT_EQ(folder.readBytes("\\sea.png"), "bytes of " + photo.toUtf8());
-    EXPECT_EQ(services->messages(), (QStringList{kCopyIn, kCopyIn, kCopyIn}));
-    const auto saves = services->callsOf("saveFile");
-    ASSERT_EQ(saves.size(), 3);
-    EXPECT_EQ(saves[0].args.value(1), "All files (*.*)|*.*");
-    EXPECT_EQ(saves[0].args.value(4), "holiday.MP4");
-    EXPECT_EQ(saves[0].args.value(5), "mp4");
-    EXPECT_EQ(saves[2].args.value(1), "Picture file (*.bmp *.jpg *.gif *.png)|*.*");
-    EXPECT_EQ(saves[2].args.value(5), "png");
+    EXPECT_EQ(Form8->linkBox(7)->text(), "\\files\\holiday.MP4");
+    EXPECT_EQ(Form8->pictureBox(8)->text(), "\\pic\\sea.png");
+    EXPECT_EQ(Form8->linkBox(8)->text(), "\\pic\\sea.png");
+    EXPECT_EQ(folder.readBytes("\\files\\holiday.MP4"), "bytes of " + video.toUtf8());
+    EXPECT_EQ(folder.readBytes("\\pic\\sea.png"), "bytes of " + photo.toUtf8());
+    EXPECT_EQ(services->messages(),
+              (QStringList{copyQuestion(folder.path() + "/files"), copyQuestion(folder.path() + "/pic")}));
+    EXPECT_TRUE(services->callsOf("saveFile").isEmpty());
     EXPECT_FALSE(pageFile("spicture2").contains("holiday"));
 }
 

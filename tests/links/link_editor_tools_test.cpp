@@ -199,7 +199,7 @@ TEST_F(LinkEditorTools, QuickLinkAndConversionOpenTheirDialogs)
         EXPECT_TRUE(Form28->visible());
         EXPECT_EQ(Form28->CheckBox1->visible(), c.option);
         EXPECT_EQ(Form28->height(), c.height);
-        EXPECT_EQ(QDir::cleanPath(Form28->ShellTreeView1->root()), QDir::cleanPath(folder.path()));
+        EXPECT_EQ(QDir::cleanPath(Form28->ShellTreeView1->selectedPath()), QDir::cleanPath(folder.path()));
         Form28->BitBtn1Click();
         EXPECT_TRUE(Form8->enabled());
         Form8->closeForm();

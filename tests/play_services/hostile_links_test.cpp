@@ -157,6 +157,40 @@ TEST_F(HostileLinks, EveryRoadToTheDesktopAsksOrSaysWhyAndRunsNothingWithoutAYes
     }
 }
 
+// A sub element's link that names no file of the album opens nothing and says so once per click,
+// naming the link, on each of the three sub families.
+TEST_F(HostileLinks, ALinkToNoFileOfTheAlbumIsSaidOncePerClickNamingIt)
+{
+    folder.writeText("\\pic\\deleted.jpg", "gone soon");
+    QFile::remove(folder.filePath("pic/deleted.jpg"));
+    const struct {
+        QString entry;
+        QString named;
+    } links[] = {
+        {"file:///bin/sh", "file:///bin/sh"},
+        {"javascript:alert(1)", "javascript:alert(1)"},
+        {"/bin/sh", "/bin/sh"},
+        {"\\pic\\deleted.jpg", "pic/deleted.jpg"},
+    };
+    const std::pair<const char*, std::function<void()>> clicks[] = {
+        {"sub button", [] { Form3->SubButtonClick(1); }},
+        {"sub image", [] { Form3->SubImageClick(1); }},
+        {"sub title", [] { Form3->SubTitleClick(1); }},
+    };
+    for (const auto& link : links) {
+        for (const auto& [family, click] : clicks) {
+            SCOPED_TRACE(link.entry.toStdString() + " " + family);
+            linkRowOne(link.entry);
+            services->clear();
+            click();
+            EXPECT_EQ(services->messages(), QStringList{"相册中没有连接的文件“" + link.named + "”，无法打开。"});
+            EXPECT_TRUE(services->callsOf("shellOpen").isEmpty());
+            EXPECT_TRUE(services->callsOf("startProgram").isEmpty());
+            EXPECT_TRUE(Form27->isHidden());
+        }
+    }
+}
+
 // A start-menu disc runs its installer with one yes; a document in the album opens at once.
 TEST_F(HostileLinks, AYesStartsTheAlbumsProgramInItsFolder)
 {

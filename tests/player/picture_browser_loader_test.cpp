@@ -27,13 +27,16 @@ protected:
 
     void startAlbum(int width = 280, int height = 280)
     {
-        folder.writeText("sys.dat", QStringLiteral("[sys]\r\nkeep=true\r\n[picshell]\r\nwidth=%1\r\nheight=%2\r\n"
-                                                   "[lines]\r\ncaption=启动连接\r\ncaption2=关闭连接\r\n"
-                                                   "[ende]\r\ncaption=自动激活\r\ncaption2=手动激活\r\n")
-                                        .arg(width)
-                                        .arg(height));
+        folder.writeText("sys.dat",
+                         QStringLiteral("[sys]\r\nkeep=true\r\n[picshell]\r\nvisible=true\r\nwidth=%1\r\nheight=%2\r\n"
+                                        "[lines]\r\ncaption=启动连接\r\ncaption2=关闭连接\r\n"
+                                        "[ende]\r\ncaption=自动激活\r\ncaption2=手动激活\r\n")
+                             .arg(width)
+                             .arg(height));
         start();
         shared().CanvasIni = std::make_unique<IniFile>(folder.filePath("sys.dat"));
+        // The album's picture browser, shown as the loader shows it.
+        Form3->Panel1->show();
         // Neither switch asks for the full-screen browser.
         Form15->SpeedButton39->setCaption("启动连接");
         Form15->SpeedButton40->setCaption("手动激活");
@@ -152,13 +155,20 @@ TEST_F(PictureBrowserLoaderTest, HandsThePictureToTheFullScreenBrowserAsTheSwitc
         bool links;      // SpeedButton39 shows [lines] "caption2"
         bool activates;  // SpeedButton40 shows [ende] "caption"
         bool viewer;
+        bool browserElement = true;
     } cases[] = {
-        {"注释", true, true, true}, {"注释", true, false, false}, {"注释", false, true, false},
-        {"", true, false, true},    {"", false, true, false},
+        {"注释", true, true, true},
+        {"注释", true, false, false},
+        {"注释", false, true, false},
+        {"", true, false, true},
+        {"", false, true, false},
+        // An album without a picture browser of its own shows the picture in the viewer.
+        {"注释", false, false, true, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << '"' << c.button10 << "\" " << c.links << c.activates);
+        SCOPED_TRACE(testing::Message() << '"' << c.button10 << "\" " << c.links << c.activates << c.browserElement);
         startAlbum();
+        Form3->Panel1->setVisible(c.browserElement);
         Form3->Button10->setCaption(QString::fromUtf8(c.button10));
         Form15->SpeedButton39->setCaption(c.links ? "关闭连接" : "启动连接");
         Form15->SpeedButton40->setCaption(c.activates ? "自动激活" : "手动激活");

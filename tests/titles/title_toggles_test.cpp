@@ -112,15 +112,18 @@ TEST_F(ClickSound, APickInsideTheProgramFolderIsStoredFromItsBackslash)
 TEST_F(ClickSound, APickOutsideIsStoredOnlyAsTheCopyPlacedInside)
 {
     services->queueOpenFile(outside.filePath("far.wav"));
-    services->queueSaveFile(folder.filePath("snd/copy.wav"));
+    services->queueMessageBoxAnswer(mb::IdYes);
     switchOn("label3");
-    EXPECT_EQ(key("label3", "sound"), "\\snd\\copy.wav");
-    EXPECT_EQ(folder.readBytes("\\snd\\copy.wav"), QByteArray("RIFF...."));
-    EXPECT_EQ(services->messages(), QStringList({"文件不在本软件目录内，请把文件复制到本软件目录内！"}));
+    EXPECT_EQ(key("label3", "sound"), "\\sound\\far.wav");
+    EXPECT_EQ(folder.readBytes("\\sound\\far.wav"), QByteArray("RIFF...."));
+    EXPECT_EQ(services->messages(),
+              QStringList({QStringLiteral("复制 1 个文件到相册文件夹？\n它们将复制到“%1/sound”，保留原来的文件名。")
+                               .arg(folder.path())}));
 
     // Without a copy the title keeps the sound it had.
+    folder.writeBytes("\\sound\\far.wav", "another far.wav");
     services->queueOpenFile(outside.filePath("far.wav"));
-    services->queueSaveFile(std::nullopt);
+    services->queueMessageBoxAnswer(mb::IdNo);
     switchOn("slabel2");
     EXPECT_EQ(key("slabel2", "sound"), "\\old.wav");
 }
