@@ -6,6 +6,7 @@
 #include "forms/tform1.h"
 #include "forms/tform6.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -47,7 +48,7 @@ bool takeUndoLeftForPreviewRun()
         return false;
     QJsonObject json;
     try {
-        json = QJsonDocument::fromJson(readFileBytes(statePath())).object();
+        json = QJsonDocument::fromJson(readFileBytes(statePath(), kSettingsFileBound)).object();
     } catch (const PlatformError&) {
     }
     forgetUndoLeftForPreviewRun();

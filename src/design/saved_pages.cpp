@@ -3,13 +3,13 @@
 #include "design/kept_pages.h"
 #include "forms/tform1.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,10 +33,13 @@ QString inFolder(const QString& folder, const QString& name)
 
 std::optional<QStringList> manifestNames(const QString& folder)
 {
-    QFile file(inFolder(folder, kManifest));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = readFileBytes(inFolder(folder, kManifest), kSettingsFileBound);
+    } catch (const PlatformError&) {
         return std::nullopt;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+    }
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
     if (!json.isObject() || !json.object().value(QStringLiteral("names")).isArray())
         return std::nullopt;
     QStringList names;
