@@ -13,6 +13,7 @@
 #include "forms/tform2.h"
 #include "forms/tform3.h"
 #include "model/element_catalogue.h"
+#include "platform/core/ini_file.h"
 #include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
 #include "platform/jpeg_codec.h"
@@ -31,6 +32,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -70,11 +72,13 @@ struct Album {
 
     Album(int pictures, QSize pictureSize)
     {
-        QString text = QStringLiteral("[sys]\r\nkeep=true\r\n[form25]\r\ndown=11\r\n"
-                                      "[spicture1]\r\nvisible=true\r\ntop=10\r\nleft=10\r\nwidth=80\r\nheight=60\r\n");
+        QString text = QStringLiteral(
+            "[sys]\r\nkeep=true\r\n[form25]\r\ndown=11\r\n"
+            "[spicture1]\r\nvisible=true\r\ntop=10\r\nleft=10\r\nwidth=80\r\nheight=60\r\n");
         for (int row = 1; row <= kRowsPerPage; ++row) {
-            text += QStringLiteral("[picture%1]\r\nvisible=true\r\ntop=%2\r\nleft=%3\r\nwidth=136\r\nheight=88\r\n"
-                                   "Stretch=1\r\n")
+            text += QStringLiteral(
+                        "[picture%1]\r\nvisible=true\r\ntop=%2\r\nleft=%3\r\nwidth=136\r\nheight=88\r\n"
+                        "Stretch=1\r\n")
                         .arg(row)
                         .arg(100 + (row - 1) / 5 * 96)
                         .arg(10 + (row - 1) % 5 * 144);
@@ -147,6 +151,8 @@ struct Run {
         Registry::setStoreFile(album.dir.filePath(QStringLiteral("registry")));
         setProgramEnvironment({album.dir.path(), {}});
         createForms();
+        // What the main window's first activation opens.
+        shared().CanvasIni = std::make_unique<IniFile>(album.dir.filePath(QStringLiteral("sys.dat")));
         Form3->resize(760, 500);
         Form2->Button1Click();
         shared().ScreenWidth = Form2->Label1->caption().toInt();
