@@ -102,7 +102,8 @@ public:
     }
 
     // Passes the window's keys from now on.
-    void add(xcb_window_t window)
+    // Passes the window's keys from now on, behind the keys pressed in it before (`early`).
+    void add(xcb_window_t window, const std::vector<xcb_key_press_event_t>& early = {})
     {
         xcb_connection_t* toolkit = toolkitConnection();
         if (!toolkit)
@@ -118,6 +119,10 @@ public:
         }
         windows_.insert(window);
         listen(true);
+        if (early.empty())
+            return;
+        waiting_.insert(waiting_.begin(), early.begin(), early.end());
+        sendWaiting();
     }
 
     void passTo(QWindow* receiver)
@@ -342,7 +347,20 @@ X11PictureWindow::ScreenFacts X11PictureWindow::screenFacts(const QByteArray& di
 
 void X11PictureWindow::passKeys()
 {
-    KeyPassing::instance().add(window_);
+    // The window stops taking its keys itself; those it took wait for the toolkit's receiver,
+    // ahead of the ones the toolkit takes from now on. A key pressed in the one round trip
+    // between the two is the only one that could go astray.
+    const uint32_t exposeOnly = XCB_EVENT_MASK_EXPOSURE;
+    xcb_change_window_attributes(connection_, window_, XCB_CW_EVENT_MASK, &exposeOnly);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    std::vector<xcb_key_press_event_t> early;
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)
+            early.push_back(*reinterpret_cast<const xcb_key_press_event_t*>(event));
+        std::free(event);
+    }
+    KeyPassing::instance().add(window_, early);
 }
 
 QSize X11PictureWindow::screenSize(const QByteArray& display)
@@ -371,7 +389,12 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     }
 
     const xcb_window_t id = xcb_generate_id(connection);
-    const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_EXPOSURE};
+    // Shown before the toolkit is an X client, the window takes its keys itself until the toolkit
+    // takes them over (passKeys).
+    const bool keysWaitHere = passKeys && !toolkitConnection();
+    const uint32_t values[] = {
+        screen->black_pixel,
+        XCB_EVENT_MASK_EXPOSURE | (keysWaitHere ? XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE : 0u)};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(area.x()), int16_t(area.y()),
                       uint16_t(area.width()), uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
@@ -383,7 +406,7 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     static const char name[] = "Morphalux";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1,
                         name);
-    if (passKeys) {
+    if (passKeys && !keysWaitHere) {
         // The toolkit's connection can only ask for the keys of a window the server has made.
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         KeyPassing::instance().add(id);

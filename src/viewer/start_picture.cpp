@@ -129,10 +129,12 @@ void showStartFrame()
         return;
     }
     const EarlyFrame early = std::exchange(earlyFrame(), EarlyFrame());
-    if (startFrame() && early.decodes == startDecode().decodes.get() && screenRatio() == 1
-        && early.area == QRect(screenOrigin(), startDecode().screen)) {
+    if (startFrame()) {
+        // The keys pressed in it go to the browser, whether it stays or another replaces it.
         startFrame()->passKeys();
-        return;
+        if (early.decodes == startDecode().decodes.get() && screenRatio() == 1
+            && early.area == QRect(screenOrigin(), startDecode().screen))
+            return;
     }
     startFrame().reset();
     showStartFrameOn(qgetenv("DISPLAY"));
