@@ -6,7 +6,6 @@
 #include "platform/services.h"
 #include "platform/toolkit_start.h"
 #include "platform/toolkit_translation.h"
-#include "platform/x11_picture_window.h"
 #include "start/command_line.h"
 #include "start/program_place.h"
 #include "viewer/start_picture.h"
@@ -18,6 +17,21 @@
 #include <cstdio>
 #include <optional>
 #include <vector>
+
+namespace {
+
+// Whether the toolkit will be an X client: the platform chosen is X's, or none is chosen, by the
+// program, the user or the command line, and the session is no Wayland session.
+bool toolkitOnX(const SessionVariables& session, const PlatformChoice& platform)
+{
+    if (platform.platform == QLatin1String("xcb"))
+        return true;
+    return platform.platform.isEmpty() && !platform.windowControlLost && session.qpaPlatform.isEmpty()
+           && !session.arguments.contains(QLatin1String("-platform")) && session.waylandDisplay.isEmpty()
+           && !session.display.isEmpty();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -40,9 +54,9 @@ int main(int argc, char* argv[])
     if (!busAddress.isEmpty())
         qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress.toLocal8Bit());
     // A viewer start's picture decodes from the first moment, while the toolkit starts and the
-    // windows are made; the picture shows as an X client only.
+    // windows are made, and shows as soon as it is decoded; as an X client only.
     if (!platform.windowControlLost && !session.arguments.isEmpty())
-        beginEarlyStartPictureDecode(session.arguments, X11PictureWindow::screenSize(qgetenv("DISPLAY")));
+        beginEarlyStartFrame(session.arguments, qgetenv("DISPLAY"), toolkitOnX(session, platform));
 
     // The toolkit takes the chosen platform from its command line, which it keeps as given.
     QList<QByteArray> options;

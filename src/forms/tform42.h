@@ -9,6 +9,9 @@
 #include "platform/controls/shape.h"
 
 #include <array>
+#include <optional>
+
+class ThumbnailDecodes;
 
 // The picture manager "图片管理" of the viewer: the pictures of the browser's folder as
 // thumbnails, twelve to a page, a larger preview of the picture selected last with its file name,
@@ -54,8 +57,12 @@ public:
     void ImageDblClick(int slot);
     void LabelMouseMove(int slot);
     // Fills a slot from an entry of the picture list; a missing entry or file, or a picture that
-    // cannot be read, leaves the slot hidden.
+    // cannot be read, leaves the slot hidden. The entry's name shows at once; its picture is
+    // decoded off the window's thread and shows when it arrives.
     void FillThumbnail(int slot, int entry);
+    // Waits until the pictures on their way to the slots and the preview have arrived (the window
+    // itself never waits for them).
+    void WaitForThumbnails();
 
     // The commands.
     void Image13Click();
@@ -83,9 +90,15 @@ public:
     void ReturnFromDialog();
 
 private:
+    ThumbnailDecodes* thumbnails();
+    // The preview takes the slot's picture, or, while that is on its way, a decode of its own.
+    void previewSlot(int slot);
+    void thumbnailArrived(int target, const std::optional<Picture>& picture);
     void reloadPictures();
     void fillPage();
     void showPageText();
+
+    ThumbnailDecodes* thumbnails_ = nullptr;
 };
 
 extern TForm42* Form42;

@@ -6,71 +6,9 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/picture_format.h"
+#include "platform/picture_job.h"
 #include "platform/picture_reader.h"
 #include "platform/services.h"
-
-#include <QRunnable>
-#include <QThreadPool>
-
-#include <exception>
-#include <future>
-
-namespace {
-
-// The threads that decode the loader's pictures ahead of it, one per core.
-QThreadPool& decodingThreads()
-{
-    static QThreadPool pool;
-    return pool;
-}
-
-}  // namespace
-
-// One picture decoded on a worker thread. It touches nothing but its file and its result: the
-// outcome, a failure included, is handed to the interface thread as it is.
-class LoaderRun::PictureJob : public QRunnable {
-public:
-    PictureJob(QString path, const PictureLayout& layout)
-        : path_(std::move(path)), layout_(layout), promise_(std::make_shared<std::promise<Picture>>())
-    {
-        setAutoDelete(false);
-        result_ = promise_->get_future();
-    }
-
-    void run() override
-    {
-        // The interface thread may drop the job as soon as the outcome is set: the promise stays
-        // alive until it has been.
-        const std::shared_ptr<std::promise<Picture>> promise = promise_;
-        try {
-            promise->set_value(Picture::loadToShow(path_, layout_));
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-        }
-    }
-
-    // The picture, or the failure of its decode thrown again. A job that no thread has started
-    // yet is decoded here rather than waited for.
-    Picture take()
-    {
-        if (decodingThreads().tryTake(this))
-            run();
-        return result_.get();
-    }
-
-    // Leaves the pool: a job not started is dropped, one running is waited for.
-    void withdraw()
-    {
-        if (!decodingThreads().tryTake(this))
-            result_.wait();
-    }
-
-private:
-    QString path_;
-    PictureLayout layout_;
-    std::shared_ptr<std::promise<Picture>> promise_;
-    std::future<Picture> result_;
-};
 
 LoaderRun::LoaderRun(IniFile& ini, QString baseFolder) : ini_(ini), baseFolder_(std::move(baseFolder))
 {
@@ -137,7 +75,7 @@ void LoaderRun::prefetch(const QString& stored, const PictureLayout& layout)
         return;
     auto job = std::make_shared<PictureJob>(path, layout);
     pending_.insert(key, job);
-    decodingThreads().start(job.get());
+    job->start();
 }
 
 std::optional<Picture> LoaderRun::picture(const QString& stored, const PictureLayout& layout)

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class PictureJob;
+
 // One run of the interface loader: the interface file it reads, the base folder of its stored
 // paths, the mode the file asks for, and the pictures of the run. Each picture file is decoded
 // once per run, also when several elements show it. A picture file that exists but cannot be
@@ -56,8 +58,6 @@ public:
     void reportSkippedFiles() const;
 
 private:
-    class PictureJob;
-
     std::optional<Picture> decoded(const QString& key, const QString& stored, const std::function<Picture()>& decode);
     QString pictureKey(const QString& path, const PictureLayout& layout) const;
 

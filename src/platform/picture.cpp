@@ -3,6 +3,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
@@ -115,9 +116,29 @@ QRect PictureLayout::drawnRect(QSize natural, bool centred) const
     return rect;
 }
 
+// Where a picture loaded to show came from: the file, as it was when it was read, is decoded
+// again when more of its pixels are needed than the rendition holds. Only the path is kept, not
+// the file's bytes, so that an album of photos holds little more than what it shows.
 struct Picture::WholeJpeg {
-    QByteArray data;  // released once decoded
-    QImage image;
+    QString nativePath;
+    FileStamp stamp;  // Unknown when the file changed while it was read: never decoded again
+    QImage image;     // the whole picture, once something asked for it
+
+    // The file decoded again at 1/reduction of its size; a null image when it changed since,
+    // went away or cannot be decoded any more.
+    QImage decodeAgain(int reduction) const
+    {
+        if (stamp.state != FileStamp::Present || stampOf(nativePath) != stamp)
+            return QImage();
+        try {
+            const QByteArray data = readFileBytes(nativePath);
+            if (stampOf(nativePath) != stamp)
+                return QImage();
+            return decodeJpeg(data, reduction);
+        } catch (const PlatformError&) {
+            return QImage();
+        }
+    }
 };
 
 Picture::Picture(const QImage& image, Kind kind) : kind_(kind)
@@ -214,7 +235,8 @@ Picture Picture::loadToShow(const QString& path, const PictureLayout& layout)
         return otherPicture(path, other, [&layout](QSize natural) { return layout.drawnSize(natural); });
     if (kind != Jpeg)
         return load(path);
-    existingPictureFile(path, kind);
+    const QString native = existingPictureFile(path, kind);
+    const FileStamp before = stampOf(native);
     const QByteArray data = readFileBytes(path);
     // A header that cannot be read fails in the decode, with the message a whole decode gives.
     const QSize natural = jpegImageSize(data);
@@ -227,7 +249,9 @@ Picture Picture::loadToShow(const QString& path, const PictureLayout& layout)
         if (!drawn.isEmpty())
             decoded = decoded.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         picture.natural_ = natural;
-        picture.whole_ = std::make_shared<WholeJpeg>(WholeJpeg{data, QImage()});
+        const FileStamp after = stampOf(native);
+        picture.whole_ = std::make_shared<WholeJpeg>(
+            WholeJpeg{native, before == after ? after : FileStamp(), QImage()});
     }
     picture.frames_.append(decoded);
     return picture;
@@ -245,14 +269,11 @@ QImage Picture::image() const
     if (!whole_)
         return frames().value(0);
     if (whole_->image.isNull()) {
-        try {
-            whole_->image = decodeJpeg(whole_->data, 1);
-        } catch (const PlatformError&) {
-            // The same bytes decoded at a reduction, so only a lack of memory gets here: the
-            // rendition stands in for the whole picture.
+        whole_->image = whole_->decodeAgain(1);
+        // The file changed or went away since it was read (or memory ran out): the rendition
+        // stands in for the whole picture.
+        if (whole_->image.isNull())
             whole_->image = frames_.value(0).scaled(natural_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        whole_->data = QByteArray();
     }
     return whole_->image;
 }
@@ -264,9 +285,23 @@ QImage Picture::frame(int index) const
 
 QImage Picture::frameToDraw(int index, QSize size) const
 {
-    if (whole_ && index == 0 && covers(frames_.value(0), size))
+    if (!whole_ || index != 0)
+        return frame(index);
+    if (covers(frames_.value(0), size))
         return frames_.value(0);
-    return frame(index);
+    if (!whole_->image.isNull())
+        return whole_->image;
+    // Drawn larger than the rendition covers (its control grew): decoded again at the reduction
+    // that covers the new size, which then stands as the rendition. Only a size near the
+    // picture's own needs it whole.
+    const int reduction = jpegScaleToCover(natural_, size);
+    if (reduction == 1)
+        return image();
+    const QImage again = whole_->decodeAgain(reduction);
+    if (again.isNull())
+        return frames_.value(0);  // drawn enlarged: the file is no longer what was shown
+    frames_[0] = again;
+    return again;
 }
 
 QImage loadPictureScaled(const QString& path, QSize target)

@@ -40,11 +40,11 @@ public:
     static Picture load(const QString& path);
     // Loads a file as a picture of the given kind, whatever its extension says; fails as load.
     static Picture load(const QString& path, Kind kind);
-    // Loads a file for a control of that layout. A JPEG that the control draws smaller than its
-    // natural size is decoded at the smallest reduction that still covers the drawn size and
-    // scaled smoothly to it; the picture keeps the file's bytes and decodes them whole the first
-    // time its whole pixels are asked for. Other pictures load whole. Fails as load does. Safe
-    // on any thread; the picture then belongs to the thread it is handed to.
+    // Loads a file for a control of that layout. A JPEG drawn smaller than its natural size is
+    // decoded at the largest reduction that covers the drawn size, scaled smoothly to it; the file
+    // is decoded again, unchanged since, when drawn larger (frameToDraw) or read whole (image),
+    // else the rendition stands in. Other pictures load whole. Fails as load does. Safe on any
+    // thread; the picture then belongs to the thread it is handed to.
     static Picture loadToShow(const QString& path, const PictureLayout& layout);
 
     // A picture the program draws itself, of a size known beforehand, drawn when it is first

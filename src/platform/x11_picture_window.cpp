@@ -10,8 +10,10 @@
 #include <QWindow>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <poll.h>
+#include <sys/uio.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -100,7 +102,8 @@ public:
     }
 
     // Passes the window's keys from now on.
-    void add(xcb_window_t window)
+    // Passes the window's keys from now on, behind the keys pressed in it before (`early`).
+    void add(xcb_window_t window, const std::vector<xcb_key_press_event_t>& early = {})
     {
         xcb_connection_t* toolkit = toolkitConnection();
         if (!toolkit)
@@ -116,6 +119,10 @@ public:
         }
         windows_.insert(window);
         listen(true);
+        if (early.empty())
+            return;
+        waiting_.insert(waiting_.begin(), early.begin(), early.end());
+        sendWaiting();
     }
 
     void passTo(QWindow* receiver)
@@ -236,6 +243,126 @@ void X11PictureWindow::passKeysTo(QWindow* receiver)
     KeyPassing::instance().passTo(receiver);
 }
 
+namespace {
+
+// The RandR extension, asked for by name: its requests are made here from the protocol, as the
+// server's own library is not among the program's.
+xcb_extension_t randrExtension = {"RANDR", 0};
+
+// The primary monitor from RandR 1.5's GetMonitors; null when the server does not answer it.
+QRect primaryMonitorOf(xcb_connection_t* connection, const xcb_screen_t* screen)
+{
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection, &randrExtension);
+    if (!randr || !randr->present)
+        return {};
+    struct {
+        uint8_t majorOpcode;
+        uint8_t minorOpcode;
+        uint16_t length;
+        xcb_window_t window;
+        uint8_t getActive;
+        uint8_t pad[3];
+    } request{};
+    request.window = screen->root;
+    request.getActive = 1;
+    constexpr uint8_t kGetMonitors = 42;
+    const xcb_protocol_request_t protocol = {2, &randrExtension, kGetMonitors, 0};
+    iovec parts[4];
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof request;
+    parts[3].iov_base = nullptr;
+    parts[3].iov_len = 0;
+    const unsigned sequence = xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &protocol);
+    xcb_generic_error_t* error = nullptr;
+    auto* reply = static_cast<uint8_t*>(xcb_wait_for_reply(connection, sequence, &error));
+    std::free(error);
+    if (!reply)
+        return {};
+    // The reply: 32 bytes of head with the number of monitors at 12, then each monitor in 24
+    // bytes (name, primary flag, automatic flag, number of outputs, x, y, width, height and the
+    // sizes in millimetres) followed by its outputs.
+    uint32_t words = 0;
+    uint32_t monitors = 0;
+    std::memcpy(&words, reply + 4, 4);
+    std::memcpy(&monitors, reply + 12, 4);
+    const size_t size = 32 + size_t(words) * 4;
+    QRect primary;
+    size_t at = 32;
+    for (uint32_t i = 0; i < monitors && at + 24 <= size; ++i) {
+        uint16_t outputs = 0;
+        int16_t x = 0, y = 0;
+        uint16_t width = 0, height = 0;
+        std::memcpy(&outputs, reply + at + 6, 2);
+        std::memcpy(&x, reply + at + 8, 2);
+        std::memcpy(&y, reply + at + 10, 2);
+        std::memcpy(&width, reply + at + 12, 2);
+        std::memcpy(&height, reply + at + 14, 2);
+        const QRect monitor(x, y, width, height);
+        if (primary.isNull() || reply[at + 4] != 0)
+            primary = monitor;
+        if (reply[at + 4] != 0)
+            break;
+        at += 24 + size_t(outputs) * 4;
+    }
+    std::free(reply);
+    return primary;
+}
+
+// The "Xft.dpi" of the server's resources; 0 when they give none.
+int xftDpiOf(xcb_connection_t* connection, const xcb_screen_t* screen)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16), nullptr);
+    if (!reply)
+        return 0;
+    const QByteArray resources(static_cast<const char*>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+    std::free(reply);
+    for (const QByteArray& line : resources.split('\n')) {
+        if (line.startsWith("Xft.dpi:"))
+            return int(line.mid(8).trimmed().toDouble());
+    }
+    return 0;
+}
+
+}  // namespace
+
+X11PictureWindow::ScreenFacts X11PictureWindow::screenFacts(const QByteArray& display)
+{
+    if (display.isEmpty())
+        return {};
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(display.constData(), &screenNumber);
+    const xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : screenOf(connection, screenNumber);
+    ScreenFacts facts;
+    if (screen) {
+        facts.size = QSize(screen->width_in_pixels, screen->height_in_pixels);
+        facts.primary = primaryMonitorOf(connection, screen);
+        facts.xftDpi = xftDpiOf(connection, screen);
+    }
+    xcb_disconnect(connection);
+    return facts;
+}
+
+void X11PictureWindow::passKeys()
+{
+    // The window stops taking its keys itself; those it took wait for the toolkit's receiver,
+    // ahead of the ones the toolkit takes from now on. A key pressed in the one round trip
+    // between the two is the only one that could go astray.
+    const uint32_t exposeOnly = XCB_EVENT_MASK_EXPOSURE;
+    xcb_change_window_attributes(connection_, window_, XCB_CW_EVENT_MASK, &exposeOnly);
+    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    std::vector<xcb_key_press_event_t> early;
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE)
+            early.push_back(*reinterpret_cast<const xcb_key_press_event_t*>(event));
+        std::free(event);
+    }
+    KeyPassing::instance().add(window_, early);
+}
+
 QSize X11PictureWindow::screenSize(const QByteArray& display)
 {
     if (display.isEmpty())
@@ -262,7 +389,12 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     }
 
     const xcb_window_t id = xcb_generate_id(connection);
-    const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_EXPOSURE};
+    // Shown before the toolkit is an X client, the window takes its keys itself until the toolkit
+    // takes them over (passKeys).
+    const bool keysWaitHere = passKeys && !toolkitConnection();
+    const uint32_t values[] = {
+        screen->black_pixel,
+        XCB_EVENT_MASK_EXPOSURE | (keysWaitHere ? XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE : 0u)};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(area.x()), int16_t(area.y()),
                       uint16_t(area.width()), uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
@@ -274,7 +406,7 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     static const char name[] = "Morphalux";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1,
                         name);
-    if (passKeys) {
+    if (passKeys && !keysWaitHere) {
         // The toolkit's connection can only ask for the keys of a window the server has made.
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
         KeyPassing::instance().add(id);

@@ -34,6 +34,20 @@ public:
     // The size of the display's screen; invalid without an X server.
     static QSize screenSize(const QByteArray& display);
 
+    // What the server says of its screen before the toolkit asks: its size, its primary monitor
+    // (the one RandR marks primary, else the first; null when RandR names none) and the
+    // "Xft.dpi" of its resources (0 when they give none). All empty without an X server.
+    struct ScreenFacts {
+        QSize size;
+        QRect primary;
+        int xftDpi = 0;
+    };
+    static ScreenFacts screenFacts(const QByteArray& display);
+
+    // Passes this window's keys from now on, as show's passKeys does: for a window shown before
+    // the toolkit was an X client of its server.
+    void passKeys();
+
     X11PictureWindow(const X11PictureWindow&) = delete;
     X11PictureWindow& operator=(const X11PictureWindow&) = delete;
 

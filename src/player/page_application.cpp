@@ -6,6 +6,14 @@
 #include "player/page_families.h"
 
 #include "platform/bitmap_file.h"
+#include "platform/controls/shown_layout.h"
+#include "platform/core/stored_path.h"
+#include "platform/picture_job.h"
+
+#include <QScopeGuard>
+
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -18,11 +26,29 @@ void applyTitles(TForm3& form, int page)
 
 void applyPictures(TForm3& form, int page)
 {
+    // The rows' pictures are decoded together on worker threads, each at the size its element
+    // shows it, and taken in row order, so a page of photos turns in a fraction of the time.
+    std::array<std::shared_ptr<PictureJob>, kPageRows + 1> jobs;
+    const auto withdrawn = qScopeGuard([&] {
+        for (const std::shared_ptr<PictureJob>& job : jobs) {
+            if (job)
+                job->withdraw();
+        }
+    });
+    std::array<QString, kPageRows + 1> paths;
+    for (int row = 1; row <= kPageRows; ++row) {
+        paths[row] = basePath(pageRowKey(PageKind::Picture, row, pagefilekeys::pic, page));
+        if (!fileExists(paths[row]))
+            continue;
+        jobs[row] = std::make_shared<PictureJob>(paths[row], shownLayout(*form.Images[17 + row]));
+        jobs[row]->start();
+    }
     // A row without a picture file keeps the picture it showed, and so does one whose file
     // cannot be shown (reported once in the run); the rows after it still get theirs.
-    for (int row = 1; row <= kPageRows; ++row)
-        loadPictureReportingOnce(form.Images[17 + row],
-                                 basePath(pageRowKey(PageKind::Picture, row, pagefilekeys::pic, page)));
+    for (int row = 1; row <= kPageRows; ++row) {
+        if (jobs[row])
+            useFileReportingOnce(paths[row], [&] { form.Images[17 + row]->setPicture(jobs[row]->take()); });
+    }
 }
 
 void applyButtons(TForm3& form, int page)

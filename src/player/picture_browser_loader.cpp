@@ -6,8 +6,11 @@
 #include "forms/tform22.h"
 #include "forms/tform27.h"
 #include "forms/tform3.h"
+#include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
 #include "viewer/picture_file_loader.h"
+
+#include <optional>
 
 namespace {
 
@@ -32,6 +35,27 @@ void centreAndFrame(TForm3* form)
     form->Shapes[7]->setBounds(image->left(), image->top(), image->width(), image->height());
 }
 
+// A JPEG named so, decoded at about the size the panel shows it: for the panel, and for the
+// magnifier, which decodes it whole only when it shows. nullopt for any other picture, and for
+// one that does not decode so (cut short, another kind inside), which the viewer's loader then
+// reads as it reads every picture.
+std::optional<Picture> fittedJpeg(const QString& path, QSize panel)
+{
+    if (pictureKindOf(path) != PictureKind::Jpg || pictureKindOfFile(path) != PictureKind::Jpg)
+        return std::nullopt;
+    // The picture fills the panel on one side; the other may come out larger than the panel.
+    const int side = qMax(panel.width(), panel.height());
+    PictureLayout layout;
+    layout.box = QSize(side, side) * Form3->devicePixelRatioF();
+    layout.stretch = true;
+    layout.proportional = true;
+    try {
+        return Picture::loadToShow(path, layout);
+    } catch (const PlatformError&) {
+        return std::nullopt;
+    }
+}
+
 // True when a switch of the system-settings window shows the caption, compared exactly.
 bool switchShows(SpeedButton* button, const QString& section, const QString& key)
 {
@@ -54,7 +78,11 @@ void TForm3::Button8Click()
     Image* image = Images[62];
     const PictureKind kind = pictureKindOfFile(path);
     bool refused = false;
-    if (kind != PictureKind::None) {
+    if (const std::optional<Picture> fitted = fittedJpeg(path, Panel1->size())) {
+        v.JpegBitmap = fitted->frameToDraw(0, QSize());
+        image->setPicture(*fitted);
+        Form22->Image1->setPicture(*fitted);
+    } else if (kind != PictureKind::None) {
         // The fit timer pauses while the PST password is asked and runs once it is answered.
         const bool asksPst = kind == PictureKind::Pst && pictureFileLoader().pstPassword().isEmpty();
         bool asked = false;

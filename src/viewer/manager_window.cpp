@@ -7,14 +7,16 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "viewer/browser_steps.h"
-#include "viewer/picture_file_loader.h"
+#include "viewer/thumbnail_decodes.h"
 
 #include <QDir>
+
+#include <optional>
 
 namespace {
 
 constexpr int kSlotsPerPage = 12;
-// Thumbnails are decoded for the preview's size, so that the preview can take a copy.
+// Thumbnails are decoded for the preview's size, so that the preview can take a copy of one.
 constexpr QSize kPreviewSize(249, 246);
 
 FileListBox* pictureList()
@@ -22,25 +24,33 @@ FileListBox* pictureList()
     return Form27->FileListBox1;
 }
 
-// The thumbnail of a picture file: a placeholder for the two kinds of our own, which are never
-// decoded here (no password is asked while paging), the picture the file holds otherwise,
-// whatever its name says; a JPEG cut short shows what it holds, as in the browser.
-Picture thumbnailOf(const QString& path)
+// The placeholder of the two kinds of our own, which are never decoded here (no password is
+// asked while paging); nullopt for every other file, whose picture is decoded off the window's
+// thread.
+std::optional<Picture> placeholderOf(const QString& path)
 {
     const QString kind = path.right(3).toLower();
     if (kind == u"ptt")
         return Picture::load(Form1->Edit1->text() + QStringLiteral("\\data\\pic\\ptt.bmp"));
     if (kind == u"pst")
         return Picture::load(Form1->Edit1->text() + QStringLiteral("\\data\\pic\\pst.bmp"));
-    PictureLoadOptions options;
-    options.jpegCover = kPreviewSize;
-    const PictureLoadResult picture = pictureFileLoader().LoadPictureFile(path, options);
-    if (!picture.loaded())
-        throw PlatformError(QStringLiteral("不是图片"));
-    return Picture(picture.image);
+    return std::nullopt;
 }
 
+// The preview's own decodes are asked for as target 0, next to the slots 1 to 12.
+constexpr int kPreview = 0;
+
 }  // namespace
+
+ThumbnailDecodes* TForm42::thumbnails()
+{
+    if (!thumbnails_) {
+        thumbnails_ = new ThumbnailDecodes(
+            kPreviewSize,
+            [this](int target, const std::optional<Picture>& picture) { thumbnailArrived(target, picture); }, this);
+    }
+    return thumbnails_;
+}
 
 void TForm42::FormActivate()
 {
@@ -76,9 +86,42 @@ void TForm42::reloadPictures()
     if (firstExists) {
         // A first picture that exists but cannot be read still gives its name to the preview,
         // so that it can be renamed or deleted here.
-        Image13->setPicture(Images[1]->picture());
+        previewSlot(1);
         Label13->setCaption(Labels[1]->caption());
     }
+}
+
+void TForm42::previewSlot(int slot)
+{
+    if (!thumbnails()->waiting(slot)) {
+        thumbnails()->forget(kPreview);
+        Image13->setPicture(Images[slot]->picture());
+        return;
+    }
+    // The slot's picture is on its way: the preview gets its own, which a turned page cannot
+    // take from it.
+    Image13->clearPicture();
+    thumbnails()->request(kPreview, Edit1->text() + QLatin1Char('\\') + Labels[slot]->caption());
+}
+
+void TForm42::thumbnailArrived(int target, const std::optional<Picture>& picture)
+{
+    if (target == kPreview) {
+        Image13->setPicture(picture.value_or(Picture()));
+        return;
+    }
+    if (picture) {
+        Images[target]->setPicture(*picture);
+        return;
+    }
+    // A picture that cannot be read: the slot stays empty.
+    Images[target]->hide();
+    Labels[target]->hide();
+}
+
+void TForm42::WaitForThumbnails()
+{
+    thumbnails()->waitForDone();
 }
 
 void TForm42::fillPage()
@@ -106,6 +149,8 @@ void TForm42::FillThumbnail(int slot, int entry)
     FileListBox* list = pictureList();
     const QString name = entry >= 0 && entry < list->count() ? list->item(entry)->text() : QString();
     const QString path = Edit1->text() + QLatin1Char('\\') + name;
+    // The slot's earlier picture, still on its way, belongs to another entry.
+    thumbnails()->forget(slot);
     if (name.isEmpty() || !fileExists(path)) {
         image->hide();
         label->hide();
@@ -115,13 +160,20 @@ void TForm42::FillThumbnail(int slot, int entry)
     label->show();
     label->setCaption(name);
     try {
-        image->setPicture(thumbnailOf(path));
+        if (const std::optional<Picture> placeholder = placeholderOf(path)) {
+            image->setPicture(*placeholder);
+            return;
+        }
     } catch (const PlatformError&) {
-        // A picture that cannot be read, or a missing placeholder: the slot stays empty.
+        // A missing placeholder: the slot stays empty.
         image->clearPicture();
         image->hide();
         label->hide();
+        return;
     }
+    // The name shows at once, the picture when it has been decoded; the window goes on meanwhile.
+    image->clearPicture();
+    thumbnails()->request(slot, path);
 }
 
 void TForm42::ScrollBar1Scroll(ScrollBar::ScrollCode code, int)
@@ -165,7 +217,7 @@ void TForm42::ImageClick(int slot)
     SharedVariables& v = shared();
     v.ManagerSlot = slot;
     v.ViewerIndex = v.ManagerPage * kSlotsPerPage + slot - 1;
-    Image13->setPicture(Images[slot]->picture());
+    previewSlot(slot);
     Label13->setCaption(Labels[slot]->caption());
     LeaveRenameMode();
 }
@@ -177,6 +229,7 @@ void TForm42::LabelMouseMove(int slot)
 
 void TForm42::ShowPreview(const Picture& picture, const QString& name)
 {
+    thumbnails()->forget(kPreview);
     Image13->setPicture(picture);
     Label13->setCaption(name);
 }

@@ -1,6 +1,7 @@
 // The image browser's slideshow: the transition surface covers the window and leads from
 // picture to picture with a randomly chosen effect, one step an interval after each transition
 // ended; and auto play, which moves the ordinary display on at the same interval.
+#include "forms/shared_variables.h"
 #include "forms/tform27.h"
 #include "forms/tform38.h"
 #include "forms/tform39.h"
@@ -8,6 +9,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
+#include "viewer/picture_prefetch.h"
 
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -18,6 +20,19 @@ namespace {
 int randomStyle()
 {
     return int(QRandomGenerator::global()->bounded(transitionStyleCount));
+}
+
+// Decodes the picture of the slideshow's next step while the surface shows this one, at the size
+// the surface shows it, so that the step finds it ready. The random order draws its next entry
+// only at the step, and the album's items come through the album's own display.
+void prefetchNextSlide(Tform27& browser, QSize cover)
+{
+    const int count = browser.FileListBox1->count();
+    if (!viewerMode() || browser.N36->checked() || count < 1)
+        return;
+    const int next = (shared().ViewerIndex + 1) % count;
+    browser.Prefetch->prefetch(shared().ViewerFolder + QLatin1Char('\\') + browser.FileListBox1->item(next)->text(),
+                               cover);
 }
 
 }  // namespace
@@ -59,6 +74,7 @@ void Tform27::StartSlideshow()
     PicShow1->raise();
     Timer3->setEnabled(true);
     RestoreSystemCursors();
+    prefetchNextSlide(*this, coverFor(PictureTargets::SurfaceOnly));
 }
 
 void Tform27::Timer3Timer()
@@ -85,6 +101,7 @@ void Tform27::Timer3Timer()
     PicShow1->setStyle(style == 0 ? 1 : style);
     PicShow1->execute();
     Timer3->setEnabled(false);
+    prefetchNextSlide(*this, coverFor(PictureTargets::SurfaceOnly));
 }
 
 void Tform27::PicShow1Complete()

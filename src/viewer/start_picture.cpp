@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -36,6 +37,30 @@ std::unique_ptr<X11PictureWindow>& startFrame()
 {
     static std::unique_ptr<X11PictureWindow> frame;
     return frame;
+}
+
+// The frame shown before the toolkit started: where, and for which decode.
+struct EarlyFrame {
+    QRect area;
+    const PicturePrefetch* decodes = nullptr;
+};
+
+EarlyFrame& earlyFrame()
+{
+    static EarlyFrame frame;
+    return frame;
+}
+
+// True when the toolkit is asked to scale its windows, or to take the screen's density from
+// elsewhere than the server's resources.
+bool toolkitScalingAsked()
+{
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI",
+                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
+        if (qEnvironmentVariableIsSet(variable))
+            return true;
+    }
+    return false;
 }
 
 bool shownAtOwnSize()
@@ -99,13 +124,28 @@ PicturePrefetch* takeStartPictureDecode()
 void showStartFrame()
 {
     // The browser that takes over is an X window too, on the same screen.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        showStartFrameOn(qgetenv("DISPLAY"));
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        endStartFrame();
+        return;
+    }
+    const EarlyFrame early = std::exchange(earlyFrame(), EarlyFrame());
+    if (startFrame()) {
+        // The keys pressed in it go to the browser, whether it stays or another replaces it.
+        startFrame()->passKeys();
+        if (early.decodes == startDecode().decodes.get() && screenRatio() == 1
+            && early.area == QRect(screenOrigin(), startDecode().screen))
+            return;
+    }
+    startFrame().reset();
+    showStartFrameOn(qgetenv("DISPLAY"));
 }
 
-void showStartFrameOn(const QByteArray& display)
+namespace {
+
+// Shows the decode's picture as the browser's first frame shows it, over `area` of the X screen
+// (device pixels) for a window of `window` (its own pixels) at `ratio` device pixels to one.
+void showFrame(const QByteArray& display, const QRect& area, QSize window, qreal ratio)
 {
-    // The decode was begun for the display mode and screen the browser starts in.
     const StartDecode& decode = startDecode();
     if (!decode.decodes)
         return;
@@ -119,8 +159,6 @@ void showStartFrameOn(const QByteArray& display)
     QPoint at;
     if (decode.ownSize) {
         // At its own size, centred in the window's pixels; of it the part decoded.
-        const qreal ratio = screenRatio();
-        const QSize window = services().screenSize();
         const QSize own = ownSizeOnWindow(picture->naturalSize, ratio);
         at = onDevice(QPoint(centredIn(window.width(), own.width()), centredIn(window.height(), own.height())), ratio)
              + picture->part.topLeft();
@@ -131,7 +169,31 @@ void showStartFrameOn(const QByteArray& display)
             image = image.scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         at = fitted.topLeft();
     }
-    startFrame() = X11PictureWindow::show(display, QRect(screenOrigin(), screen), image, at, true);
+    startFrame() = X11PictureWindow::show(display, area, image, at, true);
+}
+
+}  // namespace
+
+void beginEarlyStartFrame(const QStringList& commandLine, const QByteArray& display, bool toolkitOnX)
+{
+    const X11PictureWindow::ScreenFacts screen = X11PictureWindow::screenFacts(display);
+    const bool unscaled = toolkitOnX && !screen.primary.isEmpty() && (screen.xftDpi == 0 || screen.xftDpi == 96)
+                          && !toolkitScalingAsked();
+    const PicturePrefetch* decodes = beginEarlyStartPictureDecode(commandLine,
+                                                                  unscaled ? screen.primary.size() : screen.size);
+    if (!decodes || !unscaled)
+        return;
+    // The toolkit's start costs tens of milliseconds; the picture need not wait for it.
+    showFrame(display, screen.primary, screen.primary.size(), 1);
+    if (startFrame())
+        earlyFrame() = EarlyFrame{screen.primary, decodes};
+}
+
+void showStartFrameOn(const QByteArray& display)
+{
+    // The decode was begun for the display mode and screen the browser starts in.
+    const QSize screen = startDecode().screen;
+    showFrame(display, QRect(screenOrigin(), screen), services().screenSize(), screenRatio());
 }
 
 bool startFrameShown()
@@ -148,4 +210,5 @@ void passStartFrameKeysTo(QWidget* browser)
 void endStartFrame()
 {
     startFrame().reset();
+    earlyFrame() = EarlyFrame();
 }

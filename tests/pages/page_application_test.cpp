@@ -1,5 +1,8 @@
 #include "pages_fixture.h"
 
+#include "platform/jpeg_codec.h"
+#include "support/photo_picture.h"
+
 namespace {
 
 const QColor kOld(Qt::blue);
@@ -161,6 +164,38 @@ TEST_F(PageApplication, AFileThatCannotBeShownIsPassedOverAndSaidOnce)
             EXPECT_EQ(button(2), "new");
         }
     }
+}
+
+// A page of photos turns without decoding them whole: each sub image takes its row's photo at
+// about the size it shows it, one that sizes itself to its picture the whole photo; whatever
+// reads a picture's pixels later gets the whole photo of its own row.
+TEST_F(PageApplication, EachSubImageTakesItsRowsPhotoAtTheSizeItShowsIt)
+{
+    startAlbum();
+    QString pictures;
+    for (int row = 1; row <= 4; ++row) {
+        const QString stored = QStringLiteral("\\pics\\%1.jpg").arg(row);
+        folder.writeBytes(stored, encodeJpeg(photoPicture(QSize(640 + 16 * row, 480)), 90));
+        pictures += QStringLiteral("[picture%1]\r\npic1=%2\r\n").arg(row).arg(stored);
+        Image* image = Form3->Images[17 + row];
+        image->setBounds(0, 0, 136, 88);
+        image->setStretch(true);
+    }
+    Form3->Images[19]->setAutoSize(true);
+    writePageFile(PageKind::Picture, pictures);
+    selectPageSet(PageKind::Picture);
+
+    Form3->Button1Click();
+
+    for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        const Picture& picture = Form3->Images[17 + row]->picture();
+        const QImage whole = decodeJpegFile(folder.filePath(QStringLiteral("\\pics\\%1.jpg").arg(row)));
+        EXPECT_EQ(picture.size(), whole.size());
+        EXPECT_EQ(picture.frameToDraw(0, QSize(1, 1)).size(), row == 2 ? whole.size() : QSize(136, 88));
+        EXPECT_EQ(picture.image(), whole);
+    }
+    EXPECT_TRUE(services->errors().isEmpty());
 }
 
 class ShowStep : public PagesTest {};

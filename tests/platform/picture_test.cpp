@@ -3,6 +3,7 @@
 #include "platform/controls/image.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
+#include "support/photo_picture.h"
 #include "support/test_paths.h"
 
 #include <QBuffer>
@@ -399,6 +400,46 @@ TEST_F(PictureTest, ScaledLoadDecodesJpegAtTheReductionThatCovers)
         EXPECT_EQ(image.size(), c.size);
         expectColour(image.pixel(image.width() / 2, image.height() / 2), qRgb(10, 120, 240));
     }
+}
+
+// An image control decodes a photo at about the size it draws it, and again when it is drawn
+// larger, never at a lower sharpness than a whole decode scaled there; whoever reads its whole
+// pixels gets the file's. A file replaced meanwhile is never mistaken for the one shown.
+TEST_F(PictureTest, AnImageControlDecodesAPhotoAtTheSizeItDrawsItAndAgainWhenItGrows)
+{
+    const QSize natural(800, 600);
+    write("photo.jpg", encodeJpeg(photoPicture(natural), 90));
+    const QImage whole = decodeJpegFile(path("photo.jpg"));
+    const auto drawnLike = [&](Image& control) {
+        const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return pictureDifference(shown, whole.scaled(control.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+
+    Image control;
+    control.resize(100, 75);
+    control.setStretch(true);
+    control.loadPicture(path("photo.jpg"));
+    EXPECT_EQ(control.picture().size(), natural);
+    EXPECT_EQ(control.picture().frameToDraw(0, QSize(100, 75)).size(), QSize(100, 75));
+    EXPECT_LE(drawnLike(control).mean, 1.5);
+
+    control.resize(400, 300);
+    EXPECT_EQ(control.picture().frameToDraw(0, QSize(400, 300)).size(), QSize(400, 300))
+        << "decoded again at half its size, not whole";
+    EXPECT_LE(drawnLike(control).mean, 1.5);
+    EXPECT_EQ(control.picture().image(), whole);
+
+    // Replaced after it was shown: the control's picture stays the one it showed.
+    Image other;
+    other.resize(100, 75);
+    other.setStretch(true);
+    other.loadPicture(path("photo.jpg"));
+    write("photo.jpg", encodeJpeg(flatImage(natural, qRgb(0, 0, 255))));
+    other.resize(400, 300);
+    EXPECT_LE(drawnLike(other).mean, 12.0) << "drawn enlarged from what it showed";
+    const QImage stillShown = other.picture().image();
+    EXPECT_EQ(stillShown.size(), natural);
+    EXPECT_LE(pictureDifference(stillShown, whole).mean, 12.0);
 }
 
 namespace {

@@ -3,8 +3,10 @@
 #include "forms/tform22.h"
 #include "forms/tform27.h"
 #include "forms/tform3.h"
+#include "platform/jpeg_codec.h"
 #include "platform/system_cursor.h"
 #include "support/app_fixture.h"
+#include "support/photo_picture.h"
 #include "viewer/picture_file_loader.h"
 #include "viewer/viewer_pictures.h"
 
@@ -97,6 +99,41 @@ TEST_F(PictureBrowserLoaderTest, FitsThePictureIntoThePanelCentredAndFramed)
         EXPECT_TRUE(Form27->isHidden());
         TearDown();
     }
+}
+
+// A photo is decoded at about the size the panel shows it; the magnifier and the full-screen
+// browser, which show it at its own size, get its whole pixels when they need them. A JPEG cut
+// short still shows what the file holds.
+TEST_F(PictureBrowserLoaderTest, APhotoIsDecodedForThePanelAndWholeOnlyWhereItShowsWhole)
+{
+    const QSize natural(1600, 1200);
+    startAlbum();
+    folder.writeBytes("pics/photo.jpg", encodeJpeg(photoPicture(natural), 90));
+    loadPath(folder.filePath("pics/photo.jpg"));
+    const QImage whole = decodeJpegFile(folder.filePath("pics/photo.jpg"));
+
+    EXPECT_EQ(shown()->geometry(), QRect(0, 35, 280, 210));
+    EXPECT_EQ(Form3->Labels[51]->caption(), "1600");
+    const QImage rendition = shown()->picture().frameToDraw(0, QSize(280, 210));
+    EXPECT_GE(rendition.width(), 280);
+    EXPECT_LT(rendition.width(), natural.width() / 2);
+    EXPECT_EQ(Form22->Image1->picture().size(), natural);
+    EXPECT_EQ(Form22->Image1->picture().image(), whole);
+
+    Form15->SpeedButton39->setCaption("关闭连接");
+    Form3->Button10->setCaption(QString());
+    loadPath(folder.filePath("pics/photo.jpg"));
+    ASSERT_TRUE(Form27->visible());
+    EXPECT_EQ(Form27->Image1->picture().image(), whole);
+
+    // Cut short: the viewer's loader shows the rows the file holds.
+    TearDown();
+    startAlbum();
+    const QByteArray bytes = encodeJpeg(photoPicture(natural), 90);
+    folder.writeBytes("pics/cut.jpg", bytes.left(bytes.size() / 2));
+    loadPath(folder.filePath("pics/cut.jpg"));
+    EXPECT_EQ(Form22->Image1->picture().size(), natural);
+    EXPECT_TRUE(shown()->visible());
 }
 
 TEST_F(PictureBrowserLoaderTest, ThePstPasswordIsAskedOnceAndForgottenAfterAWrongOne)

@@ -4,6 +4,7 @@
 #include "forms/tform3.h"
 #include "forms/tform38.h"
 #include "support/screenshot.h"
+#include "viewer/picture_prefetch.h"
 
 namespace {
 
@@ -74,6 +75,32 @@ TEST_F(SlideshowTest, EnterStartsTheSlideshowWhichStepsAnIntervalAfterEachTransi
     EXPECT_EQ(shown(), green);
     EXPECT_TRUE(Form38->visible());
     EXPECT_TRUE(normalCursorInstalled());
+}
+
+// The picture of the next step is decoded off the window's thread while the surface shows the
+// one before, at the size the surface shows it: the step finds it ready. Prefetch->take never
+// decodes by itself, so a result there was decoded ahead.
+TEST_F(SlideshowTest, TheNextStepsPictureIsDecodedAheadAtTheSizeTheSurfaceShowsIt)
+{
+    const QImage photo = photoLikePicture(2400, 1800);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        picture(name, photo);
+    startViewer(folder.filePath("pics/a.jpg"));
+    Form27->N15Click();  // fitted: the surface covers the window
+    const QSize window = deviceSizeOf(Form27);
+    ASSERT_LT(window.width(), photo.width() / 2);
+
+    press(13);
+    std::optional<ScaledPicture> ahead = Form27->Prefetch->take(folder.filePath("pics/b.jpg"), window);
+    ASSERT_TRUE(ahead);
+    EXPECT_LT(ahead->image.width(), photo.width()) << "decoded at a reduction that covers the window";
+    EXPECT_GE(ahead->image.width(), window.width());
+
+    finishTransition();
+    Form27->Timer3->fire();
+    ASSERT_EQ(entry(), "b.jpg");
+    EXPECT_EQ(onSurface(), ahead->image);
+    EXPECT_TRUE(Form27->Prefetch->take(folder.filePath("pics/c.jpg"), window));
 }
 
 TEST_F(SlideshowTest, ItsMenuEndsItWithTheBarsButUntickingTheMainItemLeavesThemOff)

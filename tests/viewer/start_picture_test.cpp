@@ -199,6 +199,50 @@ TEST_F(StartPictureTest, TheStartFrameShowsTheBrowsersFirstFrameUntilTheBrowserH
     }
 }
 
+// Before the toolkit has started, the frame shows on the X screen's primary monitor as the
+// toolkit's start frame would show it there, unless the toolkit will scale its windows or be no
+// X client: then the picture only decodes, and the toolkit shows the frame.
+TEST_F(StartPictureTest, BeforeTheToolkitTheFrameShowsAsTheToolkitWouldShowIt)
+{
+    XServer x;
+    if (!x.start(QSize(400, 300)))
+        GTEST_SKIP() << "no Xvfb";
+    setProgramEnvironment({folder.path(), {path}});
+    beginStartPictureDecode();
+    showStartFrameOn(x.display());
+    ASSERT_TRUE(startFrameShown());
+    const QImage byToolkit = x.screen();
+    endStartFrame();
+    delete takeStartPictureDecode();
+
+    const struct {
+        const char* name;
+        const char* scaling;  // a variable that asks the toolkit to scale
+        bool toolkitOnX;
+        bool shown;
+    } cases[] = {
+        {"unscaled", nullptr, true, true},
+        {"scaled", "QT_SCALE_FACTOR", true, false},
+        {"by the screen's size", "QT_USE_PHYSICAL_DPI", true, false},
+        {"no X client", nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.scaling)
+            qputenv(c.scaling, "1");
+        beginEarlyStartFrame({path}, x.display(), c.toolkitOnX);
+        if (c.scaling)
+            qunsetenv(c.scaling);
+        EXPECT_EQ(startFrameShown(), c.shown);
+        if (c.shown)
+            EXPECT_EQ(x.screen(), byToolkit);
+        endStartFrame();
+        PicturePrefetch* decodes = takeStartPictureDecode();
+        EXPECT_NE(decodes, nullptr) << "the decode begins all the same";
+        delete decodes;
+    }
+}
+
 TEST_F(StartPictureTest, NoStartFrameShowsWhereTheBrowserWouldNotShowThePicture)
 {
     XServer x;

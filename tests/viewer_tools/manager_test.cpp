@@ -35,8 +35,13 @@ protected:
     {
         Form42->Edit2->setText("x");
         Form42->FormActivate();
+        Form42->WaitForThumbnails();
     }
-    static void scroll(ScrollBar::ScrollCode code) { Form42->ScrollBar1->scrollBy(code); }
+    static void scroll(ScrollBar::ScrollCode code)
+    {
+        Form42->ScrollBar1->scrollBy(code);
+        Form42->WaitForThumbnails();
+    }
     static QStringList jpgs(int from, int to)
     {
         QStringList names;
@@ -176,6 +181,41 @@ TEST_F(PictureManagerTest, OwnKindsShowPlaceholdersAndUnreadableSlotsStayHidden)
     EXPECT_TRUE(Form42->Images[1]->isHidden());
     EXPECT_EQ(Form42->Label13->caption(), "0.jpg");
     EXPECT_TRUE(Form42->Image13->picture().isNull());
+}
+
+// The window never waits for a thumbnail: the names show at once, each picture when it has been
+// decoded off the window's thread, at about the preview's size. A page turned before its
+// thumbnails arrived shows only its own, and a preview asked for meanwhile gets its picture.
+TEST_F(PictureManagerTest, ThumbnailsArriveAfterTheirNamesAndOnlyOnTheirOwnPage)
+{
+    // Each photo of its own width, so that each thumbnail tells its file.
+    for (int i = 0; i < 24; ++i) {
+        folder.writeBytes(QStringLiteral("pics/%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
+                          encodeJpeg(photoPicture(QSize(1600 + 16 * i, 1200)), 90));
+    }
+    startViewer(pic("00.jpg"));
+    Form27->FormDblClick();
+    Form42->activateForm();
+
+    EXPECT_EQ(visibleCaptions(), jpgs(0, 11));
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_TRUE(Form42->Images[slot]->picture().isNull()) << slot;
+    EXPECT_EQ(Form42->Label13->caption(), "00.jpg");
+
+    // Turned before the first page's pictures came: they never land on the second page.
+    Form42->ScrollBar1->scrollBy(ScrollBar::PageDown);
+    Form42->ImageClick(3);
+    EXPECT_EQ(Form42->Label13->caption(), "14.jpg");
+    Form42->WaitForThumbnails();
+    for (int slot = 1; slot <= 12; ++slot) {
+        SCOPED_TRACE(slot);
+        const QString name = QStringLiteral("%1.jpg").arg(11 + slot);
+        EXPECT_EQ(Form42->Labels[slot]->caption(), name);
+        const QImage expected = decodeJpegFileToCover(pic(name), QSize(249, 246));
+        ASSERT_LT(expected.width(), 1600);
+        EXPECT_EQ(Form42->Images[slot]->picture().image(), expected);
+    }
+    EXPECT_EQ(Form42->Image13->picture().image(), Form42->Images[3]->picture().image());
 }
 
 TEST_F(PictureManagerTest, AFileDeletedBehindTheManagerLeavesItsSlotEmptyUntilTheReload)

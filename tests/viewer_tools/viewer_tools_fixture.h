@@ -64,11 +64,13 @@ protected:
         Form1->onClose = [this](Form::CloseAction&) { programEnded = true; };
         Form27->ShowBrowser();
     }
-    // The browser's double click hands the screen to the manager, which the desktop activates.
+    // The browser's double click hands the screen to the manager, which the desktop activates;
+    // its thumbnails arrive a moment later.
     void openManager()
     {
         Form27->FormDblClick();
         Form42->activateForm();
+        Form42->WaitForThumbnails();
     }
 
     static QStringList visibleCaptions()

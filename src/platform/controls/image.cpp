@@ -1,5 +1,6 @@
 #include "platform/controls/image.h"
 
+#include "platform/controls/shown_layout.h"
 #include "platform/controls/transparent_bitmap.h"
 
 #include <QPainter>
@@ -29,7 +30,9 @@ void Image::setPicture(const Picture& picture)
 
 void Image::loadPicture(const QString& path)
 {
-    setPicture(Picture::load(path));
+    // A photo is decoded at about the size this control draws it; drawn larger later, it is
+    // decoded again for that size.
+    setPicture(Picture::loadToShow(path, shownLayout(*this)));
 }
 
 void Image::setAutoSize(bool on)
