@@ -11,6 +11,7 @@
 
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/core/write_refusal.h"
 
 #include <QFileInfo>
 
@@ -92,6 +93,9 @@ void takeUndoCopy(const std::function<void()>& copy)
 {
     UndoScopes& scopes = undoScopes();
     if (scopes.open > 0 && scopes.copied)
+        return;
+    // A finished album writes nothing into its folder, and has no Undo to bring a copy back.
+    if (isInUnwrittenFolder(nativePath(undoCopyPath())))
         return;
     // Undo is armed only once the copy is there: armed over a failed copy, it would bring back
     // an older state.

@@ -6,6 +6,7 @@
 #include "support/screenshot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <string_view>
@@ -346,14 +347,24 @@ TEST_F(Placement, ARightClickDisarmsTakesTheUndoCopyAndPlacesNothing)
     EXPECT_NE(folder.readText("\\bak.dat"), "old");
 }
 
-TEST_F(Placement, APlayedAlbumPlacesNothingButAnArmedPressStillTakesTheUndoCopy)
+// A preview places nothing, but an armed press still takes the undo copy; a finished album,
+// which writes nothing into its folder, takes none.
+TEST_F(Placement, APlayedAlbumPlacesNothingAndOnlyAPreviewTakesTheUndoCopy)
 {
-    startPlay();
-    Form7->Label1->setCaption("spicture2");
-    click(surface(), {10, 10});
-    EXPECT_FALSE(Form3->Images[9]->visible());
-    EXPECT_TRUE(folder.exists("\\bak.dat"));
-    EXPECT_EQ(Form7->Label1->caption(), "spicture2");
+    const struct {
+        const char* more;
+        bool undoCopy;
+    } cases[] = {{"tryrun=true\r\n", true}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.more);
+        QFile::remove(folder.filePath("bak.dat"));
+        startPlay(playFile(QLatin1String(c.more)));
+        Form7->Label1->setCaption("spicture2");
+        click(surface(), {10, 10});
+        EXPECT_FALSE(Form3->Images[9]->visible());
+        EXPECT_EQ(folder.exists("\\bak.dat"), c.undoCopy);
+        EXPECT_EQ(Form7->Label1->caption(), "spicture2");
+    }
 }
 
 TEST_F(Placement, ElementsMayStickOutOfTheWindow)

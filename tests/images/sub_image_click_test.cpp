@@ -2,8 +2,6 @@
 
 #include "forms/tform15.h"
 
-#include "model/text_page.h"
-
 namespace {
 
 // Sub image 5 on page 2 of main image 2's pictures, whose row links to a picture and has a text
@@ -16,8 +14,7 @@ protected:
         folder.writeText(QStringLiteral("\\data\\spicture2.ini"),
                          QStringLiteral("[picture5]\r\nline2=\\pic\\normal.bmp\r\nline1=\\pic\\missing.bmp\r\n"
                                         "[picture6]\r\nline2=\\pic\r\n"));
-        writeTextFile(folder.filePath(QStringLiteral("\\data\\2c200005.txt")),
-                      {QStringLiteral("第一行"), QStringLiteral("第二行")});
+        folder.writeText(QStringLiteral("\\data\\2c200005.txt"), QStringLiteral("第一行\r\n第二行\r\n"));
         SharedVariables& v = shared();
         v.PicturePageIni = std::make_unique<IniFile>(folder.filePath(QStringLiteral("\\data\\spicture2.ini")));
         v.PicturePage = 2;
@@ -122,7 +119,7 @@ TEST_F(SubImageClick, BeforeAnyPageSetIsChosenTheRowHasNoLinkAndTheClickGoesOn)
     Form15->SpeedButton38->setCaption(QString());
     shared().PicturePageIni.reset();
     shared().PicturePage = 0;
-    writeTextFile(folder.filePath(QStringLiteral("\\data\\0c200005.txt")), {QStringLiteral("第零页")});
+    folder.writeText(QStringLiteral("\\data\\0c200005.txt"), QStringLiteral("第零页\r\n"));
 
     clickSub(5);
     EXPECT_EQ(Form3->Edit6->text(), Form1->Edit1->text());

@@ -112,11 +112,16 @@ TEST_F(ContainedFilesTest, APlayedAlbumsFolderIsNeverWritten)
     put(in("sys.dat"), "[sys]\r\nkeep=true\r\n");
     QDir(folder.path()).mkpath("DATA/tutorial");
     setUnwrittenFolder(folder.path());
+    // What the album writes into its own settings files it keeps while they are open, and no
+    // further.
     const QString writes[] = {in("sys.dat"), in("DATA/tutorial/tutorial.ini"), in("new.ini")};
     for (const QString& path : writes) {
-        const QString message = failureOf([&] { IniFile(path).writeString("tutorial", "step", "2"); });
-        EXPECT_TRUE(message.contains(path)) << message.toStdString();
+        IniFile open(path);
+        EXPECT_TRUE(failureOf([&] { open.writeString("tutorial", "step", "2"); }).isEmpty());
+        EXPECT_EQ(IniFile(path).readString("tutorial", "step", ""), "2");
     }
+    // Any other write is refused, naming the file.
+    EXPECT_TRUE(failureOf([&] { writeFileAtomic(in("page.txt"), "text"); }).contains(in("page.txt")));
     EXPECT_FALSE(copyFileAtomic(in("sys.dat"), in("bak.dat")).ok());
     EXPECT_EQ(get(in("sys.dat")), "[sys]\r\nkeep=true\r\n");
     EXPECT_EQ(entries(folder.path()), (QStringList{"DATA", "sys.dat"}));

@@ -33,11 +33,26 @@ QMap<QString, QString> record(const QString& infoFile)
     return keys;
 }
 
+// Each test has a trash of its own: what one leaves there is no other's business.
+class DesktopTrash : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", saved_); }
+
+private:
+    QTemporaryDir data_;
+    QByteArray saved_;
+};
+
 }  // namespace
 
 // The record says where the file was as the desktop reads it: percent-encoded byte for byte,
 // so that the file manager puts it back under its own name.
-TEST(DesktopTrash, TheRecordSaysWhereTheFileWasPercentEncoded)
+TEST_F(DesktopTrash, TheRecordSaysWhereTheFileWasPercentEncoded)
 {
     QTemporaryDir dir;
     const struct {
@@ -75,7 +90,7 @@ TEST(DesktopTrash, TheRecordSaysWhereTheFileWasPercentEncoded)
 
 // A second file of a name already in the trash is kept beside the first, each with its record;
 // a name that is not UTF-8 is recorded by its bytes.
-TEST(DesktopTrash, NamesAlreadyInTheTrashAndNamesOfOtherEncodingsAreKept)
+TEST_F(DesktopTrash, NamesAlreadyInTheTrashAndNamesOfOtherEncodingsAreKept)
 {
     QTemporaryDir one;
     QTemporaryDir two;
@@ -104,7 +119,7 @@ TEST(DesktopTrash, NamesAlreadyInTheTrashAndNamesOfOtherEncodingsAreKept)
     EXPECT_TRUE(QByteArray(text, qsizetype(got)).contains("%B7%E7%BE%B0.jpg\n"));
 }
 
-TEST(DesktopTrash, AFileThatIsNotThereIsNotTrashed)
+TEST_F(DesktopTrash, AFileThatIsNotThereIsNotTrashed)
 {
     QTemporaryDir dir;
     EXPECT_FALSE(moveToDesktopTrash(dir.filePath("missing.jpg")));

@@ -342,6 +342,16 @@ void setUnwrittenFolder(const QString& folder)
     unwrittenFolder() = canonical;
 }
 
+bool isInUnwrittenFolder(const QString& native)
+{
+    QString folder;
+    {
+        std::lock_guard lock(observerMutex());
+        folder = unwrittenFolder();
+    }
+    return !folder.isEmpty() && canonicalFileKey(native).startsWith(folder);
+}
+
 void refuseUnsoundWrite(const QString& native)
 {
     struct stat st;
@@ -349,12 +359,7 @@ void refuseUnsoundWrite(const QString& native)
         throw WriteRefused(
             QStringLiteral("“%1”是一个符号链接。本软件不通过链接写入文件，这个链接和它指向的文件都没有改动。")
                 .arg(native));
-    QString folder;
-    {
-        std::lock_guard lock(observerMutex());
-        folder = unwrittenFolder();
-    }
-    if (!folder.isEmpty() && canonicalFileKey(native).startsWith(folder))
+    if (isInUnwrittenFolder(native))
         throw WriteRefused(QStringLiteral("无法写入文件“%1”：播放中的专辑不在它自己的目录中写入文件。").arg(native));
 }
 

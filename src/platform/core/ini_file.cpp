@@ -1,5 +1,7 @@
 #include "platform/core/ini_file.h"
+
 #include "platform/core/ini_write_hold.h"
+#include "platform/core/write_refusal.h"
 
 #include "platform/core/bounded_read.h"
 #include "platform/core/file_ops.h"
@@ -399,6 +401,10 @@ void IniDocument::prepareWrite()
 
 void IniDocument::save()
 {
+    // A played album keeps what it writes into its own files for the run: its folder may stand
+    // on a disc or in a friend's shared folder, and nothing of it is written.
+    if (isInUnwrittenFolder(nativePath(path_)))
+        return;
     QString text;
     auto addLine = [&text](const QString& line) {
         text.append(line);

@@ -17,5 +17,8 @@ public:
 // run. An empty folder lifts the rule (for tests).
 void setUnwrittenFolder(const QString& folder);
 
+// True for a path (native) in or below the folder of the album being played.
+bool isInUnwrittenFolder(const QString& native);
+
 // Throws WriteRefused when a write of that native path is refused.
 void refuseUnsoundWrite(const QString& native);
