@@ -4,6 +4,7 @@
 #include "forms/tform1.h"
 #include "forms/tform27.h"
 #include "forms/tform42.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "viewer/browser_steps.h"
@@ -68,7 +69,7 @@ void TForm42::reloadPictures()
     ScrollBar1->setPosition(0);
     showPageText();
 
-    const bool firstExists = list->count() > 0 && fileExists(Edit1->text() + QLatin1Char('\\') + list->item(0)->text());
+    const bool firstExists = list->count() > 0 && fileExists(Edit1->text() + QLatin1Char('\\') + list->fileNameAt(0));
     if (firstExists)
         v.ManagerSlot = 1;
     for (int slot = 1; slot <= kSlotsPerPage; ++slot)
@@ -77,7 +78,7 @@ void TForm42::reloadPictures()
         // A first picture that exists but cannot be read still gives its name to the preview,
         // so that it can be renamed or deleted here.
         Image13->setPicture(Images[1]->picture());
-        Label13->setCaption(Labels[1]->caption());
+        NamePreview(SlotNames[1]);
     }
 }
 
@@ -104,7 +105,7 @@ void TForm42::FillThumbnail(int slot, int entry)
     Image* image = Images[slot];
     Label* label = Labels[slot];
     FileListBox* list = pictureList();
-    const QString name = entry >= 0 && entry < list->count() ? list->item(entry)->text() : QString();
+    const QString name = list->fileNameAt(entry);
     const QString path = Edit1->text() + QLatin1Char('\\') + name;
     if (name.isEmpty() || !fileExists(path)) {
         image->hide();
@@ -113,7 +114,7 @@ void TForm42::FillThumbnail(int slot, int entry)
     }
     image->show();
     label->show();
-    label->setCaption(name);
+    NameSlot(slot, name);
     try {
         image->setPicture(thumbnailOf(path));
     } catch (const PlatformError&) {
@@ -166,7 +167,7 @@ void TForm42::ImageClick(int slot)
     v.ManagerSlot = slot;
     v.ViewerIndex = v.ManagerPage * kSlotsPerPage + slot - 1;
     Image13->setPicture(Images[slot]->picture());
-    Label13->setCaption(Labels[slot]->caption());
+    NamePreview(SlotNames[slot]);
     LeaveRenameMode();
 }
 
@@ -178,7 +179,19 @@ void TForm42::LabelMouseMove(int slot)
 void TForm42::ShowPreview(const Picture& picture, const QString& name)
 {
     Image13->setPicture(picture);
-    Label13->setCaption(name);
+    NamePreview(name);
+}
+
+void TForm42::NameSlot(int slot, const QString& name)
+{
+    SlotNames[slot] = name;
+    Labels[slot]->setCaption(shownPath(name));
+}
+
+void TForm42::NamePreview(const QString& name)
+{
+    PreviewName = name;
+    Label13->setCaption(shownPath(name));
 }
 
 void TForm42::EnterRenameMode()
