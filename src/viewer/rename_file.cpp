@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 namespace {
@@ -19,6 +21,14 @@ const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
 QString inFolder(const QString& folder, const QString& name)
 {
     return QDir::cleanPath(nativePath(folder + QLatin1Char('\\') + name));
+}
+
+// Whether a native path names a file as it is spelled, without regard to case only where the
+// path was found so (nativePath).
+bool existsAsSpelled(const QString& native)
+{
+    struct stat st;
+    return ::stat(fileNameBytes(native).constData(), &st) == 0;
 }
 
 }  // namespace
@@ -48,7 +58,7 @@ RenameOutcome renamePictureFile(const QString& folder, const QString& oldName, c
     // only in case is the same file, which may take its new spelling.
     const QString newPath = QDir::cleanPath(nativePath(folder) + QLatin1Char('/') + newName);
     const QString sameName = inFolder(folder, newName);
-    if ((pathExists(sameName) && sameName != oldPath) || (pathExists(newPath) && newPath != oldPath))
+    if ((existsAsSpelled(sameName) && sameName != oldPath) || (existsAsSpelled(newPath) && newPath != oldPath))
         return {RenameOutcome::NameTaken, QStringLiteral("“%1”已经存在，“%2”没有重命名。").arg(newName, oldShown)};
     if (!renameFile(oldPath, newPath))
         return {RenameOutcome::Failed,

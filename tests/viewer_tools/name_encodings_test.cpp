@@ -31,8 +31,8 @@ struct NamedPicture {
 const QList<NamedPicture> kPictures = {
     {QByteArray("a\\b.jpg"), QStringLiteral("a\\b.jpg"), qRgb(250, 250, 0)},
     {QByteArray("plain.jpg"), QStringLiteral("plain.jpg"), qRgb(0, 0, 250)},
-    {QByteArray("x\xff\xff.jpg"), QStringLiteral("x\uFFFD\uFFFD.jpg"), qRgb(250, 0, 250)},  // no encoding at all
-    {QByteArray("\xe7\x85\xa7\xe7\x89\x87.jpg"), QStringLiteral("照片.jpg"), qRgb(0, 250, 0)},      // UTF-8
+    {QByteArray("x\xff\xff.jpg"), QStringLiteral("x\uFFFD\uFFFD.jpg"), qRgb(250, 0, 250)},        // no encoding at all
+    {QByteArray("\xe7\x85\xa7\xe7\x89\x87.jpg"), QStringLiteral("照片.jpg"), qRgb(0, 250, 0)},    // UTF-8
     {QByteArray("\xd5\xd5\xc6\xac\xb6\xfe.jpg"), QStringLiteral("照片二.jpg"), qRgb(250, 0, 0)},  // GBK
 };
 
@@ -79,10 +79,7 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    QByteArray bytesOf(const QByteArray& name) const
-    {
-        return readFileBytes(fileNameText(folderBytes + '/' + name));
-    }
+    QByteArray bytesOf(const QByteArray& name) const { return readFileBytes(fileNameText(folderBytes + '/' + name)); }
 
     // The viewer started as the desktop starts it: the picture's path in its own bytes.
     void startWith(const QByteArray& name)
@@ -181,8 +178,7 @@ TEST_F(NameEncodingsTest, DeletingAPictureMovesThatVeryFileToTheTrash)
         left.removeOne(p.bytes);
         EXPECT_EQ(namesOnDisk(), left);
         const auto asked = services->callsOf("messageBox");
-        EXPECT_TRUE(asked.last().args[0].contains(
-            QStringLiteral("“%1”").arg(p.shown)));
+        EXPECT_TRUE(asked.last().args[0].contains(QStringLiteral("“%1”").arg(p.shown)));
         EXPECT_TRUE(shows(browserPicture(), kPictures[i + 1].colour));
         // The trash holds the picture's bytes, to be brought back.
         bool kept = false;
@@ -239,9 +235,8 @@ TEST_F(NameEncodingsTest, RenamingTakesTheFileByItsBytes)
     QList<QByteArray> stems;
     for (const QByteArray& name : namesOnDisk())
         stems.append(name.left(name.lastIndexOf('.')));
-    std::sort(stems.begin(), stems.end(), [](const QByteArray& a, const QByteArray& b) {
-        return a.mid(3).toInt() < b.mid(3).toInt();
-    });
+    std::sort(stems.begin(), stems.end(),
+              [](const QByteArray& a, const QByteArray& b) { return a.mid(3).toInt() < b.mid(3).toInt(); });
     EXPECT_EQ(stems, expected) << "every file renamed, none lost";
 }
 

@@ -56,7 +56,7 @@ QStringList regularFileNamesIn(const QString& folder)
 
 bool renameFile(const QString& from, const QString& to)
 {
-    return ::rename(fileNameBytes(nativePath(from)).constData(), fileNameBytes(nativePath(to)).constData()) == 0;
+    return ::rename(fileNameBytes(from).constData(), fileNameBytes(to).constData()) == 0;
 }
 
 QString pathOnDisk(const QString& path)

@@ -10,7 +10,8 @@
 // included; hidden files, folders, pipes, sockets and devices left out. Unsorted.
 QStringList regularFileNamesIn(const QString& folder);
 
-// Renames a file or folder. False, with errno set, when the file system refused.
+// Renames a file or folder; both native paths, taken as spelled (a new name may differ from an
+// existing one only in case). False, with errno set, when the file system refused.
 bool renameFile(const QString& from, const QString& to);
 
 // An absolute native path of an existing file as Qt's own file dialogs give it back: they read a
