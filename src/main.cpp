@@ -79,8 +79,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     installToolkitTranslation();
 
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
+    // What the toolkit left of the command line (QApplication::arguments() reads a name that is
+    // not UTF-8 lossily).
+    QStringList arguments = commandLineArguments(toolkitArgc, toolkitArgv.data());
     const QString missingPicture = missingPictureLine(arguments);
     std::fputs(missingPicture.toLocal8Bit().constData(), stderr);
     const std::optional<QString> programFolder = startProgramFolder(arguments);

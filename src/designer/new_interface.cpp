@@ -146,7 +146,7 @@ void TForm6::Timer4Timer()
             return;
         }
         // A file that cannot be deleted is passed over.
-        removeFile(dataFolder() + QLatin1Char('\\') + FileListBox1->item(v.ClearFileIndex)->text());
+        removeFile(dataFolder() + QLatin1Char('\\') + FileListBox1->fileNameAt(v.ClearFileIndex));
         v.ClearFileIndex += 1;
         if (v.ClearFileIndex == v.ClearFileCount)
             v.ClearFileCount = 0;

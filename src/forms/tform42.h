@@ -31,6 +31,10 @@ public:
     Shape* Shape2;          // the frame behind the preview caption
     Label* Label13;         // the preview caption: the previewed picture's file name
     Edit* Edit3;            // the rename box, laid over the preview caption while renaming
+    // The file names of the thumbnails (index 0 unused) and of the preview as the disk holds them
+    // (file_name_bytes.h); their captions show them as a person reads them.
+    std::array<QString, 13> SlotNames{};
+    QString PreviewName;
 
     // Hidden: the manager's folder, without a trailing separator (a drive root "X:"), and the
     // reload marker: any text makes the next activation read the folder again.
@@ -85,6 +89,9 @@ public:
     // The preview takes a picture and a file name (the browser's next and previous picture
     // commands hand theirs while the manager is visible).
     void ShowPreview(const Picture& picture, const QString& name);
+    // Names a thumbnail slot or the preview: the name kept, and shown in its caption.
+    void NameSlot(int slot, const QString& name);
+    void NamePreview(const QString& name);
     // Gives the manager back after one of its dialogs closed: enabled again and activated, so
     // that it reloads when the dialog set the reload marker.
     void ReturnFromDialog();

@@ -36,6 +36,8 @@ public:
     // Hidden: the opened file names, one a line, relative to the source folder; the PTT row
     // count of the picture read last; the procedure that starts a save as.
     Memo* Memo2;
+    // The same names as the disk holds them (file_name_bytes.h), which the runs open.
+    QStringList ConverterNames;
     Label* Label1;
     Button* Button1;  // 另存为
     Timer* Timer1;    // save in place, one file per tick

@@ -1,5 +1,6 @@
 #include "platform/file_dialog.h"
 
+#include "platform/core/folder_files.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/dialog_parent.h"
@@ -114,5 +115,9 @@ std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileD
         return std::nullopt;
     if (request.chosenFilterIndex)
         *request.chosenFilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return dialog.selectedFiles();
+    // The dialog reads a name that is not UTF-8 lossily: a picked file is taken by its own name.
+    QStringList files = dialog.selectedFiles();
+    for (QString& file : files)
+        file = pathOnDisk(file);
+    return files;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/bitmap_file.h"
 #include "platform/core/bounded_read.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
@@ -11,8 +12,6 @@
 #include "platform/picture_format.h"
 #include "platform/picture_orientation.h"
 #include "platform/picture_reader.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -51,10 +50,10 @@ QString existingPictureFile(const QString& path, Picture::Kind kind)
         const PictureFormat named = pictureFormatOfName(native);
         if (named.isPicture() && !named.readable)
             throw PlatformError(pictureFileError(path, unreadableFormatReason(named.name)));
-        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(native));
+        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(shownPath(native)));
     }
-    if (!QFileInfo(native).isFile())
-        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(native));
+    if (!isRegularFile(native))
+        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(shownPath(native)));
     return native;
 }
 

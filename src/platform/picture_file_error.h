@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/stored_path.h"
 
 #include <QString>
@@ -9,7 +10,7 @@
 // it, with "/" between folders, whatever form the caller holds it in.
 inline QString pictureFileError(const QString& path, const QString& reason)
 {
-    return QStringLiteral("无法打开图片“%1”：%2").arg(nativePath(path), reason);
+    return QStringLiteral("无法打开图片“%1”：%2").arg(shownPath(nativePath(path)), reason);
 }
 
 // The reason of a picture file that ends before its picture does.

@@ -1,5 +1,7 @@
 #include "platform/picture_reader.h"
 
+#include "platform/core/bounded_read.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -10,7 +12,6 @@
 #include "platform/picture_orientation.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -82,10 +83,10 @@ ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
                                 const std::function<QSize(QSize natural)>& drawnSizeOf)
 {
     const QString native = nativePath(path);
-    if (!QFileInfo(native).isFile())
-        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(native));
+    if (!isRegularFile(native))
+        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(shownPath(native)));
     if (format.isEmpty())
-        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(native));
+        throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(shownPath(native)));
     if (!canReadPictureFormat(format))
         throwUnreadable(path, format);
     QByteArray bytes = readFileBytes(native);

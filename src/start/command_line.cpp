@@ -1,6 +1,7 @@
 #include "start/command_line.h"
 
-#include <QFileInfo>
+#include "platform/core/file_name_bytes.h"
+#include "platform/core/stored_path.h"
 
 CommandLineRequest commandLineRequest(const QStringList& arguments)
 {
@@ -35,9 +36,9 @@ QString commandLineVersion()
 
 QString missingPictureLine(const QStringList& arguments)
 {
-    if (arguments.isEmpty() || QFileInfo::exists(arguments.first()))
+    if (arguments.isEmpty() || pathExists(arguments.first()))
         return {};
-    return QStringLiteral("morphalux: 找不到图片文件“%1”\n").arg(arguments.first());
+    return QStringLiteral("morphalux: 找不到图片文件“%1”\n").arg(shownPath(arguments.first()));
 }
 
 QString noDisplayLine(const QString& display, const QString& waylandDisplay)

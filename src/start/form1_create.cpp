@@ -65,8 +65,9 @@ void TForm1::FormCreate()
 
     const ProgramEnvironment& env = programEnvironment();
     if (!env.arguments.isEmpty()) {
+        // The picture's path as given, whatever its names' encoding; the edit box shows it.
         Edit5->setText(env.arguments.first());
-        v.ViewerFile = Edit5->text();
+        v.ViewerFile = env.arguments.first();
     }
     Edit1->setText(folderWithoutTrailingSeparator(env.programFolder));
     Edit4->setText(Edit1->text());

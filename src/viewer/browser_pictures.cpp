@@ -4,6 +4,7 @@
 #include "forms/tform27.h"
 #include "forms/tform3.h"
 #include "forms/tform42.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
@@ -43,7 +44,7 @@ void Tform27::stepPicture(bool forward)
                           PictureTargets::Both);
         // The picture manager behind the browser previews the picture the browser moved to.
         if (Form42->visible() && FileListBox1->count() > 0)
-            Form42->ShowPreview(Image1->picture(), FileListBox1->item(shared().ViewerIndex)->text());
+            Form42->ShowPreview(Image1->picture(), FileListBox1->fileNameAt(shared().ViewerIndex));
     } else {
         Form3->SpeedButtons[forward ? 44 : 43]->click();
     }
@@ -68,7 +69,8 @@ void Tform27::ShowListEntry(int index)
 void Tform27::showFolderPicture(QSize cover)
 {
     if (FileListBox1->count() == 0) {
-        services().showNote(QStringLiteral("文件夹“%1”中没有可以显示的图片。").arg(nativePath(shared().ViewerFolder)));
+        services().showNote(
+            QStringLiteral("文件夹“%1”中没有可以显示的图片。").arg(shownPath(nativePath(shared().ViewerFolder))));
         return;
     }
     shared().ViewerIndex = 0;
@@ -112,7 +114,7 @@ bool Tform27::showEntry(QSize cover, PictureTargets targets)
     try {
         if (loadBrowserPicture(path, cover, targets))
             return true;
-        notePicture(path, QStringLiteral("“%1”不是图片，已跳过。").arg(nativePath(path)));
+        notePicture(path, QStringLiteral("“%1”不是图片，已跳过。").arg(shownPath(nativePath(path))));
     } catch (const PlatformError& error) {
         notePicture(path, error.message() + QStringLiteral("，已跳过。"));
     }
@@ -190,7 +192,7 @@ QString Tform27::ViewerEntryPath() const
     const int index = shared().ViewerIndex;
     if (index < 0 || index >= FileListBox1->count())
         return QString();
-    return shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
+    return shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->fileNameAt(index);
 }
 
 QSize Tform27::coverFor(PictureTargets targets) const
@@ -229,7 +231,8 @@ bool Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets 
     // A JPEG cut short shows what the file holds, as other viewers show it, and says so.
     const auto noteIncomplete = [&](bool incomplete) {
         if (incomplete)
-            notePicture(path, QStringLiteral("图片“%1”不完整，只显示了能读出的部分。").arg(nativePath(path)));
+            notePicture(path,
+                        QStringLiteral("图片“%1”不完整，只显示了能读出的部分。").arg(shownPath(nativePath(path))));
     };
     // The transition surface takes the picture whole, covering the window when it stretches it.
     // At its own size the window shows the part of a large picture it covers first; in best fit
@@ -330,7 +333,7 @@ void Tform27::prefetchNeighbour(bool forward)
     if (!viewerMode() || N36->checked() || count < 2)
         return;
     const int index = (shared().ViewerIndex + (forward ? 1 : count - 1)) % count;
-    const QString path = shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
+    const QString path = shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->fileNameAt(index);
     if (N8->checked())
         Prefetch->prefetchFitted(path, decodeBox(true));
     else

@@ -16,6 +16,7 @@
 #include "forms/tform47.h"
 #include "forms/tform48.h"
 #include "model/settings_key.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
 #include "platform/core/stored_path.h"
@@ -26,7 +27,6 @@
 #include "viewer/picture_prefetch.h"
 #include "viewer/start_picture.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -63,7 +63,7 @@ void coverScreen(Tform27* form)
 int pointListAt(FileListBox* list, const QString& file)
 {
     const QFileInfo info(nativePath(file));
-    if (info.isDir()) {
+    if (directoryExists(file)) {
         list->setDirectory(info.absoluteFilePath());
         return -1;
     }
@@ -162,15 +162,15 @@ void Tform27::FormActivate()
         v.PictureNameLength = int(v.ViewerFile.size());
         coverScreen(this);
         const QSize cover = decodeBox(bestFit ? *bestFit != 0 : N8->checked());
-        const qsizetype pathBytes = QFile::encodeName(nativePath(v.ViewerFile)).size();
+        const qsizetype pathBytes = fileNameBytes(nativePath(v.ViewerFile)).size();
         if (pathBytes >= kLongestPath) {
             // The system opens no such path; say so rather than show an empty window.
-            const QString path = nativePath(v.ViewerFile);
+            const QString path = shownPath(nativePath(v.ViewerFile));
             notePicture(v.ViewerFile, QStringLiteral("文件路径太长（%1 字节，最多 %2 字节），无法打开：“%3…%4”")
                                           .arg(pathBytes)
                                           .arg(kLongestPath - 1)
                                           .arg(path.left(40), path.right(40)));
-        } else if (QFileInfo(nativePath(v.ViewerFile)).isDir()) {
+        } else if (directoryExists(v.ViewerFile)) {
             showFolderPicture(cover);
         } else {
             // A picture that cannot be read is noted and the browser opens without it, so that
@@ -178,7 +178,8 @@ void Tform27::FormActivate()
             // would repeat the failure at every activation of the window.
             try {
                 if (!loadBrowserPicture(v.ViewerFile, cover))
-                    notePicture(v.ViewerFile, QStringLiteral("“%1”不是图片，无法显示。").arg(nativePath(v.ViewerFile)));
+                    notePicture(v.ViewerFile,
+                                QStringLiteral("“%1”不是图片，无法显示。").arg(shownPath(nativePath(v.ViewerFile))));
             } catch (const PlatformError& error) {
                 notePicture(v.ViewerFile, error.message());
             }

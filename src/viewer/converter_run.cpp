@@ -2,7 +2,9 @@
 // the target kind and, in place, put where its source was.
 #include "forms/shared_variables.h"
 #include "forms/tform47.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/folder_files.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
@@ -13,7 +15,6 @@
 #include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <utility>
@@ -65,7 +66,7 @@ void TForm47::showPausedMessage(Timer* timer, const QString& text)
 void TForm47::convertStep(Timer* timer, bool inPlace)
 {
     SharedVariables& v = shared();
-    const QStringList files = Memo2->lines();
+    const QStringList& files = ConverterNames;
     const int count = int(files.size());
     bool goOn = true;
     if (v.ConverterIndex >= 0 && v.ConverterIndex < count) {
@@ -82,6 +83,7 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
 {
     SharedVariables& v = shared();
     const QString source = v.ConverterFolder + entry;
+    const QString shown = shownPath(entry);
 
     PictureLoadOptions options;
     options.defaultPstPassword = false;
@@ -91,22 +93,22 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
     try {
         loaded = pictureFileLoader().LoadPictureFile(source, options);
     } catch (const PlatformError& error) {
-        NotConverted.append(QStringLiteral("%1：%2").arg(entry, error.message()));
+        NotConverted.append(QStringLiteral("%1：%2").arg(shown, error.message()));
         return true;
     }
     if (!loaded.loaded()) {
         if (loaded.status == PictureLoadResult::NoKind)
-            NotConverted.append(QStringLiteral("%1：不是可以转换的图片").arg(entry));
+            NotConverted.append(QStringLiteral("%1：不是可以转换的图片").arg(shown));
         else if (loaded.kind == PictureKind::Pst)
-            NotConverted.append(QStringLiteral("%1：密码错误").arg(entry));
+            NotConverted.append(QStringLiteral("%1：密码错误").arg(shown));
         else
-            NotConverted.append(QStringLiteral("%1：密码错误或图片已损坏").arg(entry));
+            NotConverted.append(QStringLiteral("%1：密码错误或图片已损坏").arg(shown));
         return true;
     }
     Image1->setPicture(Picture(loaded.image));
     // What a JPEG cut short holds is shown, never written in place of the file.
     if (loaded.incomplete) {
-        NotConverted.append(QStringLiteral("%1：JPEG 图片不完整").arg(entry));
+        NotConverted.append(QStringLiteral("%1：JPEG 图片不完整").arg(shown));
         return true;
     }
 
@@ -121,7 +123,7 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
         if (!password || (*kind == ConvertedKind::Ptt && !isPttPassword(*password))) {
             // Every further picture would meet the same password: the run stops here, and the
             // pictures not yet converted stay as they are.
-            NotConverted.append(QStringLiteral("%1：%2").arg(entry, kPasswordNotNumber));
+            NotConverted.append(QStringLiteral("%1：%2").arg(shown, kPasswordNotNumber));
             showPausedMessage(timer, kPasswordNotNumber);
             return false;
         }
@@ -130,7 +132,7 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
     const ConversionTarget target = conversionTarget(
         source, entry, inPlace ? v.ConverterFolder : v.ConverterTargetFolder, *kind, inPlace);
     if (target.path.isEmpty()) {
-        NotConverted.append(QStringLiteral("%1：%2").arg(entry, target.problem));
+        NotConverted.append(QStringLiteral("%1：%2").arg(shown, target.problem));
         return true;
     }
     // In place, a picture of its original's name is written beside the original, which stays
@@ -158,7 +160,7 @@ bool TForm47::convertFile(Timer* timer, const QString& entry, bool inPlace)
             break;
         }
     } catch (const PlatformError& error) {
-        NotConverted.append(QStringLiteral("%1：%2").arg(entry, error.message()));
+        NotConverted.append(QStringLiteral("%1：%2").arg(shown, error.message()));
         return true;
     }
     if (inPlace)
@@ -177,7 +179,7 @@ void TForm47::settleOriginals()
                                                QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
                          == mb::IdYes;
     for (const ConvertedInPlace& picture : converted) {
-        const QString name = QFileInfo(picture.original).fileName();
+        const QString name = shownPath(QFileInfo(picture.original).fileName());
         const bool besideItsOriginal = picture.written != picture.place;
         if (!toTrash) {
             if (besideItsOriginal) {
@@ -192,9 +194,9 @@ void TForm47::settleOriginals()
             NotConverted.append(QStringLiteral("%1：无法移到回收站，保留了原图片").arg(name));
             continue;
         }
-        if (besideItsOriginal && !QFile::rename(picture.written, picture.place))
+        if (besideItsOriginal && !renameFile(picture.written, picture.place))
             NotConverted.append(QStringLiteral("%1：原图片已移到回收站，转换后的图片在“%2”")
-                                    .arg(name, QFileInfo(picture.written).fileName()));
+                                    .arg(name, shownPath(QFileInfo(picture.written).fileName())));
     }
 }
 

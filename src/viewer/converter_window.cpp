@@ -11,6 +11,7 @@
 #include "forms/tform48.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/stored_path.h"
 #include "platform/file_filter.h"
 #include "platform/services.h"
@@ -40,7 +41,7 @@ QString withTrailingSeparator(const QString& folder)
 QString TForm47::batchLine() const
 {
     return QStringLiteral("当前打开图片%1个，将转换为%2格式！")
-        .arg(Memo2->lines().size())
+        .arg(ConverterNames.size())
         .arg(shared().ConverterTargetType);
 }
 
@@ -56,11 +57,14 @@ void TForm47::XP_Button1Click()
         return;
     SharedVariables& v = shared();
     v.ConverterFolder = withTrailingSeparator(QDir::cleanPath(QFileInfo(nativePath(files->first())).absolutePath()));
-    QStringList names;
-    for (const QString& file : *files)
-        names.append(QFileInfo(nativePath(file)).fileName());
-    Memo2->setLines(names);
-    FlatProgressBar1->setMax(int(names.size()) - 1);
+    ConverterNames.clear();
+    QStringList shown;
+    for (const QString& file : *files) {
+        ConverterNames.append(QFileInfo(nativePath(file)).fileName());
+        shown.append(shownPath(ConverterNames.last()));
+    }
+    Memo2->setLines(shown);
+    FlatProgressBar1->setMax(int(ConverterNames.size()) - 1);
     if (FlatComboBox1->itemIndex() >= 0)
         v.ConverterTargetType = FlatComboBox1->text();
     Label3->setCaption(batchLine());
@@ -107,7 +111,7 @@ void TForm47::XP_Button2Click()
     if (isManagerFolder(v.ConverterFolder))
         Form42->Edit2->setText(QStringLiteral("Orvanel"));
     v.ConverterIndex = 0;
-    Label4->setCaption(QStringLiteral("0/%1").arg(Memo2->lines().size()));
+    Label4->setCaption(QStringLiteral("0/%1").arg(ConverterNames.size()));
     Label4->show();
     pictureFileLoader().clearPstPassword();
     NotConverted.clear();
@@ -143,7 +147,7 @@ void TForm47::Button1Click()
     if (isManagerFolder(v.ConverterTargetFolder))
         Form42->Edit2->setText(QStringLiteral("Orvanel"));
     v.ConverterIndex = 0;
-    Label4->setCaption(QStringLiteral("0/%1").arg(Memo2->lines().size()));
+    Label4->setCaption(QStringLiteral("0/%1").arg(ConverterNames.size()));
     Label4->show();
     setEnabled(true);
     NotConverted.clear();

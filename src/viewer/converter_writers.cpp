@@ -1,5 +1,6 @@
 #include "viewer/converter_writers.h"
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -75,9 +76,10 @@ ConversionTarget conversionTarget(const QString& source, const QString& entry, c
     if (path == sourcePath) {
         if (inPlace)
             return {path, true, QString()};
-        return {QString(), false, QStringLiteral("另存的图片“%1”就是原图片，原图片不会被替换").arg(name)};
+        return {QString(), false, QStringLiteral("另存的图片“%1”就是原图片，原图片不会被替换").arg(shownPath(name))};
     }
-    if (QFileInfo::exists(path))
-        return {QString(), false, QStringLiteral("“%1”已经存在，不会被替换").arg(QFileInfo(path).fileName())};
+    if (pathExists(path))
+        return {QString(), false,
+                QStringLiteral("“%1”已经存在，不会被替换").arg(shownPath(QFileInfo(path).fileName()))};
     return {path, false, QString()};
 }

@@ -4,7 +4,9 @@
 #include "forms/tform1.h"
 #include "forms/tform27.h"
 #include "forms/tform42.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/jpeg_codec.h"
@@ -30,13 +32,21 @@ void writeBmp(const QImage& image, const QString& path)
     writeFileAtomic(path, bitmapFileBytes(image));
 }
 
+// True when two paths name one file: the same path, or one file through links.
+bool isOneFile(const QString& a, const QString& b)
+{
+    const QString nativeA = nativePath(a);
+    const QString nativeB = nativePath(b);
+    return nativeA == nativeB || canonicalFileKey(nativeA) == canonicalFileKey(nativeB);
+}
+
 // Asks where to save until the user names a file that is not there yet, or says yes to
 // replacing the one he named, or cancels (nullopt).
 std::optional<QString> askSavePlace(FileDialogRequest& request)
 {
     while (const std::optional<QString> name = services().saveFile(request)) {
         if (!fileExists(*name)
-            || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(nativePath(*name)),
+            || services().messageBox(QStringLiteral("文件“%1”已经存在，是否覆盖？").arg(shownPath(nativePath(*name))),
                                      QStringLiteral("提示"), mb::YesNo | mb::IconQuestion)
                    == mb::IdYes)
             return name;
@@ -76,7 +86,7 @@ void Tform27::writeJpg(const QImage& image, const QString& path)
     else
         writeFileAtomic(path, withExifBlockOf(encodeJpeg(image, 90), source));
     // Saved over its file, the picture is no longer turned from what the file holds.
-    if (QFileInfo(nativePath(path)) == QFileInfo(nativePath(DisplayedFile)))
+    if (isOneFile(path, DisplayedFile))
         ShownQuarterTurns = 0;
 }
 
@@ -109,7 +119,8 @@ void Tform27::N29Click()
     const PictureKind kind = pictureKindOf(path);
     if (kind == PictureKind::None) {
         // A PNG, a GIF, an icon or a JPEG named ".jpeg" is shown but written only by save as.
-        services().showMessage(QStringLiteral("“%1”不能在原处保存，请用“另存为...”保存。").arg(nativePath(path)));
+        services().showMessage(
+            QStringLiteral("“%1”不能在原处保存，请用“另存为...”保存。").arg(shownPath(nativePath(path))));
         return;
     }
     const QImage image = SavedPicture();
@@ -181,11 +192,9 @@ int Tform27::DisplayedEntry() const
 {
     if (DisplayedFile.isEmpty())
         return -1;
-    const QFileInfo displayed(nativePath(DisplayedFile));
     const auto entryIs = [&](int index) {
         return index >= 0 && index < FileListBox1->count()
-               && QFileInfo(nativePath(shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text()))
-                      == displayed;
+               && isOneFile(shared().ViewerFolder + QLatin1Char('\\') + FileListBox1->fileNameAt(index), DisplayedFile);
     };
     if (entryIs(shared().ViewerIndex))
         return shared().ViewerIndex;
@@ -205,7 +214,7 @@ void Tform27::N30Click()
     if (index < 0)
         throw PlatformError(QStringLiteral("没有可以删除的图片。"));
     SharedVariables& v = shared();
-    const QString path = v.ViewerFolder + QLatin1Char('\\') + FileListBox1->item(index)->text();
+    const QString path = v.ViewerFolder + QLatin1Char('\\') + FileListBox1->fileNameAt(index);
     if (deletePictureFile(path) != PictureDeletion::Deleted)
         return;
     delete FileListBox1->takeItem(index);

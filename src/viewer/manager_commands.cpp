@@ -10,6 +10,7 @@
 #include "forms/tform43.h"
 #include "forms/tform44.h"
 #include "forms/tform47.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -68,8 +69,7 @@ void TForm42::Button1Click()
 {
     SharedVariables& v = shared();
     FileListBox* list = Form27->FileListBox1;
-    const QString name = v.ManagerSlot >= 1 && v.ManagerSlot <= 12 ? Labels[v.ManagerSlot]->caption()
-                                                                   : Label13->caption();
+    const QString name = v.ManagerSlot >= 1 && v.ManagerSlot <= 12 ? SlotNames[v.ManagerSlot] : PreviewName;
     v.ViewerFile = QDir(nativePath(list->directory())).filePath(name);
 
     int index = positionList(list, v.ViewerFile);
@@ -79,7 +79,7 @@ void TForm42::Button1Click()
         index = entryOf(list, QFileInfo(v.ViewerFile).fileName());
     }
     if (index < 0)
-        throw PlatformError(QStringLiteral("找不到图片“%1”。").arg(QDir::toNativeSeparators(v.ViewerFile)));
+        throw PlatformError(QStringLiteral("找不到图片“%1”。").arg(shownPath(QDir::toNativeSeparators(v.ViewerFile))));
     v.ViewerIndex = index;
     v.ViewerFolder = viewerFolderFor(list->directory());
 
@@ -109,7 +109,7 @@ void TForm42::Edit3KeyPress(QChar& key)
         return;
     SharedVariables& v = shared();
     FileListBox* list = Form27->FileListBox1;
-    const QString oldName = Label13->caption();
+    const QString oldName = PreviewName;
     const QString newName = Edit3->text();
     const RenameOutcome outcome = renamePictureFile(Edit1->text(), oldName, newName);
     if (!outcome.ok()) {
@@ -118,16 +118,16 @@ void TForm42::Edit3KeyPress(QChar& key)
         services().showMessage(outcome.message);
         return;
     }
-    Label13->setCaption(newName);
+    NamePreview(newName);
     LeaveRenameMode();
     // The caption and the list entry of the renamed file take its new name; the entry keeps
     // its place until the next reload sorts the list.
     const int entry = entryOf(list, oldName);
     if (entry >= 0) {
-        list->item(entry)->setText(newName);
+        list->setFileNameAt(entry, newName);
         const int slot = entry - v.ManagerPage * 12 + 1;
-        if (slot >= 1 && slot <= 12 && Labels[slot]->caption() == oldName)
-            Labels[slot]->setCaption(newName);
+        if (slot >= 1 && slot <= 12 && SlotNames[slot] == oldName)
+            NameSlot(slot, newName);
     }
     const QFileInfo viewed(nativePath(v.ViewerFile));
     if (QDir::cleanPath(viewed.absolutePath()) == QDir::cleanPath(nativePath(list->directory()))
@@ -138,7 +138,7 @@ void TForm42::Edit3KeyPress(QChar& key)
 void TForm42::XP_Button6Click()
 {
     LeaveRenameMode();
-    const QString path = viewerFolderFor(Form27->FileListBox1->directory()) + QLatin1Char('\\') + Label13->caption();
+    const QString path = viewerFolderFor(Form27->FileListBox1->directory()) + QLatin1Char('\\') + PreviewName;
     if (deletePictureFile(path) == PictureDeletion::Kept)
         return;
     Edit2->setText(QStringLiteral("Quellmark"));

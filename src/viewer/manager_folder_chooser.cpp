@@ -3,6 +3,7 @@
 #include "forms/tform27.h"
 #include "forms/tform42.h"
 #include "forms/tform44.h"
+#include "platform/core/folder_files.h"
 #include "platform/core/stored_path.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ void TForm44::OpenAt(const QString& file)
     // then opens at the nearest folder that is still there, so that another folder can always
     // be chosen.
     QString folder = QDir::cleanPath(QFileInfo(nativePath(file)).absolutePath());
-    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+    while (!directoryExists(folder) && folder != QDir::rootPath())
         folder = QDir::cleanPath(QFileInfo(folder).absolutePath());
     // The folders as they are now, also those made since the chooser was last open.
     ShellTreeView1->setRoot(ShellTreeView1->root());
@@ -31,7 +32,8 @@ void TForm44::OpenAt(const QString& file)
 void TForm44::XP_Button1Click()
 {
     Form42->Edit2->setText(QStringLiteral("Orvanel"));
-    const QString folder = ShellTreeView1->selectedPath();
+    // The tree reads a folder name that is not UTF-8 lossily; the list takes the folder itself.
+    const QString folder = pathOnDisk(ShellTreeView1->selectedPath());
     if (!folder.isEmpty())
         Form27->FileListBox1->setDirectory(folder);
     closeForm();

@@ -4,6 +4,7 @@
 #include "forms/tform1.h"
 #include "forms/tform27.h"
 #include "forms/tform42.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "viewer/browser_steps.h"
@@ -78,7 +79,7 @@ void TForm42::reloadPictures()
     ScrollBar1->setPosition(0);
     showPageText();
 
-    const bool firstExists = list->count() > 0 && fileExists(Edit1->text() + QLatin1Char('\\') + list->item(0)->text());
+    const bool firstExists = list->count() > 0 && fileExists(Edit1->text() + QLatin1Char('\\') + list->fileNameAt(0));
     if (firstExists)
         v.ManagerSlot = 1;
     for (int slot = 1; slot <= kSlotsPerPage; ++slot)
@@ -87,7 +88,7 @@ void TForm42::reloadPictures()
         // A first picture that exists but cannot be read still gives its name to the preview,
         // so that it can be renamed or deleted here.
         previewSlot(1);
-        Label13->setCaption(Labels[1]->caption());
+        NamePreview(SlotNames[1]);
     }
 }
 
@@ -101,7 +102,7 @@ void TForm42::previewSlot(int slot)
     // The slot's picture is on its way: the preview gets its own, which a turned page cannot
     // take from it.
     Image13->clearPicture();
-    thumbnails()->request(kPreview, Edit1->text() + QLatin1Char('\\') + Labels[slot]->caption());
+    thumbnails()->request(kPreview, Edit1->text() + QLatin1Char('\\') + SlotNames[slot]);
 }
 
 void TForm42::thumbnailArrived(int target, const std::optional<Picture>& picture)
@@ -147,7 +148,7 @@ void TForm42::FillThumbnail(int slot, int entry)
     Image* image = Images[slot];
     Label* label = Labels[slot];
     FileListBox* list = pictureList();
-    const QString name = entry >= 0 && entry < list->count() ? list->item(entry)->text() : QString();
+    const QString name = list->fileNameAt(entry);
     const QString path = Edit1->text() + QLatin1Char('\\') + name;
     // The slot's earlier picture, still on its way, belongs to another entry.
     thumbnails()->forget(slot);
@@ -158,7 +159,7 @@ void TForm42::FillThumbnail(int slot, int entry)
     }
     image->show();
     label->show();
-    label->setCaption(name);
+    NameSlot(slot, name);
     try {
         if (const std::optional<Picture> placeholder = placeholderOf(path)) {
             image->setPicture(*placeholder);
@@ -218,7 +219,7 @@ void TForm42::ImageClick(int slot)
     v.ManagerSlot = slot;
     v.ViewerIndex = v.ManagerPage * kSlotsPerPage + slot - 1;
     previewSlot(slot);
-    Label13->setCaption(Labels[slot]->caption());
+    NamePreview(SlotNames[slot]);
     LeaveRenameMode();
 }
 
@@ -231,7 +232,19 @@ void TForm42::ShowPreview(const Picture& picture, const QString& name)
 {
     thumbnails()->forget(kPreview);
     Image13->setPicture(picture);
-    Label13->setCaption(name);
+    NamePreview(name);
+}
+
+void TForm42::NameSlot(int slot, const QString& name)
+{
+    SlotNames[slot] = name;
+    Labels[slot]->setCaption(shownPath(name));
+}
+
+void TForm42::NamePreview(const QString& name)
+{
+    PreviewName = name;
+    Label13->setCaption(shownPath(name));
 }
 
 void TForm42::EnterRenameMode()

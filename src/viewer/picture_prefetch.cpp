@@ -1,10 +1,9 @@
 #include "viewer/picture_prefetch.h"
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/stored_path.h"
 #include "platform/picture.h"
 #include "viewer/picture_file_loader.h"
-
-#include <QFile>
 
 #include <sys/stat.h>
 
@@ -54,7 +53,7 @@ PicturePrefetch::~PicturePrefetch()
 std::optional<PicturePrefetch::FileStamp> PicturePrefetch::stampOf(const QString& nativePath)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(nativePath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(fileNameBytes(nativePath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     FileStamp stamp;
     stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;

@@ -42,7 +42,7 @@ void TForm43::Timer1Timer()
     FlatProgressBar1->setPosition(v.RenameCounter);
     FileListBox* list = Form27->FileListBox1;
     if (v.RenameCounter < list->count()) {
-        const QString oldName = list->item(v.RenameCounter)->text();
+        const QString oldName = list->fileNameAt(v.RenameCounter);
         const int dot = int(oldName.lastIndexOf(QLatin1Char('.')));
         const QString extension = dot >= 0 ? oldName.mid(dot) : QString();
         const QString newName = Edit1->text() + QString::number(qint64(v.RenameStartNumber) + v.RenameCounter)

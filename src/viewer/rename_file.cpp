@@ -1,10 +1,16 @@
 #include "viewer/rename_file.h"
 
+#include "platform/core/bounded_read.h"
+#include "platform/core/file_name_bytes.h"
+#include "platform/core/file_stamp.h"
+#include "platform/core/folder_files.h"
 #include "platform/core/stored_path.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -15,6 +21,14 @@ const QString kForbidden = QStringLiteral("\\/:*?\"<>|");
 QString inFolder(const QString& folder, const QString& name)
 {
     return QDir::cleanPath(nativePath(folder + QLatin1Char('\\') + name));
+}
+
+// Whether a native path names a file as it is spelled, without regard to case only where the
+// path was found so (nativePath).
+bool existsAsSpelled(const QString& native)
+{
+    struct stat st;
+    return ::stat(fileNameBytes(native).constData(), &st) == 0;
 }
 
 }  // namespace
@@ -31,22 +45,23 @@ QString fileNameProblem(const QString& name)
 
 RenameOutcome renamePictureFile(const QString& folder, const QString& oldName, const QString& newName)
 {
+    // The names as a person reads them; oldName is as the disk holds it.
+    const QString oldShown = shownPath(oldName);
     if (const QString problem = fileNameProblem(newName); !problem.isEmpty())
         return {RenameOutcome::InvalidName, QStringLiteral("“%1”不是有效的文件名：%2").arg(newName, problem)};
     const QString oldPath = inFolder(folder, oldName);
-    if (oldName.isEmpty() || !QFileInfo(oldPath).isFile())
-        return {RenameOutcome::SourceMissing, QStringLiteral("找不到图片“%1”。").arg(oldName)};
+    if (oldName.isEmpty() || !isRegularFile(oldPath))
+        return {RenameOutcome::SourceMissing, QStringLiteral("找不到图片“%1”。").arg(oldShown)};
     if (newName == oldName)
         return {RenameOutcome::Renamed, QString()};
     // The name as typed, in the folder as it is on disk; a name that differs from the old one
     // only in case is the same file, which may take its new spelling.
     const QString newPath = QDir::cleanPath(nativePath(folder) + QLatin1Char('/') + newName);
     const QString sameName = inFolder(folder, newName);
-    if ((QFileInfo::exists(sameName) && sameName != oldPath) || (QFileInfo::exists(newPath) && newPath != oldPath))
-        return {RenameOutcome::NameTaken, QStringLiteral("“%1”已经存在，“%2”没有重命名。").arg(newName, oldName)};
-    QFile file(oldPath);
-    if (!file.rename(newPath))
+    if ((existsAsSpelled(sameName) && sameName != oldPath) || (existsAsSpelled(newPath) && newPath != oldPath))
+        return {RenameOutcome::NameTaken, QStringLiteral("“%1”已经存在，“%2”没有重命名。").arg(newName, oldShown)};
+    if (!renameFile(oldPath, newPath))
         return {RenameOutcome::Failed,
-                QStringLiteral("无法把“%1”重命名为“%2”：%3").arg(oldName, newName, file.errorString())};
+                QStringLiteral("无法把“%1”重命名为“%2”：%3").arg(oldShown, newName, errnoReason(errno))};
     return {RenameOutcome::Renamed, QString()};
 }

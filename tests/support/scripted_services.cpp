@@ -1,5 +1,6 @@
 #include "support/scripted_services.h"
 
+#include "platform/core/folder_files.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/handler_guard.h"
@@ -304,7 +305,7 @@ bool ScriptedServices::moveToTrash(const QString& path)
         return false;
     // Numbered, so that files of one name stay apart.
     const QString name = QString::number(log_->size()) + QLatin1Char('-') + QFileInfo(path).fileName();
-    return QFile::rename(path, QDir(trash_.path()).filePath(name));
+    return renameFile(path, QDir(trash_.path()).filePath(name));
 }
 
 std::unique_ptr<MediaBackend> ScriptedServices::createMediaBackend()

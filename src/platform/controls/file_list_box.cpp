@@ -1,9 +1,17 @@
 #include "platform/controls/file_list_box.h"
 
-#include "platform/core/stored_path.h"
+#include "platform/core/file_name_bytes.h"
+#include "platform/core/folder_files.h"
 
-#include <QDir>
 #include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNameRole = Qt::UserRole;
+
+}  // namespace
 
 FileListBox::FileListBox(QWidget* parent) : VclControl<QListWidget>(parent)
 {
@@ -34,15 +42,25 @@ void FileListBox::readFolder()
         patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
                                            QRegularExpression::CaseInsensitiveOption));
     }
-    const QDir dir(nativePath(directory_));
-    const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names) {
-        for (const QRegularExpression& re : patterns) {
-            if (re.match(name).hasMatch()) {
-                addItem(name);
-                break;
-            }
-        }
+    struct Entry {
+        QString name;
+        QString shown;
+    };
+    QList<Entry> entries;
+    for (const QString& name : regularFileNamesIn(directory_)) {
+        // Matched as shown: fileNameText's escapes are no text a regular expression takes.
+        const QString shown = shownPath(name);
+        if (std::any_of(patterns.cbegin(), patterns.cend(),
+                        [&shown](const QRegularExpression& re) { return re.match(shown).hasMatch(); }))
+            entries.append({name, shown});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    for (const Entry& entry : std::as_const(entries)) {
+        auto* item = new QListWidgetItem(entry.shown, this);
+        item->setData(kNameRole, entry.name);
     }
 }
 
@@ -50,6 +68,23 @@ QStringList FileListBox::fileNames() const
 {
     QStringList names;
     for (int i = 0; i < count(); ++i)
-        names.append(item(i)->text());
+        names.append(fileNameAt(i));
     return names;
+}
+
+QString FileListBox::fileNameAt(int row) const
+{
+    const QListWidgetItem* entry = item(row);
+    if (!entry)
+        return QString();
+    const QVariant name = entry->data(kNameRole);
+    return name.isValid() ? name.toString() : entry->text();
+}
+
+void FileListBox::setFileNameAt(int row, const QString& name)
+{
+    if (QListWidgetItem* entry = item(row)) {
+        entry->setText(shownPath(name));
+        entry->setData(kNameRole, name);
+    }
 }

@@ -1,5 +1,7 @@
 #include "platform/core/desktop_session.h"
 
+#include "platform/core/file_name_bytes.h"
+
 namespace {
 
 QString environmentText(const char* name)
@@ -24,6 +26,14 @@ bool isWaylandPlatform(const QString& platform)
 
 }  // namespace
 
+QStringList commandLineArguments(int argc, char* const argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << fileNameText(argv[i]);
+    return arguments;
+}
+
 SessionVariables currentSessionVariables(int argc, char* argv[])
 {
     SessionVariables session;
@@ -31,8 +41,7 @@ SessionVariables currentSessionVariables(int argc, char* argv[])
     session.waylandDisplay = environmentText("WAYLAND_DISPLAY");
     session.display = environmentText("DISPLAY");
     session.sessionType = environmentText("XDG_SESSION_TYPE");
-    for (int i = 1; i < argc; ++i)
-        session.arguments << QString::fromLocal8Bit(argv[i]);
+    session.arguments = commandLineArguments(argc, argv);
     return session;
 }
 

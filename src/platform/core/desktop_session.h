@@ -21,6 +21,10 @@ struct PlatformChoice {
     bool windowControlLost = false;  // the program will run as a Wayland client
 };
 
+// The arguments of a command line after the program's own name, as the bytes given: a picture's
+// name need not be UTF-8 (file_name_bytes.h).
+QStringList commandLineArguments(int argc, char* const argv[]);
+
 SessionVariables currentSessionVariables(int argc, char* argv[]);
 PlatformChoice choosePlatform(const SessionVariables& session);
 // The toolkit options that give it the chosen platform, for its command line after the program's

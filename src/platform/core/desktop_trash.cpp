@@ -1,5 +1,6 @@
 #include "platform/core/desktop_trash.h"
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/stored_path.h"
 
 #include <QDateTime>
@@ -121,7 +122,7 @@ QByteArray trashInfoPath(const QByteArray& path)
 
 bool moveToDesktopTrash(const QString& path)
 {
-    return moveToDesktopTrash(QFile::encodeName(QDir::cleanPath(QDir(nativePath(path)).absolutePath())));
+    return moveToDesktopTrash(fileNameBytes(QDir::cleanPath(QDir(nativePath(path)).absolutePath())));
 }
 
 bool moveToDesktopTrash(const QByteArray& path)

@@ -106,8 +106,18 @@ QString fileNameShown(QByteArrayView bytes)
 QString shownPath(QStringView text)
 {
     for (const QChar c : text) {
-        if (isEscape(c.unicode()))
-            return fileNameShown(fileNameBytes(text));
+        if (!isEscape(c.unicode()))
+            continue;
+        // A byte that reads as nothing in either encoding shows as the replacement character.
+        QString shown = fileNameShown(fileNameBytes(text));
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const bool paired = shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate();
+            if (paired)
+                ++i;
+            else if (shown[i].isSurrogate())
+                shown[i] = QChar::ReplacementCharacter;
+        }
+        return shown;
     }
     return text.toString();
 }

@@ -20,5 +20,6 @@ QByteArray fileNameBytes(QStringView text);
 // the system's own files. A design written on the system names its GBK-named files so.
 QString fileNameShown(QByteArrayView bytes);
 
-// A path whose names may hold fileNameText's escapes, as a person reads it.
+// A path whose names may hold fileNameText's escapes, as a person reads it; a byte that reads as
+// nothing in either encoding shows as U+FFFD.
 QString shownPath(QStringView text);

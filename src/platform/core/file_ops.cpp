@@ -2,6 +2,7 @@
 
 #include "platform/core/bounded_read.h"
 #include "platform/core/disk_fault_hook.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -28,7 +29,7 @@ namespace {
 
 QByteArray encoded(const QString& path)
 {
-    return QFile::encodeName(path);
+    return fileNameBytes(path);
 }
 
 QString& unwrittenFolder()
@@ -167,7 +168,7 @@ void removeTemporariesLeftBehind(const QString& folder, const QString& namePart)
         return;
     QStringList leftBehind;
     while (const dirent* entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
+        const QString name = fileNameText(entry->d_name);
         const QRegularExpressionMatch match = tempName.match(name);
         if (match.hasMatch() && (namePart.isEmpty() || match.captured(1) == namePart))
             leftBehind.append(name);
@@ -294,9 +295,9 @@ QByteArray readFileBytes(const QString& path, qint64 bound)
     QString error;
     const FileStamp stamp = readStamped(native, &bytes, &error, bound);
     if (stamp.state == FileStamp::Missing)
-        throw PlatformError(QStringLiteral("无法打开文件“%1”：文件不存在。").arg(native));
+        throw PlatformError(QStringLiteral("无法打开文件“%1”：文件不存在。").arg(shownPath(native)));
     if (stamp.state != FileStamp::Present)
-        throw PlatformError(QStringLiteral("无法读取文件“%1”：%2。").arg(native, error));
+        throw PlatformError(QStringLiteral("无法读取文件“%1”：%2。").arg(shownPath(native), error));
     return bytes;
 }
 
@@ -307,7 +308,7 @@ QByteArray readFileBytes(const QString& path)
 
 QByteArray readFileHead(const QString& path, qint64 count)
 {
-    const QByteArray encoded = QFile::encodeName(nativePath(path));
+    const QByteArray encoded = fileNameBytes(nativePath(path));
     struct stat st;
     if (encoded.isEmpty() || ::stat(encoded.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
@@ -328,7 +329,7 @@ QByteArray readFileHead(const QString& path, qint64 count)
 
 bool isRegularFile(const QString& path)
 {
-    const QByteArray encoded = QFile::encodeName(nativePath(path));
+    const QByteArray encoded = fileNameBytes(nativePath(path));
     struct stat st;
     return !encoded.isEmpty() && ::stat(encoded.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -591,8 +592,8 @@ bool fileNameFits(const QString& folder, const QString& name)
 {
     // The common limit of the desktop's file systems, when the folder's own cannot be asked.
     constexpr long kNameMax = 255;
-    const long limit = pathconf(QFile::encodeName(nativePath(folder)).constData(), _PC_NAME_MAX);
-    return QFile::encodeName(name).size() <= (limit > 0 ? limit : kNameMax);
+    const long limit = pathconf(encoded(nativePath(folder)).constData(), _PC_NAME_MAX);
+    return encoded(name).size() <= (limit > 0 ? limit : kNameMax);
 }
 
 QString privateTempDir()

@@ -1,7 +1,8 @@
 #include "platform/core/file_stamp.h"
 
+#include "platform/core/file_name_bytes.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,13 +57,13 @@ FileStamp stampOf(const QByteArray& encodedNativeFile)
 
 FileStamp stampOf(const QString& nativeFile)
 {
-    return stampOf(QFile::encodeName(nativeFile));
+    return stampOf(fileNameBytes(nativeFile));
 }
 
 FileStamp readStamped(const QString& nativeFile, QByteArray* bytes, QString* error, qint64 bound)
 {
     bytes->clear();
-    const QByteArray encoded = QFile::encodeName(nativeFile);
+    const QByteArray encoded = fileNameBytes(nativeFile);
     auto unreadable = [error](const QString& reason) {
         *error = reason;
         return stateOnly(FileStamp::Unreadable);
@@ -129,8 +130,8 @@ QString canonicalFileKey(const QString& nativeFile)
     if (nativeFile.isEmpty())
         return {};
     char buffer[PATH_MAX];
-    if (::realpath(QFile::encodeName(nativeFile).constData(), buffer))
-        return QFile::decodeName(buffer);
+    if (::realpath(fileNameBytes(nativeFile).constData(), buffer))
+        return fileNameText(buffer);
     return canonicalFolderKey(nativeFile);
 }
 
@@ -142,8 +143,8 @@ QString canonicalFolderKey(const QString& nativeFile)
     const qsizetype cut = absolute.lastIndexOf(u'/');
     const QString folder = cut <= 0 ? QStringLiteral("/") : absolute.left(cut);
     char buffer[PATH_MAX];
-    if (::realpath(QFile::encodeName(folder).constData(), buffer)) {
-        QString key = QFile::decodeName(buffer);
+    if (::realpath(fileNameBytes(folder).constData(), buffer)) {
+        QString key = fileNameText(buffer);
         if (!key.endsWith(u'/'))
             key.append(u'/');
         return key + absolute.mid(cut + 1);

@@ -6,7 +6,6 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <dirent.h>
@@ -159,7 +158,7 @@ HeldFolder::HeldFolder(const QString& path) : path_(nativePath(path))
 {
     while (path_.size() > 1 && path_.endsWith(u'/'))
         path_.chop(1);
-    root_ = FileHandle(::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    root_ = FileHandle(::open(fileNameBytes(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 std::optional<QStringList> HeldFolder::namesOf(const QString& relative)
@@ -188,7 +187,7 @@ HeldPlace HeldFolder::walk(const QStringList& names, bool makeFolders, bool forW
     }
     FileHandle folder(::openat(root_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     QStringList shown;
-    qsizetype length = QFile::encodeName(path_).size();
+    qsizetype length = fileNameBytes(path_).size();
     for (qsizetype i = 0; i < names.size(); ++i) {
         QByteArray name = fileNameBytes(names[i]);
         struct stat st;
@@ -398,7 +397,7 @@ bool HeldFolder::writeInto(const QByteArray& bytes, const HeldPlace& place, Dura
 void copyFileInto(const QString& source, HeldFolder& folder, const QString& relative, Durability durability)
 {
     const QString from = nativePath(source);
-    const FileHandle in(::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const FileHandle in(::open(fileNameBytes(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     const std::optional<QStringList> names = HeldFolder::namesOf(relative);
     const QString target = folder.path() + u'/' + shownPath(storedForm(relative).replace(u'\\', u'/'));
     if (!in.isOpen())

@@ -3,8 +3,6 @@
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/folder_names.h"
 
-#include <QFile>
-
 #include <sys/stat.h>
 
 namespace {
@@ -27,23 +25,19 @@ QString slashed(const QString& path)
 bool nameExists(const QString& path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::lstat(fileNameBytes(path).constData(), &st) == 0;
 }
 
 bool isDirectory(const QString& path)
 {
     struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(fileNameBytes(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The entry of a folder that matches a name without regard to case. A name that Qt cannot give
-// back as the same bytes (one that is not UTF-8, one holding "\") is left to the callers that
-// work on the bytes (file_name_bytes.h).
+// The entry of a folder that matches a name without regard to case, as fileNameText gives it.
 QString findWithoutCase(const QString& folder, const QString& name)
 {
-    const QByteArray found = findNameWithoutCase(QFile::encodeName(folder), name);
-    const QString text = QFile::decodeName(found);
-    return text == fileNameText(found) ? text : QString();
+    return fileNameText(findNameWithoutCase(fileNameBytes(folder), name));
 }
 
 }  // namespace
@@ -100,7 +94,7 @@ namespace {
 bool statNative(const QString& path, struct stat& st)
 {
     const QString native = nativePath(path);
-    return !native.isEmpty() && ::stat(QFile::encodeName(native).constData(), &st) == 0;
+    return !native.isEmpty() && ::stat(fileNameBytes(native).constData(), &st) == 0;
 }
 
 }  // namespace
