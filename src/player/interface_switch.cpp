@@ -227,3 +227,8 @@ void TForm3::InterfaceListClick()
     Form29->setEnabled(false);
     Form11->showForm();
 }
+
+void TForm3::N58Click()
+{
+    InterfaceListClick();
+}

@@ -184,6 +184,36 @@ void TForm3::WindowAdjust2Click(FunctionForm form)
     elementComponent(section)->hide();
 }
 
+void TForm3::SpeedButton46Click()
+{
+    WindowAdjustClick(FunctionForm::Button);
+}
+
+void TForm3::Image60Click()
+{
+    WindowAdjustClick(FunctionForm::Picture);
+}
+
+void TForm3::Label48Click()
+{
+    WindowAdjustClick(FunctionForm::Title);
+}
+
+void TForm3::SpeedButton48Click()
+{
+    WindowAdjust2Click(FunctionForm::Button);
+}
+
+void TForm3::Image61Click()
+{
+    WindowAdjust2Click(FunctionForm::Picture);
+}
+
+void TForm3::Label49Click()
+{
+    WindowAdjust2Click(FunctionForm::Title);
+}
+
 void TForm3::WindowAdjustSettingsClick(FunctionForm form)
 {
     // The settings are made on the designed size.
@@ -195,6 +225,11 @@ void TForm3::WindowAdjustSettingsClick(FunctionForm form)
     Form29->setEnabled(false);
     Form6->hide();
     Form7->hide();
+}
+
+void TForm3::N83Click()
+{
+    WindowAdjustSettingsClick(FunctionForm::Button);
 }
 
 void TForm3::WindowAdjustPartnerClick(FunctionForm form)

@@ -1,4 +1,4 @@
-#include "forms/all_forms.h"
+#include "forms/form_list.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"

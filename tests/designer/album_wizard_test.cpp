@@ -1,6 +1,5 @@
 #include "designer_fixture.h"
 
-#include "forms/all_forms.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform27.h"
@@ -9,6 +8,7 @@
 #include "forms/tform32.h"
 #include "forms/tform5.h"
 #include "forms/tform7.h"
+#include "start/all_forms.h"
 #include "support/screenshot.h"
 
 #include "design/file_copy.h"

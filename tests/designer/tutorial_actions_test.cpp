@@ -2,7 +2,6 @@
 // samples and moves the tutorial on; the whole tutorial builds a sample album.
 #include "designer_fixture.h"
 
-#include "forms/all_forms.h"
 #include "forms/tform11.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
@@ -13,6 +12,7 @@
 #include "forms/tform49.h"
 #include "forms/tform5.h"
 #include "forms/tform7.h"
+#include "start/all_forms.h"
 #include "support/screenshot.h"
 
 #include "platform/core/ini_file.h"

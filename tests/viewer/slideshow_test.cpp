@@ -1,8 +1,8 @@
 #include "browser_fixture.h"
 
-#include "forms/all_forms.h"
 #include "forms/tform3.h"
 #include "forms/tform38.h"
+#include "start/all_forms.h"
 #include "support/screenshot.h"
 #include "viewer/picture_prefetch.h"
 

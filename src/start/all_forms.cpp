@@ -1,6 +1,7 @@
-#include "forms/all_forms.h"
+#include "start/all_forms.h"
 
 #include "forms/described_looks.h"
+#include "forms/form_list.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform10.h"
@@ -108,18 +109,15 @@ void createForms()
     Form48 = new TForm48();
     Form49 = new TForm49();
     captureElementLooks();
-}
-
-QList<Form*> allForms()
-{
-    return {Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10, Form11, Form12,
-            Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24,
-            Form25, Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form36, Form37,
-            Form38, Form39, Form40, Form41, Form42, Form43, Form44, Form45, Form46, Form47, Form48, Form49};
+    setAllForms({Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10, Form11, Form12,
+                 Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24,
+                 Form25, Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form36, Form37,
+                 Form38, Form39, Form40, Form41, Form42, Form43, Form44, Form45, Form46, Form47, Form48, Form49});
 }
 
 void destroyForms()
 {
+    setAllForms({});
     forgetElementLooks();
     delete Form49;
     Form49 = nullptr;
