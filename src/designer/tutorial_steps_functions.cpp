@@ -3,11 +3,11 @@
 #include "designer/tutorial_actions.h"
 
 #include "forms/shared_variables.h"
-#include "forms/tform10.h"
 #include "forms/tform20.h"
 #include "forms/tform25.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
+#include "links/tform10.h"
 
 #include "platform/controls/image.h"
 #include "platform/controls/speed_button.h"

@@ -1,4 +1,4 @@
-#include "forms/tform10.h"
+#include "links/tform10.h"
 
 #include "forms/form_parts.h"
 

@@ -1,4 +1,4 @@
-#include "forms/tform31.h"
+#include "links/tform31.h"
 
 #include "forms/form_parts.h"
 #include "platform/vcl_color.h"

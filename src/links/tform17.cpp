@@ -1,4 +1,4 @@
-#include "forms/tform17.h"
+#include "links/tform17.h"
 
 #include "forms/form_parts.h"
 

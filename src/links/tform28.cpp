@@ -1,4 +1,4 @@
-#include "forms/tform28.h"
+#include "links/tform28.h"
 
 #include "forms/form_parts.h"
 #include "platform/file_filter.h"
