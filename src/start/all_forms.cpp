@@ -1,5 +1,7 @@
 #include "start/all_forms.h"
 
+#include "dialogs/tform23.h"
+#include "dialogs/tform24.h"
 #include "forms/described_looks.h"
 #include "forms/form_list.h"
 #include "forms/shared_variables.h"
@@ -16,8 +18,6 @@
 #include "forms/tform20.h"
 #include "forms/tform21.h"
 #include "forms/tform22.h"
-#include "forms/tform23.h"
-#include "forms/tform24.h"
 #include "forms/tform25.h"
 #include "forms/tform26.h"
 #include "forms/tform27.h"

@@ -2,8 +2,8 @@
 // dialog shows, and that its OK then stores what the file held.
 #include "album_fixture.h"
 
+#include "dialogs/tform24.h"
 #include "forms/tform20.h"
-#include "forms/tform24.h"
 #include "forms/tform25.h"
 #include "forms/tform26.h"
 

@@ -1,7 +1,7 @@
 #include "play_services_fixture.h"
 
+#include "dialogs/tform23.h"
 #include "forms/tform22.h"
-#include "forms/tform23.h"
 #include "forms/tform27.h"
 #include "forms/tform29.h"
 

@@ -4,10 +4,10 @@
 #include "albumwindows/album_fixture.h"
 #include "dialogs/dialogs_fixture.h"
 
+#include "dialogs/tform23.h"
+#include "dialogs/tform24.h"
 #include "forms/tform18.h"
 #include "forms/tform20.h"
-#include "forms/tform23.h"
-#include "forms/tform24.h"
 #include "forms/tform25.h"
 #include "forms/tform26.h"
 #include "forms/tform4.h"

@@ -1,4 +1,4 @@
-#include "forms/tform23.h"
+#include "dialogs/tform23.h"
 
 #include "forms/form_parts.h"
 

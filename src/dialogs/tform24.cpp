@@ -1,4 +1,4 @@
-#include "forms/tform24.h"
+#include "dialogs/tform24.h"
 
 #include "forms/form_parts.h"
 
