@@ -2,12 +2,12 @@
 // from the browser's showing to its first painted frame, at the picture's own size (decoded
 // whole) and in best fit (decoded at the largest reduction that covers the screen). Runs headless.
 #include "forms/program_environment.h"
-#include "forms/tform27.h"
 #include "model/settings_key.h"
 #include "platform/core/registry.h"
 #include "platform/jpeg_codec.h"
 #include "platform/real_services.h"
 #include "start/all_forms.h"
+#include "viewer/tform27.h"
 
 #include <QApplication>
 #include <QFile>

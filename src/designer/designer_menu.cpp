@@ -4,12 +4,12 @@
 #include "links/association_settings.h"
 
 #include "forms/shared_variables.h"
-#include "forms/tform12.h"
 #include "forms/tform19.h"
-#include "forms/tform37.h"
-#include "forms/tform47.h"
 #include "forms/tform49.h"
 #include "forms/tform6.h"
+#include "viewer/tform12.h"
+#include "viewer/tform37.h"
+#include "viewer/tform47.h"
 
 #include "platform/services.h"
 

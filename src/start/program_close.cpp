@@ -5,7 +5,6 @@
 #include "forms/tform1.h"
 #include "forms/tform15.h"
 #include "forms/tform3.h"
-#include "forms/tform37.h"
 #include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
@@ -13,6 +12,7 @@
 #include "model/interface_mode.h"
 #include "model/settings_key.h"
 #include "start/startup_reports.h"
+#include "viewer/tform37.h"
 
 #include "platform/core/write_refusal.h"
 #include "platform/handler_guard.h"

@@ -2,7 +2,6 @@
 
 #include "forms/tform14.h"
 #include "forms/tform15.h"
-#include "forms/tform27.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform32.h"
@@ -10,6 +9,7 @@
 #include "forms/tform7.h"
 #include "start/all_forms.h"
 #include "support/screenshot.h"
+#include "viewer/tform27.h"
 
 #include "design/file_copy.h"
 #include "design/kept_pages.h"

@@ -1,6 +1,5 @@
 #include "designer_fixture.h"
 
-#include "forms/tform12.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform19.h"
@@ -10,6 +9,7 @@
 #include "forms/tform7.h"
 #include "platform/ole_container.h"
 #include "support/screenshot.h"
+#include "viewer/tform12.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

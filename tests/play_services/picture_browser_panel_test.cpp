@@ -2,8 +2,8 @@
 
 #include "dialogs/tform23.h"
 #include "forms/tform22.h"
-#include "forms/tform27.h"
 #include "forms/tform29.h"
+#include "viewer/tform27.h"
 
 #include "platform/screen_cursor.h"
 #include "platform/system_cursor.h"

@@ -1,4 +1,4 @@
-#include "forms/tform42.h"
+#include "viewer/tform42.h"
 
 #include "forms/form_parts.h"
 

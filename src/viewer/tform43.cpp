@@ -1,4 +1,4 @@
-#include "forms/tform43.h"
+#include "viewer/tform43.h"
 
 #include "forms/form_parts.h"
 

@@ -1,6 +1,6 @@
-#include "forms/tform38.h"
+#include "viewer/tform38.h"
 
-#include "forms/tform27.h"
+#include "viewer/tform27.h"
 
 TForm38* Form38 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "forms/tform47.h"
+#include "viewer/tform47.h"
 
 #include "forms/form_parts.h"
 

@@ -1,6 +1,6 @@
-#include "forms/tform39.h"
+#include "viewer/tform39.h"
 
-#include "forms/tform27.h"
+#include "viewer/tform27.h"
 
 #include <array>
 

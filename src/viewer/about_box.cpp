@@ -1,12 +1,12 @@
 // The about box: its close gives control back to the picture manager or to the designer.
-#include "forms/tform12.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform42.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "viewer/tform12.h"
+#include "viewer/tform42.h"
 
 void TForm12::Button1Click()
 {

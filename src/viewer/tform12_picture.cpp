@@ -1,4 +1,4 @@
-#include "forms/tform12_picture.h"
+#include "viewer/tform12_picture.h"
 
 #include "forms/splash_art.h"
 

@@ -1,6 +1,6 @@
-#include "forms/tform12.h"
+#include "viewer/tform12.h"
 
-#include "forms/tform12_picture.h"
+#include "viewer/tform12_picture.h"
 
 #include "platform/xp_frame.h"
 

@@ -1,4 +1,4 @@
-#include "forms/tform41.h"
+#include "viewer/tform41.h"
 
 #include "forms/form_parts.h"
 

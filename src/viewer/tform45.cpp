@@ -1,4 +1,4 @@
-#include "forms/tform45.h"
+#include "viewer/tform45.h"
 
 #include "forms/form_parts.h"
 #include "platform/services.h"

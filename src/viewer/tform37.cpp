@@ -1,4 +1,4 @@
-#include "forms/tform37.h"
+#include "viewer/tform37.h"
 
 #include "forms/form_parts.h"
 #include "forms/program_environment.h"

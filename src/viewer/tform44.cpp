@@ -1,6 +1,6 @@
-#include "forms/tform44.h"
+#include "viewer/tform44.h"
 
-#include "forms/folder_chooser_parts.h"
+#include "viewer/folder_chooser_parts.h"
 
 TForm44* Form44 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "forms/folder_chooser_parts.h"
+#include "viewer/folder_chooser_parts.h"
 
 #include "forms/form_parts.h"
 

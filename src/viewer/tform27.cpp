@@ -1,4 +1,4 @@
-#include "forms/tform27.h"
+#include "viewer/tform27.h"
 
 #include "forms/form_parts.h"
 #include "platform/file_filter.h"

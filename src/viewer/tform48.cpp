@@ -1,6 +1,6 @@
-#include "forms/tform48.h"
+#include "viewer/tform48.h"
 
-#include "forms/folder_chooser_parts.h"
+#include "viewer/folder_chooser_parts.h"
 
 TForm48* Form48 = nullptr;
 
