@@ -1,5 +1,12 @@
 #include "start/all_forms.h"
 
+#include "albumwindows/window_adjust_settings.h"
+#include "player/design_dialogs.h"
+
+#include "albumwindows/tform20.h"
+#include "albumwindows/tform25.h"
+#include "albumwindows/tform26.h"
+#include "albumwindows/tform30.h"
 #include "dialogs/tform23.h"
 #include "dialogs/tform24.h"
 #include "forms/described_looks.h"
@@ -14,14 +21,10 @@
 #include "forms/tform18.h"
 #include "forms/tform19.h"
 #include "forms/tform2.h"
-#include "forms/tform20.h"
 #include "forms/tform21.h"
 #include "forms/tform22.h"
-#include "forms/tform25.h"
-#include "forms/tform26.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform30.h"
 #include "forms/tform32.h"
 #include "forms/tform33.h"
 #include "forms/tform34.h"
@@ -109,6 +112,7 @@ void createForms()
     Form48 = new TForm48();
     Form49 = new TForm49();
     captureElementLooks();
+    designDialogs().showWindowAdjustSettings = showWindowAdjustSettings;
     setAllForms({Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10, Form11, Form12,
                  Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24,
                  Form25, Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form36, Form37,
@@ -118,6 +122,7 @@ void createForms()
 void destroyForms()
 {
     setAllForms({});
+    designDialogs() = {};
     forgetElementLooks();
     delete Form49;
     Form49 = nullptr;

@@ -1,4 +1,4 @@
-#include "forms/tform20.h"
+#include "albumwindows/tform20.h"
 
 #include "forms/form_parts.h"
 

@@ -1,4 +1,4 @@
-#include "forms/tform30.h"
+#include "albumwindows/tform30.h"
 
 #include "forms/form_parts.h"
 

@@ -1,4 +1,4 @@
-#include "forms/tform25.h"
+#include "albumwindows/tform25.h"
 
 #include "forms/form_parts.h"
 #include "platform/handler_guard.h"

@@ -1,4 +1,4 @@
-#include "forms/tform26.h"
+#include "albumwindows/tform26.h"
 
 #include "forms/form_parts.h"
 
