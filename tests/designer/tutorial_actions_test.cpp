@@ -2,11 +2,11 @@
 // samples and moves the tutorial on; the whole tutorial builds a sample album.
 #include "designer_fixture.h"
 
+#include "builder/tform34.h"
 #include "forms/tform11.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform3.h"
-#include "forms/tform34.h"
 #include "forms/tform36.h"
 #include "forms/tform49.h"
 #include "forms/tform5.h"

@@ -1,4 +1,4 @@
-#include "forms/tform33.h"
+#include "builder/tform33.h"
 
 #include "forms/form_parts.h"
 

@@ -1,4 +1,4 @@
-#include "forms/tform34.h"
+#include "builder/tform34.h"
 
 #include "forms/form_parts.h"
 
