@@ -1,6 +1,7 @@
 #include "start/all_forms.h"
 
 #include "albumwindows/window_adjust_settings.h"
+#include "designer/interface_list.h"
 #include "player/design_dialogs.h"
 
 #include "albumwindows/tform20.h"
@@ -9,28 +10,28 @@
 #include "albumwindows/tform30.h"
 #include "builder/tform33.h"
 #include "builder/tform34.h"
+#include "designer/tform11.h"
+#include "designer/tform19.h"
+#include "designer/tform32.h"
+#include "designer/tform36.h"
+#include "designer/tform49.h"
 #include "dialogs/tform23.h"
 #include "dialogs/tform24.h"
 #include "forms/described_looks.h"
 #include "forms/form_list.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform11.h"
 #include "forms/tform13.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform16.h"
 #include "forms/tform18.h"
-#include "forms/tform19.h"
 #include "forms/tform2.h"
 #include "forms/tform21.h"
 #include "forms/tform22.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform32.h"
-#include "forms/tform36.h"
 #include "forms/tform4.h"
-#include "forms/tform49.h"
 #include "forms/tform5.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
@@ -113,6 +114,7 @@ void createForms()
     Form49 = new TForm49();
     captureElementLooks();
     designDialogs().showWindowAdjustSettings = showWindowAdjustSettings;
+    designDialogs().showInterfaceList = showInterfaceList;
     setAllForms({Form1,  Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,  Form9,  Form10, Form11, Form12,
                  Form13, Form14, Form15, Form16, Form17, Form18, Form19, Form20, Form21, Form22, Form23, Form24,
                  Form25, Form26, Form27, Form28, Form29, Form30, Form31, Form32, Form33, Form34, Form36, Form37,

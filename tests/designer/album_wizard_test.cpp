@@ -1,10 +1,10 @@
 #include "designer_fixture.h"
 
+#include "designer/tform32.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform32.h"
 #include "forms/tform5.h"
 #include "forms/tform7.h"
 #include "start/all_forms.h"

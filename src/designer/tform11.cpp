@@ -1,4 +1,4 @@
-#include "forms/tform11.h"
+#include "designer/tform11.h"
 
 #include "forms/form_parts.h"
 

@@ -1,4 +1,4 @@
-#include "forms/tform36.h"
+#include "designer/tform36.h"
 
 #include "forms/form_parts.h"
 

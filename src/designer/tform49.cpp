@@ -1,4 +1,4 @@
-#include "forms/tform49.h"
+#include "designer/tform49.h"
 
 #include "platform/font_def.h"
 

@@ -1,4 +1,4 @@
-#include "forms/tform19.h"
+#include "designer/tform19.h"
 
 #include "forms/form_parts.h"
 

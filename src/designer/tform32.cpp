@@ -1,4 +1,4 @@
-#include "forms/tform32.h"
+#include "designer/tform32.h"
 
 #include "forms/form_parts.h"
 #include "platform/vcl_color.h"
