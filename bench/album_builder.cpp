@@ -10,13 +10,13 @@
 // run that costs nothing beyond the pace) and "slowest_tick_ms" (the longest the window waited
 // for a tick: a stall of the progress window).
 #include "builder/album_builder.h"
-#include "forms/all_forms.h"
+#include "builder/tform33.h"
+#include "builder/tform34.h"
 #include "forms/program_environment.h"
-#include "forms/tform33.h"
-#include "forms/tform34.h"
 #include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
 #include "platform/real_services.h"
+#include "start/all_forms.h"
 
 #include <QApplication>
 #include <QDir>

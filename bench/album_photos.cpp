@@ -6,7 +6,6 @@
 //
 // Counters: held_mb is the process's resident memory after the last start, freed memory given
 // back first; interface_thread_ms is the window thread's CPU time, decoding threads left out.
-#include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -17,6 +16,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
 #include "platform/jpeg_codec.h"
+#include "start/all_forms.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,6 @@
 // Decoding the pictures is the heavy part: each file is decoded once per run, on worker threads
 // ahead of the loader, and a stretched JPEG only at about the size it is shown. The CPU time is
 // the whole process's, the worker threads' included.
-#include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -13,6 +12,7 @@
 #include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
 #include "platform/jpeg_codec.h"
+#include "start/all_forms.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,13 +1,13 @@
 // Time to the first frame of the picture viewer: the program started with a 12-megapixel JPEG,
 // from the browser's showing to its first painted frame, at the picture's own size (decoded
 // whole) and in best fit (decoded at the largest reduction that covers the screen). Runs headless.
-#include "forms/all_forms.h"
 #include "forms/program_environment.h"
-#include "forms/tform27.h"
 #include "model/settings_key.h"
 #include "platform/core/registry.h"
 #include "platform/jpeg_codec.h"
 #include "platform/real_services.h"
+#include "start/all_forms.h"
+#include "viewer/tform27.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,3 @@
-#include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "forms/tform1.h"
 #include "platform/core/carried_toolkit.h"
@@ -6,6 +5,7 @@
 #include "platform/services.h"
 #include "platform/toolkit_start.h"
 #include "platform/toolkit_translation.h"
+#include "start/all_forms.h"
 #include "start/command_line.h"
 #include "start/program_place.h"
 #include "viewer/start_picture.h"

@@ -4,8 +4,8 @@
 
 #include "loader/display_mode_change.h"
 
+#include "albumwindows/tform26.h"
 #include "forms/tform2.h"
-#include "forms/tform26.h"
 #include "forms/tform5.h"
 #include "forms/tform7.h"
 

@@ -6,11 +6,11 @@
 #include "design/file_copy.h"
 #include "design/window_alignment.h"
 
+#include "albumwindows/tform25.h"
 #include "forms/shared_variables.h"
 #include "forms/tform13.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
-#include "forms/tform25.h"
 #include "forms/tform3.h"
 
 #include "model/window_sections.h"

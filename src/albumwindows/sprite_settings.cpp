@@ -8,11 +8,11 @@
 
 #include "design/file_copy.h"
 
+#include "albumwindows/tform30.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform30.h"
 #include "forms/tform5.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"

@@ -8,12 +8,12 @@
 #include "design/default_pictures.h"
 #include "design/file_copy.h"
 
+#include "albumwindows/tform30.h"
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform30.h"
 #include "forms/tform7.h"
 
 #include "model/window_sections.h"

@@ -5,10 +5,10 @@
 #include "albumwindows/album_window_ini.h"
 #include "albumwindows/sprite_window_place.h"
 
+#include "albumwindows/tform30.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform29.h"
-#include "forms/tform30.h"
 
 #include "model/window_sections.h"
 

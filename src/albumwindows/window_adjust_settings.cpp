@@ -1,10 +1,13 @@
 // The window-adjustment settings: each direction's box enables its half; "确  定" stores
 // [form20] from both halves, the disabled one too.
+#include "albumwindows/window_adjust_settings.h"
+
 #include "albumwindows/album_window_ini.h"
 
 #include "design/file_copy.h"
 
-#include "forms/tform20.h"
+#include "albumwindows/tform20.h"
+#include "forms/shared_variables.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
@@ -25,7 +28,31 @@ void enableHalf(std::initializer_list<QWidget*> controls, bool on)
         control->setEnabled(on);
 }
 
+// The dialog offers a section it has never written with both directions on and neither keeping
+// the windows centred, which is not what the adjustment itself reads for missing keys.
+void fillWindowAdjustSettings()
+{
+    const SectionReader s(openedIni(shared().CanvasIni), QStringLiteral("form20"));
+    TForm20* d = Form20;
+    d->CheckBox1->setChecked(s.flag(QStringLiteral("right"), true));
+    d->Edit1->setText(QString::number(s.integer(QStringLiteral("extent"), 0)));
+    d->ComboBox1->setItemIndex(s.integer(QStringLiteral("appear"), 0));
+    d->CheckBox2->setChecked(s.flag(QStringLiteral("move"), false));
+    d->CheckBox3->setChecked(s.flag(QStringLiteral("down"), true));
+    d->Edit2->setText(QString::number(s.integer(QStringLiteral("extent2"), 0)));
+    d->ComboBox2->setItemIndex(s.integer(QStringLiteral("appear2"), 0));
+    d->CheckBox4->setChecked(s.flag(QStringLiteral("move2"), false));
+    d->CheckBox1Click();
+    d->CheckBox3Click();
+}
+
 }  // namespace
+
+void showWindowAdjustSettings()
+{
+    fillWindowAdjustSettings();
+    Form20->showForm();
+}
 
 void TForm20::CheckBox1Click()
 {

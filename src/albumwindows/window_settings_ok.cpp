@@ -6,7 +6,7 @@
 
 #include "design/file_copy.h"
 
-#include "forms/tform26.h"
+#include "albumwindows/tform26.h"
 #include "forms/tform5.h"
 
 #include "model/window_sections.h"

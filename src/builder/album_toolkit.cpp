@@ -2,7 +2,7 @@
 
 #include "builder/run_support.h"
 
-#include "forms/tform33.h"
+#include "builder/tform33.h"
 #include "platform/core/carried_toolkit.h"
 #include "platform/core/held_folder.h"
 

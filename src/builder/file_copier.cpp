@@ -13,11 +13,11 @@
 // album is whole on the disk before the run says it is done.
 #include "builder/run_support.h"
 
+#include "builder/tform33.h"
+#include "builder/tform34.h"
 #include "design/copy_failure.h"
 #include "design/file_copy.h"
 #include "forms/tform1.h"
-#include "forms/tform33.h"
-#include "forms/tform34.h"
 
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"

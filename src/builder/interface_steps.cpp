@@ -3,8 +3,8 @@
 // picture and song lists.
 #include "builder/run_support.h"
 
+#include "builder/tform33.h"
 #include "forms/tform1.h"
-#include "forms/tform33.h"
 #include "model/button_section.h"
 #include "model/image_section.h"
 

@@ -5,10 +5,10 @@
 #include "builder/album_toolkit.h"
 #include "builder/run_support.h"
 
+#include "builder/tform33.h"
+#include "builder/tform34.h"
 #include "design/file_copy.h"
 #include "forms/tform1.h"
-#include "forms/tform33.h"
-#include "forms/tform34.h"
 
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"

@@ -1,12 +1,12 @@
 #include "builder/run_support.h"
 
+#include "builder/tform33.h"
 #include "design/file_copy.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform33.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 

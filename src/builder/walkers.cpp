@@ -2,8 +2,8 @@
 // interface file, a skin (walked with the master's own element steps) and the data folder.
 #include "builder/run_support.h"
 
+#include "builder/tform33.h"
 #include "forms/tform1.h"
-#include "forms/tform33.h"
 
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/stored_path.h"

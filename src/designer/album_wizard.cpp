@@ -5,12 +5,12 @@
 #include "design/kept_pages.h"
 #include "design/menu_dialogs.h"
 #include "designer/interface_files.h"
+#include "designer/tform32.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform3.h"
-#include "forms/tform32.h"
 #include "forms/tform6.h"
 
 #include "platform/core/platform_error.h"

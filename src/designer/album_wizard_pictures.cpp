@@ -1,10 +1,10 @@
 // The album wizard's pictures: the album's pictures written as pages of sub images into the
 // picture page file, and the pictures of the about and the system-settings window.
 #include "design/save_file_helper.h"
+#include "designer/tform32.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform3.h"
-#include "forms/tform32.h"
 #include "forms/tform5.h"
 
 #include "platform/core/platform_error.h"

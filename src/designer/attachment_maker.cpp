@@ -2,8 +2,8 @@
 // attachment or its screen saver, a file in the program folder.
 #include "design/menu_dialogs.h"
 
+#include "designer/tform19.h"
 #include "forms/tform1.h"
-#include "forms/tform19.h"
 
 void TForm19::Button1Click()
 {

@@ -3,13 +3,13 @@
 #include "design/menu_dialogs.h"
 #include "links/association_settings.h"
 
+#include "designer/tform19.h"
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
-#include "forms/tform12.h"
-#include "forms/tform19.h"
-#include "forms/tform37.h"
-#include "forms/tform47.h"
-#include "forms/tform49.h"
 #include "forms/tform6.h"
+#include "viewer/tform12.h"
+#include "viewer/tform37.h"
+#include "viewer/tform47.h"
 
 #include "platform/services.h"
 

@@ -6,11 +6,11 @@
 #include "canvas/placement.h"
 #include "design/menu_dialogs.h"
 
+#include "albumwindows/tform25.h"
+#include "albumwindows/tform26.h"
+#include "dialogs/tform24.h"
 #include "forms/shared_variables.h"
 #include "forms/tform18.h"
-#include "forms/tform24.h"
-#include "forms/tform25.h"
-#include "forms/tform26.h"
 #include "forms/tform5.h"
 #include "forms/tform6.h"
 

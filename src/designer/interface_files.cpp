@@ -7,6 +7,7 @@
 #include "design/saved_pages.h"
 #include "design/undo_state.h"
 #include "design/window_alignment.h"
+#include "designer/tform32.h"
 #include "forms/main_window_size.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -15,7 +16,6 @@
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform32.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 

@@ -1,15 +1,17 @@
 // The interface list: names the further interface files ("skins") a finished album switches
 // between. A picked file must be an interface file of the same album type; it is set to play
 // mode, since a skin is loaded as a finished interface, when the list is confirmed with OK.
+#include "designer/interface_list.h"
+
 #include "design/file_copy.h"
 #include "design/save_file_helper.h"
 #include "designer/interface_files.h"
+#include "designer/tform11.h"
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform11.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 
@@ -60,6 +62,13 @@ void setPickedSkinsToPlay()
 }
 
 }  // namespace
+
+void showInterfaceList(const QStringList& skins)
+{
+    for (int row = 1; row <= 6; ++row)
+        Form11->Edits[row]->setText(skins.value(row - 1));
+    Form11->showForm();
+}
 
 void TForm11::FormActivate()
 {

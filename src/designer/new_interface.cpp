@@ -4,6 +4,8 @@
 #include "design/kept_pages.h"
 #include "designer/interface_files.h"
 #include "designer/program_restart.h"
+#include "designer/tform36.h"
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"
@@ -11,8 +13,6 @@
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform36.h"
-#include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 

@@ -5,13 +5,13 @@
 #include "canvas/placement.h"
 #include "design/menu_dialogs.h"
 
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform3.h"
 #include "forms/tform4.h"
-#include "forms/tform49.h"
 
 #include "model/font_keys.h"
 

@@ -1,7 +1,7 @@
 // The tutorial's display of its current step and the commands that move between the steps.
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform49.h"
 
 #include "platform/core/stored_path.h"
 

@@ -4,13 +4,13 @@
 
 #include "dialogs/bulk_properties.h"
 
+#include "dialogs/tform24.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform24.h"
-#include "forms/tform28.h"
 #include "forms/tform3.h"
-#include "forms/tform31.h"
 #include "forms/tform8.h"
+#include "links/tform28.h"
+#include "links/tform31.h"
 
 #include "platform/controls/image.h"
 

@@ -2,12 +2,12 @@
 // picture, the window-adjust picture with the downward extension, and the function buttons.
 #include "designer/tutorial_actions.h"
 
+#include "albumwindows/tform20.h"
+#include "albumwindows/tform25.h"
 #include "forms/shared_variables.h"
-#include "forms/tform10.h"
-#include "forms/tform20.h"
-#include "forms/tform25.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
+#include "links/tform10.h"
 
 #include "platform/controls/image.h"
 #include "platform/controls/speed_button.h"

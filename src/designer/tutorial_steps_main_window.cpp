@@ -4,11 +4,11 @@
 
 #include "albumwindows/window_settings_open.h"
 
+#include "designer/tform11.h"
+#include "designer/tform36.h"
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
-#include "forms/tform11.h"
 #include "forms/tform3.h"
-#include "forms/tform36.h"
-#include "forms/tform49.h"
 #include "forms/tform5.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"

@@ -5,8 +5,8 @@
 #include "dialogs/colour_swatch.h"
 #include "links/designer_return.h"
 
+#include "dialogs/tform23.h"
 #include "forms/shared_variables.h"
-#include "forms/tform23.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"

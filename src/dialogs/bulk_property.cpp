@@ -5,9 +5,9 @@
 #include "dialogs/bulk_elements.h"
 #include "dialogs/bulk_properties.h"
 
+#include "dialogs/tform24.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform24.h"
 #include "forms/tform3.h"
 
 #include "model/font_keys.h"

@@ -5,10 +5,10 @@
 #include "dialogs/bulk_properties.h"
 #include "links/designer_return.h"
 
+#include "dialogs/tform24.h"
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
-#include "forms/tform24.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"

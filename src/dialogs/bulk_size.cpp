@@ -3,8 +3,8 @@
 // of the interface file gives them the size too.
 #include "dialogs/bulk_elements.h"
 
+#include "dialogs/tform24.h"
 #include "forms/shared_variables.h"
-#include "forms/tform24.h"
 #include "forms/tform3.h"
 
 #include "platform/core/int_text.h"

@@ -391,7 +391,7 @@ public:
     // runs it as N58Click.
     void InterfaceSwitchClick(const QString& section);
     void InterfaceListClick();
-    void N58Click() { InterfaceListClick(); }
+    void N58Click();
 
     // Home page, e-mail, screen saver and attachment, by the section of the clicked form.
     void FunctionActionClick(const QString& section);
@@ -418,14 +418,14 @@ public:
     // (N85, N86, N87).
     void WindowAdjustClick(FunctionForm form);
     void WindowAdjust2Click(FunctionForm form);
-    void SpeedButton46Click() { WindowAdjustClick(FunctionForm::Button); }
-    void Image60Click() { WindowAdjustClick(FunctionForm::Picture); }
-    void Label48Click() { WindowAdjustClick(FunctionForm::Title); }
-    void SpeedButton48Click() { WindowAdjust2Click(FunctionForm::Button); }
-    void Image61Click() { WindowAdjust2Click(FunctionForm::Picture); }
-    void Label49Click() { WindowAdjust2Click(FunctionForm::Title); }
+    void SpeedButton46Click();
+    void Image60Click();
+    void Label48Click();
+    void SpeedButton48Click();
+    void Image61Click();
+    void Label49Click();
     void WindowAdjustSettingsClick(FunctionForm form);
-    void N83Click() { WindowAdjustSettingsClick(FunctionForm::Button); }
+    void N83Click();
     void WindowAdjustPartnerClick(FunctionForm form);
 
     // The changing picture: Timer2 shows its next picture; N71 opens the picture list editor for

@@ -5,7 +5,6 @@
 #include "design/file_copy.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform10.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
@@ -13,6 +12,7 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "links/designer_return.h"
+#include "links/tform10.h"
 
 namespace {
 

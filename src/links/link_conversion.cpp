@@ -3,9 +3,9 @@
 #include "links/link_conversion.h"
 
 #include "forms/tform1.h"
-#include "forms/tform31.h"
 #include "forms/tform8.h"
 #include "links/link_editor.h"
+#include "links/tform31.h"
 #include "model/page_file.h"
 
 #include "platform/core/file_ops.h"

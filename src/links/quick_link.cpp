@@ -5,8 +5,8 @@
 #include "design/save_file_helper.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform28.h"
 #include "forms/tform8.h"
+#include "links/tform28.h"
 #include "model/page_file.h"
 
 #include "platform/core/ini_file.h"

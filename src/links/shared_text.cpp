@@ -3,12 +3,12 @@
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform16.h"
-#include "forms/tform17.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "links/text_pages.h"
+#include "links/tform17.h"
 #include "model/text_box_section.h"
 #include "model/text_page.h"
 

@@ -3,9 +3,9 @@
 
 #include "forms/tform1.h"
 #include "forms/tform16.h"
-#include "forms/tform17.h"
 #include "forms/tform3.h"
 #include "forms/tform8.h"
+#include "links/tform17.h"
 #include "model/page_file.h"
 #include "model/text_page.h"
 

@@ -1,6 +1,6 @@
 // The loader's finishing steps, after every element section.
 #include "design/window_alignment.h"
-#include "forms/all_forms.h"
+#include "forms/form_list.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform13.h"

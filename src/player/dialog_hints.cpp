@@ -2,7 +2,7 @@
 // them on and off together, for a fixed list of controls.
 #include "player/dialog_hints.h"
 
-#include "forms/all_forms.h"
+#include "forms/form_list.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 

@@ -5,7 +5,6 @@
 #include "design/window_alignment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform11.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
@@ -14,6 +13,7 @@
 #include "loader/current_interface.h"
 #include "model/interface_mode.h"
 #include "model/settings_key.h"
+#include "player/design_dialogs.h"
 
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
@@ -219,11 +219,17 @@ void TForm3::InterfaceSwitchClick(const QString& section)
 void TForm3::InterfaceListClick()
 {
     const IniFile& ini = openedIni(shared().CanvasIni);
+    QStringList skins;
     for (int k = 1; k <= 6; ++k)
-        Form11->Edits[k]->setText(ini.readString(kShell, QStringLiteral("skins%1").arg(k), QString()));
+        skins.append(ini.readString(kShell, QStringLiteral("skins%1").arg(k), QString()));
     Form6->hide();
     Form7->hide();
     setEnabled(false);
     Form29->setEnabled(false);
-    Form11->showForm();
+    designDialogs().showInterfaceList(skins);
+}
+
+void TForm3::N58Click()
+{
+    InterfaceListClick();
 }

@@ -2,8 +2,8 @@
 // picture and title forms. They step through the sub elements of the walked family as if the
 // user clicked them in turn, turning the page where a page runs out.
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
+#include "viewer/tform27.h"
 
 #include "player/page_families.h"
 

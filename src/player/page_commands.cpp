@@ -2,8 +2,8 @@
 // picture and title forms.
 #include "design/report_once.h"
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
+#include "viewer/tform27.h"
 
 #include "player/page_families.h"
 

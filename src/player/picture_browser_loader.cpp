@@ -4,11 +4,11 @@
 #include "forms/shared_variables.h"
 #include "forms/tform15.h"
 #include "forms/tform22.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
 #include "viewer/picture_file_loader.h"
+#include "viewer/tform27.h"
 
 #include <optional>
 

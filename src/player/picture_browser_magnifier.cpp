@@ -4,9 +4,9 @@
 #include "forms/shared_variables.h"
 #include "forms/tform15.h"
 #include "forms/tform22.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
 #include "player/desktop_open.h"
+#include "viewer/tform27.h"
 
 #include "platform/core/rounding.h"
 #include "platform/screen_cursor.h"

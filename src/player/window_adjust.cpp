@@ -5,13 +5,11 @@
 #include "forms/shared_variables.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
-#include "forms/tform20.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
-
-#include "model/section_reader.h"
+#include "player/design_dialogs.h"
 
 #include "platform/core/rounding.h"
 
@@ -117,24 +115,6 @@ void applyDirection(const Direction& d, bool enlarge)
     }
 }
 
-// The dialog offers a section it has never written with both directions on and neither keeping
-// the windows centred, which is not what the adjustment itself reads for missing keys.
-void fillWindowAdjustSettings()
-{
-    const SectionReader s(openedIni(shared().CanvasIni), kAdjustSection);
-    TForm20* d = Form20;
-    d->CheckBox1->setChecked(s.flag(QStringLiteral("right"), true));
-    d->Edit1->setText(QString::number(s.integer(QStringLiteral("extent"), 0)));
-    d->ComboBox1->setItemIndex(s.integer(QStringLiteral("appear"), 0));
-    d->CheckBox2->setChecked(s.flag(QStringLiteral("move"), false));
-    d->CheckBox3->setChecked(s.flag(QStringLiteral("down"), true));
-    d->Edit2->setText(QString::number(s.integer(QStringLiteral("extent2"), 0)));
-    d->ComboBox2->setItemIndex(s.integer(QStringLiteral("appear2"), 0));
-    d->CheckBox4->setChecked(s.flag(QStringLiteral("move2"), false));
-    d->CheckBox1Click();
-    d->CheckBox3Click();
-}
-
 void stepWindowAdjustState()
 {
     int& state = shared().WindowAdjustState;
@@ -184,17 +164,51 @@ void TForm3::WindowAdjust2Click(FunctionForm form)
     elementComponent(section)->hide();
 }
 
+void TForm3::SpeedButton46Click()
+{
+    WindowAdjustClick(FunctionForm::Button);
+}
+
+void TForm3::Image60Click()
+{
+    WindowAdjustClick(FunctionForm::Picture);
+}
+
+void TForm3::Label48Click()
+{
+    WindowAdjustClick(FunctionForm::Title);
+}
+
+void TForm3::SpeedButton48Click()
+{
+    WindowAdjust2Click(FunctionForm::Button);
+}
+
+void TForm3::Image61Click()
+{
+    WindowAdjust2Click(FunctionForm::Picture);
+}
+
+void TForm3::Label49Click()
+{
+    WindowAdjust2Click(FunctionForm::Title);
+}
+
 void TForm3::WindowAdjustSettingsClick(FunctionForm form)
 {
     // The settings are made on the designed size.
     if (shared().WindowAdjustState == 1)
         WindowAdjustClick(form);
-    fillWindowAdjustSettings();
-    Form20->showForm();
+    designDialogs().showWindowAdjustSettings();
     setEnabled(false);
     Form29->setEnabled(false);
     Form6->hide();
     Form7->hide();
+}
+
+void TForm3::N83Click()
+{
+    WindowAdjustSettingsClick(FunctionForm::Button);
 }
 
 void TForm3::WindowAdjustPartnerClick(FunctionForm form)

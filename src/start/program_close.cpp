@@ -1,18 +1,18 @@
 // The close of the start-up window, which ends the program: it stores what the next run needs,
 // restores the display mode the start-up changed and finishes a preview run.
 #include "designer/program_restart.h"
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform15.h"
 #include "forms/tform3.h"
-#include "forms/tform37.h"
-#include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "loader/display_mode_change.h"
 #include "model/interface_mode.h"
 #include "model/settings_key.h"
 #include "start/startup_reports.h"
+#include "viewer/tform37.h"
 
 #include "platform/core/write_refusal.h"
 #include "platform/handler_guard.h"

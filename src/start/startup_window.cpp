@@ -1,11 +1,11 @@
 // The life of the start-up window: the designer splash, the clicks that end it, the end of the
 // start-up video, and its end, which hands over to the windows of the mode.
 #include "design/file_copy.h"
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform2.h"
 #include "forms/tform3.h"
-#include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "model/interface_mode.h"

@@ -1,9 +1,9 @@
 // The image browser's help window: the keys of browsing or, during a slideshow, of the
 // slideshow, and the music keys.
-#include "forms/tform27.h"
-#include "forms/tform38.h"
-#include "forms/tform39.h"
-#include "forms/tform41.h"
+#include "viewer/tform27.h"
+#include "viewer/tform38.h"
+#include "viewer/tform39.h"
+#include "viewer/tform41.h"
 
 void TForm41::FormActivate()
 {

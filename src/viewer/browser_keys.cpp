@@ -1,11 +1,11 @@
 // The image browser's keyboard map. The browser's companion bars run it too, so that the keys
 // keep working while one of them has the focus.
-#include "forms/tform27.h"
-#include "forms/tform37.h"
-#include "forms/tform38.h"
-#include "forms/tform39.h"
 #include "platform/controls/speed_button.h"
 #include "viewer/browser_steps.h"
+#include "viewer/tform27.h"
+#include "viewer/tform37.h"
+#include "viewer/tform38.h"
+#include "viewer/tform39.h"
 
 namespace {
 

@@ -1,9 +1,7 @@
 // The pictures of the image browser: moving from picture to picture, loading and decoding them
 // (ahead of time where it can), and showing them at their own size.
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
-#include "forms/tform42.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
@@ -12,6 +10,8 @@
 #include "viewer/picture_file_loader.h"
 #include "viewer/picture_kind.h"
 #include "viewer/picture_prefetch.h"
+#include "viewer/tform27.h"
+#include "viewer/tform42.h"
 
 #include <QRandomGenerator>
 

@@ -1,8 +1,8 @@
 // The image browser's control bar: its buttons run the browser's own commands.
-#include "forms/tform27.h"
-#include "forms/tform38.h"
 #include "platform/application_window.h"
 #include "platform/handler_guard.h"
+#include "viewer/tform27.h"
+#include "viewer/tform38.h"
 
 #include <QWheelEvent>
 

@@ -1,7 +1,6 @@
 // The format converter's runs: one picture per timer tick, read by its kind, shown, written as
 // the target kind and, in place, put where its source was.
 #include "forms/shared_variables.h"
-#include "forms/tform47.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/folder_files.h"
@@ -14,6 +13,7 @@
 #include "viewer/picture_file_loader.h"
 #include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
+#include "viewer/tform47.h"
 
 #include <QFileInfo>
 

@@ -6,9 +6,6 @@
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform42.h"
-#include "forms/tform47.h"
-#include "forms/tform48.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "platform/core/file_name_bytes.h"
@@ -17,6 +14,9 @@
 #include "platform/services.h"
 #include "viewer/picture_checks.h"
 #include "viewer/picture_file_loader.h"
+#include "viewer/tform42.h"
+#include "viewer/tform47.h"
+#include "viewer/tform48.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,6 @@
 // of the four kinds, and delete the picture's file.
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform27.h"
-#include "forms/tform42.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
@@ -17,6 +15,8 @@
 #include "viewer/picture_file_loader.h"
 #include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
+#include "viewer/tform27.h"
+#include "viewer/tform42.h"
 
 #include <QBuffer>
 #include <QDir>

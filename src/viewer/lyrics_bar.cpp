@@ -1,16 +1,16 @@
 // The lyrics bar: loading the lyrics of the current song (or the lyrics maker's text) and
 // showing the line whose time tag the playing position reaches.
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
-#include "forms/tform37.h"
-#include "forms/tform38.h"
-#include "forms/tform45.h"
-#include "forms/tform46.h"
 #include "model/text_page.h"
 #include "platform/core/rounding.h"
 #include "viewer/browser_steps.h"
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
+#include "viewer/tform27.h"
+#include "viewer/tform37.h"
+#include "viewer/tform38.h"
+#include "viewer/tform45.h"
+#include "viewer/tform46.h"
 
 #include <QWheelEvent>
 

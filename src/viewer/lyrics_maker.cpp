@@ -1,13 +1,13 @@
 // The lyrics maker: timing the lines of a lyric text while the song plays, testing the timed
 // lines in the lyrics bar and saving them as the song's lyrics file.
 #include "forms/shared_variables.h"
-#include "forms/tform37.h"
-#include "forms/tform45.h"
-#include "forms/tform46.h"
 #include "model/text_page.h"
 #include "platform/core/platform_error.h"
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
+#include "viewer/tform37.h"
+#include "viewer/tform45.h"
+#include "viewer/tform46.h"
 
 namespace {
 

@@ -2,14 +2,6 @@
 // step to the previous or next picture, open the manager's dialogs, and end the program.
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform12.h"
-#include "forms/tform27.h"
-#include "forms/tform38.h"
-#include "forms/tform39.h"
-#include "forms/tform42.h"
-#include "forms/tform43.h"
-#include "forms/tform44.h"
-#include "forms/tform47.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
@@ -18,6 +10,14 @@
 #include "viewer/browser_steps.h"
 #include "viewer/picture_delete.h"
 #include "viewer/rename_file.h"
+#include "viewer/tform12.h"
+#include "viewer/tform27.h"
+#include "viewer/tform38.h"
+#include "viewer/tform39.h"
+#include "viewer/tform42.h"
+#include "viewer/tform43.h"
+#include "viewer/tform44.h"
+#include "viewer/tform47.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The picture manager's folder chooser: the browser's picture list takes the chosen folder, and
 // the manager reloads it when it is activated again.
-#include "forms/tform27.h"
-#include "forms/tform42.h"
-#include "forms/tform44.h"
 #include "platform/core/folder_files.h"
 #include "platform/core/stored_path.h"
+#include "viewer/tform27.h"
+#include "viewer/tform42.h"
+#include "viewer/tform44.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,12 +2,12 @@
 // bar, the selection of a thumbnail into the preview, and the file-name hints.
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform27.h"
-#include "forms/tform42.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "viewer/browser_steps.h"
+#include "viewer/tform27.h"
+#include "viewer/tform42.h"
 #include "viewer/thumbnail_decodes.h"
 
 #include <QDir>

@@ -1,17 +1,17 @@
 // The viewer's music bar: play or stop, and the four song changes, each followed by the
 // song-name box for three seconds.
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
-#include "forms/tform37.h"
-#include "forms/tform39.h"
-#include "forms/tform40.h"
-#include "forms/tform46.h"
 #include "model/settings_key.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
 #include "viewer/browser_steps.h"
 #include "viewer/music_steps.h"
 #include "viewer/song_steps.h"
+#include "viewer/tform27.h"
+#include "viewer/tform37.h"
+#include "viewer/tform39.h"
+#include "viewer/tform40.h"
+#include "viewer/tform46.h"
 
 #include <QWheelEvent>
 

@@ -2,16 +2,16 @@
 // step that plays the music folder's songs one after the other, a song played from the music
 // settings window and the lyrics maker opened for the current song.
 #include "forms/shared_variables.h"
-#include "forms/tform37.h"
-#include "forms/tform39.h"
-#include "forms/tform45.h"
-#include "forms/tform46.h"
 #include "model/text_page.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "viewer/browser_steps.h"
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
+#include "viewer/tform37.h"
+#include "viewer/tform39.h"
+#include "viewer/tform45.h"
+#include "viewer/tform46.h"
 
 namespace {
 

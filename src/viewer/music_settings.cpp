@@ -6,7 +6,6 @@
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform37.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "model/settings_key.h"
@@ -15,6 +14,7 @@
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 #include "viewer/music_steps.h"
+#include "viewer/tform37.h"
 
 #include <QCoreApplication>
 

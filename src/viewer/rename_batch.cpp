@@ -1,13 +1,13 @@
 // The batch rename: every picture of the manager's list gets the fixed name, a running number
 // and its own extension, one file per timer tick.
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
-#include "forms/tform42.h"
-#include "forms/tform43.h"
 #include "platform/core/platform_error.h"
 #include "platform/services.h"
 #include "viewer/manager_report.h"
 #include "viewer/rename_file.h"
+#include "viewer/tform27.h"
+#include "viewer/tform42.h"
+#include "viewer/tform43.h"
 
 void TForm43::XP_Button1Click()
 {

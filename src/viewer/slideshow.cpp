@@ -2,14 +2,14 @@
 // picture to picture with a randomly chosen effect, one step an interval after each transition
 // ended; and auto play, which moves the ordinary display on at the same interval.
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
-#include "forms/tform38.h"
-#include "forms/tform39.h"
-#include "forms/tform40.h"
 #include "platform/core/platform_error.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
 #include "viewer/picture_prefetch.h"
+#include "viewer/tform27.h"
+#include "viewer/tform38.h"
+#include "viewer/tform39.h"
+#include "viewer/tform40.h"
 
 #include <QRandomGenerator>
 #include <QScopeGuard>

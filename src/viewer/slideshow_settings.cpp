@@ -1,8 +1,8 @@
 // The slideshow's settings: the picture fit of the transition surface, clearing the previous
 // picture, the order and the interval. Each menu change is written to the settings key at once.
-#include "forms/tform27.h"
 #include "model/settings_key.h"
 #include "viewer/browser_steps.h"
+#include "viewer/tform27.h"
 
 bool applyTransitionFit(TransitionPicture* surface, int fit)
 {

@@ -1,9 +1,9 @@
 // The image browser's view commands: zoom in and out by a fifth, and rotation by quarter turns.
 // They change only what is shown (and the picture a later save writes), never the file.
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
 #include "platform/core/rounding.h"
 #include "viewer/browser_steps.h"
+#include "viewer/tform27.h"
 
 #include <QTransform>
 

@@ -2,12 +2,12 @@
 // or tiled, and the user's own wallpaper back. The user's wallpaper is read once per run, before
 // the first change, and every restore gives that one back.
 #include "forms/shared_variables.h"
-#include "forms/tform27.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/desktop_wallpaper.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
+#include "viewer/tform27.h"
 
 #include <QFile>
 

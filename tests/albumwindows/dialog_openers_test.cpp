@@ -2,10 +2,10 @@
 // dialog shows, and that its OK then stores what the file held.
 #include "album_fixture.h"
 
-#include "forms/tform20.h"
-#include "forms/tform24.h"
-#include "forms/tform25.h"
-#include "forms/tform26.h"
+#include "albumwindows/tform20.h"
+#include "albumwindows/tform25.h"
+#include "albumwindows/tform26.h"
+#include "dialogs/tform24.h"
 
 #include <QCheckBox>
 

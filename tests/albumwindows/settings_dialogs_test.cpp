@@ -1,8 +1,8 @@
 #include "album_fixture.h"
 
-#include "forms/tform20.h"
-#include "forms/tform25.h"
-#include "forms/tform26.h"
+#include "albumwindows/tform20.h"
+#include "albumwindows/tform25.h"
+#include "albumwindows/tform26.h"
 
 #include "model/settings_key.h"
 

@@ -1,7 +1,7 @@
 #include "album_fixture.h"
 
+#include "albumwindows/tform30.h"
 #include "forms/tform29.h"
-#include "forms/tform30.h"
 
 namespace {
 

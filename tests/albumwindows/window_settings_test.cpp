@@ -1,7 +1,7 @@
 #include "album_fixture.h"
 
+#include "albumwindows/tform26.h"
 #include "forms/tform2.h"
-#include "forms/tform26.h"
 
 #include <QFile>
 

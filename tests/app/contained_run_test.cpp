@@ -2,9 +2,9 @@
 // into its folder, no file is written through a symbolic link, nothing waits on a pipe or reads
 // a device until memory runs out, and one designer at a time works on a program folder.
 #include "design/file_copy.h"
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform49.h"
 #include "platform/core/album_store.h"
 #include "platform/core/folder_lock.h"
 #include "platform/handler_guard.h"

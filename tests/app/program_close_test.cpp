@@ -1,12 +1,12 @@
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform15.h"
 #include "forms/tform3.h"
-#include "forms/tform37.h"
-#include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "startup_fixture.h"
+#include "viewer/tform37.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
-#include "forms/all_forms.h"
+#include "forms/form_list.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform2.h"
-#include "forms/tform27.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "platform/controls/form.h"
 #include "support/app_fixture.h"
+#include "viewer/tform27.h"
 
 #include <QApplication>
 #include <QDir>

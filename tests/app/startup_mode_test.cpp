@@ -1,17 +1,17 @@
+#include "designer/tform49.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform2.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
-#include "forms/tform37.h"
-#include "forms/tform39.h"
-#include "forms/tform49.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "platform/core/platform_error.h"
 #include "startup_fixture.h"
+#include "viewer/tform27.h"
+#include "viewer/tform37.h"
+#include "viewer/tform39.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "builder/album_builder.h"
+#include "builder/tform33.h"
+#include "builder/tform34.h"
 #include "designer/designer_fixture.h"
-#include "forms/tform33.h"
-#include "forms/tform34.h"
 
 #include "platform/core/ini_file.h"
 #include "platform/core/stored_path.h"

@@ -1,15 +1,15 @@
 #include "designer_fixture.h"
 
-#include "forms/all_forms.h"
+#include "designer/tform32.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
-#include "forms/tform27.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform32.h"
 #include "forms/tform5.h"
 #include "forms/tform7.h"
+#include "start/all_forms.h"
 #include "support/screenshot.h"
+#include "viewer/tform27.h"
 
 #include "design/file_copy.h"
 #include "design/kept_pages.h"

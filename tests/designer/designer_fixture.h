@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/all_forms.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform6.h"
+#include "start/all_forms.h"
 #include "support/app_fixture.h"
 
 #include "platform/controls/form.h"

@@ -1,15 +1,15 @@
 #include "designer_fixture.h"
 
-#include "forms/tform12.h"
+#include "designer/tform19.h"
+#include "designer/tform49.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
-#include "forms/tform19.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform49.h"
 #include "forms/tform7.h"
 #include "platform/ole_container.h"
 #include "support/screenshot.h"
+#include "viewer/tform12.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "designer_fixture.h"
 
-#include "forms/tform11.h"
+#include "designer/tform11.h"
 #include "forms/tform2.h"
 #include "forms/tform3.h"
 #include "model/settings_key.h"

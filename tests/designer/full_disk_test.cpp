@@ -1,6 +1,6 @@
 #include "designer_fixture.h"
 
-#include "forms/tform36.h"
+#include "designer/tform36.h"
 #include "support/disk_fault.h"
 
 #include <cerrno>

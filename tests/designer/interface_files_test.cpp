@@ -1,12 +1,12 @@
 #include "design/file_copy.h"
 #include "designer_fixture.h"
 
+#include "designer/tform32.h"
 #include "forms/tform13.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform32.h"
 #include "forms/tform7.h"
 #include "model/element_catalogue.h"
 #include "platform/handler_guard.h"

@@ -2,17 +2,17 @@
 // samples and moves the tutorial on; the whole tutorial builds a sample album.
 #include "designer_fixture.h"
 
-#include "forms/all_forms.h"
-#include "forms/tform11.h"
+#include "builder/tform34.h"
+#include "designer/tform11.h"
+#include "designer/tform36.h"
+#include "designer/tform49.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
-#include "forms/tform28.h"
 #include "forms/tform3.h"
-#include "forms/tform34.h"
-#include "forms/tform36.h"
-#include "forms/tform49.h"
 #include "forms/tform5.h"
 #include "forms/tform7.h"
+#include "links/tform28.h"
+#include "start/all_forms.h"
 #include "support/screenshot.h"
 
 #include "platform/core/ini_file.h"

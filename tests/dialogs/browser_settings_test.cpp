@@ -1,7 +1,7 @@
 #include "dialogs_fixture.h"
 
+#include "dialogs/tform23.h"
 #include "forms/tform22.h"
-#include "forms/tform23.h"
 #include "forms/tform29.h"
 #include "support/screenshot.h"
 

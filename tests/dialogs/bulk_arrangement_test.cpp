@@ -1,6 +1,6 @@
 #include "dialogs_fixture.h"
 
-#include "forms/tform24.h"
+#include "dialogs/tform24.h"
 
 namespace {
 

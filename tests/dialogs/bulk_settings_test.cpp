@@ -1,8 +1,8 @@
 #include "dialogs_fixture.h"
 
+#include "dialogs/tform24.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
-#include "forms/tform24.h"
 #include "forms/tform29.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "link_tools_fixture.h"
 
-#include "forms/tform10.h"
 #include "forms/tform14.h"
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
 #include "links/association_settings.h"
+#include "links/tform10.h"
 #include "support/screenshot.h"
 
 namespace {

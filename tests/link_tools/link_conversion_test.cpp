@@ -1,9 +1,9 @@
 #include "link_tools_fixture.h"
 
-#include "forms/tform31.h"
 #include "forms/tform8.h"
 #include "links/link_conversion.h"
 #include "links/link_editor.h"
+#include "links/tform31.h"
 #include "support/screenshot.h"
 
 namespace {

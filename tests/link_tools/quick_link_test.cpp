@@ -1,8 +1,8 @@
 #include "link_tools_fixture.h"
 
-#include "forms/tform28.h"
 #include "forms/tform8.h"
 #include "links/link_editor.h"
+#include "links/tform28.h"
 #include "platform/core/file_ops.h"
 #include "support/screenshot.h"
 

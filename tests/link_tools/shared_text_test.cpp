@@ -1,10 +1,10 @@
 #include "link_tools_fixture.h"
 
 #include "forms/tform16.h"
-#include "forms/tform17.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
 #include "forms/tform7.h"
+#include "links/tform17.h"
 #include "platform/controls/memo_edges.h"
 #include "support/screenshot.h"
 

@@ -1,9 +1,9 @@
 #include "link_tools_fixture.h"
 
 #include "forms/tform16.h"
-#include "forms/tform17.h"
 #include "forms/tform3.h"
 #include "links/text_pages.h"
+#include "links/tform17.h"
 #include "model/text_page.h"
 #include "platform/core/text_codec.h"
 #include "support/screenshot.h"

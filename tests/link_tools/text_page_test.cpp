@@ -1,10 +1,10 @@
 #include "link_tools_fixture.h"
 
 #include "forms/tform16.h"
-#include "forms/tform17.h"
 #include "forms/tform3.h"
 #include "forms/tform8.h"
 #include "links/link_editor.h"
+#include "links/tform17.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "link_editor_fixture.h"
 
-#include "forms/tform17.h"
-#include "forms/tform28.h"
 #include "forms/tform3.h"
-#include "forms/tform31.h"
 #include "links/link_editor.h"
+#include "links/tform17.h"
+#include "links/tform28.h"
+#include "links/tform31.h"
 #include "support/screenshot.h"
 
 #include <QDir>

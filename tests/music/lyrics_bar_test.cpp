@@ -2,11 +2,11 @@
 // for the playing position.
 #include "music_fixture.h"
 
-#include "forms/tform38.h"
 #include "platform/core/rounding.h"
 #include "support/screenshot.h"
 #include "viewer/lyrics_file.h"
 #include "viewer/music_steps.h"
+#include "viewer/tform38.h"
 
 #include <QElapsedTimer>
 

@@ -1,11 +1,11 @@
 // The viewer's music bar and song-name box.
 #include "music_fixture.h"
 
-#include "forms/tform38.h"
 #include "platform/core/rounding.h"
 #include "support/screenshot.h"
 #include "viewer/music_steps.h"
 #include "viewer/song_steps.h"
+#include "viewer/tform38.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,15 +2,15 @@
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform27.h"
-#include "forms/tform37.h"
-#include "forms/tform39.h"
-#include "forms/tform40.h"
-#include "forms/tform45.h"
-#include "forms/tform46.h"
 #include "model/settings_key.h"
 #include "platform/core/text_codec.h"
 #include "support/app_fixture.h"
+#include "viewer/tform27.h"
+#include "viewer/tform37.h"
+#include "viewer/tform39.h"
+#include "viewer/tform40.h"
+#include "viewer/tform45.h"
+#include "viewer/tform46.h"
 
 #include <QDir>
 #include <QImage>

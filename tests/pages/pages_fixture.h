@@ -5,8 +5,8 @@
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform15.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
+#include "viewer/tform27.h"
 
 #include "model/page_file.h"
 #include "platform/core/ini_file.h"

@@ -1,5 +1,5 @@
 #include "player/dialog_hints.h"
-#include "forms/all_forms.h"
+#include "forms/form_list.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "platform/hint_switch.h"

@@ -1,8 +1,8 @@
 #include "play_services_fixture.h"
 
 #include "forms/tform14.h"
-#include "forms/tform27.h"
 #include "platform/ole_container.h"
+#include "viewer/tform27.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "play_services_fixture.h"
 
-#include "forms/tform11.h"
+#include "designer/tform11.h"
 #include "forms/tform29.h"
 
 #include <optional>

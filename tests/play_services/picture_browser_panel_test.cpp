@@ -1,9 +1,9 @@
 #include "play_services_fixture.h"
 
+#include "dialogs/tform23.h"
 #include "forms/tform22.h"
-#include "forms/tform23.h"
-#include "forms/tform27.h"
 #include "forms/tform29.h"
+#include "viewer/tform27.h"
 
 #include "platform/screen_cursor.h"
 #include "platform/system_cursor.h"

@@ -1,7 +1,7 @@
 #include "play_services_fixture.h"
 
+#include "albumwindows/tform20.h"
 #include "forms/tform14.h"
-#include "forms/tform20.h"
 #include "forms/tform29.h"
 
 namespace {

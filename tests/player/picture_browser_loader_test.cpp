@@ -1,13 +1,13 @@
 #include "forms/shared_variables.h"
 #include "forms/tform15.h"
 #include "forms/tform22.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
 #include "platform/jpeg_codec.h"
 #include "platform/system_cursor.h"
 #include "support/app_fixture.h"
 #include "support/photo_picture.h"
 #include "viewer/picture_file_loader.h"
+#include "viewer/tform27.h"
 #include "viewer/viewer_pictures.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // album wizard's samples.
 
 #include "designer/designer_fixture.h"
-#include "forms/all_forms.h"
+#include "designer/tform49.h"
 #include "forms/tform3.h"
-#include "forms/tform49.h"
+#include "start/all_forms.h"
 #include "support/screenshot.h"
 #include "support/test_paths.h"
 

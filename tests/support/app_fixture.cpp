@@ -2,12 +2,12 @@
 
 #include "support/test_paths.h"
 
-#include "forms/all_forms.h"
 #include "forms/program_environment.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
 #include "platform/core/write_refusal.h"
+#include "start/all_forms.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "browser_fixture.h"
 
-#include "forms/tform38.h"
 #include "platform/jpeg_codec.h"
+#include "viewer/tform38.h"
 
 #include <QBuffer>
 #include <QMap>

@@ -2,11 +2,11 @@
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform27.h"
 #include "model/settings_key.h"
 #include "platform/system_cursor.h"
 #include "support/app_fixture.h"
 #include "viewer/picture_file_loader.h"
+#include "viewer/tform27.h"
 #include "viewer_pictures.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "browser_fixture.h"
 
-#include "forms/all_forms.h"
+#include "start/all_forms.h"
 #include "viewer/scaled_jpeg.h"
 
 #include <QCoreApplication>

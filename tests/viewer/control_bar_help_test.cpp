@@ -1,10 +1,10 @@
 #include "browser_fixture.h"
 
-#include "forms/tform38.h"
-#include "forms/tform39.h"
-#include "forms/tform41.h"
-#include "forms/tform42.h"
 #include "support/screenshot.h"
+#include "viewer/tform38.h"
+#include "viewer/tform39.h"
+#include "viewer/tform41.h"
+#include "viewer/tform42.h"
 
 #include <QCoreApplication>
 #include <QWindow>

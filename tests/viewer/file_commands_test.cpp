@@ -1,11 +1,11 @@
 #include "browser_fixture.h"
 
-#include "forms/tform42.h"
 #include "platform/desktop_wallpaper.h"
 #include "platform/jpeg_codec.h"
 #include "platform/picture_orientation.h"
 #include "support/photo_picture.h"
 #include "viewer/picture_checks.h"
+#include "viewer/tform42.h"
 
 #include <QFile>
 

@@ -1,10 +1,6 @@
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform27.h"
 #include "forms/tform3.h"
-#include "forms/tform38.h"
-#include "forms/tform41.h"
-#include "forms/tform42.h"
 #include "model/settings_key.h"
 #include "platform/core/platform_error.h"
 #include "platform/system_cursor.h"
@@ -13,6 +9,10 @@
 #include "viewer/browser_steps.h"
 #include "viewer/picture_file_loader.h"
 #include "viewer/picture_prefetch.h"
+#include "viewer/tform27.h"
+#include "viewer/tform38.h"
+#include "viewer/tform41.h"
+#include "viewer/tform42.h"
 #include "viewer_pictures.h"
 
 #include <QApplication>

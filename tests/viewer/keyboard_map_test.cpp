@@ -1,9 +1,9 @@
 #include "browser_fixture.h"
 
-#include "forms/tform37.h"
-#include "forms/tform38.h"
-#include "forms/tform39.h"
 #include "platform/controls/speed_button.h"
+#include "viewer/tform37.h"
+#include "viewer/tform38.h"
+#include "viewer/tform39.h"
 
 #include <QApplication>
 #include <QKeyEvent>

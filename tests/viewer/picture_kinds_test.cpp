@@ -1,9 +1,9 @@
 #include "browser_fixture.h"
 
-#include "forms/tform38.h"
 #include "platform/core/platform_error.h"
 #include "platform/picture_format.h"
 #include "support/picture_kinds.h"
+#include "viewer/tform38.h"
 
 #include <QApplication>
 #include <QKeyEvent>

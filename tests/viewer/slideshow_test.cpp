@@ -1,10 +1,10 @@
 #include "browser_fixture.h"
 
-#include "forms/all_forms.h"
 #include "forms/tform3.h"
-#include "forms/tform38.h"
+#include "start/all_forms.h"
 #include "support/screenshot.h"
 #include "viewer/picture_prefetch.h"
+#include "viewer/tform38.h"
 
 namespace {
 

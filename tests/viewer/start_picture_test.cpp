@@ -1,7 +1,7 @@
 #include "browser_fixture.h"
 
-#include "forms/all_forms.h"
 #include "forms/program_environment.h"
+#include "start/all_forms.h"
 #include "support/screenshot.h"
 #include "support/x_server.h"
 #include "viewer/picture_prefetch.h"

@@ -1,8 +1,8 @@
 // The viewer on a screen scaled by 2: a window of 400 x 300 covers 800 x 600 device pixels.
 #include "viewer/browser_fixture.h"
 
-#include "forms/all_forms.h"
 #include "forms/program_environment.h"
+#include "start/all_forms.h"
 #include "support/x_server.h"
 #include "viewer/scaled_jpeg.h"
 #include "viewer/start_picture.h"

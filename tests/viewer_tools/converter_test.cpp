@@ -5,8 +5,6 @@
 #include "forms/tform15.h"
 #include "forms/tform29.h"
 #include "forms/tform3.h"
-#include "forms/tform47.h"
-#include "forms/tform48.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "platform/exif_block.h"
@@ -17,6 +15,8 @@
 #include "support/picture_kinds.h"
 #include "support/screenshot.h"
 #include "viewer/picture_checks.h"
+#include "viewer/tform47.h"
+#include "viewer/tform48.h"
 
 #include <QFile>
 #include <QtEndian>

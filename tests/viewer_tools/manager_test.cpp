@@ -1,15 +1,15 @@
 #include "viewer_tools_fixture.h"
 
-#include "forms/tform12.h"
-#include "forms/tform38.h"
-#include "forms/tform43.h"
-#include "forms/tform44.h"
-#include "forms/tform47.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
 #include "support/photo_picture.h"
 #include "support/screenshot.h"
+#include "viewer/tform12.h"
+#include "viewer/tform38.h"
+#include "viewer/tform43.h"
+#include "viewer/tform44.h"
+#include "viewer/tform47.h"
 
 #include <QApplication>
 #include <QFile>

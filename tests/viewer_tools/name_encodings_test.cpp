@@ -3,12 +3,12 @@
 // holds, through the browser, the manager and the command line.
 #include "viewer_tools_fixture.h"
 
-#include "forms/tform43.h"
 #include "platform/core/desktop_session.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/folder_files.h"
 #include "start/command_line.h"
+#include "viewer/tform43.h"
 
 #include <QApplication>
 #include <QKeyEvent>

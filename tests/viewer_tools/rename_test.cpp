@@ -1,8 +1,8 @@
 #include "viewer_tools_fixture.h"
 
-#include "forms/tform43.h"
-#include "forms/tform44.h"
 #include "support/screenshot.h"
+#include "viewer/tform43.h"
+#include "viewer/tform44.h"
 
 #include <QFile>
 

@@ -2,13 +2,13 @@
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
-#include "forms/tform27.h"
-#include "forms/tform42.h"
 #include "platform/core/stored_path.h"
 #include "platform/system_cursor.h"
 #include "support/app_fixture.h"
 #include "viewer/picture_checks.h"
 #include "viewer/picture_file_loader.h"
+#include "viewer/tform27.h"
+#include "viewer/tform42.h"
 #include "viewer/viewer_pictures.h"
 
 #include <QDir>
