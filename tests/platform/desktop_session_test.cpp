@@ -90,7 +90,7 @@ TEST(DesktopSession, AStartWithoutASessionBusLaunchesNone)
     }
 }
 
-TEST(DesktopSession, TheChosenPlatformGoesToTheToolkitOnItsCommandLineNotIntoTheEnvironment)
+TEST(DesktopSession, TheChosenPlatformBecomesTheToolkitsCommandLineOption)
 {
     EXPECT_EQ(platformOptions({"xcb", false}), QStringList({"-platform", "xcb"}));
     EXPECT_TRUE(platformOptions({"", false}).isEmpty());
