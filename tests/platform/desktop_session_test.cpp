@@ -1,4 +1,5 @@
 #include "platform/core/desktop_session.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
