@@ -161,16 +161,36 @@ TEST_F(AlbumWindowExit, AMainWindowWithoutCloseElementClosesAtEscape)
 
     TearDown();
     SetUp();
-    startAlbum();
-    Form3->Images[40]->show();  // as the loader shows a designed close picture
-    pressKey(Form3, Qt::Key_Escape);
-    EXPECT_EQ(programEnds, 0);
-
-    TearDown();
-    SetUp();
     startDesign();
     pressKey(Form3, Qt::Key_Escape);
     EXPECT_TRUE(Form3->visible());
+}
+
+// A designed close element of any of its three kinds is the album's way out: Escape closes
+// nothing then.
+TEST_F(AlbumWindowExit, AMainWindowWithACloseElementStaysOpenAtEscape)
+{
+    const struct {
+        const char* section;
+        std::function<bool()> shown;
+    } cases[] = {
+        {"closeforbutton", [] { return Form3->SpeedButtons[36]->visible(); }},
+        {"closeforpic", [] { return Form3->Images[40]->visible(); }},
+        {"closeforlabel", [] { return Form3->Labels[32]->visible(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        folder.copyProgramResources();
+        // The album shows its small elements, of which the close button and title are.
+        startAlbum(QStringLiteral("[form25]\r\ndown=1\r\n[%1]\r\nvisible=true\r\n").arg(QLatin1String(c.section)));
+        Form1->Button1Click();
+        ASSERT_TRUE(c.shown());
+        pressKey(Form3, Qt::Key_Escape);
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_TRUE(Form3->visible());
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "forms/tform7.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/registry.h"
+#include "support/rerun.h"
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -100,17 +103,20 @@ INSTANTIATE_TEST_SUITE_P(Copier, BlockedCopy,
                                                    "/d20/deep.bmp”：它所在的文件夹不存在。"}),
                          [](const ::testing::TestParamInfo<Blocker>& info) { return std::string(info.param.name); });
 
-// A folder the user may not write to; the super-user writes anywhere, so the case only runs for
-// an ordinary user.
+// A folder the user may not write to. The super-user writes anywhere: run as the super-user, the
+// case runs again as an ordinary user.
 TEST_F(Copier, ReportsAnAlbumFolderThatCannotBeWritten)
 {
+    if (::geteuid() == 0) {
+        if (!commandStartsPrograms(asOrdinaryUser()))
+            GTEST_SKIP() << "the super-user cannot run the case as an ordinary user here (setpriv is refused)";
+        EXPECT_TRUE(rerunCurrentTest(asOrdinaryUser()));
+        return;
+    }
     startWith("[sys]\r\nkeep=false\r\n");
     const QString album = newAlbumFolder();
     QFile::setPermissions(album, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(album).isWritable()) {
-        QFile::setPermissions(album, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
+    ASSERT_FALSE(QFileInfo(album).isWritable()) << "this user writes into read-only folders";
     save(album);
     runToEnd();
     QFile::setPermissions(album, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

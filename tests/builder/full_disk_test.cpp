@@ -1,6 +1,7 @@
 #include "builder_fixture.h"
 
 #include "support/disk_fault.h"
+#include "support/rerun.h"
 #include "support/screenshot.h"
 
 #include <QTemporaryDir>
@@ -83,13 +84,18 @@ TEST_F(FullDisk, StopsTheRunSayingSoAndTheNextRunFinishesTheAlbum)
 }
 
 // The same on a disk that is really full: a small file system of its own, which only the
-// super-user may mount.
+// super-user may mount; an ordinary user runs the case again as the super-user of a namespace of
+// its own.
 TEST_F(FullDisk, OnARealFullFileSystem)
 {
     QTemporaryDir mountPoint;
     if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k")
-        != 0)
-        GTEST_SKIP() << "this user may not mount a small file system";
+        != 0) {
+        if (inRerun() || !commandStartsPrograms(inOwnMountNamespace()))
+            GTEST_SKIP() << "this user may not mount a small file system, nor make a namespace where it may";
+        EXPECT_TRUE(rerunCurrentTest(inOwnMountNamespace()));
+        return;
+    }
     struct Unmount {
         QString at;
         ~Unmount() { ::umount2(QFile::encodeName(at).constData(), MNT_DETACH); }

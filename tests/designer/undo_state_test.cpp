@@ -1,6 +1,6 @@
 #include "design/undo_state.h"
 #include "design/file_copy.h"
-#include "designer_fixture.h"
+#include "tool_bars_fixture.h"
 
 #include "platform/handler_guard.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using UndoStateFollowers = DesignerTest;
+using UndoStateFollowers = ToolBarsTest;
 
 using State = std::pair<bool, bool>;
 
@@ -19,26 +19,34 @@ State shownByDesigner()
     return {Form6->N17->isEnabled(), Form6->N18->isEnabled()};
 }
 
-TEST_F(UndoStateFollowers, DesignerUndoAndRedoShowTheStateJustSet)
+// What the designer's Undo and Redo offer follows what the user did: nothing at first, Undo after a
+// change, Redo after the undo, Undo again after the redo and after a further change.
+TEST_F(UndoStateFollowers, DesignerUndoAndRedoFollowTheUsersChangesUndoesAndRedoes)
 {
-    startDesigner();
-    for (const State& state : {State{true, false}, State{false, true}, State{true, true}, State{false, false}}) {
-        UndoState::instance().set(state.first, state.second);
-        EXPECT_EQ(shownByDesigner(), state);
-    }
-}
+    startTools("[sbutton1]\r\nvisible=true\r\n[slabel1]\r\nvisible=true\r\n");
+    EXPECT_EQ(shownByDesigner(), State(false, false));
+    const auto deleteElement = [](const char* section) {
+        Form3->elementComponent(QLatin1String(section))->show();
+        shared().CurrentElement = QLatin1String(section);
+        Form7->N1Click();
+    };
 
-// Items set by other means show the state again at the next set, even one that repeats the last.
-TEST_F(UndoStateFollowers, RepeatedStateIsShownAgain)
-{
-    startDesigner();
-    UndoState::instance().set(true, false);
-    Form6->N17->setEnabled(false);
-    Form6->N18->setEnabled(true);
-
-    UndoState::instance().set(true, false);
-
+    deleteElement("sbutton1");
+    EXPECT_EQ(key("sbutton1", "visible"), "false");
     EXPECT_EQ(shownByDesigner(), State(true, false));
+    Form6->N17->click();
+    EXPECT_EQ(key("sbutton1", "visible"), "true");
+    EXPECT_EQ(shownByDesigner(), State(false, true));
+    Form6->N18->click();
+    EXPECT_EQ(key("sbutton1", "visible"), "false");
+    EXPECT_EQ(shownByDesigner(), State(true, false));
+    deleteElement("slabel1");
+    EXPECT_EQ(shownByDesigner(), State(true, false));
+    Form6->N17->click();
+    EXPECT_EQ(key("slabel1", "visible"), "true");
+    EXPECT_EQ(key("sbutton1", "visible"), "false");
+    EXPECT_EQ(shownByDesigner(), State(false, true));
+    EXPECT_TRUE(services->errors().isEmpty());
 }
 
 // The undo copy, the undo and the redo announce the state to every follower, not only to the

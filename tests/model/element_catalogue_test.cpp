@@ -1,4 +1,5 @@
 #include "model/element_catalogue.h"
+#include "support/qt_printers.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -5,6 +5,7 @@
 #include "model/image_section.h"
 #include "model/title_section.h"
 #include "platform/core/ini_file.h"
+#include "support/qt_printers.h"
 
 #include <QSize>
 #include <QTemporaryDir>

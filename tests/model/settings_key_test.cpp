@@ -1,5 +1,6 @@
 #include "model/settings_key.h"
 #include "platform/core/registry.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QTemporaryDir>

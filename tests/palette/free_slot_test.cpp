@@ -1,6 +1,7 @@
 #include "designer/palette_slots.h"
 
 #include "platform/core/ini_file.h"
+#include "support/qt_printers.h"
 
 #include <QTemporaryDir>
 

@@ -11,6 +11,7 @@
 
 #include "file_helpers.h"
 #include "support/hostile_files.h"
+#include "support/qt_printers.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,5 @@
 #include "platform/deferred_icons.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QIcon>

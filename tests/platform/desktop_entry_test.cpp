@@ -3,6 +3,7 @@
 #include "platform/core/desktop_entry.h"
 
 #include "support/desktop_entry_reading.h"
+#include "support/qt_printers.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,4 +1,5 @@
 #include "platform/core/desktop_session.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST(DesktopSession, AStartWithoutASessionBusLaunchesNone)
     }
 }
 
-TEST(DesktopSession, TheChosenPlatformGoesToTheToolkitOnItsCommandLineNotIntoTheEnvironment)
+TEST(DesktopSession, TheChosenPlatformBecomesTheToolkitsCommandLineOption)
 {
     EXPECT_EQ(platformOptions({"xcb", false}), QStringList({"-platform", "xcb"}));
     EXPECT_TRUE(platformOptions({"", false}).isEmpty());

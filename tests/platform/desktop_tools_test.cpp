@@ -1,4 +1,5 @@
 #include "platform/desktop_tools.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 #include "platform/core/desktop_trash.h"
 
 #include "file_helpers.h"
+#include "support/qt_printers.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -1,4 +1,5 @@
 #include "platform/display_mode.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "file_helpers.h"
 #include "support/disk_fault.h"
+#include "support/qt_printers.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,7 @@
 #include "platform/controls/directory_list_box.h"
 #include "platform/controls/form.h"
 #include "platform/controls/shell_tree_view.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QTemporaryDir>

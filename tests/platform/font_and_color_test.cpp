@@ -1,5 +1,6 @@
 #include "platform/font_def.h"
 #include "platform/vcl_color.h"
+#include "support/qt_printers.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,5 +1,6 @@
 #include "platform/handler_guard.h"
 #include "platform/core/platform_error.h"
+#include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "platform/list_box.h"
 
 #include "file_helpers.h"
+#include "support/qt_printers.h"
 #include "support/screenshot.h"
 
 #include <QDialog>

@@ -5,6 +5,7 @@
 #include "support/tools/ini_write_slots.h"
 
 #include "file_helpers.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QProcess>

@@ -4,6 +4,7 @@
 #include "platform/core/platform_error.h"
 
 #include "file_helpers.h"
+#include "support/qt_printers.h"
 #include "support/test_paths.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 #include "platform/jpeg_codec.h"
 #include "platform/core/platform_error.h"
+#include "support/qt_printers.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,25 +1,42 @@
 #include "platform/large_image.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 namespace {
 
-TEST(LargeImage, IsAnOrdinaryImageOfItsSizeAndFormatLargeOrSmall)
+// Above the size that takes memory of its own, the image lays its lines out as the toolkit's own
+// images do, whatever the depth and however odd the width: what is drawn on it is what is drawn
+// on an ordinary image.
+TEST(LargeImage, ALargeImageHoldsWhatIsDrawnOnItAsAnOrdinaryImageDoes)
 {
-    for (const QSize size : {QSize(3000, 2000), QSize(7, 3)}) {
-        SCOPED_TRACE(size.width());
-        QImage image = newLargeImage(size, QImage::Format_RGB32);
-        ASSERT_EQ(image.size(), size);
-        EXPECT_EQ(image.format(), QImage::Format_RGB32);
-        image.fill(qRgb(10, 20, 30));
-        image.setPixel(size.width() - 1, size.height() - 1, qRgb(1, 2, 3));
-        const QImage copy = image;
-        image.setPixel(0, 0, qRgb(4, 5, 6));
-        EXPECT_EQ(copy.pixel(0, 0), qRgb(10, 20, 30)) << "a copy keeps its pixels";
-        EXPECT_EQ(copy.pixel(size.width() - 1, size.height() - 1), qRgb(1, 2, 3));
+    const struct {
+        QImage::Format format;
+        QSize size;
+    } cases[] = {
+        {QImage::Format_RGB32, QSize(1201, 1001)},
+        {QImage::Format_RGB888, QSize(1801, 901)},
+        {QImage::Format_Grayscale8, QSize(2001, 3001)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        QImage large = newLargeImage(c.size, c.format);
+        QImage ordinary(c.size, c.format);
+        ASSERT_GE(ordinary.sizeInBytes(), 4 << 20) << "large enough to take memory of its own";
+        ASSERT_EQ(large.size(), c.size);
+        ASSERT_EQ(large.format(), c.format);
+        EXPECT_EQ(large.bytesPerLine(), ordinary.bytesPerLine());
+        for (QImage* image : {&large, &ordinary}) {
+            image->fill(0);
+            QPainter painter(image);
+            painter.setPen(QPen(Qt::white, 3));
+            painter.drawLine(QPoint(0, 0), QPoint(c.size.width() - 1, c.size.height() - 1));
+            painter.fillRect(QRect(c.size.width() - 7, c.size.height() - 5, 7, 5), Qt::white);
+        }
+        EXPECT_EQ(large, ordinary);
     }
-    EXPECT_EQ(newLargeImage(QSize(801, 3000), QImage::Format_Grayscale8).bytesPerLine(), 804)
-        << "lines aligned to 32 bits";
 }
 
 TEST(LargeImage, APartSharesThePixelsUntilEitherChanges)

@@ -1,6 +1,7 @@
 #include "platform/ole_container.h"
 #include "platform/core/platform_error.h"
 
+#include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
 #include <QFile>

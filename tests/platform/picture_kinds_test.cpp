@@ -3,6 +3,7 @@
 #include "platform/file_filter.h"
 #include "platform/picture.h"
 #include "platform/picture_format.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 #include "platform/jpeg_transform.h"
 #include "platform/picture.h"
 #include "support/photo_picture.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
 #include "support/photo_picture.h"
+#include "support/qt_printers.h"
 #include "support/test_paths.h"
 
 #include <QBuffer>

@@ -3,6 +3,7 @@
 #include "platform/core/program_folder.h"
 
 #include "file_helpers.h"
+#include "support/qt_printers.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

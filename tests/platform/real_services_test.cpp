@@ -1,6 +1,7 @@
 #include "platform/real_services.h"
 
 #include "platform/vcl_color.h"
+#include "support/qt_printers.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -3,6 +3,7 @@
 #include "platform/core/platform_error.h"
 
 #include "file_helpers.h"
+#include "support/qt_printers.h"
 
 #include <QTemporaryDir>
 

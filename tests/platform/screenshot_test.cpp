@@ -1,4 +1,5 @@
 #include "support/screenshot.h"
+#include "support/qt_printers.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "support/scripted_services.h"
 #include "platform/core/platform_error.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 #include <QFileInfo>

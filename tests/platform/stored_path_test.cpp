@@ -1,6 +1,7 @@
 #include "platform/core/stored_path.h"
 
 #include "file_helpers.h"
+#include "support/qt_printers.h"
 
 #include <QTemporaryDir>
 

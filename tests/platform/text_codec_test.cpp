@@ -1,4 +1,5 @@
 #include "platform/core/text_codec.h"
+#include "support/qt_printers.h"
 
 #include <QList>
 #include <QRandomGenerator>

@@ -1,5 +1,6 @@
 #include "model/text_page.h"
 #include "platform/core/file_ops.h"
+#include "support/qt_printers.h"
 #include "support/test_paths.h"
 #include "viewer/lyrics_file.h"
 

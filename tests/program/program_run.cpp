@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
 #include <QThread>
 
 ProgramRun::ProgramRun()
@@ -37,6 +36,7 @@ void ProgramRun::startProgram(const QString& program, const QByteArray& display,
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(QString::fromLatin1(name), QDir(home()).filePath(QString::fromLatin1(name).toLower()));
+    environment.insert(session_);
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder.path());
     process_.setStandardOutputFile(QProcess::nullDevice());

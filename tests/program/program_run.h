@@ -3,6 +3,7 @@
 #include "support/app_fixture.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -19,6 +20,8 @@ public:
     ProgramFolder folder;
     QString home() const { return home_.path(); }
 
+    // A variable of the desktop session that the next start gives the program.
+    void setSessionVariable(const QString& name, const QString& value) { session_.insert(name, value); }
     void start(const QByteArray& display, const QStringList& arguments = {});
     // Starts a program other than the folder's own, in the same environment.
     void startProgram(const QString& program, const QByteArray& display, const QStringList& arguments = {});
@@ -40,6 +43,7 @@ public:
 
 private:
     QTemporaryDir home_;
+    QProcessEnvironment session_;
     QProcess process_;
     QByteArray errors_;
 };

@@ -5,6 +5,7 @@
 #include "x_desktop.h"
 
 #include "platform/core/carried_toolkit.h"
+#include "support/rerun.h"
 #include "support/x_server.h"
 
 #include <QDeadlineTimer>
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,7 @@ class ViewerStartKeys : public ProgramStart {
 protected:
     static constexpr quint32 kSpace = 0x20;
     static constexpr quint32 kEscape = 0xff1b;
+    const QString kBrowser = QStringLiteral("图像浏览器");
 
     // Pictures of one colour each, smaller than the screen, in one folder; the viewer starts on
     // the first.
@@ -151,14 +154,46 @@ protected:
         bool typed = false;
         // Asked often: the first frame shows only while the program's windows are made.
         while (!typed && !deadline.hasExpired() && run.running()) {
-            const std::optional<ShownWindow> frame = shown(QStringLiteral("Morphalux"));
-            if (frame && desktop->focus() == frame->id)
+            if (noteFocus() == QLatin1String("Morphalux"))
                 typed = desktop->type(keys);
             else
-                QThread::msleep(2);
+                QThread::msleep(1);
         }
         ASSERT_TRUE(typed) << "no first frame took the keys\n" << seen();
     }
+
+    // The title of the window that has the keyboard focus now, noted in the focus trail when
+    // the focus went to it since last asked.
+    QString noteFocus()
+    {
+        const quint32 focus = desktop->focus();
+        QString title = QStringLiteral("window %1").arg(focus);
+        for (const ShownWindow& window : desktop->shownWindows()) {
+            if (window.id == focus)
+                title = window.title;
+        }
+        if (focusTrail.isEmpty() || focusTrail.last() != title)
+            focusTrail << title;
+        return title;
+    }
+
+    // Follows the focus until the browser has had it for a while. Asked often: a window could
+    // hold it only for moments.
+    void followFocusUntilTheBrowserKeepsIt()
+    {
+        const QDeadlineTimer deadline(kStartTime);
+        std::optional<QDeadlineTimer> held;
+        while (!deadline.hasExpired() && run.running() && !(held && held->hasExpired())) {
+            if (noteFocus() != kBrowser)
+                held.reset();
+            else if (!held)
+                held = QDeadlineTimer(1500);
+            QThread::msleep(1);
+        }
+    }
+
+    // The windows that had the keyboard focus since the start, by title, in turn.
+    QStringList focusTrail;
 
     bool showsColour(QRgb colour) const
     {
@@ -172,12 +207,17 @@ TEST_F(ViewerStartKeys, StepsTypedOnTheFirstFrameAllAct)
     const QRgb third = qRgb(40, 60, 200);
     // Two steps on from the first of three: one step lost shows the second, both the first.
     startTyping(picturesOf({first, qRgb(40, 180, 40), third}), {kSpace, kSpace});
-    const QString browser = QStringLiteral("图像浏览器");
-    ASSERT_TRUE(run.waitUntil([&] { return shown(browser) && showsColour(third); }, kStartTime)) << seen();
+    // The focus goes from the first frame to the browser, and stays there: the start-up window,
+    // which is never shown, never takes it.
+    followFocusUntilTheBrowserKeepsIt();
+    const std::string trail = focusTrail.join(" -> ").toStdString();
+    EXPECT_EQ(focusTrail.filter(QStringLiteral("启动窗体")), QStringList()) << trail;
+    EXPECT_EQ(focusTrail.value(focusTrail.size() - 1), kBrowser) << trail;
+    ASSERT_TRUE(run.waitUntil([&] { return shown(kBrowser) && showsColour(third); }, kStartTime)) << seen();
     // The browser has the focus once the frame is gone: a step typed now acts too.
     ASSERT_TRUE(desktop->type({kSpace}));
     EXPECT_TRUE(run.waitUntil([&] { return showsColour(first); }, kStartTime)) << seen();
-    endsOnClose(QStringLiteral("图像浏览器"));
+    endsOnClose(kBrowser);
 }
 
 TEST_F(ViewerStartKeys, EscapeTypedOnTheFirstFrameEndsTheViewer)
@@ -232,21 +272,14 @@ TEST_F(ProgramStart, ThePlayedSampleAlbumShowsItsMainWindow)
     endsOnClose(mainWindow);
 }
 
-// Whether this test may hide files from a program: a mount namespace of its own, which takes
-// root (as in CI).
-bool mountNamespaceAvailable()
-{
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")});
-    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-}
-
 // An album's player carries the toolkit beside it: started where the desktop's toolkit libraries
 // and plugins are hidden from it (each bound over by an empty file or folder), it shows the album.
 TEST_F(ProgramStart, AnAlbumCarryingItsToolkitStartsWithTheDesktopsToolkitHidden)
 {
-    if (!mountNamespaceAvailable())
-        GTEST_SKIP() << "no mount namespace can be made here (it takes root): the desktop's toolkit cannot be hidden";
+    // Files are hidden from the player in a mount namespace of its own, which an ordinary user
+    // makes as the super-user of a user namespace.
+    if (!commandStartsPrograms(inOwnMountNamespace()))
+        GTEST_SKIP() << "no mount namespace can be made here: the desktop's toolkit cannot be hidden";
     ASSERT_TRUE(QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")));
     const QString player = run.folder.filePath("春游");
     ASSERT_TRUE(QFile::copy(run.folder.filePath("soft3.dat"), player));
@@ -275,9 +308,11 @@ TEST_F(ProgramStart, AnAlbumCarryingItsToolkitStartsWithTheDesktopsToolkitHidden
         "  [ -L \"$f\" ] || mount --bind \"$2\" \"$f\" || exit 90; done;"
         " mount --bind \"$3\" \"$4\" || exit 91;"
         " exec \"$5\"");
-    run.startProgram(QStringLiteral("unshare"), server.display(),
-                     {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), hide, QStringLiteral("sh"),
-                      libraries, emptyFile, emptyFolder, plugins, player});
+    const QStringList unshare = inOwnMountNamespace();
+    run.startProgram(unshare.first(), server.display(),
+                     unshare.mid(1)
+                         + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), hide, QStringLiteral("sh"),
+                                       libraries, emptyFile, emptyFolder, plugins, player});
 
     const QImage background(run.folder.filePath("SKINS/SKINS4/skins4.jpg"));
     const QString mainWindow = QStringLiteral("主窗体");
@@ -293,60 +328,112 @@ TEST_F(ProgramStart, AnAlbumCarryingItsToolkitStartsWithTheDesktopsToolkitHidden
     endsOnClose(mainWindow);
 }
 
-TEST_F(ProgramStart, AQuestionOverThePlayedAlbumIsDrawn)
+// The sample album whose first picture links to a program (a script of the program folder),
+// played: a click on the picture asks whether to start it. The album's main window and the
+// question's box, once the box is drawn.
+struct AlbumQuestion {
+    ShownWindow album;
+    ShownWindow box;
+};
+
+class AlbumProgram : public ProgramStart {
+protected:
+    std::optional<AlbumQuestion> askToStartTheAlbumsProgram(const QString& script)
+    {
+        if (!QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")))
+            return std::nullopt;
+        run.folder.writeText("\\DATA\\spicture1.ini",
+                             "[picture]\r\nfontpic=1\r\nline=1\r\n"
+                             "[picture1]\r\npic1=\\SKINS\\SKINS4\\skins4.jpg\r\nline1=\\run.sh\r\n");
+        run.folder.writeText("\\run.sh", script);
+        QFile::setPermissions(run.folder.filePath("run.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The album's picture button, and the first picture of the page it opens.
+        const QPoint pictureButton(573, 122);
+        const QRect firstPicture(40, 114, 120, 70);
+
+        run.start(server.display());
+        std::optional<ShownWindow> album;
+        if (!run.waitUntil([&] { return (album = shown(mainWindowTitle)) && drawn(server.screen(), album->geometry); },
+                           kStartTime)) {
+            ADD_FAILURE() << "no album\n" << seen();
+            return std::nullopt;
+        }
+        const QRect pictureOnScreen = firstPicture.translated(album->geometry.topLeft());
+        const QImage emptyPage = server.screen().copy(pictureOnScreen);
+        desktop->click(*album, pictureButton);
+        if (!run.waitUntil(
+                [&] {
+                    const QImage page = server.screen();
+                    return shareOf(page, pictureOnScreen,
+                                   [&](QRgb pixel, int x, int y) { return !near(pixel, emptyPage.pixel(x, y), 24); })
+                           > 0.3;
+                },
+                kStartTime)) {
+            ADD_FAILURE() << "the page's first picture is not shown\n" << seen();
+            return std::nullopt;
+        }
+
+        desktop->click(*album, firstPicture.center());
+        std::optional<ShownWindow> box;
+        // The system's caption bar, blue, and the box's face below it, not the black of a window
+        // that was never drawn.
+        const auto boxDrawn = [&] {
+            if (!(box = shown(questionTitle)))
+                return false;
+            const QImage screen = server.screen();
+            const QRect caption(box->geometry.topLeft(), QSize(box->geometry.width(), 20));
+            const double blue = shareOf(screen, caption,
+                                        [](QRgb pixel, int, int) { return qBlue(pixel) > qRed(pixel) + 80; });
+            return blue > 0.6 && drawn(screen, box->geometry.adjusted(0, 24, 0, 0));
+        };
+        if (!run.waitUntil(boxDrawn, kStartTime)) {
+            ADD_FAILURE() << "no question drawn\n" << seen();
+            return std::nullopt;
+        }
+        return AlbumQuestion{*album, *box};
+    }
+
+    const QString mainWindowTitle = QStringLiteral("主窗体");
+    const QString questionTitle = QStringLiteral("提示");
+};
+
+TEST_F(AlbumProgram, AQuestionOverThePlayedAlbumIsDrawn)
 {
-    // The sample album whose first picture links to a program: a click on the picture asks
-    // whether to start it.
-    ASSERT_TRUE(QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")));
-    run.folder.writeText("\\DATA\\spicture1.ini",
-                         "[picture]\r\nfontpic=1\r\nline=1\r\n"
-                         "[picture1]\r\npic1=\\SKINS\\SKINS4\\skins4.jpg\r\nline1=\\run.sh\r\n");
-    run.folder.writeText("\\run.sh", "#!/bin/sh\n");
-    QFile::setPermissions(run.folder.filePath("run.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString mainWindow = QStringLiteral("主窗体");
-    // The album's picture button, and the first picture of the page it opens.
-    const QPoint pictureButton(573, 122);
-    const QRect firstPicture(40, 114, 120, 70);
+    const std::optional<AlbumQuestion> question = askToStartTheAlbumsProgram("#!/bin/sh\n");
+    ASSERT_TRUE(question.has_value());
+    EXPECT_TRUE(question->album.geometry.contains(question->box.geometry)) << "the question stands over the album";
 
-    run.start(server.display());
-    std::optional<ShownWindow> album;
-    ASSERT_TRUE(run.waitUntil([&] { return (album = shown(mainWindow)) && drawn(server.screen(), album->geometry); },
-                              kStartTime))
-        << seen();
-    const QRect pictureOnScreen = firstPicture.translated(album->geometry.topLeft());
-    const QImage emptyPage = server.screen().copy(pictureOnScreen);
-    desktop->click(*album, pictureButton);
-    ASSERT_TRUE(run.waitUntil(
-        [&] {
-            const QImage page = server.screen();
-            return shareOf(page, pictureOnScreen,
-                           [&](QRgb pixel, int x, int y) { return !near(pixel, emptyPage.pixel(x, y), 24); })
-                   > 0.3;
-        },
-        kStartTime))
-        << "the page's first picture is not shown\n"
+    desktop->close(question->box);
+    EXPECT_TRUE(run.waitUntil([&] { return !shown(questionTitle); }, kEndTime)) << seen();
+    endsOnClose(mainWindowTitle);
+}
+
+// On a Wayland session that also offers X the program runs as an X client; the toolkit is told so
+// on its command line, and the environment, which the programs an album starts inherit, keeps
+// the session's own variables and gains no platform of the toolkit's.
+TEST_F(AlbumProgram, TheChosenPlatformGoesToTheToolkitOnItsCommandLineNotIntoTheEnvironment)
+{
+    run.setSessionVariable(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-morphalux-test"));
+    run.setSessionVariable(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    const QString seenByProgram = run.folder.filePath("environment");
+    const std::optional<AlbumQuestion> question = askToStartTheAlbumsProgram(
+        "#!/bin/sh\nenv > environment.part && mv environment.part environment\n");
+    ASSERT_TRUE(question.has_value());
+    // The focus goes from "否" on to "是", which the space bar presses.
+    static constexpr quint32 kTab = 0xff09;
+    static constexpr quint32 kSpace = 0x20;
+    ASSERT_TRUE(desktop->type({kTab, kSpace}));
+    ASSERT_TRUE(run.waitUntil([&] { return QFileInfo::exists(seenByProgram); }, kStartTime))
+        << "the album's program did not start\n"
         << seen();
 
-    desktop->click(*album, firstPicture.center());
-    std::optional<ShownWindow> box;
-    // The system's caption bar, blue, and the box's face below it, not the black of a window
-    // that was never drawn.
-    const auto boxDrawn = [&] {
-        if (!(box = shown(QStringLiteral("提示"))))
-            return false;
-        const QImage screen = server.screen();
-        const QRect caption(box->geometry.topLeft(), QSize(box->geometry.width(), 20));
-        const double blue = shareOf(screen, caption,
-                                    [](QRgb pixel, int, int) { return qBlue(pixel) > qRed(pixel) + 80; });
-        return blue > 0.6 && drawn(screen, box->geometry.adjusted(0, 24, 0, 0));
-    };
-    EXPECT_TRUE(run.waitUntil(boxDrawn, kStartTime)) << seen();
-    ASSERT_TRUE(box.has_value());
-    EXPECT_TRUE(album->geometry.contains(box->geometry)) << "the question stands over the album";
-
-    desktop->close(*box);
-    EXPECT_TRUE(run.waitUntil([&] { return !shown(QStringLiteral("提示")); }, kEndTime)) << seen();
-    endsOnClose(mainWindow);
+    QFile file(seenByProgram);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList environment = QString::fromLocal8Bit(file.readAll()).split(u'\n');
+    EXPECT_TRUE(environment.contains(QStringLiteral("WAYLAND_DISPLAY=wayland-morphalux-test")));
+    EXPECT_TRUE(environment.contains(QStringLiteral("XDG_SESSION_TYPE=wayland")));
+    EXPECT_EQ(environment.filter(QRegularExpression(QStringLiteral("^QT_QPA_PLATFORM="))), QStringList());
+    endsOnClose(mainWindowTitle);
 }
 
 }  // namespace

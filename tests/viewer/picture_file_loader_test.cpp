@@ -5,6 +5,7 @@
 
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
+#include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
 #include <QBuffer>

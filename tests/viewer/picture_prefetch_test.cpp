@@ -1,4 +1,5 @@
 #include "viewer/picture_prefetch.h"
+#include "support/qt_printers.h"
 #include "viewer/scaled_jpeg.h"
 #include "viewer_pictures.h"
 

@@ -3,6 +3,7 @@
 
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
+#include "support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "viewer_pictures.h"
 
 #include "platform/core/platform_error.h"
+#include "support/qt_printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
