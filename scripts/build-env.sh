@@ -5,6 +5,7 @@
 MORPHALUX_JOBS="${MORPHALUX_JOBS:-$(nproc)}"
 MORPHALUX_LAUNCHER=()
 if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+  # Room for the plain and the sanitized build of a change and of the one before it.
+  export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
   MORPHALUX_LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi

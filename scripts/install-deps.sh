@@ -29,6 +29,8 @@ RUNTIME=(
 
 BUILD=(
   build-essential cmake ninja-build ccache pkg-config
+  # Links the test programs, each of which holds the whole program, five times faster.
+  lld
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libjpeg62-turbo-dev libxcb1-dev
   # Lossless turns of JPEG files.
