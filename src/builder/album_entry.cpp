@@ -21,3 +21,22 @@ QByteArray albumDesktopEntry(const QString& albumName, const QString& playerFile
     };
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
+
+QString albumReadmeFileName()
+{
+    return QStringLiteral("README.txt");
+}
+
+QByteArray albumReadme(const QString& albumName, const QString& playerFile, const QString& entryFile)
+{
+    const QStringList lines = {
+        QStringLiteral("“%1”是一本电子相册。").arg(albumName),
+        QString(),
+        QStringLiteral("双击本文件夹中的“%1”开始播放；桌面不启动它时，在终端中进入本文件夹，运行：").arg(entryFile),
+        QString(),
+        QStringLiteral("    ./") + shellQuoted(playerFile),
+        QString(),
+        QStringLiteral("播放程序所需的程序库在“lib”文件夹中：复制或移动相册时，请带上整个文件夹。"),
+    };
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}

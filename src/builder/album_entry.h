@@ -9,3 +9,8 @@
 // the player in the folder where the album was built. The player is started in its album folder
 // by its file name, the album's name (playerFileName).
 QByteArray albumDesktopEntry(const QString& albumName, const QString& playerFile, const QString& albumFolder);
+
+// The album's readme beside its player, for the friend the album is given to: how to start it
+// where the desktop does not start the entry, and that the folder travels whole.
+QString albumReadmeFileName();
+QByteArray albumReadme(const QString& albumName, const QString& playerFile, const QString& entryFile);

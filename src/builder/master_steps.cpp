@@ -125,8 +125,8 @@ void makeRunnable(const QString& player)
 // At the end of a whole run the copied "soft3.dat" becomes the album's player, runnable, with a
 // desktop entry beside it. An album folder that already holds a player of that name keeps it:
 // the new copy then stays "soft3.dat". Returns why the copy could not take the name, empty when
-// it could or there was none. A desktop entry that cannot be written takes the name back, so
-// that a stopped run leaves no new player.
+// it could or there was none. A desktop entry or readme that cannot be written takes the name
+// back, so that a stopped run leaves no new player.
 QString namePlayer(const TForm33& w)
 {
     const QString copy = albumPath(w, QStringLiteral("\\soft3.dat"));
@@ -146,6 +146,9 @@ QString namePlayer(const TForm33& w)
         writeFileAtomic(entry,
                         albumDesktopEntry(Form34->Edit1->text(), playerName(), QFileInfo(player).absolutePath()));
         makeRunnable(entry);
+        if (playerName() != albumReadmeFileName())
+            writeFileAtomic(albumPath(w, QLatin1Char('\\') + albumReadmeFileName()),
+                            albumReadme(Form34->Edit1->text(), playerName(), QFileInfo(entry).fileName()));
     } catch (const PlatformError&) {
         if (named)
             QFile::rename(player, copy);

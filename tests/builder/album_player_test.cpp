@@ -31,7 +31,8 @@ QString waitForMark(const QString& mark)
 // The album's player is a program of this desktop: named after the album, with its run bit, and
 // with a desktop entry beside it that starts it as a file manager does on a double click, also
 // when the album's name and folder hold the characters a desktop entry must escape, and after the
-// album folder was moved: the entry starts the player that stands beside it.
+// album folder was moved: the entry starts the player that stands beside it. The readme beside
+// them names the album and the command that starts it from a terminal.
 TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
 {
     startWith("[sys]\r\nkeep=false\r\n");
@@ -45,7 +46,7 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
     build(album, name, true);
 
     EXPECT_EQ(filesUnder(album),
-              (QStringList{"Autorun.inf", "hand1.cur", "hand2.cur", "sys.dat", name, name + ".desktop"}));
+              (QStringList{"Autorun.inf", "README.txt", "hand1.cur", "hand2.cur", "sys.dat", name, name + ".desktop"}));
     const QFileInfo player(album + "/" + name);
     EXPECT_EQ(bytesOf(player.filePath()), kMarkingPlayer);
     EXPECT_TRUE(player.permissions() & QFileDevice::ExeOwner);
@@ -61,9 +62,6 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
     EXPECT_TRUE(lines.filter(QRegularExpression("^X-A=")).isEmpty()) << "the folder's name gives no key";
     EXPECT_EQ(services->messages(), (QStringList{doneMessage(album), "是否关闭本软件运行刚完成的电子相册？"}));
 
-    const QString gio = QStandardPaths::findExecutable("gio");
-    if (gio.isEmpty())
-        GTEST_SKIP() << "no desktop launcher (gio) to start the entry with";
     const auto marked = [&](QProcess& launcher, const QString& folder) {
         const QString mark = folder + "/../mark";
         QFile::remove(mark);
@@ -73,6 +71,21 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
         launcher.setWorkingDirectory(QDir::tempPath());
         return mark;
     };
+    // As the readme says to start it from a terminal in the album folder.
+    const QStringList readme = QString::fromUtf8(bytesOf(album + "/README.txt")).split('\n');
+    EXPECT_TRUE(readme.value(0).contains(name));
+    const QStringList typed = readme.filter(QRegularExpression("^    \\./"));
+    ASSERT_EQ(typed.size(), 1) << readme.join('\n').toStdString();
+    QProcess terminal;
+    const QString typedMark = marked(terminal, album);
+    terminal.setWorkingDirectory(album);
+    terminal.start("sh", {"-c", typed.first()});
+    ASSERT_TRUE(terminal.waitForFinished(10000));
+    EXPECT_EQ(waitForMark(typedMark), "./" + name + "|" + album);
+
+    const QString gio = QStandardPaths::findExecutable("gio");
+    if (gio.isEmpty())
+        GTEST_SKIP() << "no desktop launcher (gio) to start the entry with";
     // As this desktop starts it, from where it was built.
     QProcess gioLaunch;
     const QString mark = marked(gioLaunch, album);

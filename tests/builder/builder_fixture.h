@@ -105,11 +105,15 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The files every album gets: the interface file, the cursors, the player and its desktop
-    // entry.
+    // The files every album gets: the interface file, the cursors, the player, its desktop entry
+    // and the readme.
     static QStringList fixedFiles(const QString& name = QStringLiteral("我的相册"))
     {
-        return {QStringLiteral("hand1.cur"), QStringLiteral("hand2.cur"), QStringLiteral("sys.dat"), name,
+        return {QStringLiteral("README.txt"),
+                QStringLiteral("hand1.cur"),
+                QStringLiteral("hand2.cur"),
+                QStringLiteral("sys.dat"),
+                name,
                 name + QStringLiteral(".desktop")};
     }
 

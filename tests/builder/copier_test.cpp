@@ -180,8 +180,8 @@ TEST_F(Copier, KeepsAPlayerAlreadyInTheAlbumFolder)
 
 // The album reaches the disk whole before the run says it is done: its copies wait for one flush
 // of the album's file system at the end of the run, not for two flushes each. Only the files
-// written after that flush on their own: the interface file set to play, and the player's
-// desktop entry, whose folder's flush takes the player's new name along.
+// written after that flush on their own: the interface file set to play, the player's desktop
+// entry, whose folder's flush takes the player's new name along, and the readme.
 TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
 {
     startWith(
@@ -205,15 +205,16 @@ TEST_F(Copier, FlushesTheAlbumOnceBeforeItSaysItIsDone)
     build(album);
     setFlushObserver({});
 
-    EXPECT_EQ(written, (QStringList{"sys.dat", "我的相册.desktop"}));
-    ASSERT_EQ(folders.size(), 3) << folders.join('\n').toStdString();
+    EXPECT_EQ(written, (QStringList{"sys.dat", "我的相册.desktop", "README.txt"}));
+    ASSERT_EQ(folders.size(), 4) << folders.join('\n').toStdString();
     EXPECT_EQ(folders[0], album);
     EXPECT_TRUE(folders[1] == album || folders[1].startsWith(album + '/') || folders[1] == QFileInfo(album).path())
         << folders[1].toStdString();
     EXPECT_EQ(folders[2], album);
+    EXPECT_EQ(folders[3], album);
     EXPECT_EQ(services->messages().value(0), doneMessage(album));
-    EXPECT_EQ(filesUnder(album), (QStringList{"hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp", "snd/c.wav",
-                                              "sys.dat", "我的相册", "我的相册.desktop"}));
+    EXPECT_EQ(filesUnder(album), (QStringList{"README.txt", "hand1.cur", "hand2.cur", "pic/a.bmp", "pic/b.bmp",
+                                              "snd/c.wav", "sys.dat", "我的相册", "我的相册.desktop"}));
 }
 
 TEST_F(Copier, YesEndsTheDesignerAndStartsTheAlbum)
