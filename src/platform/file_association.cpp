@@ -1,7 +1,9 @@
 #include "platform/file_association.h"
 
+#include "platform/core/bounded_read.h"
 #include "platform/core/desktop_entry.h"
 #include "platform/core/file_ops.h"
+#include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
 
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <optional>
+
 namespace {
 
 const QString kEntry = QString::fromLatin1(kViewerDesktopEntry);
@@ -25,13 +29,19 @@ QString entryPath(const XdgFolders& folders)
     return folders.dataHome + QLatin1String("/applications/") + kEntry;
 }
 
-// The text of a file, empty when there is none.
-QString existingText(const QString& path)
+// The text of a file, empty when there is none. Nothing when a file is there that cannot be read
+// (a pipe, a device, one past the bound of a settings file): it is then left as it is, never
+// replaced by a text that lacks what it holds.
+std::optional<QString> existingText(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString error;
+    const FileStamp stamp = readStamped(path, &bytes, &error, kSettingsFileBound);
+    if (stamp.state == FileStamp::Missing)
         return QString();
-    return QString::fromUtf8(file.readAll());
+    if (stamp.state != FileStamp::Present)
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
 }
 
 bool writeText(const QString& path, const QString& text)
@@ -141,7 +151,10 @@ private:
 bool writeDesktopEntry(const FileAssociation& row, const QString& mimeType, const XdgFolders& folders)
 {
     const QString path = entryPath(folders);
-    QStringList types = IniLines(existingText(path))
+    const std::optional<QString> entry = existingText(path);
+    if (!entry)
+        return false;
+    QStringList types = IniLines(*entry)
                             .value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType"))
                             .split(u';', Qt::SkipEmptyParts);
     if (!types.contains(mimeType))
@@ -223,7 +236,10 @@ QString openersBeforePath(const XdgFolders& folders)
 bool keepOpenerBefore(const QString& mimeType, const IniLines& list, const XdgFolders& folders)
 {
     const QString current = list.value(kDefaults, mimeType);
-    IniLines before(existingText(openersBeforePath(folders)));
+    const std::optional<QString> kept = existingText(openersBeforePath(folders));
+    if (!kept)
+        return false;
+    IniLines before(*kept);
     if (current == kEntry || before.keys(kBefore).contains(mimeType))
         return true;
     before.setValue(kBefore, mimeType, current);
@@ -233,7 +249,10 @@ bool keepOpenerBefore(const QString& mimeType, const IniLines& list, const XdgFo
 bool writeDefaultOpener(const QString& mimeType, const XdgFolders& folders)
 {
     const QString path = mimeAppsPath(folders);
-    IniLines list(existingText(path));
+    const std::optional<QString> defaults = existingText(path);
+    if (!defaults)
+        return false;
+    IniLines list(*defaults);
     if (!keepOpenerBefore(mimeType, list, folders))
         return false;
     list.setValue(kDefaults, mimeType, kEntry);
@@ -302,8 +321,8 @@ bool writeFileAssociation(const FileAssociation& row, const XdgFolders& folders)
 
 bool holdsFileAssociations(const QList<FileAssociation>& rows, const XdgFolders& folders)
 {
-    const IniLines list(existingText(mimeAppsPath(folders)));
-    const QStringList kept = IniLines(existingText(openersBeforePath(folders))).keys(kBefore);
+    const IniLines list(existingText(mimeAppsPath(folders)).value_or(QString()));
+    const QStringList kept = IniLines(existingText(openersBeforePath(folders)).value_or(QString())).keys(kBefore);
     for (const FileAssociation& row : rows) {
         const QString mimeType = associationMimeType(row);
         if (list.value(kDefaults, mimeType) != kEntry || !kept.contains(mimeType))
@@ -314,11 +333,12 @@ bool holdsFileAssociations(const QList<FileAssociation>& rows, const XdgFolders&
 
 bool restoreFileAssociations(const XdgFolders& folders)
 {
-    const IniLines before(existingText(openersBeforePath(folders)));
+    const IniLines before(existingText(openersBeforePath(folders)).value_or(QString()));
     const QStringList types = before.keys(kBefore);
-    if (types.isEmpty())
+    const std::optional<QString> defaults = existingText(mimeAppsPath(folders));
+    if (types.isEmpty() || !defaults)
         return false;
-    IniLines list(existingText(mimeAppsPath(folders)));
+    IniLines list(*defaults);
     for (const QString& mimeType : types) {
         // A default the user chose since is theirs and stays.
         if (list.value(kDefaults, mimeType) == kEntry) {

@@ -53,7 +53,7 @@ QString existingPictureFile(const QString& path, Picture::Kind kind)
         throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(shownPath(native)));
     }
     if (!isRegularFile(native))
-        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(shownPath(native)));
+        throw PlatformError(noPictureFileError(native));
     return native;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/core/file_name_bytes.h"
+#include "platform/core/file_stamp.h"
 #include "platform/core/stored_path.h"
 
 #include <QString>
+
+#include <sys/stat.h>
 
 // The one wording of "this picture file could not be shown", shared by every picture loader so
 // that the user sees the same message whatever the kind. The file is named as the desktop names
@@ -24,4 +27,15 @@ inline QString claimBeyondBytesReason(const QString& kind, qint64 width, qint64 
 {
     return incompletePictureReason(
         kind, QStringLiteral("文件头说有 %1×%2 像素，文件却只有 %3 字节").arg(width).arg(height).arg(bytes));
+}
+
+// The message of a picture path that names no regular file. A pipe, socket or device there is a
+// file that cannot be shown, said as such; a missing file or a folder is a picture not found.
+inline QString noPictureFileError(const QString& native)
+{
+    const QByteArray encoded = fileNameBytes(native);
+    struct stat st;
+    if (!encoded.isEmpty() && ::stat(encoded.constData(), &st) == 0 && !S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
+        return pictureFileError(native, kindReason(st.st_mode));
+    return QStringLiteral("找不到图片“%1”").arg(shownPath(native));
 }

@@ -84,7 +84,7 @@ ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
 {
     const QString native = nativePath(path);
     if (!isRegularFile(native))
-        throw PlatformError(QStringLiteral("找不到图片“%1”").arg(shownPath(native)));
+        throw PlatformError(noPictureFileError(native));
     if (format.isEmpty())
         throw PlatformError(QStringLiteral("不支持的图片格式：“%1”").arg(shownPath(native)));
     if (!canReadPictureFormat(format))

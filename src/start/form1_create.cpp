@@ -85,11 +85,13 @@ void TForm1::FormCreate()
             for (const QString& line : Memo1->lines())
                 bytes += encodeLocalText(line) + "\r\n";
             writeFileAtomic(sysDat, bytes);
-        } catch (const PlatformError&) {
-            // Without its working interface file the program can do nothing: say so and end.
+        } catch (const PlatformError& error) {
+            // Without its working interface file the program can do nothing: say so, and why (a
+            // folder that cannot be written, or a link where the file belongs), and end.
             startupFailed = true;
-            services().messageBox(QStringLiteral("无法在程序目录中创建介面文件“sys.dat”（程序目录可能是只读的）。\n"
-                                                 "请把本软件放到可以写入的目录中再运行。程序将退出。"),
+            services().messageBox(QStringLiteral("无法在程序目录中创建介面文件“sys.dat”。\n%1\n"
+                                                 "请把本软件放到可以写入的目录中再运行。程序将退出。")
+                                      .arg(error.message()),
                                   QApplication::applicationName(), 0x10);
             return;
         }

@@ -116,6 +116,24 @@ TEST_F(ContainedRun, TheDesignerWritesNoFileThroughALink)
     }
 }
 
+// A "sys.dat" that is a link to nowhere: the start makes no file through it, ends, and says why,
+// naming the link.
+TEST_F(ContainedRun, AStartNamesTheLinkThatStandsWhereItsInterfaceFileBelongs)
+{
+    const QString sysDat = folder.filePath("sys.dat");
+    QFile::remove(sysDat);
+    hostile::link(out("made-by-the-start.dat"), sysDat);
+
+    start();
+
+    EXPECT_TRUE(startupCreationFailed());
+    const QStringList told = services->errors() + services->messages();
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told.first().contains("“" + sysDat + "”是一个符号链接")) << told.first().toStdString();
+    EXPECT_EQ(hostile::linkTarget(sysDat), out("made-by-the-start.dat"));
+    EXPECT_TRUE(contentsOf(outside.path()).isEmpty());
+}
+
 // A pipe or a device where the program reads at its start: the start ends at once, and the
 // program goes on as with a file it cannot read.
 TEST_F(ContainedRun, APipeOrADeviceInTheFolderNeitherHoldsNorEndsTheStart)

@@ -9,10 +9,12 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "platform/file_association.h"
+#include "support/hostile_files.h"
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -235,6 +237,37 @@ TEST_F(DesktopAssociation, TheProgramsPathIsQuotedForTheDesktop)
     EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")),
               QStringList{"Exec=\"/home/u/50%%\\n[x]\\nExec=evil/morphalux\" %f"});
     EXPECT_EQ(lines.filter(QRegularExpression("^\\[")), QStringList{"[Desktop Entry]"});
+}
+
+// A list of openers that cannot be read, a pipe or a device, is neither waited on nor replaced:
+// the association fails and leaves it as it is.
+TEST_F(DesktopAssociation, AListOfOpenersThatCannotBeReadIsLeftAsItIs)
+{
+    const QString listPath = config.filePath("mimeapps.list");
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link to /dev/zero");
+        QFile::remove(listPath);
+        if (pipe)
+            hostile::pipe(listPath);
+        else
+            hostile::link("/dev/zero", listPath);
+        bool associated = true;
+        bool restored = true;
+        ASSERT_TRUE(hostile::finishesWithin(
+            5000,
+            [&] {
+                associated = writeFileAssociation(row("jpg"), folders);
+                restored = restoreFileAssociations(folders);
+            },
+            [&] {
+                if (pipe)
+                    hostile::wakeReaders(listPath);
+            }));
+        EXPECT_FALSE(associated);
+        EXPECT_FALSE(restored);
+        EXPECT_EQ(QFileInfo(listPath).isSymLink(), !pipe);
+        EXPECT_FALSE(QFileInfo(listPath).isFile());
+    }
 }
 
 // The openers the user had before are kept when the association first replaces them, and given

@@ -3,6 +3,7 @@
 #include "platform/controls/image.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
+#include "support/hostile_files.h"
 #include "support/photo_picture.h"
 #include "support/qt_printers.h"
 #include "support/test_paths.h"
@@ -247,6 +248,8 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
     write("rows-beyond.bmp", fixture("bmp_picture/rows_beyond_any_file.bmp"));
     write("noextension", png);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    hostile::pipe(path("pipe.png"));
+    hostile::link("/dev/zero", path("zero.jpg"));
 
     const struct {
         const char* name;
@@ -265,6 +268,9 @@ TEST_F(PictureTest, FailuresNameTheFileAndTheProblem)
         {"noextension", QStringLiteral("不支持的图片格式")},
         {"missing.png", QStringLiteral("找不到图片")},
         {"folder.png", QStringLiteral("找不到图片")},
+        // Neither waits nor fills the memory: said as a file that is no picture file.
+        {"pipe.png", QStringLiteral("无法打开图片“") + path("pipe.png") + "”：它不是普通文件"},
+        {"zero.jpg", QStringLiteral("无法打开图片“") + path("zero.jpg") + "”：它不是普通文件"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
