@@ -180,11 +180,19 @@ void BM_BuildAlbumOneTickPerMillisecond(benchmark::State& state)
         QEventLoop loop;
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer sinceLast;
+        sinceLast.start();
+        bool inTick = false;
         QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-            QElapsedTimer one;
-            one.start();
+            // The window's wait is the time between two turns of the loop: the run's end waits
+            // for the disk with the loop turning, and the timer then finds the machine busy.
+            driven.slowestMs = qMax(driven.slowestMs, sinceLast.nsecsElapsed() / 1e6);
+            sinceLast.restart();
+            if (inTick)
+                return;
+            inTick = true;
             const bool more = Form33->tick();
-            driven.slowestMs = qMax(driven.slowestMs, one.nsecsElapsed() / 1e6);
+            inTick = false;
             ++driven.ticks;
             if (!more)
                 loop.quit();

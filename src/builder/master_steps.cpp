@@ -13,6 +13,7 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/core/wait_beside.h"
 #include "platform/services.h"
 
 #include <QFile>
@@ -208,7 +209,9 @@ void endOfRun(TForm33& w)
     w.Timer1->setEnabled(false);
     w.Timer2->setEnabled(false);
     carryPlayerToolkit(w);
-    if (!runWrites().flush())
+    // The flush waits for the disk, seconds for a large album on a slow one: the window goes on
+    // painting meanwhile.
+    if (!waitBeside([] { return runWrites().flush(); }))
         throw PlatformError(QStringLiteral("相册的文件没有全部写入磁盘，请检查磁盘后重新生成相册。"));
     const QString namingError = namePlayer(w);
     const QStringList leftOut = w.LeftOut;
