@@ -28,19 +28,27 @@ QString folderWithoutTrailingSeparator(QString folder)
     return folder;
 }
 
+// A start that cannot go on says why and ends. The start-up window's own start waits on its
+// timer, which must not run while the box waits for the user.
+void failStart(Timer& startup, const QString& message)
+{
+    startupFailed = true;
+    startup.setEnabled(false);
+    services().messageBox(message, QApplication::applicationName(), 0x10);
+}
+
 // One designer at a time on a program folder: a second one says where the design is open and
 // ends, so that neither loses the other's keys. A successor that this designer started (New,
 // the end of a preview) waits a moment for it to let go.
-bool holdDesignFolder(const QString& folder)
+bool holdDesignFolder(const QString& folder, Timer& startup)
 {
     QString holder;
     if (lockDesignFolder(folder, 3000, &holder) != FolderLockResult::HeldElsewhere)
         return true;
     const QString where = holder.isEmpty() ? QString() : QStringLiteral("（%1）").arg(holder);
-    services().messageBox(QStringLiteral("这个程序目录中的设计已经在别处打开%1。\n"
-                                         "一个程序目录同时只能由一个设计器编辑，本程序将退出。")
-                              .arg(where),
-                          QApplication::applicationName(), 0x10);
+    failStart(startup, QStringLiteral("这个程序目录中的设计已经在别处打开%1。\n"
+                                      "一个程序目录同时只能由一个设计器编辑，本程序将退出。")
+                           .arg(where));
     return false;
 }
 
@@ -88,11 +96,9 @@ void TForm1::FormCreate()
         } catch (const PlatformError& error) {
             // Without its working interface file the program can do nothing: say so, and why (a
             // folder that cannot be written, or a link where the file belongs), and end.
-            startupFailed = true;
-            services().messageBox(QStringLiteral("无法在程序目录中创建介面文件“sys.dat”。\n%1\n"
-                                                 "请把本软件放到可以写入的目录中再运行。程序将退出。")
-                                      .arg(error.message()),
-                                  QApplication::applicationName(), 0x10);
+            failStart(*Timer1, QStringLiteral("无法在程序目录中创建介面文件“sys.dat”。\n%1\n"
+                                              "请把本软件放到可以写入的目录中再运行。程序将退出。")
+                                   .arg(error.message()));
             return;
         }
     }
@@ -105,10 +111,8 @@ void TForm1::FormCreate()
         setUnwrittenFolder(Edit4->text());
         v.TutorialIni = std::make_unique<IniFile>(albumStateFile(Edit4->text()));
     } else {
-        if (!playsInterface(*v.StartupSysIni) && !holdDesignFolder(Edit4->text())) {
-            startupFailed = true;
+        if (!playsInterface(*v.StartupSysIni) && !holdDesignFolder(Edit4->text(), *Timer1))
             return;
-        }
         // Writes that a crash cut short leave their temporary files beside the design's files.
         for (const char* folder : {"", "\\DATA", "\\DATA\\tutorial"})
             removeTemporariesLeftBehind(Edit4->text() + QLatin1String(folder));

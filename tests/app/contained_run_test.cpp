@@ -127,6 +127,7 @@ TEST_F(ContainedRun, AStartNamesTheLinkThatStandsWhereItsInterfaceFileBelongs)
     start();
 
     EXPECT_TRUE(startupCreationFailed());
+    EXPECT_FALSE(Form1->Timer1->enabled()) << "the start-up would run beside the box";
     const QStringList told = services->errors() + services->messages();
     ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
     EXPECT_TRUE(told.first().contains("“" + sysDat + "”是一个符号链接")) << told.first().toStdString();
@@ -171,7 +172,8 @@ TEST_F(ContainedRun, APipeOrADeviceInTheFolderNeitherHoldsNorEndsTheStart)
 }
 
 // A second designer on a folder that one designs already says where the design is open and
-// ends, writing nothing; a designer that crashed holds nothing.
+// ends, writing nothing, and nothing of its start runs while the box waits (a second box said
+// "介面文件尚未打开。" beside it); a designer that crashed holds nothing.
 TEST_F(ContainedRun, ASecondDesignerOnTheFolderSaysWhereItIsOpenAndEnds)
 {
     writeSysDat("[sys]\r\nkeep=false\r\n");
@@ -184,6 +186,7 @@ TEST_F(ContainedRun, ASecondDesignerOnTheFolderSaysWhereItIsOpenAndEnds)
 
     start();
     EXPECT_TRUE(startupCreationFailed());
+    EXPECT_FALSE(Form1->Timer1->enabled()) << "the start-up would run beside the box";
     const QStringList told = services->messages();
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told.first().contains(QStringLiteral("主机“otherhost”上的进程 4242"))) << told.first().toStdString();

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-// The desktop's trash as the freedesktop trash specification lays it out, so that the desktop's
+// The desktop's trash laid out as file managers and "gio trash" keep it, so that the desktop's
 // file manager lists what the program threw away and puts it back where it was: the user's own
 // trash ($XDG_DATA_HOME/Trash) for a file on the disk that holds it, else the trash at the top
 // of the file's own disk (".Trash/<uid>" where the administrator made one, ".Trash-<uid>"
