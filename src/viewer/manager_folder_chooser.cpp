@@ -1,6 +1,5 @@
 // The picture manager's folder chooser: the browser's picture list takes the chosen folder, and
 // the manager reloads it when it is activated again.
-#include "platform/core/folder_files.h"
 #include "platform/core/stored_path.h"
 #include "viewer/tform27.h"
 #include "viewer/tform42.h"
@@ -32,8 +31,7 @@ void TForm44::OpenAt(const QString& file)
 void TForm44::XP_Button1Click()
 {
     Form42->Edit2->setText(QStringLiteral("Orvanel"));
-    // The tree reads a folder name that is not UTF-8 lossily; the list takes the folder itself.
-    const QString folder = pathOnDisk(ShellTreeView1->selectedPath());
+    const QString folder = ShellTreeView1->selectedPath();
     if (!folder.isEmpty())
         Form27->FileListBox1->setDirectory(folder);
     closeForm();

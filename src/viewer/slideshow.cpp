@@ -31,7 +31,7 @@ void prefetchNextSlide(Tform27& browser, QSize cover)
     if (!viewerMode() || browser.N36->checked() || count < 1)
         return;
     const int next = (shared().ViewerIndex + 1) % count;
-    browser.Prefetch->prefetch(shared().ViewerFolder + QLatin1Char('\\') + browser.FileListBox1->item(next)->text(),
+    browser.Prefetch->prefetch(shared().ViewerFolder + QLatin1Char('\\') + browser.FileListBox1->fileNameAt(next),
                                cover);
 }
 

@@ -1,10 +1,17 @@
 #include "platform/controls/directory_list_box.h"
 #include "platform/controls/form.h"
 #include "platform/controls/shell_tree_view.h"
+#include "platform/core/file_name_bytes.h"
+#include "platform/core/folder_files.h"
+#include "platform/core/text_codec.h"
 #include "support/qt_printers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +72,23 @@ TEST_F(FolderControlsTest, AFolderTreeReadsItsFoldersWhenFirstShownOrAskedForOne
     // Rooted again while on screen, it lists the new root at once.
     shown->setRoot(top() + "/A");
     EXPECT_EQ(childTexts(shown->topLevelItem(0)), QStringList({"inner"}));
+}
+
+// A folder whose name is GBK bytes, as unzipped from a Chinese archive, is listed by its name
+// decoded, and its path is the folder itself: its files can be read through it.
+TEST_F(FolderControlsTest, AFolderTreeOpensAFolderWhoseNameIsNotUtf8)
+{
+    const QByteArray name = encodeLocalText(QStringLiteral("照片"));
+    ASSERT_EQ(::mkdir((QFile::encodeName(top()) + '/' + name).constData(), 0755), 0);
+    ASSERT_EQ(::close(::open((QFile::encodeName(top()) + '/' + name + "/a.jpg").constData(), O_CREAT | O_WRONLY, 0644)),
+              0);
+
+    auto* tree = new ShellTreeView(&window);
+    tree->setRoot(top());
+    window.show();
+    EXPECT_EQ(childTexts(tree->topLevelItem(0)), QStringList({"A", "b", "照片"}));
+    ASSERT_TRUE(tree->selectPath(top() + '/' + fileNameText(name)));
+    EXPECT_EQ(regularFileNamesIn(tree->selectedPath()), QStringList{"a.jpg"});
 }
 
 TEST_F(FolderControlsTest, AFolderListAndItsDriveBoxFillWhenFirstShownOrAskedForALine)

@@ -1,5 +1,6 @@
 #include "platform/core/ini_file.h"
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 
@@ -7,7 +8,10 @@
 #include "support/qt_printers.h"
 #include "support/test_paths.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +234,22 @@ TEST_F(IniFileTest, ChineseTextSurvivesAWriteByteExact)
     IniFile other(at("sys.dat"));
     EXPECT_EQ(other.readString("pagelabel1", "caption", ""), "页     数");
     EXPECT_EQ(other.readString("主窗体", "名字", ""), "值");
+}
+
+// A file in a folder whose name is GBK bytes (as unzipped from a Chinese archive) is read and
+// written as the file it is: a second write keeps the first one's keys.
+TEST_F(IniFileTest, AFileInAFolderNamedInGbkKeepsItsKeys)
+{
+    const QByteArray folderName("\xd5\xd5\xc6\xac");
+    ASSERT_EQ(::mkdir((QFile::encodeName(dir.path()) + '/' + folderName).constData(), 0755), 0);
+    const QString file = dir.path() + '/' + fileNameText(folderName) + "/sys.dat";
+
+    IniFile(file).writeString("sys", "keep", "true");
+    IniFile(file).writeString("form3", "top", "10");
+
+    IniFile read(file);
+    EXPECT_EQ(read.readString("sys", "keep", ""), "true");
+    EXPECT_EQ(read.readString("form3", "top", ""), "10");
 }
 
 // Lines the writer does not touch stay as they were: comments, blank lines, lines it does not

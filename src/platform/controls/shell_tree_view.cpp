@@ -1,5 +1,7 @@
 #include "platform/controls/shell_tree_view.h"
 
+#include "platform/core/file_name_bytes.h"
+#include "platform/core/folder_files.h"
 #include "platform/core/stored_path.h"
 
 #include <QDir>
@@ -11,11 +13,6 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 // Set on a node whose folders have been read.
 constexpr int kFilledRole = Qt::UserRole + 1;
-
-QStringList subfolders(const QString& path)
-{
-    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-}
 
 }  // namespace
 
@@ -108,7 +105,7 @@ void ShellTreeView::decorate(QTreeWidgetItem* node)
         folderIcon_ = style()->standardIcon(QStyle::SP_DirIcon);
     node->setIcon(0, folderIcon_);
     // The expander shows before the folders are read only where there are folders to read.
-    node->setChildIndicatorPolicy(subfolders(node->data(0, kPathRole).toString()).isEmpty()
+    node->setChildIndicatorPolicy(folderNamesIn(node->data(0, kPathRole).toString()).isEmpty()
                                       ? QTreeWidgetItem::DontShowIndicator
                                       : QTreeWidgetItem::ShowIndicator);
 }
@@ -120,6 +117,8 @@ void ShellTreeView::fillNode(QTreeWidgetItem* node)
     node->setData(0, kFilledRole, true);
     const QString path = node->data(0, kPathRole).toString();
     const QString prefix = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-    for (const QString& name : subfolders(path))
-        node->addChild(makeNode(prefix + name, name));
+    // A node's path holds its folders' names as the disk holds them, so that a folder whose name
+    // is not UTF-8 opens; its caption shows the name decoded.
+    for (const QString& name : folderNamesIn(path))
+        node->addChild(makeNode(prefix + name, shownPath(name)));
 }

@@ -1,8 +1,9 @@
 #include "platform/core/contained_path.h"
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/stored_path.h"
 
-#include <QFile>
+#include <QStringList>
 
 #include <sys/stat.h>
 #include <climits>
@@ -14,9 +15,9 @@ QString realPath(const QString& path)
 {
     char buffer[PATH_MAX];
     const QString native = nativePath(path);
-    if (native.isEmpty() || !::realpath(QFile::encodeName(native).constData(), buffer))
+    if (native.isEmpty() || !::realpath(fileNameBytes(native).constData(), buffer))
         return {};
-    return QFile::decodeName(buffer);
+    return fileNameText(buffer);
 }
 
 QString withSlash(const QString& folder)
@@ -49,7 +50,7 @@ QString linkOnTheWay(const QString& folder, const QString& path)
     for (const QString& part : below) {
         walked = withSlash(walked) + part;
         struct stat st;
-        if (::lstat(QFile::encodeName(walked).constData(), &st) != 0)
+        if (::lstat(fileNameBytes(walked).constData(), &st) != 0)
             return {};
         if (S_ISLNK(st.st_mode))
             return walked;

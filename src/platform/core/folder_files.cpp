@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -52,6 +53,23 @@ QStringList regularFileNamesIn(const QString& folder)
     if (fd >= 0)
         ::close(fd);
     return files;
+}
+
+QStringList folderNamesIn(const QString& folder)
+{
+    int fd = -1;
+    const QList<QByteArray> names = entryNames(folder, &fd);
+    QStringList folders;
+    for (const QByteArray& name : names) {
+        struct stat st;
+        if (!name.startsWith('.') && ::fstatat(fd, name.constData(), &st, 0) == 0 && S_ISDIR(st.st_mode))
+            folders.append(fileNameText(name));
+    }
+    if (fd >= 0)
+        ::close(fd);
+    std::sort(folders.begin(), folders.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return folders;
 }
 
 bool renameFile(const QString& from, const QString& to)

@@ -10,6 +10,10 @@
 // included; hidden files, folders, pipes, sockets and devices left out. Unsorted.
 QStringList regularFileNamesIn(const QString& folder);
 
+// The folders directly in a folder, links to one included, hidden ones left out, sorted by name
+// without regard to case.
+QStringList folderNamesIn(const QString& folder);
+
 // Renames a file or folder; both native paths, taken as spelled (a new name may differ from an
 // existing one only in case). False, with errno set, when the file system refused.
 bool renameFile(const QString& from, const QString& to);

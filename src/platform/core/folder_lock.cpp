@@ -1,8 +1,8 @@
 #include "platform/core/folder_lock.h"
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/stored_path.h"
 
-#include <QFile>
 #include <QThread>
 
 #include <fcntl.h>
@@ -52,7 +52,7 @@ FolderLockResult lockDesignFolder(const QString& folder, int waitMs, QString* ho
 {
     releaseDesignFolder();
     const QString native = nativePath(folder);
-    const QByteArray path = QFile::encodeName(native + QLatin1Char('/') + QLatin1String(kDesignerLockName));
+    const QByteArray path = fileNameBytes(native + QLatin1Char('/') + QLatin1String(kDesignerLockName));
     // Never through a link, never a pipe: the file is the folder's own.
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)

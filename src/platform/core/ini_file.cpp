@@ -4,6 +4,7 @@
 #include "platform/core/write_refusal.h"
 
 #include "platform/core/bounded_read.h"
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
 #include "platform/core/int_text.h"
@@ -11,7 +12,6 @@
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
 
-#include <QFile>
 #include <QHash>
 
 #include <mutex>
@@ -236,7 +236,7 @@ private:
     void setPath(const QString& path)
     {
         path_ = path;
-        encodedPath_ = QFile::encodeName(path);
+        encodedPath_ = fileNameBytes(path);
     }
     void refresh();
     void parse(const QString& text);

@@ -1,5 +1,6 @@
 #include "platform/core/program_folder.h"
 
+#include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
 #include "platform/core/platform_error.h"
@@ -74,7 +75,7 @@ QString userProgramFolder()
 
 bool folderWritable(const QString& folder)
 {
-    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+    return ::access(fileNameBytes(folder).constData(), W_OK | X_OK) == 0;
 }
 
 ProgramFolderChoice chooseProgramFolder(const QString& executableFile, const QString& userFolder,
