@@ -19,11 +19,6 @@ namespace {
 
 using namespace windowkeys;
 
-int centredOnScreen(int screen, int own)
-{
-    return roundHalfEven(screen / 2.0 - own / 2.0);
-}
-
 void applyMainWindow(LoaderRun& run)
 {
     const MainWindowSection section = readMainWindowSection(run.ini());
@@ -32,7 +27,7 @@ void applyMainWindow(LoaderRun& run)
         setClientAligned(Form3, false);
         Form3->setHeight(section.height);
         Form3->setWidth(section.width);
-        Form3->moveTo(centredOnScreen(v.ScreenWidth, Form3->width()), centredOnScreen(v.ScreenHeight, Form3->height()));
+        Form3->moveTo(centredStart(0, v.ScreenWidth, Form3->width()), centredStart(0, v.ScreenHeight, Form3->height()));
     }
     Image* background = Form3->Images[1];
     background->setProportional(section.proportional);
@@ -73,16 +68,8 @@ void applyEndWindow(LoaderRun& run)
         picture->setPicture(*loaded);
     }
     if (section.align == autoAlign) {
-        // The window takes its picture's size and stands in the middle of the screen.
         setClientAligned(Form13, false);
-        fitPictureToScreen(picture);
-        picture->setAlign(Align::None);
-        picture->setAutoSize(true);
-        Form13->setWidth(picture->left() + picture->width());
-        Form13->setHeight(picture->top() + picture->height());
-        const SharedVariables& v = shared();
-        Form13->moveTo(centredOnScreen(v.ScreenWidth, picture->picture().width()),
-                       centredOnScreen(v.ScreenHeight, picture->picture().height()));
+        sizeWindowToPicture(Form13, picture);
     }
 }
 

@@ -85,11 +85,7 @@ std::optional<Manifest> readManifest()
     m.design = json.value(QStringLiteral("design")).toString().toLatin1();
     m.whole = json.value(QStringLiteral("whole")).toBool();
     m.restart = json.value(QStringLiteral("restart")).toBool();
-    // Only plain names of the data folder: a manifest changed by hand never reaches another folder.
-    for (const QJsonValue& value : json.value(QStringLiteral("names")).toArray()) {
-        if (isPlainPageName(value.toString()))
-            m.names.append(value.toString());
-    }
+    m.names = plainPageNames(json.value(QStringLiteral("names")));
     return m;
 }
 
@@ -103,15 +99,6 @@ void writeManifest(const QString& folder, const Manifest& m)
     json.insert(QStringLiteral("restart"), m.restart);
     json.insert(QStringLiteral("names"), QJsonArray::fromStringList(m.names));
     writeFileAtomic(inFolder(folder, kManifest), QJsonDocument(json).toJson());
-}
-
-// An empty folder of that path; what a failed command left there goes.
-QString freshFolder(const QString& folder)
-{
-    QDir(folder).removeRecursively();
-    if (!QDir().mkpath(folder))
-        throw PlatformError(QStringLiteral("无法建立文件夹“%1”。").arg(folder));
-    return folder;
 }
 
 // The keep in place goes: pages in it that no undo can bring back any more go to the desktop's
@@ -182,6 +169,41 @@ private:
 
 }  // namespace
 
+QStringList plainPageNames(const QJsonValue& names)
+{
+    QStringList plain;
+    for (const QJsonValue& value : names.toArray()) {
+        if (isPlainPageName(value.toString()))
+            plain.append(value.toString());
+    }
+    return plain;
+}
+
+QString freshFolder(const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder))
+        throw PlatformError(QStringLiteral("无法建立文件夹“%1”。").arg(folder));
+    return folder;
+}
+
+void copyDataPagesInto(const QStringList& names, const QString& folder)
+{
+    FlushBatch batch;
+    for (const QString& name : names) {
+        const QString page = inDataFolder(name);
+        if (!isFile(page))
+            continue;
+        const QString copy = inFolder(folder, QFileInfo(page).fileName());
+        const CopyOutcome outcome = copyFileAtomic(page, copy, Durability::FlushLater);
+        if (!outcome.ok())
+            throw PlatformError(outcome.error);
+        batch.add(copy);
+    }
+    if (!batch.flush())
+        throw PlatformError(QStringLiteral("无法写入文件夹“%1”。").arg(folder));
+}
+
 QStringList dataFolderPages()
 {
     const QDir data(nativePath(programFolder() + QStringLiteral("\\DATA")));
@@ -193,19 +215,7 @@ void copyUndoCopyKeepingPages(const PagesToKeep& pages)
 {
     const QString newKeep = freshFolder(newKeepFolder());
     try {
-        FlushBatch batch;
-        for (const QString& name : pages.names) {
-            const QString page = inDataFolder(name);
-            if (!isFile(page))
-                continue;
-            const QString kept = inFolder(newKeep, QFileInfo(page).fileName());
-            const CopyOutcome outcome = copyFileAtomic(page, kept, Durability::FlushLater);
-            if (!outcome.ok())
-                throw PlatformError(outcome.error);
-            batch.add(kept);
-        }
-        if (!batch.flush())
-            throw PlatformError(QStringLiteral("无法写入文件夹“%1”。").arg(newKeep));
+        copyDataPagesInto(pages.names, newKeep);
         CopyFileChecked(workingInterfacePath(), undoCopyPath());
         Manifest m;
         m.design = undoCopyFingerprint();

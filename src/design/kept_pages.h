@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QJsonValue;
+
 // An interface file does not hold its pages: the link pages, text pages and shared text lie
 // directly in the data folder "\DATA". A command that deletes or replaces them with the design
 // (New with its clearing, the album wizard's picture pages) keeps them with the undo copy, in
@@ -47,6 +49,17 @@ QByteArray undoCopyFingerprint();
 
 // True for a plain file name that a list of pages may name: no folder part, no "." or "..".
 bool isPlainPageName(const QString& name);
+
+// The plain page names of the "names" list of a folder's manifest: a manifest changed by hand
+// never reaches another folder.
+QStringList plainPageNames(const QJsonValue& names);
+
+// An empty folder of that path; what a failed command left there goes.
+QString freshFolder(const QString& folder);
+
+// Copies the named pages of the data folder that are there into a folder, flushed to the disk.
+// Throws PlatformError when one cannot be copied.
+void copyDataPagesInto(const QStringList& names, const QString& folder);
 
 // True when pages are kept for that side: for undo with the undo copy as it is on disk, for redo
 // since the last undo.

@@ -57,16 +57,6 @@ QString belowBaseFolder(const QString& fullPath)
     return belowFolder(Form1->Edit1->text(), fullPath);
 }
 
-// A file picked outside the program folder comes in as bringIntoProgramFolder brings it: the
-// copy's full path, or nothing when it did not come.
-std::optional<QString> copyIn(PickedFileKind kind, const QString& picked)
-{
-    const QString copy = bringIntoProgramFolder({picked}, kind).value(0);
-    if (copy.isEmpty())
-        return std::nullopt;
-    return copy;
-}
-
 // The element purposes: the key Edit10 of the section Edit9 gets the picked file's stored path,
 // or the path of its copy brought into the program folder. Nothing is written when the file
 // does not come. The undo copy comes just before the key is written.
@@ -76,7 +66,7 @@ bool saveForElementKey(FileDialog& picker, PickedFileKind kind)
     const QString picked = picker.fileName();
     QString stored = cutToStoredPath(picked);
     if (stored.isEmpty()) {
-        const std::optional<QString> place = copyIn(kind, picked);
+        const std::optional<QString> place = copyIntoProgramFolder(picked, kind);
         if (!place)
             return false;
         stored = cutToStoredPath(*place);
@@ -96,7 +86,7 @@ void saveForEdit(Edit* edit, PickedFileKind kind)
     v.ScratchRelativePath = cutToStoredPath(picked);
     if (!v.ScratchRelativePath.isEmpty())
         return;
-    edit->setText(copyIn(kind, picked).value_or(QString()));
+    edit->setText(copyIntoProgramFolder(picked, kind).value_or(QString()));
 }
 
 // Runs the helper for the purpose in Edit10; true when it stored an element key.
@@ -185,9 +175,14 @@ bool storePickedFile(const FileDialog& dialog, const QString& section)
     }
 }
 
+// A file picked outside the program folder comes in as bringIntoProgramFolder brings it: the
+// copy's full path, or nothing when it did not come.
 std::optional<QString> copyIntoProgramFolder(const QString& picked, PickedFileKind kind)
 {
-    return copyIn(kind, picked);
+    const QString copy = bringIntoProgramFolder({picked}, kind).value(0);
+    if (copy.isEmpty())
+        return std::nullopt;
+    return copy;
 }
 
 void TForm3::Button9Click()

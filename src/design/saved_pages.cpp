@@ -42,12 +42,7 @@ std::optional<QStringList> manifestNames(const QString& folder)
     const QJsonDocument json = QJsonDocument::fromJson(bytes);
     if (!json.isObject() || !json.object().value(QStringLiteral("names")).isArray())
         return std::nullopt;
-    QStringList names;
-    for (const QJsonValue& value : json.object().value(QStringLiteral("names")).toArray()) {
-        if (isPlainPageName(value.toString()))
-            names.append(value.toString());
-    }
-    return names;
+    return plainPageNames(json.object().value(QStringLiteral("names")));
 }
 
 }  // namespace
@@ -61,21 +56,10 @@ QString pagesFolderBeside(const QString& interfaceFile)
 PagesSaving::PagesSaving(const QString& target)
     : folder_(pagesFolderBeside(target)), fresh_(folder_ + QStringLiteral(".new"))
 {
-    QDir(fresh_).removeRecursively();
-    if (!QDir().mkpath(fresh_))
-        throw PlatformError(QStringLiteral("无法建立文件夹“%1”。").arg(fresh_));
+    freshFolder(fresh_);
     try {
         const QStringList names = dataFolderPages();
-        FlushBatch batch;
-        for (const QString& name : names) {
-            const QString saved = inFolder(fresh_, name);
-            const CopyOutcome outcome = copyFileAtomic(inFolder(dataFolder(), name), saved, Durability::FlushLater);
-            if (!outcome.ok())
-                throw PlatformError(outcome.error);
-            batch.add(saved);
-        }
-        if (!batch.flush())
-            throw PlatformError(QStringLiteral("无法写入文件夹“%1”。").arg(fresh_));
+        copyDataPagesInto(names, fresh_);
         QJsonObject json;
         json.insert(QStringLiteral("names"), QJsonArray::fromStringList(names));
         writeFileAtomic(inFolder(fresh_, kManifest), QJsonDocument(json).toJson());

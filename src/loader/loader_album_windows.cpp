@@ -117,16 +117,7 @@ void applyEndWindowSection(LoaderRun& run)
         loadWindowPicture(run, Form13->Image1, section.picline);
     }
     if (section.align == QLatin1String("auto")) {
-        // The window takes its picture's size and is centred on the screen by that size.
-        Image* picture = Form13->Image1;
-        fitPictureToScreen(picture);
-        picture->setAlign(Align::None);
-        picture->setAutoSize(true);
-        Form13->setWidth(picture->left() + picture->width());
-        Form13->setHeight(picture->top() + picture->height());
-        const SharedVariables& v = shared();
-        Form13->setLeft(centredStart(0, v.ScreenWidth, picture->picture().width()));
-        Form13->setTop(centredStart(0, v.ScreenHeight, picture->picture().height()));
+        sizeWindowToPicture(Form13, Form13->Image1);
     }
 }
 

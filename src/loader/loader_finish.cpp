@@ -33,11 +33,6 @@ void applyDesignerColours()
         Form6->Label1->setColor(*color2);
 }
 
-int centredOnScreen(int screen, int own)
-{
-    return roundHalfEven(screen / 2.0 - own / 2.0);
-}
-
 // The dialogs open in the middle of the screen; the music list a little higher.
 void centreDialogs()
 {
@@ -55,8 +50,8 @@ void centreDialogs()
         if (!dialogs.contains(form->objectName()))
             continue;
         const int raise = form->objectName() == QLatin1String("Form18") ? 30 : 0;
-        form->moveTo(centredOnScreen(v.ScreenWidth, form->width()),
-                     centredOnScreen(v.ScreenHeight, form->height()) - raise);
+        form->moveTo(centredStart(0, v.ScreenWidth, form->width()),
+                     centredStart(0, v.ScreenHeight, form->height()) - raise);
     }
 }
 
@@ -70,8 +65,8 @@ void placeAutoMainWindow(LoaderRun& run)
     Form3->setHeight(section.height);
     Form3->setWidth(section.width);
     const SharedVariables& v = shared();
-    const int left = centredOnScreen(v.ScreenWidth, Form3->width());
-    const int top = centredOnScreen(v.ScreenHeight, Form3->height());
+    const int left = centredStart(0, v.ScreenWidth, Form3->width());
+    const int top = centredStart(0, v.ScreenHeight, Form3->height());
     if (run.designMode() || !readOtherSettingsSection(run.ini()).rememberPlace) {
         Form3->moveTo(left, top);
         return;

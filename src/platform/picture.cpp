@@ -15,15 +15,6 @@
 
 namespace {
 
-// The extension of the last component of a stored, Windows-style or native path, in lower case.
-QString extensionOf(const QString& path)
-{
-    const qsizetype separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    const QString name = path.mid(separator + 1);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
-}
-
 // The Qt reader of each kind that Qt decodes from a file: PNG is built into QtGui, GIF and ICO
 // come with QtGui's own plugins. JPEG goes through our codec, BMP through the bitmap reader that
 // checks the file is whole.

@@ -44,13 +44,6 @@ const FormatNames kFormats[] = {
     {"hdr", {"hdr"}},
 };
 
-QString extensionOf(const QString& fileName)
-{
-    const qsizetype separator = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot <= separator ? QString() : fileName.mid(dot + 1).toLower();
-}
-
 bool startsWith(const QByteArray& head, qsizetype at, QByteArrayView signature)
 {
     return head.size() >= at + signature.size() && QByteArrayView(head).sliced(at, signature.size()) == signature;
@@ -151,6 +144,13 @@ PictureFormat formatNamed(const QByteArray& format)
 
 }  // namespace
 
+QString extensionOf(const QString& fileName)
+{
+    const qsizetype separator = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot <= separator ? QString() : fileName.mid(dot + 1).toLower();
+}
+
 bool canReadPictureFormat(const QByteArray& format)
 {
     if (format == "jpeg" || format == "bmp")
@@ -182,10 +182,6 @@ PictureFormat pictureFormatOf(const QByteArray& head, const QString& fileName)
         return formatNamed(signature);
     return pictureFormatOfName(fileName);
 }
-
-namespace {
-
-}  // namespace
 
 PictureFormat pictureFormatOfFile(const QString& path)
 {

@@ -28,6 +28,10 @@ PictureFormat pictureFormatOfContent(const QString& path);
 // The format a file name's extension names, whatever the file holds; none for another name.
 PictureFormat pictureFormatOfName(const QString& fileName);
 
+// The extension of the last component of a stored, Windows-style or native path, in lower case;
+// empty when it has none.
+QString extensionOf(const QString& fileName);
+
 // True when this desktop shows pictures of the format.
 bool canReadPictureFormat(const QByteArray& format);
 

@@ -363,18 +363,6 @@ void X11PictureWindow::passKeys()
     KeyPassing::instance().add(window_, early);
 }
 
-QSize X11PictureWindow::screenSize(const QByteArray& display)
-{
-    if (display.isEmpty())
-        return {};
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(display.constData(), &screenNumber);
-    const xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : screenOf(connection, screenNumber);
-    const QSize size = screen ? QSize(screen->width_in_pixels, screen->height_in_pixels) : QSize();
-    xcb_disconnect(connection);
-    return size;
-}
-
 std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& display, const QRect& area,
                                                          const QImage& picture, QPoint at, bool passKeys)
 {

@@ -31,9 +31,6 @@ public:
     static void passKeysTo(QWindow* receiver);
     ~X11PictureWindow();  // takes the window away
 
-    // The size of the display's screen; invalid without an X server.
-    static QSize screenSize(const QByteArray& display);
-
     // What the server says of its screen before the toolkit asks: its size, its primary monitor
     // (the one RandR marks primary, else the first; null when RandR names none) and the
     // "Xft.dpi" of its resources (0 when they give none). All empty without an X server.

@@ -401,8 +401,8 @@ void TForm1::prepareStartupWindow(IniFile& ini)
             Image1->setAlign(Align::None);
             Image1->setGeometry(0, 0, size.width(), size.height());
             setWindowState(StateNormal);
-            setBounds(roundHalfEven(v.ScreenWidth / 2.0 - size.width() / 2.0),
-                      roundHalfEven(v.ScreenHeight / 2.0 - size.height() / 2.0), size.width(), size.height());
+            setBounds(centredStart(0, v.ScreenWidth, size.width()), centredStart(0, v.ScreenHeight, size.height()),
+                      size.width(), size.height());
         }
     }
 

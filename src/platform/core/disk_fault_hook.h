@@ -2,6 +2,9 @@
 
 #include <QString>
 
-// For the writers of this layer beside file_ops.cpp: the errno that setDiskFault (file_ops.h)
-// gives for a file or folder (a native path), 0 when the disk does not fail it.
-int diskFaultFor(const QString& native);
+#include <cstddef>
+
+// For the writers of this layer beside file_ops.cpp: writes the bytes of the file whose native
+// path is target through fd (its temporary file), failing as setDiskFault (file_ops.h) says for
+// target; false with errno set when the write failed.
+bool writeAll(int fd, const char* data, size_t size, const QString& target);

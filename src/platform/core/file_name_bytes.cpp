@@ -45,18 +45,6 @@ qsizetype utf8CharacterLength(QByteArrayView bytes, char32_t& codePoint)
     return length;
 }
 
-bool isValidUtf8(QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        char32_t codePoint = 0;
-        const qsizetype length = utf8CharacterLength(bytes, codePoint);
-        if (length == 0)
-            return false;
-        bytes = bytes.sliced(length);
-    }
-    return true;
-}
-
 bool isEscape(char32_t c)
 {
     return (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) || c == kEscapeBase + u'\\';
@@ -100,7 +88,8 @@ QByteArray fileNameBytes(QStringView text)
 
 QString fileNameShown(QByteArrayView bytes)
 {
-    return isValidUtf8(bytes) ? QString::fromUtf8(bytes) : decodeLocalText(bytes.toByteArray());
+    const QByteArray name = bytes.toByteArray();
+    return isMultiByteUtf8(name) ? QString::fromUtf8(name) : decodeLocalText(name);
 }
 
 QString shownPath(QStringView text)

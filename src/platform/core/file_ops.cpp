@@ -113,24 +113,6 @@ QString folderOf(const QString& native)
     return cut < 0 ? QStringLiteral(".") : cut == 0 ? QStringLiteral("/") : native.left(cut);
 }
 
-// Writes the bytes of the file whose native path is target (through its temporary file fd).
-bool writeAll(int fd, const char* data, size_t size, const QString& target)
-{
-    if (size > 0 && !faultless(target))
-        return false;
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 // Temporary files are named ".<the first 40 characters of the target's name>.<8 hex digits>.tmp":
 // part of the name is enough to tell whose temporary file it is, and keeps the temporary name
 // within the file system's limit when the target's name is long.
@@ -287,6 +269,23 @@ QString createReason(int error)
 }
 
 }  // namespace
+
+bool writeAll(int fd, const char* data, size_t size, const QString& target)
+{
+    if (size > 0 && !faultless(target))
+        return false;
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
 
 QByteArray readFileBytes(const QString& path, qint64 bound)
 {
@@ -553,12 +552,6 @@ void setDiskFault(std::function<int(const QString& native)> fault)
 {
     std::lock_guard lock(observerMutex());
     diskFault() = std::move(fault);
-}
-
-int diskFaultFor(const QString& native)
-{
-    std::lock_guard lock(observerMutex());
-    return diskFault() ? diskFault()(native) : 0;
 }
 
 void removeTemporariesLeftBehind(const QString& folder)

@@ -58,21 +58,6 @@ bool isLinkAt(int at, const QByteArray& name)
     return ::fstatat(at, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool writeAllTo(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
 // A new file beside the target in the target's held folder, named as file_ops.h names its
 // temporary files, locked from its making to its rename as they are; it becomes the target by a
 // rename within that folder or is removed.
@@ -347,9 +332,7 @@ CopyOutcome HeldFolder::copyInto(int sourceFd, const QString& sourceShown, const
         }
         if (n == 0)
             break;
-        if (const int fault = diskFaultFor(target); fault != 0)
-            return failed(fault);
-        if (!writeAllTo(temp.fd(), buffer.constData(), size_t(n)))
+        if (!writeAll(temp.fd(), buffer.constData(), size_t(n), target))
             return failed(errno);
         copied += n;
     }
@@ -371,27 +354,6 @@ CopyOutcome HeldFolder::copyInto(int sourceFd, const QString& sourceShown, const
     out.result = CopyOutcome::Copied;
     out.copiedSize = copied;
     return out;
-}
-
-bool HeldFolder::writeInto(const QByteArray& bytes, const HeldPlace& place, Durability durability)
-{
-    if (const int fault = diskFaultFor(nativeOf(place)); fault != 0) {
-        errno = fault;
-        return false;
-    }
-    HeldTemp temp(place.folder.get(), place.name);
-    if (!temp.opened()) {
-        errno = temp.error();
-        return false;
-    }
-    if (!writeAllTo(temp.fd(), bytes.constData(), size_t(bytes.size())))
-        return false;
-    if (!temp.commit(place.name, durability)) {
-        errno = temp.error();
-        return false;
-    }
-    names_.added(place.folder.get(), place.name);
-    return true;
 }
 
 void copyFileInto(const QString& source, HeldFolder& folder, const QString& relative, Durability durability)

@@ -57,7 +57,6 @@ public:
     // stands, links and all: it is the folder the user chose.
     explicit HeldFolder(const QString& path);
 
-    bool isOpen() const { return root_.isOpen(); }
     QString path() const { return path_; }  // native
 
     // The names of a path relative to a folder, as the system stores it ("\DATA\pic\a.jpg"):
@@ -81,17 +80,10 @@ public:
     // through.
     CopyOutcome copyInto(int sourceFd, const QString& sourceShown, const HeldPlace& place, Durability durability);
 
-    // Writes bytes as the file at a place placeFor found, the same way. False with errno set when
-    // it could not; the old file is then left as it was.
-    bool writeInto(const QByteArray& bytes, const HeldPlace& place, Durability durability);
-
     // The names, as on the disk, of everything but folders in the folder that names leads to
     // (files, and links and pipes, which a read then passes over), found as openFile finds its
     // folders. Empty when there is no such folder or a link leads to it.
     QList<QByteArray> fileNamesIn(const QStringList& names);
-
-    // How many times a folder's names were read, for tests.
-    int folderReads() const { return names_.reads(); }
 
 private:
     HeldPlace walk(const QStringList& names, bool makeFolders, bool forWriting);
