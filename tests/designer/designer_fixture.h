@@ -19,6 +19,9 @@ protected:
     {
         folder.writeText(QStringLiteral("\\sys.dat"), workingFile);
         start();
+        // The start-up window has ended before anyone designs: its timer, left running, would end
+        // it again in the first event loop a test waits in (a flush waited for beside the window).
+        Form1->Timer1->setEnabled(false);
         Form6->FormActivate();
         watchStartupWindowClose();
     }
