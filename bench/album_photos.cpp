@@ -1,8 +1,9 @@
 // A played album whose sub images show phone photos (4000 x 3000 JPEGs made at run time) in
 // slots of 136 x 88, beside the same album with small pictures: the start (the interface loader,
-// the start element's pages and the first paint of the main window) and a page turn. The photos
-// are decoded at about the size their slots show them, so the start costs about what the small
-// pictures' does and the album holds little more than what it shows.
+// the start element's pages and the first paint of the main window) and a page turn. A phone
+// photo is drawn from the thumbnail its camera keeps in it, a photo without one is decoded at
+// about the size its slot shows it, off the window's thread: the album holds little more than
+// what it shows, and with thumbnails its start costs about what the small pictures' does.
 //
 // Counters: held_mb is the process's resident memory after the last start, freed memory given
 // back first; interface_thread_ms is the window thread's CPU time, decoding threads left out.
@@ -17,6 +18,7 @@
 #include "platform/core/text_codec.h"
 #include "platform/jpeg_codec.h"
 #include "start/all_forms.h"
+#include "support/photo_picture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,8 +50,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // A phone photo stand-in: soft gradients with sensor-like noise, which costs the decoder about
-// what a photo does (about 5 MB at quality 90 for 4000 x 3000).
-QByteArray photoJpeg(QSize size, int seed)
+// what a photo does (about 5 MB at quality 90 for 4000 x 3000). With `thumbnail`, its EXIF block
+// keeps the 160 x 120 thumbnail that a camera writes into every photo.
+QByteArray photoJpeg(QSize size, int seed, bool thumbnail)
 {
     QImage image(size, QImage::Format_RGB32);
     QRandomGenerator noise{quint32(seed)};
@@ -61,7 +64,12 @@ QByteArray photoJpeg(QSize size, int seed)
                            qBound(0, (seed * 40 + (x / 7 + y / 5) % 64) % 256 + n, 255));
         }
     }
-    return encodeJpeg(image, 90);
+    const QByteArray photo = encodeJpeg(image, 90);
+    if (!thumbnail)
+        return photo;
+    const QSize small = size.scaled(QSize(160, 120), Qt::KeepAspectRatio);
+    return withExifOrientation(photo, 1, false,
+                               encodeJpeg(image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 90));
 }
 
 // A played album that opens on main image 1, whose page file puts a picture on each of the 20
@@ -70,7 +78,7 @@ QByteArray photoJpeg(QSize size, int seed)
 struct Album {
     QTemporaryDir dir;
 
-    Album(int pictures, QSize pictureSize)
+    Album(int pictures, QSize pictureSize, bool thumbnails)
     {
         QString text = QStringLiteral(
             "[sys]\r\nkeep=true\r\n[form25]\r\ndown=11\r\n"
@@ -87,7 +95,7 @@ struct Album {
 
         QList<QByteArray> distinct;
         for (int i = 0; i < qMin(pictures, 10); ++i)
-            distinct.append(photoJpeg(pictureSize, i + 1));
+            distinct.append(photoJpeg(pictureSize, i + 1, thumbnails));
         const int pages = (pictures + kRowsPerPage - 1) / kRowsPerPage;
         QString pageFile = QStringLiteral("[picture]\r\nline=%1\r\nfontpic=%1\r\n").arg(pages);
         for (int row = 1; row <= kRowsPerPage; ++row) {
@@ -146,7 +154,7 @@ void startAlbum()
 struct Run {
     Album album;
 
-    Run(int pictures, QSize pictureSize) : album(pictures, pictureSize)
+    Run(int pictures, QSize pictureSize, bool thumbnails) : album(pictures, pictureSize, thumbnails)
     {
         Registry::setStoreFile(album.dir.filePath(QStringLiteral("registry")));
         setProgramEnvironment({album.dir.path(), {}});
@@ -166,9 +174,9 @@ bool firstSlotShows()
     return !Form3->Images[18]->isHidden() && !Form3->Images[18]->picture().isNull();
 }
 
-void albumStart(benchmark::State& state, QSize pictureSize)
+void albumStart(benchmark::State& state, QSize pictureSize, bool thumbnails)
 {
-    const Run run(int(state.range(0)), pictureSize);
+    const Run run(int(state.range(0)), pictureSize, thumbnails);
     double interfaceThreadMs = 0;
     for (auto _ : state) {
         const double before = interfaceThreadCpuMs();
@@ -183,18 +191,25 @@ void albumStart(benchmark::State& state, QSize pictureSize)
 
 void BM_AlbumStartPhotos(benchmark::State& state)
 {
-    albumStart(state, QSize(4000, 3000));
+    albumStart(state, QSize(4000, 3000), true);
+}
+
+// Photos whose thumbnail an editor or an export left out: each is decoded itself.
+void BM_AlbumStartPhotosWithoutThumbnails(benchmark::State& state)
+{
+    albumStart(state, QSize(4000, 3000), false);
 }
 
 void BM_AlbumStartSmallPictures(benchmark::State& state)
 {
-    albumStart(state, QSize(320, 240));
+    albumStart(state, QSize(320, 240), false);
 }
 
-// Turning from the first page of 20 photos to the second and back: one turn per iteration.
+// Turning from the first page of 20 photos to the second and back: one turn per iteration. The
+// photos have no thumbnails, so that each turn decodes them.
 void BM_PageTurnPhotos(benchmark::State& state)
 {
-    const Run run(2 * kRowsPerPage, QSize(4000, 3000));
+    const Run run(2 * kRowsPerPage, QSize(4000, 3000), false);
     startAlbum();
     bool forward = true;
     double interfaceThreadMs = 0;
@@ -216,6 +231,7 @@ void BM_PageTurnPhotos(benchmark::State& state)
 
 BENCHMARK(BM_AlbumStartSmallPictures)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AlbumStartPhotos)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlbumStartPhotosWithoutThumbnails)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PageTurnPhotos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

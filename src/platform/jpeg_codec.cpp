@@ -390,6 +390,36 @@ QImage decodeJpegEighths(const QByteArray& data, int eighths, bool* truncated)
     return image;
 }
 
+QImage decodeJpegThumbnailToCover(const QByteArray& data, QSize target)
+{
+    if (target.isEmpty())
+        return {};
+    const QByteArray thumbnailBytes = jpegExifThumbnail(data);
+    if (thumbnailBytes.isEmpty())
+        return {};
+    try {
+        JpegReader picture;
+        JpegReader thumbnail;
+        if (!picture.readHeader(data) || !thumbnail.readHeader(thumbnailBytes))
+            return {};
+        // A camera letterboxes the thumbnail of a picture of another shape, and an editor that
+        // cropped the picture may have left the old thumbnail: only one of the picture's own
+        // shape shows it.
+        const QSize stored = picture.fullSize();
+        const QSize small = thumbnail.fullSize();
+        const qint64 across = qint64(small.width()) * stored.height();
+        const qint64 down = qint64(small.height()) * stored.width();
+        if (small.isEmpty() || 50 * qAbs(across - down) > down)
+            return {};
+        const QSize upright = uprightSize(small, picture.orientation());
+        if (upright.width() < target.width() || upright.height() < target.height())
+            return {};
+        return uprightImage(thumbnail.decode(8), picture.orientation());
+    } catch (const PlatformError&) {
+        return {};  // the picture itself is decoded instead, and says what is wrong
+    }
+}
+
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator)
 {
     try {

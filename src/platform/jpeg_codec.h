@@ -27,6 +27,11 @@ QImage decodeJpegFile(const QString& path, int scaleDenominator = 1);
 // Decodes the bytes read from a file; failures name the file as decodeJpegFile's do.
 QImage decodeJpegFileBytes(const QString& path, const QByteArray& data, int scaleDenominator = 1);
 
+// The thumbnail a camera keeps in the file's EXIF block, upright, when it covers target in both
+// directions and has the picture's own shape; a null image otherwise (no thumbnail, too small,
+// another shape, damaged). A photo shown as small as its thumbnail costs no decode of its own.
+QImage decodeJpegThumbnailToCover(const QByteArray& data, QSize target);
+
 // A part of a picture at full size, for a first look at a large picture of which only that part
 // shows: the decoder reads only the rows it needs and converts only the columns of the part
 // (widened to its block boundaries).

@@ -232,7 +232,9 @@ Picture Picture::loadToShow(const QString& path, const PictureLayout& layout)
     const QSize natural = jpegImageSize(data);
     const QSize drawn = layout.drawnSize(natural);
     const int reduction = natural.isValid() && drawn != natural ? jpegScaleToCover(natural, drawn) : 1;
-    QImage decoded = decodeJpegFileBytes(path, data, reduction);
+    QImage decoded = reduction > 1 ? decodeJpegThumbnailToCover(data, drawn) : QImage();
+    if (decoded.isNull())
+        decoded = decodeJpegFileBytes(path, data, reduction);
     Picture picture;
     picture.kind_ = Jpeg;
     if (reduction > 1) {

@@ -7,44 +7,93 @@
 namespace {
 
 constexpr quint16 kOrientationTag = 0x0112;
+constexpr quint16 kThumbnailOffsetTag = 0x0201;
+constexpr quint16 kThumbnailLengthTag = 0x0202;
 constexpr quint16 kShortType = 3;
+constexpr quint16 kLongType = 4;
 
-// Reads the orientation from a TIFF block (the body of an EXIF block) that lies in the bytes
-// from start to end. Only the first directory is read, so no chain of offsets can loop.
+// A TIFF block (the body of an EXIF block) that lies in the bytes from start to end. Nothing
+// reads beyond it: each read is checked against its size first.
+class TiffBlock {
+public:
+    TiffBlock(const QByteArray& bytes, qsizetype start, qsizetype end)
+        : b_(reinterpret_cast<const uchar*>(bytes.constData()) + start), start_(start), size_(end - start)
+    {
+        if (size_ < 8)
+            return;
+        if (b_[0] == 'I' && b_[1] == 'I')
+            big_ = false;
+        else if (b_[0] == 'M' && b_[1] == 'M')
+            big_ = true;
+        else
+            return;
+        valid_ = u16(2) == 42;
+    }
+
+    bool valid() const { return valid_; }
+    bool bigEndian() const { return big_; }
+    qint64 size() const { return size_; }
+    // Where a place of the block lies in the bytes.
+    qsizetype inBytes(qint64 at) const { return start_ + qsizetype(at); }
+
+    // Callers make sure the whole value lies in the block.
+    quint32 u16(qint64 at) const { return big_ ? b_[at] << 8 | b_[at + 1] : b_[at + 1] << 8 | b_[at]; }
+    quint32 u32(qint64 at) const { return big_ ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at); }
+
+    // The entries of the directory at `directory`, as their places in the block, as far as the
+    // block holds them whole.
+    QList<qint64> entries(qint64 directory) const
+    {
+        QList<qint64> places;
+        if (directory < 8 || directory + 2 > size_)
+            return places;
+        const quint32 count = u16(directory);
+        for (quint32 i = 0; i < count; ++i) {
+            const qint64 entry = directory + 2 + 12 * qint64(i);
+            if (entry + 12 > size_)
+                break;
+            places.append(entry);
+        }
+        return places;
+    }
+    // The directory after the one at `directory`; 0 when there is none or the block cuts it off.
+    qint64 nextDirectory(qint64 directory) const
+    {
+        if (directory < 8 || directory + 2 > size_)
+            return 0;
+        const qint64 link = directory + 2 + 12 * qint64(u16(directory));
+        return link + 4 <= size_ ? u32(link) : 0;
+    }
+    // An entry's single value of the given type, or -1.
+    qint64 single(qint64 entry, quint16 type) const
+    {
+        if (u16(entry + 2) != type || u32(entry + 4) != 1)
+            return -1;
+        return type == kShortType ? u16(entry + 8) : u32(entry + 8);
+    }
+
+private:
+    const uchar* b_;
+    qsizetype start_;
+    qint64 size_;
+    bool big_ = false;
+    bool valid_ = false;
+};
+
+// Reads the orientation from a TIFF block. Only the first directory is read, so no chain of
+// offsets can loop.
 ExifOrientation tiffOrientation(const QByteArray& bytes, qsizetype start, qsizetype end)
 {
-    const auto* b = reinterpret_cast<const uchar*>(bytes.constData()) + start;
-    const qint64 size = end - start;
-    if (size < 8)
+    const TiffBlock tiff(bytes, start, end);
+    if (!tiff.valid())
         return {};
-    bool big;
-    if (b[0] == 'I' && b[1] == 'I')
-        big = false;
-    else if (b[0] == 'M' && b[1] == 'M')
-        big = true;
-    else
-        return {};
-    // Callers make sure the whole value lies in the block.
-    const auto u16 = [&](qint64 at) -> quint32 { return big ? b[at] << 8 | b[at + 1] : b[at + 1] << 8 | b[at]; };
-    const auto u32 = [&](qint64 at) -> quint32 {
-        return big ? u16(at) << 16 | u16(at + 2) : u16(at + 2) << 16 | u16(at);
-    };
-    if (u16(2) != 42)
-        return {};
-    const qint64 directory = u32(4);
-    if (directory + 2 > size)
-        return {};
-    const quint32 entries = u16(directory);
-    for (quint32 i = 0; i < entries; ++i) {
-        const qint64 entry = directory + 2 + 12 * qint64(i);
-        if (entry + 12 > size)
-            return {};
-        if (u16(entry) != kOrientationTag)
+    for (const qint64 entry : tiff.entries(tiff.u32(4))) {
+        if (tiff.u16(entry) != kOrientationTag)
             continue;
-        if (u16(entry + 2) != kShortType || u32(entry + 4) != 1)
+        const qint64 value = tiff.single(entry, kShortType);
+        if (value < 0)
             return {};
-        const quint32 value = u16(entry + 8);
-        return {value >= 1 && value <= 8 ? int(value) : 1, start + qsizetype(entry) + 8, big};
+        return {value >= 1 && value <= 8 ? int(value) : 1, tiff.inBytes(entry + 8), tiff.bigEndian()};
     }
     return {};
 }
@@ -103,6 +152,33 @@ ExifOrientation jpegExifOrientation(const QByteArray& jpeg)
 {
     const ExifSegment segment = exifSegment(jpeg);
     return segment.start < 0 ? ExifOrientation() : tiffOrientation(jpeg, segment.body, segment.end);
+}
+
+QByteArray jpegExifThumbnail(const QByteArray& jpeg)
+{
+    const ExifSegment segment = exifSegment(jpeg);
+    if (segment.start < 0)
+        return {};
+    const TiffBlock tiff(jpeg, segment.body, segment.end);
+    if (!tiff.valid())
+        return {};
+    // The second directory describes the thumbnail; only it is read, so no chain can loop.
+    const qint64 first = tiff.u32(4);
+    const qint64 second = tiff.nextDirectory(first);
+    if (second == first)
+        return {};
+    qint64 offset = -1;
+    qint64 length = -1;
+    for (const qint64 entry : tiff.entries(second)) {
+        if (tiff.u16(entry) == kThumbnailOffsetTag)
+            offset = tiff.single(entry, kLongType);
+        else if (tiff.u16(entry) == kThumbnailLengthTag)
+            length = tiff.single(entry, kLongType);
+    }
+    if (offset < 8 || length < 4 || offset + length > tiff.size())
+        return {};
+    QByteArray thumbnail = jpeg.mid(tiff.inBytes(offset), qsizetype(length));
+    return thumbnail.startsWith("\xFF\xD8") ? thumbnail : QByteArray();
 }
 
 QByteArray jpegExifSegment(const QByteArray& jpeg)

@@ -30,6 +30,11 @@ QByteArray jpegExifSegment(const QByteArray& jpeg);
 // The same for a PNG file's EXIF chunk (before the picture data).
 ExifOrientation pngExifOrientation(const QByteArray& png);
 
+// The thumbnail a camera keeps in a JPEG file's EXIF block (a small JPEG of the picture as
+// stored, mostly 160 x 120), as its own bytes; empty when there is none or it does not lie whole
+// in the block.
+QByteArray jpegExifThumbnail(const QByteArray& jpeg);
+
 // The bytes with the orientation value set to 1 (upright); unchanged when they hold none.
 QByteArray withUprightOrientation(QByteArray bytes, const ExifOrientation& orientation);
 

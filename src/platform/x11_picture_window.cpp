@@ -226,8 +226,8 @@ private:
 
 }  // namespace
 
-X11PictureWindow::X11PictureWindow(xcb_connection_t* connection, unsigned window)
-    : connection_(connection), window_(window)
+X11PictureWindow::X11PictureWindow(xcb_connection_t* connection, unsigned window, QSize size)
+    : connection_(connection), window_(window), size_(size)
 {
 }
 
@@ -366,7 +366,18 @@ void X11PictureWindow::passKeys()
 std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& display, const QRect& area,
                                                          const QImage& picture, QPoint at, bool passKeys)
 {
-    if (display.isEmpty() || picture.isNull() || area.isEmpty())
+    if (picture.isNull())
+        return nullptr;
+    std::unique_ptr<X11PictureWindow> window = showBlack(display, area, passKeys);
+    if (!window || !window->drawPicture(picture, at))
+        return nullptr;
+    return window;
+}
+
+std::unique_ptr<X11PictureWindow> X11PictureWindow::showBlack(const QByteArray& display, const QRect& area,
+                                                              bool passKeys)
+{
+    if (display.isEmpty() || area.isEmpty())
         return nullptr;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display.constData(), &screenNumber);
@@ -386,7 +397,7 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(area.x()), int16_t(area.y()),
                       uint16_t(area.width()), uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
-    std::unique_ptr<X11PictureWindow> window(new X11PictureWindow(connection, id));
+    std::unique_ptr<X11PictureWindow> window(new X11PictureWindow(connection, id, area.size()));
     // A full-screen window without a frame, as the browser that replaces it.
     const xcb_atom_t fullScreen = x11Atom(connection, "_NET_WM_STATE_FULLSCREEN");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, x11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
@@ -401,16 +412,23 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
     }
     xcb_map_window(connection, id);
     xcb_flush(connection);
-    if (!awaitExpose(connection))
-        return nullptr;
-    window->draw(picture, at, area.size());
     return window;
 }
 
-void X11PictureWindow::draw(const QImage& picture, QPoint at, QSize window)
+bool X11PictureWindow::drawPicture(const QImage& picture, QPoint at)
+{
+    if (!exposed_ && !awaitExpose(connection_))
+        return false;
+    exposed_ = true;
+    if (!picture.isNull())
+        draw(picture, at);
+    return true;
+}
+
+void X11PictureWindow::draw(const QImage& picture, QPoint at)
 {
     const QRect placed(at, picture.size());
-    const QRect shown = placed & QRect(QPoint(0, 0), window);
+    const QRect shown = placed & QRect(QPoint(0, 0), size_);
     if (shown.isEmpty())
         return;
     QImage pixels = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32

@@ -26,6 +26,12 @@ public:
     // pressed: until it names one they wait.
     static std::unique_ptr<X11PictureWindow> show(const QByteArray& display, const QRect& area, const QImage& picture,
                                                   QPoint at, bool passKeys = false);
+    // The same in two steps: the window shows black at once, and the window manager maps it while
+    // the picture is still decoding; drawPicture then draws it, once the server has shown the
+    // window (false when it has not within a second: the window is no use).
+    static std::unique_ptr<X11PictureWindow> showBlack(const QByteArray& display, const QRect& area,
+                                                       bool passKeys = false);
+    bool drawPicture(const QImage& picture, QPoint at);
     // The toolkit's window that takes the keys of picture windows, those waiting and those to
     // come, also once the picture window is gone. Nothing when no window passes its keys.
     static void passKeysTo(QWindow* receiver);
@@ -49,9 +55,11 @@ public:
     X11PictureWindow& operator=(const X11PictureWindow&) = delete;
 
 private:
-    X11PictureWindow(xcb_connection_t* connection, unsigned window);
-    void draw(const QImage& picture, QPoint at, QSize window);
+    X11PictureWindow(xcb_connection_t* connection, unsigned window, QSize size);
+    void draw(const QImage& picture, QPoint at);
 
     xcb_connection_t* connection_;
     unsigned window_;
+    QSize size_;
+    bool exposed_ = false;
 };

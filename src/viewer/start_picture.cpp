@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -142,19 +143,21 @@ void showStartFrame()
 
 namespace {
 
-// Shows the decode's picture as the browser's first frame shows it, over `area` of the X screen
-// (device pixels) for a window of `window` (its own pixels) at `ratio` device pixels to one.
-void showFrame(const QByteArray& display, const QRect& area, QSize window, qreal ratio)
+// The decode's picture as the browser's first frame shows it, and where its top left lies in a
+// window of `window` (its own pixels) at `ratio` device pixels to one, in device pixels; waits
+// for the decode. Nothing when the picture could not be decoded.
+struct FramePicture {
+    QImage image;
+    QPoint at;
+};
+std::optional<FramePicture> framePicture(QSize window, qreal ratio)
 {
     const StartDecode& decode = startDecode();
-    if (!decode.decodes)
-        return;
     const QSize screen = decode.screen;
     const std::optional<ScaledPicture> picture = decode.ownSize ? decode.decodes->takeShown(decode.picture, screen)
                                                                 : decode.decodes->takeFitted(decode.picture, screen);
     if (!picture || picture->image.isNull())
-        return;
-    // Where the browser draws it, in device pixels.
+        return std::nullopt;
     QImage image = picture->image;
     QPoint at;
     if (decode.ownSize) {
@@ -169,7 +172,22 @@ void showFrame(const QByteArray& display, const QRect& area, QSize window, qreal
             image = image.scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         at = fitted.topLeft();
     }
-    startFrame() = X11PictureWindow::show(display, area, image, at, true);
+    return FramePicture{image, at};
+}
+
+// Shows the decode's picture over `area` of the X screen (device pixels) for a window of
+// `window` (its own pixels) at `ratio` device pixels to one.
+void showFrame(const QByteArray& display, const QRect& area, QSize window, qreal ratio)
+{
+    if (!startDecode().decodes)
+        return;
+    // The window manager maps the window while the picture decodes.
+    std::unique_ptr<X11PictureWindow> frame = X11PictureWindow::showBlack(display, area, true);
+    if (!frame)
+        return;
+    const std::optional<FramePicture> picture = framePicture(window, ratio);
+    if (picture && frame->drawPicture(picture->image, picture->at))
+        startFrame() = std::move(frame);
 }
 
 }  // namespace

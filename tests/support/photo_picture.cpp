@@ -53,7 +53,7 @@ PictureDifference pictureDifference(const QImage& a, const QImage& b)
     return difference;
 }
 
-QByteArray withExifOrientation(const QByteArray& jpeg, int orientation, bool bigEndian)
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation, bool bigEndian, const QByteArray& thumbnail)
 {
     QByteArray tiff;
     const auto u16 = [&](int v) {
@@ -78,8 +78,29 @@ QByteArray withExifOrientation(const QByteArray& jpeg, int orientation, bool big
     u32(1);
     u16(orientation);
     u16(0);
-    u32(0);  // no further directory
+    // The thumbnail's directory follows the maker's name, at an even place.
+    constexpr quint32 kThumbnailDirectory = 8 + 2 + 2 * 12 + 4 + 18;
+    u32(thumbnail.isEmpty() ? 0 : kThumbnailDirectory);
     tiff.append(maker);
+    if (!thumbnail.isEmpty()) {
+        tiff.append('\0');
+        u16(3);
+        u16(0x0103);  // compression: JPEG
+        u16(3);
+        u32(1);
+        u16(6);
+        u16(0);
+        u16(0x0201);  // where the thumbnail's bytes begin
+        u16(4);       // LONG
+        u32(1);
+        u32(kThumbnailDirectory + 2 + 3 * 12 + 4);
+        u16(0x0202);  // how many there are
+        u16(4);
+        u32(1);
+        u32(quint32(thumbnail.size()));
+        u32(0);  // no further directory
+        tiff.append(thumbnail);
+    }
 
     const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
     QByteArray segment("\xFF\xE1", 2);

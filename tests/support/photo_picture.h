@@ -17,8 +17,10 @@ PictureDifference pictureDifference(const QImage& a, const QImage& b);
 
 // A camera's picture file: the JPEG's bytes with an EXIF block right after the start marker,
 // whose first directory holds the camera's maker ("Morphalux Camera", a tag that must be kept)
-// and the orientation 1 .. 8, in the byte order asked for.
-QByteArray withExifOrientation(const QByteArray& jpeg, int orientation, bool bigEndian = false);
+// and the orientation 1 .. 8, in the byte order asked for. A thumbnail given (a JPEG's bytes)
+// follows in the second directory, as a camera keeps it.
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation, bool bigEndian = false,
+                               const QByteArray& thumbnail = {});
 
 // The picture as a camera stores it with that orientation: the upright picture turned back, so
 // that turning it as the orientation says stands it upright again. Written pixel by pixel from
