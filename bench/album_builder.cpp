@@ -10,6 +10,7 @@
 // run that costs nothing beyond the pace) and "slowest_tick_ms" (the longest the window waited
 // for a tick: a stall of the progress window).
 #include "builder/album_builder.h"
+#include "bench_support.h"
 #include "builder/tform33.h"
 #include "builder/tform34.h"
 #include "forms/program_environment.h"
@@ -22,22 +23,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // The desktop's services, but no box waits for a person: every question is answered No.
 class SilentServices : public RealServices {

@@ -7,12 +7,12 @@
 //
 // Counters: held_mb is the process's resident memory after the last start, freed memory given
 // back first; interface_thread_ms is the window thread's CPU time, decoding threads left out.
+#include "bench_support.h"
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform2.h"
 #include "forms/tform3.h"
-#include "model/element_catalogue.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
@@ -21,9 +21,6 @@
 #include "support/photo_picture.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -32,7 +29,6 @@
 
 #include <malloc.h>
 
-#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -40,14 +36,6 @@
 namespace {
 
 constexpr int kRowsPerPage = 20;
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // A phone photo stand-in: soft gradients with sensor-like noise, which costs the decoder about
 // what a photo does (about 5 MB at quality 90 for 4000 x 3000). With `thumbnail`, its EXIF block
@@ -114,13 +102,6 @@ struct Album {
     }
 };
 
-double interfaceThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 // The resident memory of the process, after what was freed has been given back.
 double heldMb()
 {
@@ -131,14 +112,6 @@ double heldMb()
             return std::stod(line.substr(6)) / 1024.0;
     }
     return 0;
-}
-
-void hideAllElements()
-{
-    for (const CatalogueEntry& entry : elementCatalogue()) {
-        if (QWidget* component = Form3->elementComponent(entry.section))
-            component->hide();
-    }
 }
 
 // The album started as the program starts it: the interface loaded, the start element pressed,

@@ -3,6 +3,7 @@
 // Decoding the pictures is the heavy part: each file is decoded once per run, on worker threads
 // ahead of the loader, and a stretched JPEG only at about the size it is shown. The CPU time is
 // the whole process's, the worker threads' included.
+#include "bench_support.h"
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -16,26 +17,13 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // A photo-like picture: gradients and detail, which costs the decoder about what a photo does.
 QImage photo(int width, int height, int seed)
@@ -99,22 +87,6 @@ struct Album {
         writeFile(dir.filePath(QStringLiteral("sys.dat")), encodeLocalText(text));
     }
 };
-
-// Each run starts, as every run but the first does, from hidden elements.
-void hideAllElements()
-{
-    for (const CatalogueEntry& entry : elementCatalogue()) {
-        if (QWidget* component = Form3->elementComponent(entry.section))
-            component->hide();
-    }
-}
-
-double interfaceThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 void loadAlbum(benchmark::State& state, const QString& keep)
 {

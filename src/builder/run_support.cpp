@@ -11,13 +11,12 @@
 #include "forms/tform7.h"
 
 #include "platform/core/contained_path.h"
+#include "platform/core/file_mask.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/held_folder.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -83,23 +82,12 @@ QString albumPath(const TForm33& window, const QString& relative)
 
 QStringList dataFileNames(const QString& mask)
 {
-    QList<QRegularExpression> patterns;
-    for (const QString& part : mask.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(part.trimmed()),
-                                           QRegularExpression::CaseInsensitiveOption));
+    const FileMask matching(mask);
     HeldFolder program(Form1->Edit4->text());
     QStringList names;
     for (const QByteArray& bytes : program.fileNamesIn({QStringLiteral("data")})) {
-        // The escapes of fileNameText are no valid text for a regular expression: each is matched
-        // as one character that is no dot.
         const QString name = fileNameText(bytes);
-        QString matched = name;
-        for (QChar& c : matched) {
-            if (c.isSurrogate())
-                c = QChar::ReplacementCharacter;
-        }
-        if (std::any_of(patterns.cbegin(), patterns.cend(),
-                        [&matched](const QRegularExpression& re) { return re.match(matched).hasMatch(); }))
+        if (matching.matches(shownPath(name)))
             names.append(name);
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

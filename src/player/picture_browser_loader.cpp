@@ -35,13 +35,12 @@ void centreAndFrame(TForm3* form)
     form->Shapes[7]->setBounds(image->left(), image->top(), image->width(), image->height());
 }
 
-// A JPEG named so, decoded at about the size the panel shows it: for the panel, and for the
-// magnifier, which decodes it whole only when it shows. nullopt for any other picture, and for
-// one that does not decode so (cut short, another kind inside), which the viewer's loader then
-// reads as it reads every picture.
-std::optional<Picture> fittedJpeg(const QString& path, QSize panel)
+// A JPEG named so (its kind by content is `kind`), decoded at about the size the panel shows it: for the panel, and for
+// the magnifier, which decodes it whole only when it shows. nullopt for any other picture, and for one that does not
+// decode so (cut short, another kind inside), which the viewer's loader then reads as it reads every picture.
+std::optional<Picture> fittedJpeg(const QString& path, PictureKind kind, QSize panel)
 {
-    if (pictureKindOf(path) != PictureKind::Jpg || pictureKindOfFile(path) != PictureKind::Jpg)
+    if (pictureKindOf(path) != PictureKind::Jpg || kind != PictureKind::Jpg)
         return std::nullopt;
     // The picture fills the panel on one side; the other may come out larger than the panel.
     const int side = qMax(panel.width(), panel.height());
@@ -78,7 +77,7 @@ void TForm3::Button8Click()
     Image* image = Images[62];
     const PictureKind kind = pictureKindOfFile(path);
     bool refused = false;
-    if (const std::optional<Picture> fitted = fittedJpeg(path, Panel1->size())) {
+    if (const std::optional<Picture> fitted = fittedJpeg(path, kind, Panel1->size())) {
         v.JpegBitmap = fitted->frameToDraw(0, QSize());
         image->setPicture(*fitted);
         Form22->Image1->setPicture(*fitted);

@@ -1,9 +1,8 @@
 #include "platform/controls/file_list_box.h"
 
+#include "platform/core/file_mask.h"
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/folder_files.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -35,23 +34,15 @@ void FileListBox::readFolder()
     clear();
     if (directory_.isEmpty())
         return;
-    QList<QRegularExpression> patterns;
-    for (const QString& part : mask_.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        // "*.*" matches every name, also one without a dot, as on the system.
-        const QString p = part.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : part.trimmed();
-        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
-                                           QRegularExpression::CaseInsensitiveOption));
-    }
+    const FileMask mask(mask_);
     struct Entry {
         QString name;
         QString shown;
     };
     QList<Entry> entries;
     for (const QString& name : regularFileNamesIn(directory_)) {
-        // Matched as shown: fileNameText's escapes are no text a regular expression takes.
         const QString shown = shownPath(name);
-        if (std::any_of(patterns.cbegin(), patterns.cend(),
-                        [&shown](const QRegularExpression& re) { return re.match(shown).hasMatch(); }))
+        if (mask.matches(shown))
             entries.append({name, shown});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {

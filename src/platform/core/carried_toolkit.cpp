@@ -108,7 +108,7 @@ QList<CarriedFile> filesToCarry(const QString& program)
         return {};
     const QString lib = QLatin1String(kCarriedFolder);
     QList<CarriedFile> files;
-    QStringList walk = {program};
+    QStringList walk;
     const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath));
     for (const PluginSet& set : kPlugins) {
         const QDir folder(plugins.filePath(QLatin1String(set.folder)));
@@ -121,8 +121,8 @@ QList<CarriedFile> filesToCarry(const QString& program)
 
     const LibraryFinder finder;
     QSet<QString> seen;
-    while (!walk.isEmpty()) {
-        for (const QString& name : neededLibraries(walk.takeFirst())) {
+    const auto carry = [&](const QStringList& needs) {
+        for (const QString& name : needs) {
             if (seen.contains(name) || !carried(name))
                 continue;
             seen.insert(name);
@@ -132,7 +132,10 @@ QList<CarriedFile> filesToCarry(const QString& program)
             files.append({path, lib + u'/' + name});
             walk << path;
         }
-    }
+    };
+    carry(programNeeds);
+    while (!walk.isEmpty())
+        carry(neededLibraries(walk.takeFirst()));
 
     const QString texts = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1String("/qtbase_zh_CN.qm");
     if (QFileInfo(texts).isFile())

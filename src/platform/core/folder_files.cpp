@@ -40,33 +40,34 @@ QList<QByteArray> entryNames(const QString& folder, int* folderFd = nullptr)
 
 }  // namespace
 
-QStringList regularFileNamesIn(const QString& folder)
+namespace {
+
+// The entries of a folder that are not hidden and whose kind (after links) the test takes.
+QStringList namesOfKind(const QString& folder, bool (*kind)(mode_t))
 {
     int fd = -1;
     const QList<QByteArray> names = entryNames(folder, &fd);
-    QStringList files;
+    QStringList found;
     for (const QByteArray& name : names) {
         struct stat st;
-        if (!name.startsWith('.') && ::fstatat(fd, name.constData(), &st, 0) == 0 && S_ISREG(st.st_mode))
-            files.append(fileNameText(name));
+        if (!name.startsWith('.') && ::fstatat(fd, name.constData(), &st, 0) == 0 && kind(st.st_mode))
+            found.append(fileNameText(name));
     }
     if (fd >= 0)
         ::close(fd);
-    return files;
+    return found;
+}
+
+}  // namespace
+
+QStringList regularFileNamesIn(const QString& folder)
+{
+    return namesOfKind(folder, [](mode_t mode) { return S_ISREG(mode); });
 }
 
 QStringList folderNamesIn(const QString& folder)
 {
-    int fd = -1;
-    const QList<QByteArray> names = entryNames(folder, &fd);
-    QStringList folders;
-    for (const QByteArray& name : names) {
-        struct stat st;
-        if (!name.startsWith('.') && ::fstatat(fd, name.constData(), &st, 0) == 0 && S_ISDIR(st.st_mode))
-            folders.append(fileNameText(name));
-    }
-    if (fd >= 0)
-        ::close(fd);
+    QStringList folders = namesOfKind(folder, [](mode_t mode) { return S_ISDIR(mode); });
     std::sort(folders.begin(), folders.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return folders;
