@@ -6,8 +6,10 @@
 set(MORPHALUX_INSTALL_DIR lib/morphalux)
 set(MORPHALUX_DESKTOP_SOURCE ${PROJECT_SOURCE_DIR}/resources/desktop)
 
-# The program without its debugging information (the album's player is the same file).
-install(PROGRAMS ${MORPHALUX_PROGRAM_DIR}/soft3.dat DESTINATION ${MORPHALUX_INSTALL_DIR} RENAME morphalux)
+# The launcher, the program's command, and the program without its debugging information
+# (soft3.dat, which the launcher becomes; the album's player is the same file).
+install(PROGRAMS ${MORPHALUX_PROGRAM_DIR}/morphalux ${MORPHALUX_PROGRAM_DIR}/soft3.dat
+        DESTINATION ${MORPHALUX_INSTALL_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/program/ DESTINATION ${MORPHALUX_INSTALL_DIR})
 install(FILES ${MORPHALUX_DESKTOP_SOURCE}/installed-mark DESTINATION ${MORPHALUX_INSTALL_DIR}
         RENAME .morphalux-installed)
@@ -18,7 +20,6 @@ install(CODE "
   execute_process(COMMAND \"$<TARGET_FILE:make_resources>\" \"\${folder}\" COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND \"$<TARGET_FILE:make_resources>\" --desktop-icons
                           \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share\" COMMAND_ERROR_IS_FATAL ANY)
-  file(CREATE_LINK morphalux \"\${folder}/soft3.dat\" SYMBOLIC)
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
   file(CREATE_LINK ../${MORPHALUX_INSTALL_DIR}/morphalux \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/morphalux\" SYMBOLIC)
 ")

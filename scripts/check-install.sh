@@ -37,8 +37,10 @@ for file in morphalux soft3.dat .morphalux-installed hand1.cur DATA/pic/mainicon
   [[ -e "$PROGRAM/$file" ]] || fail "lib/morphalux/$file is missing"
 done
 [[ ! -e "$PROGRAM/sys.dat" ]] || fail "a design was installed"
-if readelf -S "$PROGRAM/morphalux" | grep -q "\.debug_info"; then
-  fail "the program keeps its debugging information"
-fi
+for file in morphalux soft3.dat; do
+  if readelf -S "$PROGRAM/$file" | grep -q "\.debug_info"; then
+    fail "lib/morphalux/$file keeps its debugging information"
+  fi
+done
 [[ "$("$PREFIX/bin/morphalux" --version)" == "Morphalux 3.05" ]] || fail "bin/morphalux --version"
 echo "check-install: the install in $PREFIX is whole and validates"

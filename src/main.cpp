@@ -2,6 +2,7 @@
 #include "forms/tform1.h"
 #include "platform/core/carried_toolkit.h"
 #include "platform/core/desktop_session.h"
+#include "platform/core/launch_handover.h"
 #include "platform/services.h"
 #include "platform/toolkit_start.h"
 #include "platform/toolkit_translation.h"
@@ -35,6 +36,7 @@ bool toolkitOnX(const SessionVariables& session, const PlatformChoice& platform)
 
 int main(int argc, char* argv[])
 {
+    takeLauncherHandover();
     const SessionVariables session = currentSessionVariables(argc, argv);
     // The help and the version need no display and show no window.
     switch (commandLineRequest(session.arguments)) {
@@ -57,6 +59,10 @@ int main(int argc, char* argv[])
     // windows are made, and shows as soon as it is decoded; as an X client only.
     if (!platform.windowControlLost && !session.arguments.isEmpty())
         beginEarlyStartFrame(session.arguments, qgetenv("DISPLAY"), toolkitOnX(session, platform));
+    // The launcher's frame, if it showed one, lies above this one: the same picture where the
+    // same, shown before this program had loaded.
+    if (startFrameShown())
+        endLauncherFrame();
 
     // The toolkit takes the chosen platform from its command line, which it keeps as given.
     QList<QByteArray> options;
@@ -97,6 +103,7 @@ int main(int argc, char* argv[])
         services().showMessage(windowControlLostMessage());
     else
         showStartFrame();
+    endLauncherFrame();
 
     createForms();
     if (startupCreationFailed()) {

@@ -13,6 +13,7 @@
 
 #include "platform/controls/file_dialog_component.h"
 #include "platform/core/platform_error.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
@@ -134,7 +135,9 @@ bool programOwnFile(const QString& target)
             || stored.startsWith(keep + QLatin1Char('\\'), Qt::CaseInsensitive))
             return true;
     }
-    if (canonicalOf(target) == canonicalOf(QCoreApplication::applicationFilePath()))
+    // The program's file and its command, wherever the program folder lies.
+    const QString canonical = canonicalOf(target);
+    if (canonical == canonicalOf(QCoreApplication::applicationFilePath()) || canonical == canonicalOf(programCommand()))
         return true;
     if (!pathExists(target))
         return false;

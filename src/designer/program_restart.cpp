@@ -3,16 +3,16 @@
 #include "forms/tform1.h"
 
 #include "platform/core/folder_lock.h"
+#include "platform/core/program_folder.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 bool startOwnExecutable()
 {
     const QString folder = nativePath(Form1->Edit4->text());
-    const QString program = folder + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString program = folder + QLatin1Char('/') + QFileInfo(programCommand()).fileName();
     // The new instance designs this folder: the lock is its from now on, and is taken back
     // when it cannot start.
     const QString locked = lockedDesignFolder();

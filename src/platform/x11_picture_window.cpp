@@ -1,80 +1,22 @@
 #include "platform/x11_picture_window.h"
 
-#include "platform/x11_atom.h"
+#include "platform/x11/x11_screen.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRect>
 #include <QWindow>
 
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
-
-#include <poll.h>
-#include <sys/uio.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <set>
 #include <vector>
 
 namespace {
 
 constexpr int kExposeWaitMs = 1000;
-
-xcb_screen_t* screenOf(xcb_connection_t* connection, int number)
-{
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; it.rem && i < number; ++i)
-        xcb_screen_next(&it);
-    return it.rem ? it.data : nullptr;
-}
-
-// The picture's pixels go to the server as they are: 32 bits each, blue first, on a screen of
-// 24-bit true colour whose pixmaps keep 32 bits a pixel, least significant byte first.
-bool takesPicturePixels(xcb_connection_t* connection, const xcb_screen_t* screen)
-{
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    if (screen->root_depth != 24 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
-        return false;
-    bool thirtyTwoBits = false;
-    for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f)) {
-        if (f.data->depth == 24)
-            thirtyTwoBits = f.data->bits_per_pixel == 32;
-    }
-    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d)) {
-        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
-            if (v.data->visual_id == screen->root_visual)
-                return thirtyTwoBits && v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xff0000
-                       && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
-        }
-    }
-    return false;
-}
-
-// Waits for the server to expose the window (a window manager maps it first); false when it
-// does not within the wait.
-bool awaitExpose(xcb_connection_t* connection)
-{
-    QElapsedTimer waited;
-    waited.start();
-    pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (waited.elapsed() < kExposeWaitMs) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            const bool exposed = (event->response_type & 0x7f) == XCB_EXPOSE;
-            std::free(event);
-            if (exposed)
-                return true;
-        }
-        if (xcb_connection_has_error(connection))
-            return false;
-        fd.revents = 0;
-        ::poll(&fd, 1, int(kExposeWaitMs - waited.elapsed()) + 1);
-    }
-    return false;
-}
 
 // The toolkit's own X connection; null when the toolkit is no X client.
 xcb_connection_t* toolkitConnection()
@@ -243,103 +185,20 @@ void X11PictureWindow::passKeysTo(QWindow* receiver)
     KeyPassing::instance().passTo(receiver);
 }
 
-namespace {
-
-// The RandR extension, asked for by name: its requests are made here from the protocol, as the
-// server's own library is not among the program's.
-xcb_extension_t randrExtension = {"RANDR", 0};
-
-// The primary monitor from RandR 1.5's GetMonitors; null when the server does not answer it.
-QRect primaryMonitorOf(xcb_connection_t* connection, const xcb_screen_t* screen)
-{
-    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(connection, &randrExtension);
-    if (!randr || !randr->present)
-        return {};
-    struct {
-        uint8_t majorOpcode;
-        uint8_t minorOpcode;
-        uint16_t length;
-        xcb_window_t window;
-        uint8_t getActive;
-        uint8_t pad[3];
-    } request{};
-    request.window = screen->root;
-    request.getActive = 1;
-    constexpr uint8_t kGetMonitors = 42;
-    const xcb_protocol_request_t protocol = {2, &randrExtension, kGetMonitors, 0};
-    iovec parts[4];
-    parts[2].iov_base = &request;
-    parts[2].iov_len = sizeof request;
-    parts[3].iov_base = nullptr;
-    parts[3].iov_len = 0;
-    const unsigned sequence = xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &protocol);
-    xcb_generic_error_t* error = nullptr;
-    auto* reply = static_cast<uint8_t*>(xcb_wait_for_reply(connection, sequence, &error));
-    std::free(error);
-    if (!reply)
-        return {};
-    // The reply: 32 bytes of head with the number of monitors at 12, then each monitor in 24
-    // bytes (name, primary flag, automatic flag, number of outputs, x, y, width, height and the
-    // sizes in millimetres) followed by its outputs.
-    uint32_t words = 0;
-    uint32_t monitors = 0;
-    std::memcpy(&words, reply + 4, 4);
-    std::memcpy(&monitors, reply + 12, 4);
-    const size_t size = 32 + size_t(words) * 4;
-    QRect primary;
-    size_t at = 32;
-    for (uint32_t i = 0; i < monitors && at + 24 <= size; ++i) {
-        uint16_t outputs = 0;
-        int16_t x = 0, y = 0;
-        uint16_t width = 0, height = 0;
-        std::memcpy(&outputs, reply + at + 6, 2);
-        std::memcpy(&x, reply + at + 8, 2);
-        std::memcpy(&y, reply + at + 10, 2);
-        std::memcpy(&width, reply + at + 12, 2);
-        std::memcpy(&height, reply + at + 14, 2);
-        const QRect monitor(x, y, width, height);
-        if (primary.isNull() || reply[at + 4] != 0)
-            primary = monitor;
-        if (reply[at + 4] != 0)
-            break;
-        at += 24 + size_t(outputs) * 4;
-    }
-    std::free(reply);
-    return primary;
-}
-
-// The "Xft.dpi" of the server's resources; 0 when they give none.
-int xftDpiOf(xcb_connection_t* connection, const xcb_screen_t* screen)
-{
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, screen->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16), nullptr);
-    if (!reply)
-        return 0;
-    const QByteArray resources(static_cast<const char*>(xcb_get_property_value(reply)),
-                               xcb_get_property_value_length(reply));
-    std::free(reply);
-    for (const QByteArray& line : resources.split('\n')) {
-        if (line.startsWith("Xft.dpi:"))
-            return int(line.mid(8).trimmed().toDouble());
-    }
-    return 0;
-}
-
-}  // namespace
-
 X11PictureWindow::ScreenFacts X11PictureWindow::screenFacts(const QByteArray& display)
 {
     if (display.isEmpty())
         return {};
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display.constData(), &screenNumber);
-    const xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : screenOf(connection, screenNumber);
+    const xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : x11ScreenOf(connection, screenNumber);
     ScreenFacts facts;
     if (screen) {
         facts.size = QSize(screen->width_in_pixels, screen->height_in_pixels);
-        facts.primary = primaryMonitorOf(connection, screen);
-        facts.xftDpi = xftDpiOf(connection, screen);
+        const X11Area primary = x11PrimaryMonitor(connection, screen);
+        if (!primary.empty())
+            facts.primary = QRect(primary.x, primary.y, primary.width, primary.height);
+        facts.xftDpi = x11XftDpi(connection, screen);
     }
     xcb_disconnect(connection);
     return facts;
@@ -381,30 +240,20 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::showBlack(const QByteArray& 
         return nullptr;
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display.constData(), &screenNumber);
-    xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : screenOf(connection, screenNumber);
-    if (!screen || !takesPicturePixels(connection, screen)) {
+    xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : x11ScreenOf(connection, screenNumber);
+    if (!screen || !x11TakesPicturePixels(connection, screen)) {
         xcb_disconnect(connection);
         return nullptr;
     }
 
-    const xcb_window_t id = xcb_generate_id(connection);
     // Shown before the toolkit is an X client, the window takes its keys itself until the toolkit
     // takes them over (passKeys).
     const bool keysWaitHere = passKeys && !toolkitConnection();
-    const uint32_t values[] = {
-        screen->black_pixel,
-        XCB_EVENT_MASK_EXPOSURE | (keysWaitHere ? XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE : 0u)};
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(area.x()), int16_t(area.y()),
-                      uint16_t(area.width()), uint16_t(area.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    const uint32_t events = XCB_EVENT_MASK_EXPOSURE
+                            | (keysWaitHere ? XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE : 0u);
+    const xcb_window_t id = x11CreatePictureWindow(
+        connection, screen, X11Area{area.x(), area.y(), area.width(), area.height()}, events, true);
     std::unique_ptr<X11PictureWindow> window(new X11PictureWindow(connection, id, area.size()));
-    // A full-screen window without a frame, as the browser that replaces it.
-    const xcb_atom_t fullScreen = x11Atom(connection, "_NET_WM_STATE_FULLSCREEN");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, x11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        1, &fullScreen);
-    static const char name[] = "Morphalux";
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1,
-                        name);
     if (passKeys && !keysWaitHere) {
         // The toolkit's connection can only ask for the keys of a window the server has made.
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
@@ -417,7 +266,7 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::showBlack(const QByteArray& 
 
 bool X11PictureWindow::drawPicture(const QImage& picture, QPoint at)
 {
-    if (!exposed_ && !awaitExpose(connection_))
+    if (!exposed_ && !x11AwaitExpose(connection_, kExposeWaitMs))
         return false;
     exposed_ = true;
     if (!picture.isNull())
@@ -437,27 +286,6 @@ void X11PictureWindow::draw(const QImage& picture, QPoint at)
     if (shown != placed)
         pixels = pixels.copy(shown.translated(-at));
 
-    const xcb_gcontext_t gc = xcb_generate_id(connection_);
-    xcb_create_gc(connection_, gc, window_, 0, nullptr);
-    // A request carries as many whole rows as the server takes at once.
-    const qsizetype rowBytes = qsizetype(shown.width()) * 4;
-    const qsizetype maxBytes = qsizetype(xcb_get_maximum_request_length(connection_)) * 4 - 64;
-    const int rowsAtOnce = int(qMax<qsizetype>(1, maxBytes / rowBytes));
-    for (int row = 0; row < shown.height(); row += rowsAtOnce) {
-        const int rows = qMin(rowsAtOnce, shown.height() - row);
-        // Rows are sent without the padding a stride may add.
-        QByteArray packed;
-        const uchar* data = pixels.constScanLine(row);
-        if (pixels.bytesPerLine() != rowBytes) {
-            packed.resize(rowBytes * rows);
-            for (int r = 0; r < rows; ++r)
-                std::memcpy(packed.data() + r * rowBytes, pixels.constScanLine(row + r), size_t(rowBytes));
-            data = reinterpret_cast<const uchar*>(packed.constData());
-        }
-        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, gc, uint16_t(shown.width()), uint16_t(rows),
-                      int16_t(shown.x()), int16_t(shown.y() + row), 0, 24, uint32_t(rowBytes * rows), data);
-    }
-    xcb_free_gc(connection_, gc);
-    // The picture is on the screen when the server has answered a request sent after it.
-    std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    x11DrawPixels(connection_, window_, X11Area{shown.x(), shown.y(), shown.width(), shown.height()},
+                  pixels.constBits(), size_t(pixels.bytesPerLine()));
 }

@@ -1,6 +1,6 @@
 #include "platform/x11_window_hints.h"
 
-#include "platform/x11_atom.h"
+#include "platform/x11/x11_atom.h"
 
 #include <QGuiApplication>
 #include <QWindow>

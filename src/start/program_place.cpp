@@ -10,7 +10,7 @@ std::optional<QString> startProgramFolder(const QStringList& arguments)
     const QString executableFolder = QCoreApplication::applicationDirPath();
     if (!arguments.isEmpty())
         return executableFolder;
-    const ProgramFolderChoice choice = chooseProgramFolder(QCoreApplication::applicationFilePath(), userProgramFolder(),
+    const ProgramFolderChoice choice = chooseProgramFolder(programCommand(), userProgramFolder(),
                                                            folderWritable(executableFolder));
     if (!choice.folder.isEmpty())
         return choice.folder;

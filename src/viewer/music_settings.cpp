@@ -16,8 +16,6 @@
 #include "viewer/music_steps.h"
 #include "viewer/tform37.h"
 
-#include <QCoreApplication>
-
 void RegisterFileAssociation(const QString& extension, const QString& typeName, const QString& description,
                              const QString& iconFile, const QString& programPath)
 {
@@ -74,7 +72,7 @@ void TForm37::XP_CheckBox1Click()
 
 void TForm37::FormActivate()
 {
-    const QString program = programToStart(QCoreApplication::applicationFilePath());
+    const QString program = programToStart(programCommand());
     for (FileAssociation& row : AssociationRows) {
         row.programPath = program;
         row.iconFile = nativePath(Form1->Edit4->text() + QLatin1String("\\Data\\pic\\") + row.extension.mid(1)

@@ -3,6 +3,7 @@
 #include "forms/program_environment.h"
 #include "model/settings_key.h"
 #include "platform/services.h"
+#include "platform/x11/x11_screen.h"
 #include "platform/x11_picture_window.h"
 #include "viewer/browser_steps.h"
 #include "viewer/picture_prefetch.h"
@@ -50,18 +51,6 @@ EarlyFrame& earlyFrame()
 {
     static EarlyFrame frame;
     return frame;
-}
-
-// True when the toolkit is asked to scale its windows, or to take the screen's density from
-// elsewhere than the server's resources.
-bool toolkitScalingAsked()
-{
-    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI",
-                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
-        if (qEnvironmentVariableIsSet(variable))
-            return true;
-    }
-    return false;
 }
 
 bool shownAtOwnSize()
@@ -195,8 +184,7 @@ void showFrame(const QByteArray& display, const QRect& area, QSize window, qreal
 void beginEarlyStartFrame(const QStringList& commandLine, const QByteArray& display, bool toolkitOnX)
 {
     const X11PictureWindow::ScreenFacts screen = X11PictureWindow::screenFacts(display);
-    const bool unscaled = toolkitOnX && !screen.primary.isEmpty() && (screen.xftDpi == 0 || screen.xftDpi == 96)
-                          && !toolkitScalingAsked();
+    const bool unscaled = toolkitOnX && !screen.primary.isEmpty() && x11ToolkitUnscaled(screen.xftDpi);
     const PicturePrefetch* decodes = beginEarlyStartPictureDecode(commandLine,
                                                                   unscaled ? screen.primary.size() : screen.size);
     if (!decodes || !unscaled)

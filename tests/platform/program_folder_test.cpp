@@ -24,11 +24,12 @@ void setModified(const QString& path, const QDateTime& when)
 
 class ProgramFolderChoiceTest : public ::testing::Test {
 protected:
-    // An installed program: its executable, the player linked to it, a picture and a tool file.
+    // An installed program: its command, the program that is also the album's player, a picture
+    // and a tool file.
     void SetUp() override
     {
-        put(program("morphalux"), "ELF program");
-        ASSERT_TRUE(QFile::link(QStringLiteral("morphalux"), program("soft3.dat")));
+        put(program("morphalux"), "launcher");
+        put(program("soft3.dat"), "ELF program");
         put(program("DATA/pic/1.jpg"), "picture 1");
         put(program("DATA/TOOLS/tool.ini"), "[tool1]\r\nvisible=0\r\n");
         put(program("hand1.cur"), "cursor");
@@ -89,9 +90,17 @@ TEST_F(ProgramFolderChoiceTest, TheExecutablesFolderUnlessItIsAnInstallOrCannotB
         // The player is a file of the user's folder, for the builder to copy into albums.
         EXPECT_FALSE(QFileInfo(user("soft3.dat")).isSymLink());
         EXPECT_EQ(get(user("soft3.dat")), "ELF program");
-        EXPECT_FALSE(QFileInfo::exists(user("morphalux"))) << "the program itself stays where it is installed";
+        EXPECT_FALSE(QFileInfo::exists(user("morphalux"))) << "the program's command stays where it is installed";
         EXPECT_FALSE(QFileInfo::exists(user(kInstalledMark)));
     }
+}
+
+TEST_F(ProgramFolderChoiceTest, ThePlayerIsCopiedAlsoWhenTheProgramWasStartedWithoutItsCommand)
+{
+    markInstalled();
+    const ProgramFolderChoice choice = chooseProgramFolder(program("soft3.dat"), userFolder(), false);
+    EXPECT_EQ(choice.folder, userFolder());
+    EXPECT_EQ(get(user("soft3.dat")), "ELF program");
 }
 
 TEST_F(ProgramFolderChoiceTest, NoFolderWhenTheUsersCannotBeMade)

@@ -1,12 +1,10 @@
 // The built program, started as a user starts it in each of its three roles on an X server with a
 // window manager: what the screen shows, and a clean end when its window is closed. Under the
 // sanitizers the program's own run must report nothing.
-#include "program_run.h"
-#include "x_desktop.h"
+#include "program_desktop.h"
 
 #include "platform/core/carried_toolkit.h"
 #include "support/rerun.h"
-#include "support/x_server.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,16 +22,10 @@
 
 namespace {
 
-constexpr QSize kScreen(800, 600);
+constexpr QSize kScreen = kProgramScreen;
 // The sanitizers slow the program down several times over.
 constexpr int kStartTime = 30000;
 constexpr int kEndTime = 20000;
-
-bool near(QRgb shown, QRgb expected, int tolerance)
-{
-    return qAbs(qRed(shown) - qRed(expected)) <= tolerance && qAbs(qGreen(shown) - qGreen(expected)) <= tolerance
-           && qAbs(qBlue(shown) - qBlue(expected)) <= tolerance;
-}
 
 // The share of a window's pixels on the screen (every fourth in each direction) that pass a test.
 template <typename Test>
@@ -57,16 +49,8 @@ bool drawn(const QImage& screen, const QRect& window)
     return shareOf(screen, window, [](QRgb pixel, int, int) { return !near(pixel, qRgb(0, 0, 0), 8); }) > 0.5;
 }
 
-class ProgramStart : public ::testing::Test {
+class ProgramStart : public ProgramOnDesktop {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.start(kScreen)) << "Xvfb is needed: scripts/install-deps.sh installs it";
-        desktop.emplace(server.display());
-        ASSERT_TRUE(desktop->startWindowManager(run.home()))
-            << "openbox is needed: scripts/install-deps.sh installs it";
-    }
-
     std::optional<ShownWindow> shown(const QString& title) const { return desktop->shownWindow(title); }
     // What a failure reports: the windows on the screen (a message box among them) and the
     // program's error output.
@@ -88,10 +72,6 @@ protected:
         EXPECT_TRUE(run.endedCleanly()) << seen();
         EXPECT_FALSE(run.sanitizerReported()) << seen();
     }
-
-    XServer server;
-    std::optional<XDesktop> desktop;
-    ProgramRun run;
 };
 
 TEST_F(ProgramStart, TheViewerShowsThePictureItIsStartedOn)

@@ -61,17 +61,36 @@ bool XDesktop::startWindowManager(const QString& home)
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
     windowManager_.setStandardErrorFile(QProcess::nullDevice());
     windowManager_.start(openbox, {QStringLiteral("--sm-disable")});
-    // A window manager names itself on the root window once it manages the screen.
+    // A window manager names itself on the root window as it takes the screen, and maps the
+    // windows asked for once it manages them; openbox drops a request that comes in its first
+    // moments, and the window waits unmapped for good. It is ready when it has mapped one of the
+    // test's, asked again while it has not.
     const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t probe = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    bool named = false;
+    bool ready = false;
+    int asked = 0;
     const QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && windowManager_.state() != QProcess::NotRunning) {
-        const auto reply = owned(xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 0, root_, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
-        if (reply && xcb_get_property_value_length(reply.get()) > 0)
-            return true;
-        QThread::msleep(50);
+    while (!ready && !deadline.hasExpired() && windowManager_.state() != QProcess::NotRunning) {
+        if (!named) {
+            const auto reply = owned(xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, root_, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+            named = reply && xcb_get_property_value_length(reply.get()) > 0;
+        } else {
+            if (asked++ % 10 == 0)
+                xcb_map_window(connection_, probe);
+            const auto attributes = owned(
+                xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, probe), nullptr));
+            ready = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        }
+        if (!ready)
+            QThread::msleep(20);
     }
-    return false;
+    xcb_destroy_window(connection_, probe);
+    xcb_flush(connection_);
+    return ready;
 }
 
 QString XDesktop::title(quint32 window) const

@@ -3,8 +3,10 @@
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/file_ops.h"
 #include "platform/core/file_stamp.h"
+#include "platform/core/launch_handover.h"
 #include "platform/core/platform_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -108,7 +110,7 @@ bool fillUserProgramFolder(const QString& installed, const QString& user, const 
     while (files.hasNext()) {
         const QString source = files.next();
         const QString name = installedFolder.relativeFilePath(source);
-        if (name == skippedFile || name == QLatin1String(kInstalledMark))
+        if ((name == skippedFile && name != QLatin1String(kProgramFileName)) || name == QLatin1String(kInstalledMark))
             continue;
         Shipped now;
         if (!fileAt(source, &now.sourceTime, &now.sourceSize))
@@ -147,6 +149,16 @@ bool fillUserProgramFolder(const QString& installed, const QString& user, const 
         return false;
     }
     return true;
+}
+
+QString programCommand()
+{
+    const QString own = QCoreApplication::applicationFilePath();
+    const QFileInfo launcher(QFile::decodeName(QByteArray::fromStdString(launcherCommand())));
+    if (launcher.isAbsolute() && launcher.isExecutable()
+        && launcher.absoluteDir().canonicalPath() == QFileInfo(own).absoluteDir().canonicalPath())
+        return launcher.filePath();
+    return own;
 }
 
 QString programToStart(const QString& executableFile)

@@ -30,13 +30,18 @@ struct ProgramFolderChoice {
     QString error;  // why the user's folder could not be made or filled
 };
 
-// executableFile: the program's own file, which is never copied into the user's folder.
+// executableFile: the program's command (programCommand), which is never copied into the user's
+// folder; the program file the command starts, which is also the album's player, always is.
 ProgramFolderChoice chooseProgramFolder(const QString& executableFile, const QString& userFolder,
                                         bool executableFolderWritable);
 
 // Fills a user's program folder from the installed one as said above. False, with the reason in
 // *error, when a file cannot be copied or the list written; what was copied before stays.
 bool fillUserProgramFolder(const QString& installed, const QString& user, const QString& skippedFile, QString* error);
+
+// The file that starts the program: the launcher that started it, when that lies beside this
+// program's file; else the program's file itself.
+QString programCommand();
 
 // The program as others start it: an installed program by its command in the install's "bin"
 // folder (which stays when the program is updated), any other by its own file.
