@@ -3,7 +3,8 @@
 # screen (1920x1080 under Xvfb with openbox), timed until the screen's centre shows the picture,
 # beside the picture viewers people use instead (feh, nsxiv), which fit the photo to the screen.
 # Morphalux runs at the photo's own size and in best fit, in a folder of 1, 1,000 and 10,000
-# pictures (the folder is listed at the start; the other viewers read the one file). Every round
+# pictures (the folder is listed at the start; the other viewers read the one file); then all
+# start on a small picture alone. Every round
 # starts each viewer once, in turn, so that they share the machine's load; the figures are
 # medians, and each ratio is Morphalux's median over the other viewer's. Compare ratios of one
 # run, never times of two.
@@ -56,6 +57,8 @@ cc -O2 "$HERE/first_frame_probe.c" -o "$WORK/probe" -lxcb
 convert -size 4000x3000 -seed 7 plasma:fractal -attenuate 0.3 +noise Gaussian \
   \( -size 600x600 xc:'#ff00ff' \) -gravity center -composite -quality 90 "$WORK/photo.jpg"
 convert -size 64x48 xc:'#808080' "$WORK/other.jpg"
+# A small picture alone, whose first frame is mostly the cost of starting.
+convert -size 640x480 xc:'#ff00ff' "$WORK/small.jpg"
 for count in "${FOLDERS[@]}"; do
   mkdir -p "$WORK/$count"
   ln "$WORK/photo.jpg" "$WORK/$count/photo.jpg"
@@ -96,14 +99,17 @@ fi
 median() { grep -E '^[0-9.]+$' | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 > 0 && a + 0 > 0) printf "%.2f", a / b; else print "-" }'; }
 
-echo "== 12 MP JPEG (4000x3000, 4.9 MB), first frame at 1920x1080, median of $ROUNDS rounds (ms)"
+echo "== 12 MP JPEG (4000x3000, 4.9 MB) in folders of that many files, and a 640x480 JPEG alone (small),"
+echo "   first frame at 1920x1080, median of $ROUNDS rounds (ms)"
 printf '  %-7s %-17s %8s %8s %8s %10s %10s\n' files viewer ms feh nsxiv "/feh" "/nsxiv"
-for count in "${FOLDERS[@]}"; do
+for count in "${FOLDERS[@]}" small; do
+  picture="$WORK/$count/photo.jpg"
+  [[ $count == small ]] && picture="$WORK/small.jpg"
   declare -A TIMES=()
   for round in $(seq "$ROUNDS"); do
     for viewer in "${VIEWERS[@]}"; do
       # shellcheck disable=SC2086
-      TIMES[$viewer]+="$("$WORK/probe" 960 540 ff00ff 15000 ${COMMAND[$viewer]} "$WORK/$count/photo.jpg" 2>/dev/null || true) "
+      TIMES[$viewer]+="$("$WORK/probe" 960 540 ff00ff 15000 ${COMMAND[$viewer]} "$picture" 2>/dev/null || true) "
     done
   done
   declare -A MEDIAN=()

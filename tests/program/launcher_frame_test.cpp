@@ -34,13 +34,10 @@ bool within(int milliseconds, const std::function<bool()>& condition)
 
 class LauncherFrame : public ProgramOnDesktop {
 protected:
-    void SetUp() override
+    // The program stands aside: it only waits, holding what the launcher handed it, so that the
+    // screen shows the launcher's frame alone.
+    void standAside()
     {
-        ProgramOnDesktop::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The program stands aside: it only waits, holding what the launcher handed it, so that
-        // the screen shows the launcher's frame alone.
         const QString program = run.folder.filePath(QStringLiteral("soft3.dat"));
         QFile::remove(program);
         QFile stand(program);
@@ -48,6 +45,15 @@ protected:
         stand.write("#!/bin/sh\nexec sleep 60\n");
         stand.close();
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The windows named as the start's frames are.
+    int frameWindows() const
+    {
+        int frames = 0;
+        for (const ShownWindow& window : desktop->shownWindows())
+            frames += window.title == QLatin1String("Morphalux") ? 1 : 0;
+        return frames;
     }
 
     QString pictureOf(QSize size) const
@@ -96,6 +102,7 @@ protected:
 
 TEST_F(LauncherFrame, APictureThatFitsShowsAtOnceAndGoesWhenTheProgramEnds)
 {
+    standAside();
     const QSize size(400, 300);
     run.start(server.display(), {pictureOf(size)});
     ASSERT_TRUE(within(20000, [&] { return showsCentred(size); })) << "no frame: " << seen();
@@ -115,6 +122,7 @@ TEST_F(LauncherFrame, NoFrameWhereTheProgramWouldShowThePictureOtherwise)
         {"best fit", QSize(400, 300),
          "[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:00000001\n"},
     };
+    standAside();
     for (const auto& c : cases) {
         const QString store = QDir(run.home()).filePath(QStringLiteral("xdg_config_home/morphalux/registry"));
         QDir().mkpath(QFileInfo(store).absolutePath());
@@ -127,6 +135,19 @@ TEST_F(LauncherFrame, NoFrameWhereTheProgramWouldShowThePictureOtherwise)
         EXPECT_FALSE(within(1500, [&] { return centreShowsColour(); })) << c.what;
         run.waitForEnd(0);
     }
+}
+
+// With the program itself: the launcher's frame and the program's own go once the browser shows
+// the picture, and the picture stays in the same place throughout.
+TEST_F(LauncherFrame, BothFramesGoOnceTheBrowserShowsThePicture)
+{
+    const QSize size(400, 300);
+    run.start(server.display(), {pictureOf(size)});
+    ASSERT_TRUE(within(20000, [&] { return showsCentred(size); })) << "no frame: " << seen();
+    ASSERT_TRUE(within(30000, [&] { return desktop->shownWindow(QStringLiteral("图像浏览器")).has_value(); }))
+        << seen();
+    EXPECT_TRUE(within(5000, [&] { return frameWindows() == 0; })) << seen();
+    EXPECT_TRUE(showsCentred(size)) << seen();
 }
 
 }  // namespace
