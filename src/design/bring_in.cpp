@@ -8,6 +8,7 @@
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/picture.h"
+#include "platform/picture_format.h"
 #include "platform/services.h"
 
 #include <QDir>
@@ -24,7 +25,8 @@ namespace {
 QString folderFor(const QString& file, PickedFileKind kind)
 {
     QString folder = QStringLiteral("\\files");
-    if (kind == PickedFileKind::Picture || Picture::kindOfFile(file) != Picture::None)
+    if (kind == PickedFileKind::Picture || Picture::kindOfFile(file) != Picture::None
+        || pictureFormatOfName(file).isPicture())
         folder = QStringLiteral("\\pic");
     else if (kind == PickedFileKind::Sound)
         folder = QStringLiteral("\\sound");

@@ -146,6 +146,29 @@ TEST_F(SaveFileHelper, ManyFilesComeAfterOneQuestionAndTheFailuresAreSaidOnce)
     EXPECT_TRUE(messages[1].contains("磁盘已满"));
 }
 
+// A picture of any kind the readers know goes to "\pic" whichever picker chose it, so that a
+// photo picked for a picture and for a link comes in once.
+TEST_F(SaveFileHelper, EachFileGoesToTheFolderOfItsKind)
+{
+    const struct {
+        const char* name;
+        PickedFileKind kind;
+        const char* folder;
+    } cases[] = {
+        {"a.jpg", PickedFileKind::AnyFile, "/pic/"},   {"b.webp", PickedFileKind::AnyFile, "/pic/"},
+        {"c.TIFF", PickedFileKind::AnyFile, "/pic/"},  {"d.svg", PickedFileKind::Sound, "/pic/"},
+        {"e.heic", PickedFileKind::AnyFile, "/pic/"},  {"f.mp3", PickedFileKind::Sound, "/sound/"},
+        {"g.mp3", PickedFileKind::AnyFile, "/files/"}, {"h.txt", PickedFileKind::AnyFile, "/files/"},
+        {"i.txt", PickedFileKind::Picture, "/pic/"},
+    };
+    for (const auto& c : cases) {
+        services->queueMessageBoxAnswer(mb::IdYes);
+        const QStringList brought = bringIntoProgramFolder({outsideFile(QString::fromLatin1(c.name))}, c.kind);
+        ASSERT_EQ(brought.size(), 1) << c.name;
+        EXPECT_EQ(brought[0], folder.path() + QString::fromLatin1(c.folder) + QString::fromLatin1(c.name)) << c.name;
+    }
+}
+
 // Containment is decided on the canonical paths: neither a folder whose name only begins like the
 // program folder's, nor a path that leaves it with "..", nor the same tail of the path under the
 // program folder makes an outside file an inside one. A link into the folder does.
