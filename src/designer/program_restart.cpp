@@ -7,12 +7,10 @@
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
-#include <QFileInfo>
-
 bool startOwnExecutable()
 {
     const QString folder = nativePath(Form1->Edit4->text());
-    const QString program = folder + QLatin1Char('/') + QFileInfo(programCommand()).fileName();
+    const QString program = programToRestart(folder, programCommand());
     // The new instance designs this folder: the lock is its from now on, and is taken back
     // when it cannot start.
     const QString locked = lockedDesignFolder();

@@ -8,6 +8,7 @@
 #include "startup_fixture.h"
 #include "viewer/tform37.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -64,7 +65,10 @@ TEST_F(ProgramClose, PreviewRunGivesTheWorkingFileBackToTheDesignerAndStartsIt)
     EXPECT_TRUE(sys.contains("newtryrun=false"));
     const auto starts = services->callsOf("startProgram");
     ASSERT_EQ(starts.size(), 1);
-    EXPECT_TRUE(starts.first().args.value(0).startsWith(QDir::fromNativeSeparators(folder.path())));
+    // The program folder holds no program here, as an installed program's user folder does not: the
+    // designer is started by the command that started this instance, on the program folder.
+    EXPECT_EQ(starts.first().args.value(0), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(QDir::fromNativeSeparators(starts.first().args.value(1)), QDir::fromNativeSeparators(folder.path()));
     // The preview leaves the tutorial's "execute" as the designer stored it.
     EXPECT_TRUE(folder.readText("\\DATA\\tutorial\\tutorial.ini").contains("execute=1"));
 }

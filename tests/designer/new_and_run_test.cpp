@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <functional>
 #include <optional>
@@ -27,9 +26,12 @@ using NewAndRun = DesignerTest;
 
 const QString kDesign = QStringLiteral("[sys]\r\nkeep=false\r\n[form3]\r\ncolor=255\r\n");
 
-QString ownExecutable(const QString& folder)
+// The program the designer starts again on its program folder. The test's folder holds no
+// program, as an installed program's user folder does not, so it is the command that started this
+// instance.
+QString ownExecutable()
 {
-    return folder + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return QCoreApplication::applicationFilePath();
 }
 
 // The page files, text pages and shared text directly in the data folder, which New clears.
@@ -101,7 +103,7 @@ TEST_F(NewAndRun, NewWithoutSavingWritesTheEmptyTemplateForBothAlbumTypesAndRest
         EXPECT_EQ(services->messages().value(0), kNewQuestion);
         ASSERT_EQ(startsOfProgram(), 1);
         EXPECT_EQ(services->callsOf("startProgram").value(0).args.mid(0, 2),
-                  (QStringList{ownExecutable(folder.path()), folder.path()}));
+                  (QStringList{ownExecutable(), folder.path()}));
         EXPECT_EQ(startupWindowCloses, 1);
         EXPECT_TRUE(folder.exists("\\data\\begin.txt"));
         TearDown();
@@ -464,7 +466,7 @@ TEST_F(NewAndRun, RunMarksTheDesignForAPreviewAndStartsIt)
         working(),
         "[sys]\r\nkeep=true\r\ntryrun=true\r\nnewtryrun=false\r\n[form3]\r\ncolor=255\r\n[form6]\r\ntop=-65\r\nleft=120\r\n");
     ASSERT_EQ(startsOfProgram(), 1);
-    EXPECT_EQ(services->callsOf("startProgram").value(0).args.value(0), ownExecutable(folder.path()));
+    EXPECT_EQ(services->callsOf("startProgram").value(0).args.value(0), ownExecutable());
     EXPECT_EQ(startupWindowCloses, 1);
     EXPECT_FALSE(Form6->N17->isEnabled());
     EXPECT_FALSE(folder.exists("\\bak.dat"));

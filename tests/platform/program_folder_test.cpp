@@ -147,6 +147,25 @@ TEST_F(ProgramFolderChoiceTest, LaterStartsKeepTheUsersFilesAndRefreshNewerShipp
     EXPECT_EQ(get(user("sys.dat")), "[sys]\r\nkeep=false\r\n");
 }
 
+// The designer starts itself again (a preview run, its return, a new interface) on its program
+// folder: from the folder's own program where it has one, from its command where it has none.
+TEST(ProgramToRestart, TheFoldersOwnProgramElseTheCommandThatStartedThisOne)
+{
+    QTemporaryDir install;
+    QTemporaryDir user;
+    const QString command = install.filePath("morphalux");
+    put(command, "launcher");
+    QFile::setPermissions(command, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(programToRestart(install.path(), command), command);
+    EXPECT_EQ(programToRestart(user.path(), command), command) << "a user's folder holds no program";
+
+    const QString portable = user.filePath("morphalux");
+    put(portable, "a copy of the program folder");
+    EXPECT_EQ(programToRestart(user.path(), command), command) << "a file that cannot run is no program";
+    QFile::setPermissions(portable, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(programToRestart(user.path(), command), portable);
+}
+
 TEST(ProgramToStart, AnInstalledProgramIsStartedByItsCommand)
 {
     QTemporaryDir prefix;

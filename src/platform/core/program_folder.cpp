@@ -161,6 +161,12 @@ QString programCommand()
     return own;
 }
 
+QString programToRestart(const QString& folder, const QString& command)
+{
+    const QFileInfo own(folder + QLatin1Char('/') + QFileInfo(command).fileName());
+    return own.isFile() && own.isExecutable() ? own.filePath() : command;
+}
+
 QString programToStart(const QString& executableFile)
 {
     const QFileInfo executable(executableFile);

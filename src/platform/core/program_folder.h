@@ -43,6 +43,12 @@ bool fillUserProgramFolder(const QString& installed, const QString& user, const 
 // program's file; else the program's file itself.
 QString programCommand();
 
+// The program that starts another instance on `folder` (the program folder), from the program
+// started by `command`: the folder's own file of the command's name when it has one (a program
+// folder beside its program), else the command itself (an installed program, whose program
+// folder is the user's and holds no program).
+QString programToRestart(const QString& folder, const QString& command);
+
 // The program as others start it: an installed program by its command in the install's "bin"
 // folder (which stays when the program is updated), any other by its own file.
 QString programToStart(const QString& executableFile);
