@@ -63,24 +63,21 @@ bool launchFrameAsked(int argc, char* const argv[])
 
 LaunchFrame planLaunchFrame(const char* picture, const char* display)
 {
-    constexpr int kAnySize = 1 << 16;
-    if (!storeShowsOwnSize(settingsStoreFile()) || !smallJpegHead(picture, kAnySize, kAnySize))
+    if (!storeShowsOwnSize(settingsStoreFile()))
         return {};
-    LaunchFrame frame{picture, nullptr, nullptr, {}};
+    const SmallJpeg head = smallJpegHead(picture);
+    if (head.width == 0)
+        return {};
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(display, &screenNumber);
     const xcb_screen_t* screen = xcb_connection_has_error(connection) ? nullptr : x11ScreenOf(connection, screenNumber);
     const X11Area monitor = screen ? x11PrimaryMonitor(connection, screen) : X11Area{};
-    if (monitor.empty() || !x11TakesPicturePixels(connection, screen)
-        || !x11ToolkitUnscaled(x11XftDpi(connection, screen))
-        || !smallJpegHead(picture, monitor.width, monitor.height)) {
+    if (monitor.empty() || head.width > monitor.width || head.height > monitor.height
+        || !x11TakesPicturePixels(connection, screen) || !x11ToolkitUnscaled(x11XftDpi(connection, screen))) {
         xcb_disconnect(connection);
         return {};
     }
-    frame.connection = connection;
-    frame.screen = screen;
-    frame.monitor = monitor;
-    return frame;
+    return LaunchFrame{picture, connection, screen, monitor};
 }
 
 void holdLaunchFrame(const LaunchFrame& frame, int programEnd)

@@ -52,8 +52,9 @@ bool markerStarts(const jpeg_saved_marker_ptr marker, const char* head, size_t l
     return marker->data_length >= length && std::memcmp(marker->data, head, length) == 0;
 }
 
-// Reads the file's head and, when it is such a picture and `decoded` is given, decodes it there.
-bool readJpeg(const std::string& path, int maxWidth, int maxHeight, SmallJpeg* decoded)
+// Reads the file's head into `picture` and, when it is such a picture and `decode` is asked,
+// decodes it there.
+bool readJpeg(const std::string& path, int maxWidth, int maxHeight, bool decode, SmallJpeg& picture)
 {
     if (!jpegName(path))
         return false;
@@ -96,10 +97,11 @@ bool readJpeg(const std::string& path, int maxWidth, int maxHeight, SmallJpeg* d
             || (marker->marker == JPEG_APP0 + 2 && markerStarts(marker, kProfile, sizeof kProfile)))
             plain = false;
     }
-    if (plain && decoded) {
-        SmallJpeg& picture = *decoded;
+    if (plain) {
         picture.width = int(info.image_width);
         picture.height = int(info.image_height);
+    }
+    if (plain && decode) {
         const size_t stride = size_t(picture.width) * 4;
         picture.pixels.resize(stride * size_t(picture.height));
         uint8_t* const pixels = picture.pixels.data();
@@ -122,15 +124,19 @@ bool readJpeg(const std::string& path, int maxWidth, int maxHeight, SmallJpeg* d
 
 }  // namespace
 
-bool smallJpegHead(const std::string& path, int maxWidth, int maxHeight)
+SmallJpeg smallJpegHead(const std::string& path)
 {
-    return readJpeg(path, maxWidth, maxHeight, nullptr);
+    constexpr int kAnySize = 1 << 16;
+    SmallJpeg head;
+    if (!readJpeg(path, kAnySize, kAnySize, false, head))
+        return {};
+    return head;
 }
 
 SmallJpeg readSmallJpeg(const std::string& path, int maxWidth, int maxHeight)
 {
     SmallJpeg picture;
-    if (!readJpeg(path, maxWidth, maxHeight, &picture))
+    if (!readJpeg(path, maxWidth, maxHeight, true, picture))
         return {};
     return picture;
 }

@@ -19,5 +19,6 @@ struct SmallJpeg {
 // (whose orientation could turn it) or a colour profile. Empty for anything else, which the
 // program itself then shows; a pipe or a device is never read.
 SmallJpeg readSmallJpeg(const std::string& path, int maxWidth, int maxHeight);
-// Whether the file is such a picture, as far as its head tells: the decode can still fail.
-bool smallJpegHead(const std::string& path, int maxWidth, int maxHeight);
+// The size of such a picture of any size, as far as the file's head tells (the decode can still
+// fail), without its pixels; 0 x 0 for anything else.
+SmallJpeg smallJpegHead(const std::string& path);
