@@ -2,6 +2,7 @@
 
 #include "platform/core/bounded_read.h"
 #include "platform/core/stored_path.h"
+#include "platform/svg_head.h"
 
 #include <QImageReader>
 
@@ -72,19 +73,6 @@ QByteArray isoMediaFormat(const QByteArray& head)
     return {};
 }
 
-// SVG is text: an XML document whose first element is svg, perhaps after a declaration,
-// comments and a document type.
-bool isSvgText(const QByteArray& head)
-{
-    QByteArray text = head;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    text = text.trimmed();
-    if (!text.startsWith('<'))
-        return false;
-    return text.contains("<svg") || text.contains("<!DOCTYPE svg");
-}
-
 QByteArray formatOfSignature(const QByteArray& head, const QString& extension)
 {
     if (head.startsWith("\xFF\xD8\xFF"))
@@ -132,7 +120,7 @@ QByteArray formatOfSignature(const QByteArray& head, const QString& extension)
         return "hdr";
     if (head.startsWith("\x1F\x8B") && extension == QLatin1String("svgz"))
         return "svgz";
-    if (isSvgText(head))
+    if (svgHeadOf(head) == SvgHead::Svg)
         return "svg";
     return {};
 }
@@ -153,7 +141,7 @@ QString extensionOf(const QString& fileName)
 
 bool canReadPictureFormat(const QByteArray& format)
 {
-    if (format == "jpeg" || format == "bmp")
+    if (format == "jpeg" || format == "bmp" || format == "svg" || format == "svgz")
         return true;
     if (format.isEmpty())
         return false;
@@ -187,14 +175,14 @@ PictureFormat pictureFormatOfFile(const QString& path)
 {
     const QString native = nativePath(path);
     // A file that cannot be read, or an empty one, by its name: its reader says what is wrong.
-    const QByteArray head = readFileHead(native, 512);
+    const QByteArray head = readPictureHead(native, 512);
     return head.isEmpty() ? pictureFormatOfName(native) : pictureFormatOf(head, native);
 }
 
 PictureFormat pictureFormatOfContent(const QString& path)
 {
     const QString native = nativePath(path);
-    const QByteArray head = readFileHead(native, 512);
+    const QByteArray head = readPictureHead(native, 512);
     return formatNamed(formatOfSignature(head, extensionOf(native)));
 }
 

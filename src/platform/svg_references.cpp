@@ -1,0 +1,209 @@
+#include "platform/svg_references.h"
+
+#include "platform/core/bounded_read.h"
+#include "platform/core/platform_error.h"
+#include "platform/picture_format.h"
+#include "platform/svg_head.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <zlib.h>
+
+namespace {
+
+const QLatin1String kSvgNamespace("http://www.w3.org/2000/svg");
+const QLatin1String kXlinkNamespace("http://www.w3.org/1999/xlink");
+
+// How deep drawings shown by drawings are taken in; the bound on bytes holds for them all.
+constexpr int kNestingBound = 8;
+// The SVG text of a packed document, unpacked to find its references.
+constexpr qint64 kUnpackedBound = qint64(256) << 20;
+
+struct Taking {
+    QString root;             // the first document's folder, canonical, ending in "/"
+    qint64 budget = kDrawingFilesBound;
+    QStringList documents;    // the canonical files of the documents being taken in, outermost first
+};
+
+QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& taking);
+
+// The canonical path of the file a reference names, when it lies in the drawing's folder or
+// below; empty for a web address, data, a part of the document itself and a file elsewhere.
+QString fileInFolder(const QString& reference, const QString& folder, const QString& root)
+{
+    const QString text = reference.trimmed();
+    if (text.isEmpty() || text.startsWith(u'#'))
+        return {};
+    const QUrl url(text);
+    QString path;
+    if (url.scheme() == u"file" && (url.host().isEmpty() || url.host() == u"localhost"))
+        path = url.toLocalFile();
+    else if (url.scheme().isEmpty())
+        path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty())
+        return {};
+    const QString canonical = QFileInfo(QDir(folder).filePath(path)).canonicalFilePath();
+    return canonical.startsWith(root) ? canonical : QString();
+}
+
+// The type a picture is named by in data, for the kinds a drawing's pictures are drawn from.
+QByteArray pictureMediaType(const QByteArray& bytes, const QString& name)
+{
+    static const struct {
+        const char* format;
+        const char* type;
+    } kTypes[] = {
+        {"png", "image/png"},   {"jpeg", "image/jpeg"}, {"gif", "image/gif"},     {"bmp", "image/bmp"},
+        {"webp", "image/webp"}, {"tiff", "image/tiff"}, {"ico", "image/x-icon"},
+    };
+    const QByteArray format = pictureFormatOf(bytes.left(512), name).name;
+    for (const auto& known : kTypes) {
+        if (format == known.format)
+            return known.type;
+    }
+    return {};
+}
+
+// The file a picture reference names as data, read through the guarded read and counted against
+// the bound; empty when it is not to be taken in.
+QString pictureData(const QString& reference, const QString& folder, Taking& taking)
+{
+    const QString file = fileInFolder(reference, folder, taking.root);
+    if (file.isEmpty() || taking.documents.contains(file) || taking.budget <= 0)
+        return {};
+    QByteArray bytes;
+    try {
+        bytes = readFileBytes(file, taking.budget);
+    } catch (const PlatformError&) {
+        return {};
+    }
+    taking.budget -= bytes.size();
+    QByteArray type;
+    QByteArray svg = bytes.startsWith("\x1F\x8B") ? unpackedSvgz(bytes, kUnpackedBound) : bytes;
+    if (svgHeadOf(svg) == SvgHead::Svg) {
+        if (taking.documents.size() >= kNestingBound)
+            return {};
+        taking.documents.append(file);
+        bytes = takenIn(svg, QFileInfo(file).absolutePath(), taking);
+        taking.documents.removeLast();
+        type = "image/svg+xml";
+    } else {
+        type = pictureMediaType(bytes, file);
+    }
+    if (type.isEmpty())
+        return {};
+    return QStringLiteral("data:%1;base64,").arg(QLatin1String(type)) + QString::fromLatin1(bytes.toBase64());
+}
+
+bool showsPicture(const QXmlStreamReader& reader)
+{
+    const QStringView space = reader.namespaceUri();
+    return (space.isEmpty() || space == kSvgNamespace) && (reader.name() == u"image" || reader.name() == u"feImage");
+}
+
+bool isReference(const QXmlStreamAttribute& attribute)
+{
+    return attribute.name() == u"href"
+           && (attribute.namespaceUri().isEmpty() || attribute.namespaceUri() == kXlinkNamespace);
+}
+
+// The document written again, its pictures' references that can be taken in replaced by their
+// data. Comments, processing instructions (style sheets of other files) and the document type
+// are left out, its declared entities written out; the names and namespace declarations are
+// written as they stand. The bytes unchanged when nothing was taken in or the text is no
+// well-formed XML.
+QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& taking)
+{
+    const QByteArray text = document.startsWith("\x1F\x8B") ? unpackedSvgz(document, kUnpackedBound) : document;
+    if (!text.contains("href"))
+        return document;
+    QXmlStreamReader reader(text);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    bool took = false;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            writer.writeStartDocument();
+            break;
+        case QXmlStreamReader::StartElement: {
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamNamespaceDeclaration& space : reader.namespaceDeclarations()) {
+                const QString name = space.prefix().isEmpty() ? QStringLiteral("xmlns")
+                                                              : QStringLiteral("xmlns:%1").arg(space.prefix());
+                writer.writeAttribute(name, space.namespaceUri().toString());
+            }
+            const bool picture = showsPicture(reader);
+            for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+                QString value = attribute.value().toString();
+                if (picture && isReference(attribute)) {
+                    const QString data = pictureData(value, folder, taking);
+                    if (!data.isEmpty()) {
+                        value = data;
+                        took = true;
+                    }
+                }
+                writer.writeAttribute(attribute.qualifiedName().toString(), value);
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+                writer.writeCDATA(reader.text().toString());
+            else
+                writer.writeCharacters(reader.text().toString());
+            break;
+        case QXmlStreamReader::EndDocument:
+            writer.writeEndDocument();
+            break;
+        default:
+            break;
+        }
+    }
+    return took && !reader.hasError() ? out : document;
+}
+
+}  // namespace
+
+QByteArray unpackedSvgz(const QByteArray& bytes, qint64 bound)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    QByteArray out;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        const qsizetype have = out.size();
+        if (have > bound)
+            break;
+        out.resize(have + qMax<qsizetype>(65536, have));
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + have);
+        stream.avail_out = uInt(out.size() - have);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(out.size() - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END && out.size() <= bound ? out : QByteArray();
+}
+
+QByteArray svgWithPicturesTakenIn(const QByteArray& document, const QString& nativeFile)
+{
+    const QFileInfo file(nativeFile);
+    Taking taking;
+    taking.root = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (taking.root.isEmpty())
+        return document;
+    if (!taking.root.endsWith(u'/'))
+        taking.root.append(u'/');
+    taking.documents.append(file.canonicalFilePath());
+    return takenIn(document, file.absolutePath(), taking);
+}
