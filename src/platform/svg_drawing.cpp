@@ -54,8 +54,7 @@ std::optional<Rsvg> loaded()
                      && resolve(library, "cairo_surface_destroy", rsvg.surfaceDestroy)
                      && resolve(library, "cairo_surface_flush", rsvg.surfaceFlush)
                      && resolve(library, "cairo_surface_status", rsvg.surfaceStatus)
-                     && resolve(library, "cairo_create", rsvg.create)
-                     && resolve(library, "cairo_destroy", rsvg.destroy)
+                     && resolve(library, "cairo_create", rsvg.create) && resolve(library, "cairo_destroy", rsvg.destroy)
                      && resolve(library, "cairo_scale", rsvg.scale);
     if (!all)
         return std::nullopt;
@@ -139,8 +138,8 @@ QImage SvgDrawing::draw(QSize size) const
         return image;
     const Rsvg& rsvg = handle_->rsvg;
     // Cairo's ARGB32 is Qt's premultiplied ARGB32 word for word: it draws into the image itself.
-    cairo_surface_t* surface = rsvg.surfaceForData(image.bits(), CAIRO_FORMAT_ARGB32, image.width(),
-                                                   image.height(), int(image.bytesPerLine()));
+    cairo_surface_t* surface = rsvg.surfaceForData(image.bits(), CAIRO_FORMAT_ARGB32, image.width(), image.height(),
+                                                   int(image.bytesPerLine()));
     bool drawn = false;
     if (rsvg.surfaceStatus(surface) == CAIRO_STATUS_SUCCESS) {
         cairo_t* cairo = rsvg.create(surface);

@@ -15,27 +15,25 @@
 
 namespace {
 
-const QLatin1String kSvgNamespace("http://www.w3.org/2000/svg");
-const QLatin1String kXlinkNamespace("http://www.w3.org/1999/xlink");
-
 // How deep drawings shown by drawings are taken in; the bound on bytes holds for them all.
 constexpr int kNestingBound = 8;
 // The SVG text of a packed document, unpacked to find its references.
 constexpr qint64 kUnpackedBound = qint64(256) << 20;
 
 struct Taking {
-    QString root;             // the first document's folder, canonical, ending in "/"
+    QString root;  // the first document's folder, canonical, ending in "/"
     qint64 budget = kDrawingFilesBound;
-    QStringList documents;    // the canonical files of the documents being taken in, outermost first
+    QStringList documents;  // the canonical files of the documents being taken in, outermost first
 };
 
 QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& taking);
 
 // The canonical path of the file a reference names, when it lies in the drawing's folder or
-// below; empty for a web address, data, a part of the document itself and a file elsewhere.
+// below; empty for a web address, data, a part of the document itself and a file elsewhere. A
+// backslash separates folders, as in the addresses of files that librsvg and browsers read.
 QString fileInFolder(const QString& reference, const QString& folder, const QString& root)
 {
-    const QString text = reference.trimmed();
+    const QString text = reference.trimmed().replace(u'\\', u'/');
     if (text.isEmpty() || text.startsWith(u'#'))
         return {};
     const QUrl url(text);
@@ -57,7 +55,7 @@ QByteArray pictureMediaType(const QByteArray& bytes, const QString& name)
         const char* format;
         const char* type;
     } kTypes[] = {
-        {"png", "image/png"},   {"jpeg", "image/jpeg"}, {"gif", "image/gif"},     {"bmp", "image/bmp"},
+        {"png", "image/png"},   {"jpeg", "image/jpeg"}, {"gif", "image/gif"},    {"bmp", "image/bmp"},
         {"webp", "image/webp"}, {"tiff", "image/tiff"}, {"ico", "image/x-icon"},
     };
     const QByteArray format = pictureFormatOf(bytes.left(512), name).name;
@@ -99,29 +97,49 @@ QString pictureData(const QString& reference, const QString& folder, Taking& tak
     return QStringLiteral("data:%1;base64,").arg(QLatin1String(type)) + QString::fromLatin1(bytes.toBase64());
 }
 
-bool showsPicture(const QXmlStreamReader& reader)
+// A name without its namespace prefix ("xlink:href", "svg:image").
+QStringView localName(QStringView qualified)
 {
-    const QStringView space = reader.namespaceUri();
-    return (space.isEmpty() || space == kSvgNamespace) && (reader.name() == u"image" || reader.name() == u"feImage");
+    return qualified.sliced(qualified.lastIndexOf(u':') + 1);
 }
 
-bool isReference(const QXmlStreamAttribute& attribute)
+bool showsPicture(QStringView element)
 {
-    return attribute.name() == u"href"
-           && (attribute.namespaceUri().isEmpty() || attribute.namespaceUri() == kXlinkNamespace);
+    return localName(element) == u"image" || localName(element) == u"feImage";
+}
+
+// Whether a document's text names anything but parts of itself and data, judged from the text of
+// every href: without one the document is handed on as it stands, unread.
+bool namesAnotherFile(QByteArrayView text)
+{
+    for (qsizetype at = text.indexOf("href"); at >= 0; at = text.indexOf("href", at + 4)) {
+        qsizetype value = at + 4;
+        while (value < text.size() && QByteArrayView(" \t\r\n=\"'").contains(text[value]))
+            ++value;
+        const QByteArrayView rest = text.sliced(value);
+        if (!rest.startsWith('#') && !rest.startsWith("data:"))
+            return true;
+    }
+    return false;
 }
 
 // The document written again, its pictures' references that can be taken in replaced by their
 // data. Comments, processing instructions (style sheets of other files) and the document type
-// are left out, its declared entities written out; the names and namespace declarations are
-// written as they stand. The bytes unchanged when nothing was taken in or the text is no
-// well-formed XML.
+// are left out, its declared entities written out, an entity of a file dropped; names, namespace
+// declarations and every other attribute are written as they stand. A document with a document
+// type is always written again: the library would leave an entity of a file unread and refuse the
+// document whole. The bytes unchanged when there is nothing to do or the text is no well-formed
+// XML.
 QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& taking)
 {
     const QByteArray text = document.startsWith("\x1F\x8B") ? unpackedSvgz(document, kUnpackedBound) : document;
-    if (!text.contains("href"))
+    const bool typed = text.contains("<!DOCTYPE");
+    if (!typed && !namesAnotherFile(text))
         return document;
     QXmlStreamReader reader(text);
+    // Names as they stand, so that a prefix the document never declared (as drawing programs
+    // leave) is no error.
+    reader.setNamespaceProcessing(false);
     QByteArray out;
     QXmlStreamWriter writer(&out);
     bool took = false;
@@ -132,15 +150,10 @@ QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& ta
             break;
         case QXmlStreamReader::StartElement: {
             writer.writeStartElement(reader.qualifiedName().toString());
-            for (const QXmlStreamNamespaceDeclaration& space : reader.namespaceDeclarations()) {
-                const QString name = space.prefix().isEmpty() ? QStringLiteral("xmlns")
-                                                              : QStringLiteral("xmlns:%1").arg(space.prefix());
-                writer.writeAttribute(name, space.namespaceUri().toString());
-            }
-            const bool picture = showsPicture(reader);
+            const bool picture = showsPicture(reader.qualifiedName());
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                 QString value = attribute.value().toString();
-                if (picture && isReference(attribute)) {
+                if (picture && localName(attribute.qualifiedName()) == u"href") {
                     const QString data = pictureData(value, folder, taking);
                     if (!data.isEmpty()) {
                         value = data;
@@ -167,7 +180,7 @@ QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& ta
             break;
         }
     }
-    return took && !reader.hasError() ? out : document;
+    return (took || typed) && !reader.hasError() ? out : document;
 }
 
 }  // namespace

@@ -12,6 +12,13 @@
 // delay, or throw PlatformError, nothing else. Bitmaps go through the button glyph loader too,
 // which reads any file as a bitmap.
 
+// librsvg keeps the text of every entity a document it reads declares: a leak of the library's,
+// which a drawing the program cannot write out again itself (not well-formed XML) brings to it.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:xmlParseEntityValue\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The GIF and ICO readers are plug-ins, found through the application.

@@ -114,6 +114,7 @@ protected:
         writeFile(outside("outside.css"), "rect { fill: #ff0000 }");
         writeFile(outside("work/cwd.png"), pngOf(kOutside));
         writeFile(album("sub/inside.png"), pngOf(kInside));
+        writeFile(album("sub/夜 景.png"), pngOf(kInside));
         writeFile(album("inner.svg"), drawing({}, imageOf(QStringLiteral("sub/inside.png"))));
         writeFile(album("outer.svg"), drawing({}, imageOf(QStringLiteral("../outside.png"))));
         ASSERT_EQ(::mkfifo(QFile::encodeName(album("pipe")).constData(), 0600), 0);
@@ -147,7 +148,6 @@ TEST_F(SvgReferencesTest, ADrawingShowsOnlyWhatItsFolderHoldsAndNeverWaits)
         QString prolog;
         QString body;
         QRgb shown;
-        bool mayBeRefused = false;
     } rows[] = {
         {"a named pipe beside it", {}, imageOf("pipe"), kGround},
         {"a named pipe beside it by its whole path", {}, imageOf(pipe), kGround},
@@ -162,19 +162,34 @@ TEST_F(SvgReferencesTest, ADrawingShowsOnlyWhatItsFolderHoldsAndNeverWaits)
         {"a link in its folder to a file outside", {}, imageOf("link.png"), kGround},
         {"a picture below its folder", {}, imageOf("sub/inside.png"), kInside},
         {"a picture below its folder after a pipe", {}, imageOf("pipe") + imageOf("./sub/inside.png"), kInside},
+        {"a picture below its folder named in other letters", {}, imageOf("sub\\夜 景.png"), kInside},
+        {"a picture below its folder named by an entity", "<!DOCTYPE svg [<!ENTITY p \"sub/inside.png\">]>\n",
+         imageOf("&p;"), kInside},
+        {"a picture below its folder in a layer with prefixes of its own",
+         {},
+         "<g xmlns:l=\"http://www.w3.org/1999/xlink\" xmlns:i=\"http://www.inkscape.org/namespaces/inkscape\" "
+         "i:label=\"layer\"><image width=\"40\" height=\"40\" l:href=\"sub/inside.png\"/></g>",
+         kInside},
         {"a drawing beside it that shows a picture below", {}, imageOf("inner.svg"), kInside},
         {"a drawing beside it that shows a picture outside", {}, imageOf("outer.svg"), kGround},
         {"another file's element at a pipe", {}, "<use xlink:href=\"pipe#a\"/>", kGround},
-        {"a style sheet outside", "<?xml-stylesheet type=\"text/css\" href=\"" + outside("outside.css") + "\"?>\n",
-         {}, kGround},
+        {"a style sheet outside",
+         "<?xml-stylesheet type=\"text/css\" href=\"" + outside("outside.css") + "\"?>\n",
+         {},
+         kGround},
         {"a style sheet at a pipe", "<?xml-stylesheet type=\"text/css\" href=\"pipe\"?>\n", {}, kGround},
-        {"a style sheet imported from outside", {},
-         "<style>@import url(\"" + outside("outside.css") + "\");</style>", kGround},
+        {"a style sheet imported from outside",
+         {},
+         "<style>@import url(\"" + outside("outside.css") + "\");</style>",
+         kGround},
         {"an included file at a pipe", {}, "<text><xi:include href=\"pipe\" parse=\"text\"/></text>", kGround},
-        {"an entity of a pipe", "<!DOCTYPE svg [<!ENTITY e SYSTEM \"pipe\">]>\n", "<text>&e;</text>", kGround,
-         true},
+        {"an entity of a pipe", "<!DOCTYPE svg [<!ENTITY e SYSTEM \"pipe\">]>\n", "<text>&e;</text>", kGround},
         {"an entity of a pipe beside a picture below", "<!DOCTYPE svg [<!ENTITY e SYSTEM \"pipe\">]>\n",
-         "<text>&e;</text>" + imageOf("sub/inside.png"), kInside, true},
+         "<text>&e;</text>" + imageOf("sub/inside.png"), kInside},
+        {"a document type at a pipe",
+         "<!DOCTYPE svg SYSTEM \"pipe\" [<!ENTITY % p SYSTEM \"pipe\"> %p;]>\n",
+         {},
+         kGround},
     };
     const QString working = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(outside("work")));
@@ -184,25 +199,36 @@ TEST_F(SvgReferencesTest, ADrawingShowsOnlyWhatItsFolderHoldsAndNeverWaits)
         writeFile(path, drawing(row.prolog, row.body));
         const Outcome outcome = loadWithin(path, pipe);
         ASSERT_TRUE(outcome.ended) << "still reading after 10 s";
-        if (row.mayBeRefused && !outcome.failure.isEmpty())
-            continue;
         ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
         EXPECT_EQ(outcome.image.size(), QSize(40, 40));
-        EXPECT_TRUE(picturekinds::near(outcome.image.pixel(20, 20), row.shown)) << ::testing::PrintToString(outcome.image);
+        EXPECT_TRUE(picturekinds::near(outcome.image.pixel(20, 20), row.shown))
+            << ::testing::PrintToString(outcome.image);
     }
     QDir::setCurrent(working);
     EXPECT_FALSE(web.waitForNewConnection(100));
 }
 
-// A packed drawing (.svgz) shows what its folder holds as a drawing in text does.
+// A packed drawing (.svgz) is drawn, and shows what its folder holds as a drawing in text does.
 TEST_F(SvgReferencesTest, APackedDrawingShowsWhatItsFolderHolds)
 {
-    const QString path = album(QStringLiteral("drawing.svgz"));
-    writeFile(path, gzipped(drawing({}, imageOf("pipe") + imageOf("sub/inside.png") + imageOf("link.png"))));
-    const Outcome outcome = loadWithin(path, album("pipe"));
-    ASSERT_TRUE(outcome.ended);
-    ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
-    EXPECT_TRUE(picturekinds::near(outcome.image.pixel(20, 20), kInside)) << ::testing::PrintToString(outcome.image);
+    const struct {
+        const char* name;
+        QString body;
+        QRgb shown;
+    } rows[] = {
+        {"plain", {}, kGround},
+        {"with references", imageOf("pipe") + imageOf("sub/inside.png") + imageOf("link.png"), kInside},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = album(QStringLiteral("drawing.svgz"));
+        writeFile(path, gzipped(drawing({}, row.body)));
+        const Outcome outcome = loadWithin(path, album("pipe"));
+        ASSERT_TRUE(outcome.ended);
+        ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
+        EXPECT_TRUE(picturekinds::near(outcome.image.pixel(20, 20), row.shown))
+            << ::testing::PrintToString(outcome.image);
+    }
 }
 
 // A drawing is told by its content wherever its svg element starts, after a declaration, a
