@@ -5,6 +5,7 @@
 #include "platform/picture_file_error.h"
 #include "platform/picture_format.h"
 #include "platform/svg_drawing.h"
+#include "platform/svg_head.h"
 #include "platform/svg_references.h"
 
 #include <cmath>
@@ -55,4 +56,17 @@ ReadPicture readDrawing(const QString& path, const QByteArray& format, const QBy
     read.frames.append(frame);
     read.delays.append(100);
     return read;
+}
+
+bool isDrawingBytes(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x1F\x8B"))
+        return svgHeadOf(unpackedSvgz(bytes, kDrawingFilesBound)) == SvgHead::Svg;
+    return svgHeadOf(bytes) == SvgHead::Svg;
+}
+
+QImage drawingOfBytes(const QByteArray& bytes, const QString& nativeFile)
+{
+    const SvgDrawing drawing(nativeFile.isEmpty() ? bytes : svgWithPicturesTakenIn(bytes, nativeFile));
+    return drawing.draw(boundedDrawingSize(drawing.size()));
 }

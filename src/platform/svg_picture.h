@@ -9,3 +9,12 @@
 // without the drawing library and a document that cannot be read or drawn throw PlatformError.
 ReadPicture readDrawing(const QString& path, const QByteArray& format, const QByteArray& bytes,
                         const std::function<QSize(QSize natural)>& drawnSizeOf);
+
+// Whether bytes are a drawing: SVG text, or gzip-packed SVG text.
+bool isDrawingBytes(const QByteArray& bytes);
+
+// A drawing's bytes drawn at their own size, within the same bound, for a picture a page shows
+// (the toolkit's own SVG reader would read the files the drawing names itself). nativeFile: the
+// file they come from, whose folder the drawing may show pictures of; empty for bytes from the
+// network, which show none. A null image when they cannot be drawn.
+QImage drawingOfBytes(const QByteArray& bytes, const QString& nativeFile);

@@ -2,6 +2,7 @@
 #include "platform/picture.h"
 #include "platform/picture_format.h"
 #include "platform/svg_head.h"
+#include "support/hostile_files.h"
 #include "support/picture_kinds.h"
 #include "support/qt_printers.h"
 
@@ -13,14 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
 #include <memory>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -76,28 +70,25 @@ struct Outcome {
 };
 
 // Loads a picture as the viewer and the manager's thumbnails do, beside the test, for at most a
-// few seconds: a load still reading then is a fault, and the pipe is opened for writing once so
-// that a read waiting on it ends.
+// few seconds: a load still reading then is a fault, and the pipe's readers are woken so that it
+// ends.
 Outcome loadWithin(const QString& path, const QString& pipe)
 {
-    auto promise = std::make_shared<std::promise<Outcome>>();
-    std::future<Outcome> future = promise->get_future();
-    std::thread([path, promise] {
-        Outcome outcome;
-        outcome.ended = true;
-        try {
-            outcome.image = Picture::load(path).image();
-        } catch (const PlatformError& error) {
-            outcome.failure = error.message();
-        }
-        promise->set_value(outcome);
-    }).detach();
-    if (future.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
-        return future.get();
-    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0)
-        ::close(writer);
-    return {};
+    auto outcome = std::make_shared<Outcome>();
+    const bool ended = hostile::finishesWithin(
+        10000,
+        [path, outcome] {
+            try {
+                outcome->image = Picture::load(path).image();
+            } catch (const PlatformError& error) {
+                outcome->failure = error.message();
+            }
+        },
+        [pipe] { hostile::wakeReaders(pipe); });
+    if (!ended)
+        return {};
+    outcome->ended = true;
+    return *outcome;
 }
 
 // A drawing's folder with what strangers' drawings reach for: a pipe, links to a device and out
@@ -117,9 +108,9 @@ protected:
         writeFile(album("sub/夜 景.png"), pngOf(kInside));
         writeFile(album("inner.svg"), drawing({}, imageOf(QStringLiteral("sub/inside.png"))));
         writeFile(album("outer.svg"), drawing({}, imageOf(QStringLiteral("../outside.png"))));
-        ASSERT_EQ(::mkfifo(QFile::encodeName(album("pipe")).constData(), 0600), 0);
-        ASSERT_TRUE(QFile::link(outside("outside.png"), album("link.png")));
-        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), album("zero.png")));
+        hostile::pipe(album("pipe"));
+        hostile::link(outside("outside.png"), album("link.png"));
+        hostile::link(QStringLiteral("/dev/zero"), album("zero.png"));
         QFile big(album("big.png"));
         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
         big.write(pngOf(kInside));
