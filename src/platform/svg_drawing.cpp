@@ -11,7 +11,8 @@ namespace {
 
 // The functions of librsvg (2.52 or later) and of the libraries it brings with it, Cairo and GLib.
 struct Rsvg {
-    decltype(&rsvg_handle_new_from_data) newFromData;
+    decltype(&rsvg_handle_new_from_stream_sync) newFromStream;
+    decltype(&g_memory_input_stream_new_from_data) memoryStream;
     decltype(&rsvg_handle_set_dpi) setDpi;
     decltype(&rsvg_handle_get_intrinsic_size_in_pixels) sizeInPixels;
     decltype(&rsvg_handle_get_intrinsic_dimensions) intrinsicDimensions;
@@ -42,7 +43,8 @@ std::optional<Rsvg> loaded()
     if (!library)
         return std::nullopt;
     Rsvg rsvg;
-    const bool all = resolve(library, "rsvg_handle_new_from_data", rsvg.newFromData)
+    const bool all = resolve(library, "rsvg_handle_new_from_stream_sync", rsvg.newFromStream)
+                     && resolve(library, "g_memory_input_stream_new_from_data", rsvg.memoryStream)
                      && resolve(library, "rsvg_handle_set_dpi", rsvg.setDpi)
                      && resolve(library, "rsvg_handle_get_intrinsic_size_in_pixels", rsvg.sizeInPixels)
                      && resolve(library, "rsvg_handle_get_intrinsic_dimensions", rsvg.intrinsicDimensions)
@@ -79,7 +81,7 @@ struct SvgDrawing::Handle {
     ~Handle() { rsvg.unref(handle); }
 };
 
-SvgDrawing::SvgDrawing(const QByteArray& document)
+SvgDrawing::SvgDrawing(const QByteArray& document, bool longTexts)
 {
     const Rsvg* rsvg = library();
     if (!rsvg) {
@@ -87,9 +89,11 @@ SvgDrawing::SvgDrawing(const QByteArray& document)
         return;
     }
     GError* error = nullptr;
+    GInputStream* stream = rsvg->memoryStream(document.constData(), gssize(document.size()), nullptr);
     // No base file: librsvg then resolves no reference to a file or the network.
-    RsvgHandle* handle = rsvg->newFromData(reinterpret_cast<const guint8*>(document.constData()),
-                                           gsize(document.size()), &error);
+    RsvgHandle* handle = rsvg->newFromStream(
+        stream, nullptr, longTexts ? RSVG_HANDLE_FLAG_UNLIMITED : RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    rsvg->unref(stream);
     if (!handle) {
         if (error)
             rsvg->errorFree(error);

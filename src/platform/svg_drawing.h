@@ -20,8 +20,10 @@ public:
         Damaged,    // the bytes are no document librsvg reads
     };
 
-    // Reads a document: SVG text, or gzip-packed SVG text.
-    explicit SvgDrawing(const QByteArray& document);
+    // Reads a document: SVG text, or gzip-packed SVG text. longTexts: the program wrote the
+    // document itself within the bounds the library keeps for a stranger's, but for the pictures
+    // it took in, whose data may be longer than the library reads in one text of a stranger's.
+    explicit SvgDrawing(const QByteArray& document, bool longTexts = false);
     ~SvgDrawing();
     SvgDrawing(const SvgDrawing&) = delete;
     SvgDrawing& operator=(const SvgDrawing&) = delete;

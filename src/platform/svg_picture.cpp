@@ -41,7 +41,8 @@ QSize boundedDrawingSize(QSizeF size)
 ReadPicture readDrawing(const QString& path, const QByteArray& format, const QByteArray& bytes,
                         const std::function<QSize(QSize natural)>& drawnSizeOf)
 {
-    const SvgDrawing drawing(svgWithPicturesTakenIn(bytes, nativePath(path)));
+    const SvgDocument document = svgWithPicturesTakenIn(bytes, nativePath(path));
+    const SvgDrawing drawing(document.text, document.holdsPictures);
     const QString damaged = QStringLiteral("%1 图片已损坏").arg(QString::fromLatin1(format.toUpper()));
     if (drawing.state() == SvgDrawing::State::NoLibrary)
         throwReason(path, unreadableFormatReason(format));
@@ -67,6 +68,7 @@ bool isDrawingBytes(const QByteArray& bytes)
 
 QImage drawingOfBytes(const QByteArray& bytes, const QString& nativeFile)
 {
-    const SvgDrawing drawing(nativeFile.isEmpty() ? bytes : svgWithPicturesTakenIn(bytes, nativeFile));
+    const SvgDocument document = nativeFile.isEmpty() ? SvgDocument{bytes} : svgWithPicturesTakenIn(bytes, nativeFile);
+    const SvgDrawing drawing(document.text, document.holdsPictures);
     return drawing.draw(boundedDrawingSize(drawing.size()));
 }

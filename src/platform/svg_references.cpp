@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <QUuid>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -19,6 +20,10 @@ namespace {
 constexpr int kNestingBound = 8;
 // The SVG text of a packed document, unpacked to find its references.
 constexpr qint64 kUnpackedBound = qint64(256) << 20;
+// The longest text or attribute and the deepest nesting of elements the library reads in a
+// document, unless told that the document is the program's own writing.
+constexpr qsizetype kLibraryTextBound = 10000000;
+constexpr int kLibraryDepthBound = 256;
 
 struct Taking {
     QString root;  // the first document's folder, canonical, ending in "/"
@@ -26,7 +31,7 @@ struct Taking {
     QStringList documents;  // the canonical files of the documents being taken in, outermost first
 };
 
-QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& taking);
+SvgDocument takenIn(const QByteArray& document, const QString& folder, Taking& taking);
 
 // The canonical path of the file a reference names, when it lies in the drawing's folder or
 // below; empty for a web address, data, a part of the document itself and a file elsewhere. A
@@ -66,9 +71,9 @@ QByteArray pictureMediaType(const QByteArray& bytes, const QString& name)
     return {};
 }
 
-// The file a picture reference names as data, read through the guarded read and counted against
-// the bound; empty when it is not to be taken in.
-QString pictureData(const QString& reference, const QString& folder, Taking& taking)
+// The file a picture reference names as a data address, read through the guarded read and
+// counted against the bound; empty when it is not to be taken in.
+QByteArray pictureData(const QString& reference, const QString& folder, Taking& taking)
 {
     const QString file = fileInFolder(reference, folder, taking.root);
     if (file.isEmpty() || taking.documents.contains(file) || taking.budget <= 0)
@@ -86,7 +91,7 @@ QString pictureData(const QString& reference, const QString& folder, Taking& tak
         if (taking.documents.size() >= kNestingBound)
             return {};
         taking.documents.append(file);
-        bytes = takenIn(svg, QFileInfo(file).absolutePath(), taking);
+        bytes = takenIn(svg, QFileInfo(file).absolutePath(), taking).text;
         taking.documents.removeLast();
         type = "image/svg+xml";
     } else {
@@ -94,7 +99,7 @@ QString pictureData(const QString& reference, const QString& folder, Taking& tak
     }
     if (type.isEmpty())
         return {};
-    return QStringLiteral("data:%1;base64,").arg(QLatin1String(type)) + QString::fromLatin1(bytes.toBase64());
+    return "data:" + type + ";base64," + bytes.toBase64();
 }
 
 // A name without its namespace prefix ("xlink:href", "svg:image").
@@ -130,34 +135,44 @@ bool namesAnotherFile(QByteArrayView text)
 // type is always written again: the library would leave an entity of a file unread and refuse the
 // document whole. The bytes unchanged when there is nothing to do or the text is no well-formed
 // XML.
-QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& taking)
+SvgDocument takenIn(const QByteArray& document, const QString& folder, Taking& taking)
 {
     const QByteArray text = document.startsWith("\x1F\x8B") ? unpackedSvgz(document, kUnpackedBound) : document;
     const bool typed = text.contains("<!DOCTYPE");
     if (!typed && !namesAnotherFile(text))
-        return document;
+        return {document};
     QXmlStreamReader reader(text);
     // Names as they stand, so that a prefix the document never declared (as drawing programs
     // leave) is no error.
     reader.setNamespaceProcessing(false);
     QByteArray out;
     QXmlStreamWriter writer(&out);
-    bool took = false;
+    // The pictures' data, long as they may be, go into the written text afterwards, each in the
+    // place of a mark no document holds.
+    const QByteArray mark = "picture-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '-';
+    QList<QByteArray> pictures;
+    // What the library's reader bounds in a stranger's document, held against the document's own
+    // text: one text or attribute, and the depth of elements.
+    qsizetype longest = 0;
+    int depth = 0;
+    int deepest = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartDocument:
             writer.writeStartDocument();
             break;
         case QXmlStreamReader::StartElement: {
+            deepest = qMax(deepest, ++depth);
             writer.writeStartElement(reader.qualifiedName().toString());
             const bool picture = showsPicture(reader.qualifiedName());
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                 QString value = attribute.value().toString();
+                longest = qMax(longest, value.size());
                 if (picture && localName(attribute.qualifiedName()) == u"href") {
-                    const QString data = pictureData(value, folder, taking);
+                    QByteArray data = pictureData(value, folder, taking);
                     if (!data.isEmpty()) {
-                        value = data;
-                        took = true;
+                        value = QString::fromLatin1(mark + QByteArray::number(pictures.size()) + ';');
+                        pictures.append(std::move(data));
                     }
                 }
                 writer.writeAttribute(attribute.qualifiedName().toString(), value);
@@ -165,9 +180,11 @@ QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& ta
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             writer.writeEndElement();
             break;
         case QXmlStreamReader::Characters:
+            longest = qMax(longest, reader.text().size());
             if (reader.isCDATA())
                 writer.writeCDATA(reader.text().toString());
             else
@@ -180,7 +197,20 @@ QByteArray takenIn(const QByteArray& document, const QString& folder, Taking& ta
             break;
         }
     }
-    return (took || typed) && !reader.hasError() ? out : document;
+    if (!(typed || !pictures.isEmpty()) || reader.hasError())
+        return {document};
+    QByteArray written;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const QByteArray place = mark + QByteArray::number(i) + ';';
+        const qsizetype at = out.indexOf(place, from);
+        if (at < 0)
+            return {document};
+        written.append(QByteArrayView(out).sliced(from, at - from)).append(pictures[i]);
+        from = at + place.size();
+    }
+    written.append(QByteArrayView(out).sliced(from));
+    return {written, !pictures.isEmpty() && longest <= kLibraryTextBound && deepest <= kLibraryDepthBound};
 }
 
 }  // namespace
@@ -208,13 +238,13 @@ QByteArray unpackedSvgz(const QByteArray& bytes, qint64 bound)
     return status == Z_STREAM_END && out.size() <= bound ? out : QByteArray();
 }
 
-QByteArray svgWithPicturesTakenIn(const QByteArray& document, const QString& nativeFile)
+SvgDocument svgWithPicturesTakenIn(const QByteArray& document, const QString& nativeFile)
 {
     const QFileInfo file(nativeFile);
     Taking taking;
     taking.root = QFileInfo(file.absolutePath()).canonicalFilePath();
     if (taking.root.isEmpty())
-        return document;
+        return {document};
     if (!taking.root.endsWith(u'/'))
         taking.root.append(u'/');
     taking.documents.append(file.canonicalFilePath());

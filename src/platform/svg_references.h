@@ -16,10 +16,18 @@
 // All the files one drawing takes in, together.
 inline constexpr qint64 kDrawingFilesBound = qint64(64) << 20;
 
+struct SvgDocument {
+    QByteArray text;
+    // Written here with pictures taken in, and within every bound the library sets a stranger's
+    // document (no text longer, no elements deeper, no document type): the library may read the
+    // longer texts the pictures' data make.
+    bool holdsPictures = false;
+};
+
 // The document of the file at nativeFile (its bytes, SVG text or gzip-packed SVG) with the
 // pictures it shows from its folder written in; the bytes unchanged when it shows none, and when
 // it is no document that can be read.
-QByteArray svgWithPicturesTakenIn(const QByteArray& document, const QString& nativeFile);
+SvgDocument svgWithPicturesTakenIn(const QByteArray& document, const QString& nativeFile);
 
 // The SVG text of gzip-packed bytes (an .svgz file), up to bound bytes; empty when they are no
 // gzip data or unpack beyond the bound.

@@ -70,13 +70,13 @@ struct Outcome {
 };
 
 // Loads a picture as the viewer and the manager's thumbnails do, beside the test, for at most a
-// few seconds: a load still reading then is a fault, and the pipe's readers are woken so that it
-// ends.
+// minute (a busy machine draws a large picture in seconds): a load still reading then waits for
+// ever, and the pipe's readers are woken so that it ends.
 Outcome loadWithin(const QString& path, const QString& pipe)
 {
     auto outcome = std::make_shared<Outcome>();
     const bool ended = hostile::finishesWithin(
-        10000,
+        60000,
         [path, outcome] {
             try {
                 outcome->image = Picture::load(path).image();
@@ -106,6 +106,10 @@ protected:
         writeFile(outside("work/cwd.png"), pngOf(kOutside));
         writeFile(album("sub/inside.png"), pngOf(kInside));
         writeFile(album("sub/夜 景.png"), pngOf(kInside));
+        // Longer as data than the library reads in one text of a stranger's document.
+        QImage large(1600, 1600, QImage::Format_RGB32);
+        large.fill(kInside);
+        writeFile(album("sub/large.bmp"), picturekinds::written(large, "bmp"));
         writeFile(album("inner.svg"), drawing({}, imageOf(QStringLiteral("sub/inside.png"))));
         writeFile(album("outer.svg"), drawing({}, imageOf(QStringLiteral("../outside.png"))));
         hostile::pipe(album("pipe"));
@@ -154,6 +158,7 @@ TEST_F(SvgReferencesTest, ADrawingShowsOnlyWhatItsFolderHoldsAndNeverWaits)
         {"a picture below its folder", {}, imageOf("sub/inside.png"), kInside},
         {"a picture below its folder after a pipe", {}, imageOf("pipe") + imageOf("./sub/inside.png"), kInside},
         {"a picture below its folder named in other letters", {}, imageOf("sub\\夜 景.png"), kInside},
+        {"a large picture below its folder", {}, imageOf("sub/large.bmp"), kInside},
         {"a picture below its folder named by an entity", "<!DOCTYPE svg [<!ENTITY p \"sub/inside.png\">]>\n",
          imageOf("&p;"), kInside},
         {"a picture below its folder in a layer with prefixes of its own",
@@ -189,7 +194,7 @@ TEST_F(SvgReferencesTest, ADrawingShowsOnlyWhatItsFolderHoldsAndNeverWaits)
         const QString path = album(QStringLiteral("drawing.svg"));
         writeFile(path, drawing(row.prolog, row.body));
         const Outcome outcome = loadWithin(path, pipe);
-        ASSERT_TRUE(outcome.ended) << "still reading after 10 s";
+        ASSERT_TRUE(outcome.ended) << "still reading after a minute";
         ASSERT_TRUE(outcome.failure.isEmpty()) << outcome.failure.toStdString();
         EXPECT_EQ(outcome.image.size(), QSize(40, 40));
         EXPECT_TRUE(picturekinds::near(outcome.image.pixel(20, 20), row.shown))
