@@ -9,8 +9,8 @@
 #include <functional>
 
 // Pictures of the formats Qt's image readers decode (PNG, GIF, icons and every format of an
-// installed reader: WebP, TIFF, SVG, ...; picture_format.h), read from a file's bytes by the
-// reader of the format given, never by one guessed from the content.
+// installed reader: WebP, TIFF, ...; picture_format.h) and drawings (SVG, svg_picture.h), read
+// from a file's bytes by the reader of the format given, never by one guessed from the content.
 struct ReadPicture {
     QList<QImage> frames;  // one, or every frame of an animated GIF
     QList<int> delays;     // milliseconds, one per frame

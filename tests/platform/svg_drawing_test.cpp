@@ -103,6 +103,9 @@ protected:
         ASSERT_TRUE(QDir(base.path()).mkpath(QStringLiteral("work")));
         writeFile(outside("outside.png"), pngOf(kOutside));
         writeFile(outside("outside.css"), "rect { fill: #ff0000 }");
+        writeFile(outside("paint.svg"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\"><linearGradient id=\"g\"><stop stop-color=\"#ff0000\"/>"
+                  "</linearGradient><rect id=\"r\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></svg>");
         writeFile(outside("work/cwd.png"), pngOf(kOutside));
         writeFile(album("sub/inside.png"), pngOf(kInside));
         writeFile(album("sub/夜 景.png"), pngOf(kInside));
@@ -169,6 +172,12 @@ TEST_F(SvgReferencesTest, ADrawingShowsOnlyWhatItsFolderHoldsAndNeverWaits)
         {"a drawing beside it that shows a picture below", {}, imageOf("inner.svg"), kInside},
         {"a drawing beside it that shows a picture outside", {}, imageOf("outer.svg"), kGround},
         {"another file's element at a pipe", {}, "<use xlink:href=\"pipe#a\"/>", kGround},
+        {"another file's element outside", {}, "<use xlink:href=\"" + outside("paint.svg") + "#r\"/>", kGround},
+        {"a paint of a file outside",
+         {},
+         "<rect width=\"40\" height=\"40\" fill=\"url(" + outside("paint.svg") + "#g)\"/>",
+         kGround},
+        {"a mask at a pipe", {}, "<rect width=\"40\" height=\"40\" fill=\"#00ff00\" mask=\"url(pipe#m)\"/>", kGround},
         {"a style sheet outside",
          "<?xml-stylesheet type=\"text/css\" href=\"" + outside("outside.css") + "\"?>\n",
          {},
