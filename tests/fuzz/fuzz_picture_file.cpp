@@ -12,11 +12,12 @@
 // delay, or throw PlatformError, nothing else. Bitmaps go through the button glyph loader too,
 // which reads any file as a bitmap.
 
-// librsvg keeps the text of every entity a document it reads declares: a leak of the library's,
-// which a drawing the program cannot write out again itself (not well-formed XML) brings to it.
+// Leaks of the libraries that draw drawings: librsvg keeps the text of every entity a document it
+// reads declares (a drawing the program cannot write out again itself, not well-formed XML, brings
+// it one), Pango the fonts it prepares for a drawing's text.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:xmlParseEntityValue\n";
+    return "leak:xmlParseEntityValue\nleak:libfontconfig.so\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
