@@ -33,6 +33,8 @@ BUILD=(
   lld
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libjpeg62-turbo-dev libxcb1-dev
+  # The launcher's first frame of PNG and WebP pictures.
+  libpng-dev libwebp-dev
   # Lossless turns of JPEG files.
   libturbojpeg0-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -5,6 +5,7 @@
 #include "platform/large_image.h"
 #include "platform/picture_file_error.h"
 #include "platform/picture_orientation.h"
+#include "platform/pixels/fit_scaling.h"
 
 #include <csetjmp>
 #include <vector>
@@ -476,14 +477,8 @@ int jpegScaleToCover(QSize fullSize, QSize target)
 
 int jpegEighthsToCover(QSize fullSize, QSize target)
 {
-    for (int eighths = 1; eighths < 8; ++eighths) {
-        // libjpeg rounds scaled sizes up.
-        const int width = int((qint64(fullSize.width()) * eighths + 7) / 8);
-        const int height = int((qint64(fullSize.height()) * eighths + 7) / 8);
-        if (width >= target.width() && height >= target.height())
-            return eighths;
-    }
-    return 8;
+    return jpegEighthsToCover(PixelSize{fullSize.width(), fullSize.height()},
+                              PixelSize{target.width(), target.height()});
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)
