@@ -144,13 +144,13 @@ FramePixels wholePicture(const MappedFile& file, const FrameHead& head, int eigh
         FramePixels stored = decodeJpegFrame(file.bytes(), file.size(), eighths);
         if (stored.empty() || head.orientation == 1)
             return stored;
-        FramePixels upright;
-        upright.size = uprightPixelSize(stored.size, head.orientation);
-        upright.bytes = uprightPixels(stored.rows(), head.orientation);
+        FramePixels upright = FramePixels::ofSize(uprightPixelSize(stored.size, head.orientation));
+        if (!upright.empty())
+            uprightPixels(stored.rows(), head.orientation, upright.rows());
         return upright;
     }
     case FrameKind::Png:
-        return decodePngFrame(file.bytes(), file.size(), head.stored.height);
+        return decodePngFrame(file.bytes(), file.size());
     case FrameKind::Webp:
         return decodeWebpFrame(file.bytes(), file.size());
     }
@@ -161,19 +161,24 @@ Frame ownSizeFrame(const MappedFile& file, const FrameHead& head, PixelSize moni
 {
     const PixelSize picture = head.upright();
     const ShownPart part = shownPart(picture, monitor);
-    // Of a larger JPEG only the part shown is decoded, of a PNG the rows down to the part's end.
-    if (head.kind == FrameKind::Jpeg && head.orientation == 1
-        && (part.on.width < picture.width || part.on.height < picture.height))
-        return {part.on, decodeJpegFramePart(file.bytes(), file.size(), part.x, part.y, part.on.width,
-                                             part.on.height)};
-    FramePixels pixels;
-    if (head.kind == FrameKind::Png)
-        pixels = decodePngFrame(file.bytes(), file.size(), part.y + part.on.height);
-    else
-        pixels = wholePicture(file, head, 8);
-    if (pixels.empty())
-        return {};
-    return {part.on, framePart(std::move(pixels), part.x, part.y, part.on.width, part.on.height)};
+    // Of a larger picture only the part shown is kept, and decoded where the kind's decoder can
+    // (of a PNG the rows down to the part's end).
+    const uint8_t* bytes = file.bytes();
+    const int x = part.x;
+    const int y = part.y;
+    const int width = part.on.width;
+    const int height = part.on.height;
+    switch (head.kind) {
+    case FrameKind::Jpeg:
+        if (head.orientation == 1)
+            return {part.on, decodeJpegFramePart(bytes, file.size(), x, y, width, height)};
+        return {part.on, framePart(wholePicture(file, head, 8), x, y, width, height)};
+    case FrameKind::Png:
+        return {part.on, decodePngFramePart(bytes, file.size(), x, y, width, height)};
+    case FrameKind::Webp:
+        return {part.on, decodeWebpFramePart(bytes, file.size(), x, y, width, height)};
+    }
+    return {};
 }
 
 Frame bestFitFrame(const MappedFile& file, const FrameHead& head, PixelSize monitor)
@@ -182,7 +187,14 @@ Frame bestFitFrame(const MappedFile& file, const FrameHead& head, PixelSize moni
     const PixelSize fitted = bestFitSize(picture, monitor);
     if (fitted.empty())
         return {};
-    FramePixels pixels = wholePicture(file, head, head.kind == FrameKind::Jpeg ? jpegEighthsToCover(picture, fitted) : 8);
+    // Centred as best fit centres it: half the free space, truncated.
+    const X11Area at{(monitor.width - fitted.width) / 2, (monitor.height - fitted.height) / 2, fitted.width,
+                     fitted.height};
+    // A PNG is scaled as it decodes, row by row.
+    if (head.kind == FrameKind::Png)
+        return {at, decodePngFrameFitted(file.bytes(), file.size(), fitted)};
+    FramePixels pixels = wholePicture(file, head,
+                                      head.kind == FrameKind::Jpeg ? jpegEighthsToCover(picture, fitted) : 8);
     if (pixels.empty())
         return {};
     if (!(pixels.size == fitted)) {
@@ -192,10 +204,7 @@ Frame bestFitFrame(const MappedFile& file, const FrameHead& head, PixelSize moni
         scalePixels(pixels.rows(), scaled.rows());
         pixels = std::move(scaled);
     }
-    // Centred as best fit centres it: half the free space, truncated.
-    return {X11Area{(monitor.width - fitted.width) / 2, (monitor.height - fitted.height) / 2, fitted.width,
-                    fitted.height},
-            std::move(pixels)};
+    return {at, std::move(pixels)};
 }
 
 }  // namespace

@@ -73,30 +73,29 @@ public:
     bool ok() const { return ok_; }
     PixelSize size() const { return {int(png_get_image_width(png_, info_)), int(png_get_image_height(png_, info_))}; }
 
-    // The rows, as blue, green, red and a fourth byte of 255.
-    FramePixels decode(int rows)
+    bool interlaced() const { return png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE; }
+
+    // Asks for the rows as blue, green, red and a fourth byte of 255; the number of passes over the
+    // rows, 0 when the picture is not such a PNG.
+    int start()
     {
-        const bool interlaced = png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE;
-        const PixelSize whole = size();
-        FramePixels pixels = FramePixels::ofSize({whole.width, interlaced ? whole.height : std::min(rows, whole.height)});
-        if (!ok_ || pixels.empty())
-            return {};
-        const bool read = run([&] {
-            png_set_expand(png_);
-            png_set_gray_to_rgb(png_);
-            png_set_bgr(png_);
-            png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
-            const int passes = png_set_interlace_handling(png_);
-            png_read_update_info(png_, info_);
-            const size_t stride = size_t(whole.width) * 4;
-            for (int pass = 0; pass < passes; ++pass) {
-                for (int row = 0; row < pixels.size.height; ++row)
-                    png_read_row(png_, pixels.bytes.data() + size_t(row) * stride, nullptr);
-            }
-        });
-        if (!read)
-            return {};
-        return interlaced ? framePart(std::move(pixels), 0, 0, whole.width, std::min(rows, whole.height)) : pixels;
+        int passes = 0;
+        if (ok_ && !run([&] {
+                png_set_expand(png_);
+                png_set_gray_to_rgb(png_);
+                png_set_bgr(png_);
+                png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
+                passes = png_set_interlace_handling(png_);
+                png_read_update_info(png_, info_);
+            }))
+            return 0;
+        return passes;
+    }
+
+    // The next row of a pass into `row`.
+    bool readRow(uint8_t* row)
+    {
+        return run([&] { png_read_row(png_, row, nullptr); });
     }
 
 private:
@@ -125,11 +124,78 @@ PixelSize pngFrameHead(const uint8_t* bytes, size_t size)
     return png.ok() ? png.size() : PixelSize{};
 }
 
-FramePixels decodePngFrame(const uint8_t* bytes, size_t size, int rows)
+FramePixels decodePngFrame(const uint8_t* bytes, size_t size)
 {
     // The viewer turns a PNG upright as its EXIF block says, which may come after the pixels.
     if (holdsChunk(bytes, size, "eXIf", nullptr))
         return {};
     PngFrame png(bytes, size);
-    return png.decode(rows);
+    FramePixels pixels = FramePixels::ofSize(png.size());
+    const int passes = png.start();
+    if (pixels.empty() || passes == 0)
+        return {};
+    const PixelRows rows = pixels.rows();
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int row = 0; row < rows.size.height; ++row) {
+            if (!png.readRow(rows.bytes + size_t(row) * rows.stride))
+                return {};
+        }
+    }
+    return pixels;
+}
+
+FramePixels decodePngFramePart(const uint8_t* bytes, size_t size, int x, int y, int width, int height)
+{
+    if (holdsChunk(bytes, size, "eXIf", nullptr))
+        return {};
+    PngFrame png(bytes, size);
+    // Each row of an interlaced picture takes from every pass.
+    if (png.interlaced())
+        return framePart(decodePngFrame(bytes, size), x, y, width, height);
+    FramePixels part = FramePixels::ofSize({width, height});
+    FramePixels row = FramePixels::ofSize({png.size().width, 1});
+    if (part.empty() || row.empty() || png.start() != 1)
+        return {};
+    for (int at = 0; at < y + height; ++at) {
+        if (!png.readRow(row.bytes.data()))
+            return {};
+        if (at >= y)
+            std::memcpy(part.bytes.data() + size_t(at - y) * size_t(width) * 4, row.bytes.data() + size_t(x) * 4,
+                        size_t(width) * 4);
+    }
+    return part;
+}
+
+FramePixels decodePngFrameFitted(const uint8_t* bytes, size_t size, PixelSize fitted)
+{
+    if (holdsChunk(bytes, size, "eXIf", nullptr))
+        return {};
+    PngFrame png(bytes, size);
+    FramePixels scaled = FramePixels::ofSize(fitted);
+    if (scaled.empty())
+        return {};
+    if (png.interlaced()) {
+        const FramePixels whole = decodePngFrame(bytes, size);
+        if (whole.empty())
+            return {};
+        scalePixels(whole.rows(), scaled.rows());
+        return scaled;
+    }
+    // Row by row into the scaling: the whole picture is never held.
+    FramePixels row = FramePixels::ofSize({png.size().width, 1});
+    if (row.empty() || png.start() != 1)
+        return {};
+    int next = 0;
+    bool read = true;
+    scalePixelRows(
+        png.size(),
+        [&](int wanted) {
+            for (; read && next <= wanted; ++next)
+                read = png.readRow(row.bytes.data());
+            return row.bytes.data();
+        },
+        scaled.rows());
+    if (!read)
+        return {};
+    return scaled;
 }

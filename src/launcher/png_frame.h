@@ -14,6 +14,10 @@
 // other.
 PixelSize pngFrameHead(const uint8_t* bytes, size_t size);
 
-// The first `rows` rows of such a PNG (all of them when it is interlaced: each row takes from
-// every pass), as wide as the picture; empty when the file holds another or does not decode.
-FramePixels decodePngFrame(const uint8_t* bytes, size_t size, int rows);
+// Such a PNG decoded whole; the part from `x`, `y` of `width` x `height` (of a picture that is not
+// interlaced, the rows down to the part's end are decoded and only the part is kept); the picture
+// scaled to `fitted` (of one that is not interlaced, row by row, never held whole). Empty when the
+// file holds another or does not decode.
+FramePixels decodePngFrame(const uint8_t* bytes, size_t size);
+FramePixels decodePngFramePart(const uint8_t* bytes, size_t size, int x, int y, int width, int height);
+FramePixels decodePngFrameFitted(const uint8_t* bytes, size_t size, PixelSize fitted);

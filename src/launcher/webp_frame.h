@@ -12,5 +12,7 @@
 // The size of such a WebP from the bytes of its head; empty for any other.
 PixelSize webpFrameHead(const uint8_t* bytes, size_t size);
 
-// The picture, whole; empty when the file holds another or does not decode.
+// The picture, whole, or its part from `x`, `y` of `width` x `height`; empty when the file holds
+// another or does not decode.
 FramePixels decodeWebpFrame(const uint8_t* bytes, size_t size);
+FramePixels decodeWebpFramePart(const uint8_t* bytes, size_t size, int x, int y, int width, int height);

@@ -9,9 +9,11 @@
 #include "viewer/picture_kind.h"
 #include "viewer/scaled_jpeg.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -79,6 +81,17 @@ QByteArray withGamma(QByteArray png)
     return png;
 }
 
+QByteArray losslessWebp(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "WEBP");
+    writer.setQuality(100);
+    writer.write(image);
+    return bytes;
+}
+
 TEST(LauncherFramePixels, AreTheViewersOwnAtItsOwnSizeAndInBestFit)
 {
     QTemporaryDir dir;
@@ -105,13 +118,16 @@ TEST(LauncherFramePixels, AreTheViewersOwnAtItsOwnSizeAndInBestFit)
         {"two-colour.png", pictureFileOf(small.convertToFormat(QImage::Format_Mono), "PNG")},
         {"lossy.webp", pictureFileOf(small, "WEBP")},
         {"large.webp", pictureFileOf(large, "WEBP")},
+        // Its part at the monitor's centre starts at an odd column and row.
+        {"odd.webp", pictureFileOf(photoPicture(QSize(302, 202)), "WEBP")},
+        {"lossless.webp", losslessWebp(large)},
     };
     // A camera's photo in each orientation, small and larger than the monitor.
     for (int orientation = 1; orientation <= 8; ++orientation) {
         for (const QImage& upright : {small, large}) {
-            pictures.push_back({QStringLiteral("turned%1-%2.jpg").arg(orientation).arg(upright.width()),
-                                withExifOrientation(pictureFileOf(storedForOrientation(upright, orientation), "JPEG"),
-                                                    orientation)});
+            pictures.push_back(
+                {QStringLiteral("turned%1-%2.jpg").arg(orientation).arg(upright.width()),
+                 withExifOrientation(pictureFileOf(storedForOrientation(upright, orientation), "JPEG"), orientation)});
         }
     }
     for (const Picture& picture : pictures) {
@@ -123,7 +139,8 @@ TEST(LauncherFramePixels, AreTheViewersOwnAtItsOwnSizeAndInBestFit)
         for (const bool bestFit : {false, true}) {
             const QImage frame = launcherScreen(path, bestFit);
             ASSERT_FALSE(frame.isNull()) << picture.name.toStdString() << (bestFit ? " in best fit" : "");
-            EXPECT_EQ(frame, viewerScreen(path, bestFit)) << picture.name.toStdString() << (bestFit ? " in best fit" : "");
+            EXPECT_EQ(frame, viewerScreen(path, bestFit))
+                << picture.name.toStdString() << (bestFit ? " in best fit" : "");
         }
     }
 }

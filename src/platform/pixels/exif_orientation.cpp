@@ -91,12 +91,10 @@ PixelSize uprightPixelSize(PixelSize stored, int orientation)
     return orientation >= 5 && orientation <= 8 ? PixelSize{stored.height, stored.width} : stored;
 }
 
-std::vector<uint8_t> uprightPixels(const PixelRows& stored, int orientation)
+void uprightPixels(const PixelRows& stored, int orientation, const PixelRows& upright)
 {
     const int w = stored.size.width;
     const int h = stored.size.height;
-    const PixelSize upright = uprightPixelSize(stored.size, orientation);
-    std::vector<uint8_t> out(size_t(upright.width) * size_t(upright.height) * 4);
     // Where stored pixel (x, y) stands upright, as EXIF numbers the orientations.
     for (int y = 0; y < h; ++y) {
         const uint8_t* row = stored.bytes + size_t(y) * stored.stride;
@@ -104,17 +102,36 @@ std::vector<uint8_t> uprightPixels(const PixelRows& stored, int orientation)
             int ux = x;
             int uy = y;
             switch (orientation) {
-            case 2: ux = w - 1 - x; break;
-            case 3: ux = w - 1 - x; uy = h - 1 - y; break;
-            case 4: uy = h - 1 - y; break;
-            case 5: ux = y; uy = x; break;
-            case 6: ux = h - 1 - y; uy = x; break;
-            case 7: ux = h - 1 - y; uy = w - 1 - x; break;
-            case 8: ux = y; uy = w - 1 - x; break;
-            default: break;
+            case 2:
+                ux = w - 1 - x;
+                break;
+            case 3:
+                ux = w - 1 - x;
+                uy = h - 1 - y;
+                break;
+            case 4:
+                uy = h - 1 - y;
+                break;
+            case 5:
+                ux = y;
+                uy = x;
+                break;
+            case 6:
+                ux = h - 1 - y;
+                uy = x;
+                break;
+            case 7:
+                ux = h - 1 - y;
+                uy = w - 1 - x;
+                break;
+            case 8:
+                ux = y;
+                uy = w - 1 - x;
+                break;
+            default:
+                break;
             }
-            std::memcpy(out.data() + (size_t(uy) * size_t(upright.width) + size_t(ux)) * 4, row + size_t(x) * 4, 4);
+            std::memcpy(upright.bytes + size_t(uy) * upright.stride + size_t(ux) * 4, row + size_t(x) * 4, 4);
         }
     }
-    return out;
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "platform/pixels/fit_scaling.h"
 
@@ -37,5 +36,5 @@ ExifOrientationAt jpegOrientationAt(const uint8_t* bytes, size_t size);
 
 // The upright size of a stored size.
 PixelSize uprightPixelSize(PixelSize stored, int orientation);
-// 32-bit pixels, stored as `stored` holds them, turned upright into rows of their own.
-std::vector<uint8_t> uprightPixels(const PixelRows& stored, int orientation);
+// 32-bit pixels, stored as `stored` holds them, turned upright into `upright` (of the upright size).
+void uprightPixels(const PixelRows& stored, int orientation, const PixelRows& upright);

@@ -46,7 +46,8 @@ Taps tapsOf(int source, int target)
             int64_t covered = 0;
             int64_t given = 0;
             for (int j = from; j < to; ++j) {
-                covered += std::min<int64_t>(int64_t(j + 1) * target, end) - std::max<int64_t>(int64_t(j) * target, begin);
+                covered += std::min<int64_t>(int64_t(j + 1) * target, end)
+                           - std::max<int64_t>(int64_t(j) * target, begin);
                 const int64_t upTo = (covered * kOne + source / 2) / source;
                 taken.push_back(int32_t(upTo - given));
                 given = upTo;
@@ -54,7 +55,8 @@ Taps tapsOf(int source, int target)
             taps.add(from, taken);
         } else if (target > source) {
             // The output pixel's centre on the source, between the centres of two pixels.
-            const int64_t at = std::max<int64_t>(0, (int64_t(2 * i + 1) * source - target) * kOne / (int64_t(2) * target));
+            const int64_t at = std::max<int64_t>(0,
+                                                 (int64_t(2 * i + 1) * source - target) * kOne / (int64_t(2) * target));
             const int j = int(at >> kWeightBits);
             const int32_t fraction = int32_t(at & (kOne - 1));
             if (j >= source - 1 || fraction == 0) {
@@ -92,7 +94,8 @@ void scaleRow(const uint8_t* source, const Taps& across, uint16_t* out)
 
 // The output rows from `top` to `bottom`: each from the source rows it takes, scaled across once
 // each and kept in a ring as long as an output row takes them.
-void scaleBand(const PixelRows& from, const PixelRows& to, const Taps& across, const Taps& down, int top, int bottom)
+void scaleBand(const SourceRow& sourceRow, const PixelRows& to, const Taps& across, const Taps& down, int top,
+               int bottom)
 {
     const int ringRows = down.widest;
     const size_t rowValues = size_t(to.size.width) * 4;
@@ -104,7 +107,7 @@ void scaleBand(const PixelRows& from, const PixelRows& to, const Taps& across, c
         const int count = down.count[y];
         next = std::max(next, first);
         for (; next < first + count; ++next)
-            scaleRow(from.bytes + size_t(next) * from.stride, across, ring.data() + size_t(next % ringRows) * rowValues);
+            scaleRow(sourceRow(next), across, ring.data() + size_t(next % ringRows) * rowValues);
         const int32_t* weight = down.weights.data() + down.offset[y];
         // Row by row over whole rows, which the compiler does many values at a time.
         int32_t* sum = sums.data();
@@ -157,18 +160,26 @@ void scalePixels(const PixelRows& from, const PixelRows& to)
         return;
     const Taps across = tapsOf(from.size.width, to.size.width);
     const Taps down = tapsOf(from.size.height, to.size.height);
+    const SourceRow sourceRow = [&from](int row) { return from.bytes + size_t(row) * from.stride; };
     // A large picture is scaled in bands on several threads; each output row is the same
     // whichever band makes it.
     const int64_t work = int64_t(to.size.width) * to.size.height + int64_t(to.size.width) * from.size.height;
-    const int bands = work < (int64_t(1) << 20) ? 1
-                                                : std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    const int bands = work < (int64_t(1) << 20) ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
     std::vector<std::thread> threads;
     for (int band = 1; band < bands; ++band) {
         const int top = int(int64_t(to.size.height) * band / bands);
         const int bottom = int(int64_t(to.size.height) * (band + 1) / bands);
-        threads.emplace_back(scaleBand, std::cref(from), std::cref(to), std::cref(across), std::cref(down), top, bottom);
+        threads.emplace_back(scaleBand, std::cref(sourceRow), std::cref(to), std::cref(across), std::cref(down), top,
+                             bottom);
     }
-    scaleBand(from, to, across, down, 0, int(int64_t(to.size.height) / bands));
+    scaleBand(sourceRow, to, across, down, 0, int(int64_t(to.size.height) / bands));
     for (std::thread& thread : threads)
         thread.join();
+}
+
+void scalePixelRows(PixelSize from, const SourceRow& sourceRow, const PixelRows& to)
+{
+    if (from.empty() || to.size.empty())
+        return;
+    scaleBand(sourceRow, to, tapsOf(from.width, to.size.width), tapsOf(from.height, to.size.height), 0, to.size.height);
 }

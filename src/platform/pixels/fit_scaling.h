@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // Best fit without the toolkit: the size a picture takes in a box and the scaling of its pixels to
 // that size. The launcher, which shows a viewer start's picture before the program has loaded,
@@ -37,3 +38,10 @@ struct PixelRows {
 // Scales `from` into `to` (of any other size), smoothly: each side made smaller averages the
 // pixels it covers, each side made larger is interpolated between the two nearest pixels.
 void scalePixels(const PixelRows& from, const PixelRows& to);
+
+// The same from a picture of size `from` whose rows `sourceRow` gives one at a time, in order, each
+// asked for once at most (a row no output row takes is never asked for): a picture decoded row by
+// row is scaled without being held whole. The row given must stay as it is until the next is
+// asked for.
+using SourceRow = std::function<const uint8_t*(int row)>;
+void scalePixelRows(PixelSize from, const SourceRow& sourceRow, const PixelRows& to);
