@@ -5,8 +5,10 @@
 #include "platform/large_image.h"
 #include "platform/picture_file_error.h"
 #include "platform/picture_orientation.h"
+#include "platform/pixels/exif_orientation.h"
 #include "platform/pixels/fit_scaling.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <vector>
 
@@ -141,6 +143,27 @@ public:
         QImage image = readRows(int(info_.output_height));
         if (cmyk())
             cmykToRgb(image, info_.saw_Adobe_marker);
+        return image;
+    }
+
+    // Decodes the whole picture a few rows at a time, each put where `orientation` puts it.
+    QImage decodeTurned(int orientation)
+    {
+        start(8);
+        const PixelSize stored{int(info_.output_width), int(info_.output_height)};
+        const PixelSize turned = uprightPixelSize(stored, orientation);
+        QImage image = newLargeImage(QSize(turned.width, turned.height), QImage::Format_RGB32);
+        if (image.isNull())
+            throw PlatformError(QStringLiteral("内存不足，无法处理 JPEG 图片"));
+        const PixelRows to{image.bits(), turned, size_t(image.bytesPerLine())};
+        constexpr int kRowsAtOnce = 16;
+        for (int y = 0; y < stored.height; y += kRowsAtOnce) {
+            QImage rows = readRows(std::min(kRowsAtOnce, stored.height - y));
+            if (cmyk())
+                cmykToRgb(rows, info_.saw_Adobe_marker);
+            uprightRows(PixelRows{rows.bits(), {rows.width(), rows.height()}, size_t(rows.bytesPerLine())}, y, stored,
+                        orientation, to);
+        }
         return image;
     }
 
@@ -389,6 +412,16 @@ QImage decodeJpegEighths(const QByteArray& data, int eighths, bool* truncated)
     if (truncated)
         *truncated = reader.truncated();
     return image;
+}
+
+QImage decodeJpegTurned(const QByteArray& data, int quarterTurns)
+{
+    if (!startsLikeJpeg(data))
+        throw PlatformError(QStringLiteral("不是 JPEG 图片"));
+    JpegReader reader;
+    if (!reader.readHeader(data))
+        reader.fail();
+    return reader.decodeTurned(turnedOrientation(reader.orientation(), quarterTurns));
 }
 
 QImage decodeJpegThumbnailToCover(const QByteArray& data, QSize target)

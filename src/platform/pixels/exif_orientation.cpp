@@ -91,14 +91,15 @@ PixelSize uprightPixelSize(PixelSize stored, int orientation)
     return orientation >= 5 && orientation <= 8 ? PixelSize{stored.height, stored.width} : stored;
 }
 
-void uprightPixels(const PixelRows& stored, int orientation, const PixelRows& upright)
+void uprightRows(const PixelRows& rows, int firstRow, PixelSize stored, int orientation, const PixelRows& upright)
 {
-    const int w = stored.size.width;
-    const int h = stored.size.height;
-    // Where stored pixel (x, y) stands upright, as EXIF numbers the orientations.
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = stored.bytes + size_t(y) * stored.stride;
-        for (int x = 0; x < w; ++x) {
+    const int w = stored.width;
+    const int h = stored.height;
+    // Column by column over the rows, so that a quarter turn writes the rows' pixels of one
+    // column side by side.
+    for (int x = 0; x < w; ++x) {
+        for (int r = 0; r < rows.size.height; ++r) {
+            const int y = firstRow + r;
             int ux = x;
             int uy = y;
             switch (orientation) {
@@ -131,7 +132,27 @@ void uprightPixels(const PixelRows& stored, int orientation, const PixelRows& up
             default:
                 break;
             }
-            std::memcpy(upright.bytes + size_t(uy) * upright.stride + size_t(ux) * 4, row + size_t(x) * 4, 4);
+            std::memcpy(upright.bytes + size_t(uy) * upright.stride + size_t(ux) * 4,
+                        rows.bytes + size_t(r) * rows.stride + size_t(x) * 4, 4);
         }
     }
+}
+
+void uprightPixels(const PixelRows& stored, int orientation, const PixelRows& upright)
+{
+    uprightRows(stored, 0, stored.size, orientation, upright);
+}
+
+int turnedOrientation(int orientation, int quarterTurns)
+{
+    // Each orientation as a mirror left to right, done first, and then quarter turns clockwise.
+    static constexpr int kTurns[] = {0, 0, 2, 2, 3, 1, 1, 3};
+    static constexpr bool kMirrored[] = {false, true, false, true, true, false, true, false};
+    const int index = orientation >= 1 && orientation <= 8 ? orientation - 1 : 0;
+    const int turns = ((kTurns[index] + quarterTurns) % 4 + 4) % 4;
+    for (int other = 0; other < 8; ++other) {
+        if (kTurns[other] == turns && kMirrored[other] == kMirrored[index])
+            return other + 1;
+    }
+    return 1;
 }

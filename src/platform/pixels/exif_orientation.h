@@ -38,3 +38,10 @@ ExifOrientationAt jpegOrientationAt(const uint8_t* bytes, size_t size);
 PixelSize uprightPixelSize(PixelSize stored, int orientation);
 // 32-bit pixels, stored as `stored` holds them, turned upright into `upright` (of the upright size).
 void uprightPixels(const PixelRows& stored, int orientation, const PixelRows& upright);
+// The same for the stored rows from `firstRow` that `rows` holds, of a picture of size `stored`:
+// a picture decoded a few rows at a time goes straight into its upright place.
+void uprightRows(const PixelRows& rows, int firstRow, PixelSize stored, int orientation, const PixelRows& upright);
+
+// The orientation that stands a picture of `orientation` upright and then turns it by
+// `quarterTurns` quarter turns clockwise.
+int turnedOrientation(int orientation, int quarterTurns);
