@@ -4,7 +4,6 @@
 #include "launcher/viewer_mode_setting.h"
 #include "support/photo_picture.h"
 
-#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
