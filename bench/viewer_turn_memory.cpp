@@ -4,8 +4,8 @@
 // before. Runs headless.
 #include "bench_support.h"
 #include "model/settings_key.h"
-#include "platform/services.h"
 #include "platform/jpeg_codec.h"
+#include "platform/services.h"
 #include "start/all_forms.h"
 #include "viewer/tform27.h"
 

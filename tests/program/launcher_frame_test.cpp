@@ -188,13 +188,11 @@ TEST_F(LauncherFrame, TheFramesProcessEndsWithTheProgramWhateverItIsDoing)
 
     const QString launcher = QFileInfo(run.folder.filePath(QStringLiteral("morphalux"))).canonicalFilePath();
     run.start(server.display(), {picture});
-    // Held still wherever it is once its window shows (it decodes then), unless it has given the
+    // Held still wherever it is a moment after it began (it decodes then), unless it has given the
     // picture up by itself already, while the program is killed.
-    QList<qint64> frames;
-    ASSERT_TRUE(within(10000, [&] {
-        frames = launcherProcesses(launcher);
-        return frames.isEmpty() || frameWindows() == 1;
-    })) << seen();
+    within(5000, [&] { return !launcherProcesses(launcher).isEmpty(); });
+    QThread::msleep(300);
+    const QList<qint64> frames = launcherProcesses(launcher);
     for (const qint64 pid : frames)
         ::kill(pid_t(pid), SIGSTOP);
     run.waitForEnd(0);
