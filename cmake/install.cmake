@@ -40,7 +40,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-# The libraries the program links come from dpkg-shlibdeps; the rest is what it loads or runs:
+# The libraries the program links come from dpkg-shlibdeps (the picture libraries among them:
+# libheif1, libjxl0.7, libopenjp2-7); the rest is what it loads or runs:
 # the toolkit's X11 platform and picture readers (SVG among them), its Chinese texts, a CJK font,
 # the media framework's players, and the desktop tools the file association runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

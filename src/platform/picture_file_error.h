@@ -29,6 +29,21 @@ inline QString claimBeyondBytesReason(const QString& kind, qint64 width, qint64 
         kind, QStringLiteral("文件头说有 %1×%2 像素，文件却只有 %3 字节").arg(width).arg(height).arg(bytes));
 }
 
+// The most pixels a picture of any kind may have: 2^28 pixels is a picture of 1 GiB at 32 bits
+// a pixel. A picture claiming more is refused before any pixel memory is taken.
+inline constexpr qint64 kMostPicturePixels = qint64(1) << 28;
+
+inline bool beyondPixelBound(qint64 width, qint64 height)
+{
+    return width > 0 && height > 0 && width > kMostPicturePixels / height;
+}
+
+// The reason of a picture beyond that bound.
+inline QString tooLargePictureReason(const QString& kind, qint64 width, qint64 height)
+{
+    return QStringLiteral("%1 图片太大（%2×%3）").arg(kind).arg(width).arg(height);
+}
+
 // The message of a picture path that names no regular file. A pipe, socket or device there is a
 // file that cannot be shown, said as such; a missing file or a folder is a picture not found.
 inline QString noPictureFileError(const QString& native)
