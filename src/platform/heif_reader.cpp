@@ -2,7 +2,6 @@
 
 #include "platform/core/platform_error.h"
 #include "platform/picture_file_error.h"
-#include "platform/picture_format.h"
 
 #include <libheif/heif.h>
 
@@ -74,8 +73,7 @@ LibraryPicture decodeHeif(const QByteArray& bytes, const QString& kind, const Sh
         throw PlatformError(tooLargePictureReason(kind, natural.width(), natural.height()));
 
     const QSize shown = shownSizeOf ? shownSizeOf(natural) : QSize();
-    const Owned<heif_image_handle> thumbnail =
-        shown == natural ? nullptr : coveringThumbnail(primary.get(), shown);
+    const Owned<heif_image_handle> thumbnail = shown == natural ? nullptr : coveringThumbnail(primary.get(), shown);
     heif_image_handle* chosen = thumbnail ? thumbnail.get() : primary.get();
 
     const bool alpha = heif_image_handle_has_alpha_channel(chosen);

@@ -78,12 +78,15 @@ OPJ_UINT32 reductionToCover(opj_codec_t* codec, QSize natural, QSize shown)
     opj_codestream_info_v2_t* info = opj_get_cstr_info(codec);
     if (!info)
         return 0;
-    const OPJ_UINT32 resolutions = info->m_default_tile_info.tccp_info ? info->m_default_tile_info.tccp_info[0].numresolutions : 1;
+    const OPJ_UINT32 resolutions = info->m_default_tile_info.tccp_info
+                                       ? info->m_default_tile_info.tccp_info[0].numresolutions
+                                       : 1;
     opj_destroy_cstr_info(&info);
     OPJ_UINT32 reduction = 0;
     while (reduction + 1 < resolutions) {
         const int step = 1 << (reduction + 1);
-        if ((natural.width() + step - 1) / step < shown.width() || (natural.height() + step - 1) / step < shown.height())
+        if ((natural.width() + step - 1) / step < shown.width()
+            || (natural.height() + step - 1) / step < shown.height())
             break;
         ++reduction;
     }
@@ -165,7 +168,8 @@ LibraryPicture decodeJp2(const QByteArray& bytes, const ShownSizeOf& shownSizeOf
         throw PlatformError(QStringLiteral("文件内容不是 %1 图片").arg(kKind));
     Source source{bytes};
     const std::unique_ptr<opj_stream_t, StreamRelease> stream(opj_stream_default_create(OPJ_TRUE));
-    const std::unique_ptr<opj_codec_t, CodecRelease> codec(opj_create_decompress(boxed ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
+    const std::unique_ptr<opj_codec_t, CodecRelease> codec(
+        opj_create_decompress(boxed ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
     if (!stream || !codec)
         damaged();
     opj_stream_set_read_function(stream.get(), readFrom);

@@ -57,7 +57,8 @@ QImage decodeJxl(const QByteArray& bytes)
             JxlBasicInfo info;
             JxlDecoderGetBasicInfo(decoder.get(), &info);
             const bool sideways = info.orientation >= JXL_ORIENT_TRANSPOSE;
-            const QSize upright = sideways ? QSize(int(info.ysize), int(info.xsize)) : QSize(int(info.xsize), int(info.ysize));
+            const QSize upright = sideways ? QSize(int(info.ysize), int(info.xsize))
+                                           : QSize(int(info.xsize), int(info.ysize));
             image = newLargeImage(upright, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
             if (image.isNull())
                 throw PlatformError(QStringLiteral("内存不足，无法处理 %1 图片").arg(kKind));

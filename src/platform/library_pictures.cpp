@@ -1,37 +1,43 @@
 #include "platform/library_pictures.h"
 
-#include "platform/heif_reader.h"
-#include "platform/jp2_reader.h"
-#include "platform/jxl_reader.h"
+#include "platform/core/platform_error.h"
+#include "platform/picture_file_error.h"
+#include "platform/picture_module.h"
 #include "platform/tga_reader.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+// The module's entry, loaded once, on the first picture that needs it; none when the module or
+// one of its libraries cannot be loaded.
+ModuleDecode moduleEntry()
+{
+    static const ModuleDecode entry = [] {
+        void* module = dlopen(kPictureModule, RTLD_NOW | RTLD_LOCAL);
+        return module ? reinterpret_cast<ModuleDecode>(dlsym(module, kPictureModuleEntry)) : nullptr;
+    }();
+    return entry;
+}
+
+}  // namespace
 
 bool hasLibraryReader(const QByteArray& format)
 {
     return format == "tga" || format == "heif" || format == "avif" || format == "jxl" || format == "jp2";
 }
 
-QString libraryKindName(const QByteArray& format)
-{
-    if (format == "heif")
-        return QStringLiteral("HEIC");
-    if (format == "jxl")
-        return QStringLiteral("JPEG XL");
-    if (format == "jp2")
-        return QStringLiteral("JPEG 2000");
-    return QString::fromLatin1(format.toUpper());
-}
-
 LibraryPicture decodeLibraryPicture(const QByteArray& format, const QByteArray& bytes, const ShownSizeOf& shownSizeOf)
 {
-    const QString kind = libraryKindName(format);
-    if (format == "heif" || format == "avif")
-        return decodeHeif(bytes, kind, shownSizeOf);
-    if (format == "jxl") {
-        const QImage jxl = decodeJxl(bytes);
-        return {jxl, jxl.size()};
+    if (format == "tga") {
+        const QImage tga = decodeTga(bytes);
+        return {tga, tga.size()};
     }
-    if (format == "jp2")
-        return decodeJp2(bytes, shownSizeOf);
-    const QImage tga = decodeTga(bytes);
-    return {tga, tga.size()};
+    const ModuleDecode decode = moduleEntry();
+    if (!decode)
+        throw PlatformError(unreadableFormatReason(libraryKindName(format).toLatin1()));
+    const ModulePicture decoded = decode(format, bytes, shownSizeOf);
+    if (!decoded.failure.isEmpty())
+        throw PlatformError(decoded.failure);
+    return decoded.picture;
 }

@@ -24,10 +24,19 @@ using ShownSizeOf = std::function<QSize(QSize natural)>;
 bool hasLibraryReader(const QByteArray& format);
 
 // The kind's name in messages: "HEIC", "JPEG XL", ...
-QString libraryKindName(const QByteArray& format);
+inline QString libraryKindName(const QByteArray& format)
+{
+    if (format == "heif")
+        return QStringLiteral("HEIC");
+    if (format == "jxl")
+        return QStringLiteral("JPEG XL");
+    if (format == "jp2")
+        return QStringLiteral("JPEG 2000");
+    return QString::fromLatin1(format.toUpper());
+}
 
 // Decodes the bytes of a file of that format. Content of another kind, a picture beyond the
-// pixel bound, a file cut short and a damaged picture throw PlatformError with the reason, for
-// a message that names the file.
-LibraryPicture decodeLibraryPicture(const QByteArray& format, const QByteArray& bytes,
-                                    const ShownSizeOf& shownSizeOf);
+// pixel bound, a file cut short, a damaged picture and a reader that cannot be loaded (the
+// desktop lacks its libraries) throw PlatformError with the reason, for a message that names
+// the file.
+LibraryPicture decodeLibraryPicture(const QByteArray& format, const QByteArray& bytes, const ShownSizeOf& shownSizeOf);

@@ -16,6 +16,13 @@ inline QString pictureFileError(const QString& path, const QString& reason)
     return QStringLiteral("无法打开图片“%1”：%2").arg(shownPath(nativePath(path)), reason);
 }
 
+// The reason a file of a format no reader here takes cannot be shown.
+inline QString unreadableFormatReason(const QByteArray& format)
+{
+    return QStringLiteral("无法显示这种格式的图片（%1），本机没有它的解码器")
+        .arg(QString::fromLatin1(format.toUpper()));
+}
+
 // The reason of a picture file that ends before its picture does.
 inline QString incompletePictureReason(const QString& kind, const QString& detail)
 {

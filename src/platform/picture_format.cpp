@@ -210,9 +210,3 @@ QStringList readablePictureExtensions()
     }
     return extensions;
 }
-
-QString unreadableFormatReason(const QByteArray& format)
-{
-    return QStringLiteral("无法显示这种格式的图片（%1），本机没有它的解码器")
-        .arg(QString::fromLatin1(format.toUpper()));
-}

@@ -93,7 +93,8 @@ QRgb colourOf(const uchar* at, int bits, bool alpha)
     case 16: {
         const quint32 v = le16(at);
         const auto five = [](quint32 c) { return int(c << 3 | c >> 2); };
-        return qRgba(five(v >> 10 & 31), five(v >> 5 & 31), five(v & 31), alpha && bits == 16 && !(v & 0x8000) ? 0 : 255);
+        return qRgba(five(v >> 10 & 31), five(v >> 5 & 31), five(v & 31),
+                     alpha && bits == 16 && !(v & 0x8000) ? 0 : 255);
     }
     case 24:
         return qRgb(at[2], at[1], at[0]);

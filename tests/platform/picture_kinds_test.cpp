@@ -80,7 +80,7 @@ TEST_F(PictureKindsTest, EachKindIsToldByItsBytesAndShownWhereAReaderTakesIt)
         EXPECT_EQ(format.name, sample.format);
         EXPECT_EQ(format.readable, canReadPictureFormat(sample.format));
         // Under a name that says nothing, the bytes still tell the kinds that sign themselves.
-        if (sample.format != "tga") {
+        if (sample.format != "tga" && sample.format != "wbmp") {
             EXPECT_EQ(pictureFormatOfFile(write("unnamed", sample.bytes)).name, sample.format);
         }
         if (!format.readable) {

@@ -133,6 +133,8 @@ inline QList<Sample> samples(QSize size, QRgb colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
+    QImage white(size, QImage::Format_RGB32);
+    white.fill(Qt::white);
     TgaForm bare;
     bare.footer = false;
     bare.runs = true;
@@ -150,6 +152,8 @@ inline QList<Sample> samples(QSize size, QRgb colour)
         made("p.tga", tga(image), "tga"),
         made("bare.tga", tga(image, bare), "tga"),
         made("p.svg", svg(size, colour), "svg"),
+        // A picture of one bit a pixel, white, under a name whose last three letters say "bmp".
+        {"p.wbmp", written(white, "wbmp"), "wbmp", true, size, qRgb(255, 255, 255)},
         made("p.jfif", encodeJpeg(image, 95), "jpeg"),
         kept("p.heic", "flat.heic", "heif"),
         kept("p.avif", "flat.avif", "avif"),
