@@ -5,6 +5,7 @@
 #include "platform/file_filter.h"
 #include "platform/picture.h"
 #include "platform/picture_format.h"
+#include "platform/picture_reader.h"
 #include "support/qt_printers.h"
 
 #include <QFile>
@@ -291,6 +292,42 @@ TEST_F(PictureKindsTest, AnIconShowsItsLargestPicture)
         const QImage shown = Picture::load(write(name, bytes)).image();
         EXPECT_EQ(shown.size(), QSize(256, 256));
         EXPECT_TRUE(picturekinds::near(shown.pixel(128, 128), qRgb(0, 0, 255)));
+    }
+}
+
+// A picture is shown upright as its file says: a JPEG XL made from a camera's JPEG stored on
+// its side (left half red, right half blue) keeps the camera's quarter turn.
+TEST_F(PictureKindsTest, APictureIsShownUprightAsItsFileSays)
+{
+    const QImage upright = Picture::load(write("turned.jxl", picturekinds::fixture("turned.jxl"))).image();
+    ASSERT_EQ(upright.size(), QSize(16, 24));
+    EXPECT_TRUE(picturekinds::near(upright.pixel(8, 3), qRgb(255, 0, 0)));
+    EXPECT_TRUE(picturekinds::near(upright.pixel(8, 20), qRgb(0, 0, 255)));
+}
+
+// Where its library can, a picture is decoded at the size it is shown at, no smaller, its own
+// size kept: a JPEG 2000 at a lower resolution, a HEIF picture from its thumbnail.
+TEST_F(PictureKindsTest, APictureIsDecodedAtTheSizeItIsShownWhereItsLibraryCan)
+{
+    const struct {
+        const char* fixture;
+        QByteArray format;
+        QSize shown;
+        QSize decoded;
+    } cases[] = {
+        {"flat.jp2", "jp2", QSize(10, 6), QSize(12, 8)},         {"flat.jp2", "jp2", QSize(6, 4), QSize(6, 4)},
+        {"flat.jp2", "jp2", QSize(13, 8), QSize(24, 16)},        {"thumbnail.heic", "heif", QSize(10, 6), QSize(12, 8)},
+        {"thumbnail.heic", "heif", QSize(13, 8), QSize(24, 16)}, {"flat.jp2", "jp2", QSize(), QSize(24, 16)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 shown %2x%3").arg(c.fixture).arg(c.shown.width()).arg(c.shown.height()).toStdString());
+        const QString path = write(c.fixture, picturekinds::fixture(c.fixture));
+        const ReadPicture read = readPictureOfFormat(path, c.format, [&](QSize) { return c.shown; });
+        EXPECT_EQ(read.naturalSize, QSize(24, 16));
+        ASSERT_EQ(read.frames.value(0).size(), c.decoded);
+        EXPECT_TRUE(picturekinds::near(read.frames[0].pixel(c.decoded.width() / 2, c.decoded.height() / 2),
+                                       picturekinds::kFixtureColour));
     }
 }
 
