@@ -90,9 +90,12 @@ LibraryPicture decodeHeif(const QByteArray& bytes, const QString& kind, const Sh
     const int height = heif_image_get_height(decoded, heif_channel_interleaved);
     if (!plane || width <= 0 || height <= 0)
         throw PlatformError(QStringLiteral("%1 图片已损坏").arg(kind));
+    if (beyondPixelBound(width, height))
+        throw PlatformError(tooLargePictureReason(kind, width, height));
     const QImage stored(plane, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const QImage copy = stored.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (copy.isNull())
         throw PlatformError(QStringLiteral("内存不足，无法处理 %1 图片").arg(kind));
-    return {copy, natural};
+    // The primary picture decoded is as large as its coded pixels, whatever size its header gave.
+    return {copy, thumbnail ? natural : copy.size()};
 }

@@ -10,8 +10,8 @@
 
 // Feeds any bytes to the readers of the picture libraries (HEIF, JPEG XL, JPEG 2000) as the kind
 // their first bytes show, each asked for a picture shown at a quarter of its size: it must give
-// a picture at least as large as that and no larger than its natural size, or throw
-// PlatformError, nothing else.
+// a picture no larger than its natural size and, when smaller, at least as large as shown, or
+// throw PlatformError, nothing else.
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -46,9 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(picture.image.width() <= picture.naturalSize.width()
                        && picture.image.height() <= picture.naturalSize.height(),
                    "a picture larger than its natural size");
-        if (shown.isValid())
-            FUZZ_CHECK(picture.image.width() >= shown.width() && picture.image.height() >= shown.height(),
-                       "a picture smaller than shown");
+        if (picture.image.size() != picture.naturalSize)
+            FUZZ_CHECK(
+                shown.isValid() && picture.image.width() >= shown.width() && picture.image.height() >= shown.height(),
+                "a reduced picture smaller than shown");
     } catch (const PlatformError&) {
     }
     return 0;

@@ -315,9 +315,14 @@ TEST_F(PictureKindsTest, APictureIsDecodedAtTheSizeItIsShownWhereItsLibraryCan)
         QSize shown;
         QSize decoded;
     } cases[] = {
-        {"flat.jp2", "jp2", QSize(10, 6), QSize(12, 8)},         {"flat.jp2", "jp2", QSize(6, 4), QSize(6, 4)},
-        {"flat.jp2", "jp2", QSize(13, 8), QSize(24, 16)},        {"thumbnail.heic", "heif", QSize(10, 6), QSize(12, 8)},
-        {"thumbnail.heic", "heif", QSize(13, 8), QSize(24, 16)}, {"flat.jp2", "jp2", QSize(), QSize(24, 16)},
+        {"flat.jp2", "jp2", QSize(10, 6), QSize(12, 8)},
+        {"flat.jp2", "jp2", QSize(6, 4), QSize(6, 4)},
+        {"flat.jp2", "jp2", QSize(13, 8), QSize(24, 16)},
+        {"thumbnail.heic", "heif", QSize(10, 6), QSize(12, 8)},
+        {"thumbnail.heic", "heif", QSize(13, 8), QSize(24, 16)},
+        {"flat.jp2", "jp2", QSize(), QSize(24, 16)},
+        // A header claiming 24 x 4096 pixels over a picture coded at 24 x 16: the picture's own.
+        {"claims-taller.avif", "avif", QSize(6, 1024), QSize(24, 16)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(
