@@ -58,11 +58,12 @@ protected:
 // The readers the install script brings: the image-format plugins and the SVG reader.
 TEST(PictureFormats, TheInstalledReadersGiveTheirKinds)
 {
-    for (const char* format : {"webp", "tiff", "svg", "tga", "ppm", "jpeg", "bmp", "png", "gif", "ico"})
+    for (const char* format :
+         {"webp", "tiff", "svg", "tga", "ppm", "jpeg", "bmp", "png", "gif", "ico", "heif", "avif", "jxl", "jp2"})
         EXPECT_TRUE(canReadPictureFormat(format)) << format;
     const QStringList patterns = pictureFilePatterns({"*.ptt"});
-    for (const char* pattern :
-         {"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif", "*.webp", "*.tif", "*.svg", "*.tga", "*.ppm"})
+    for (const char* pattern : {"*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif", "*.webp", "*.tif", "*.svg", "*.tga",
+                                "*.ppm", "*.heic", "*.heif", "*.avif", "*.jxl", "*.jp2", "*.j2k"})
         EXPECT_TRUE(patterns.contains(pattern)) << pattern;
     EXPECT_EQ(patterns.last(), "*.ptt");
     EXPECT_FALSE(patterns.contains("*.heic") && !canReadPictureFormat("heif"));
