@@ -10,6 +10,8 @@ set(MORPHALUX_DESKTOP_SOURCE ${PROJECT_SOURCE_DIR}/resources/desktop)
 # (soft3.dat, which the launcher becomes; the album's player is the same file).
 install(PROGRAMS ${MORPHALUX_PROGRAM_DIR}/morphalux ${MORPHALUX_PROGRAM_DIR}/soft3.dat
         DESTINATION ${MORPHALUX_INSTALL_DIR})
+# The module of the picture libraries, in "lib" beside the program, where its run path finds it.
+install(TARGETS morphalux_pictures LIBRARY DESTINATION ${MORPHALUX_INSTALL_DIR}/lib)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/program/ DESTINATION ${MORPHALUX_INSTALL_DIR})
 install(FILES ${MORPHALUX_DESKTOP_SOURCE}/installed-mark DESTINATION ${MORPHALUX_INSTALL_DIR}
         RENAME .morphalux-installed)
@@ -40,7 +42,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-# The libraries the program links come from dpkg-shlibdeps; the rest is what it loads or runs:
+# The libraries the program and its picture module link come from dpkg-shlibdeps (libheif1,
+# libjxl0.7 and libopenjp2-7 the module's); the rest is what it loads or runs:
 # the toolkit's X11 platform and picture readers (SVG among them), its Chinese texts, a CJK font,
 # the media framework's players, and the desktop tools the file association runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

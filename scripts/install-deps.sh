@@ -37,6 +37,8 @@ BUILD=(
   libpng-dev libwebp-dev
   # Lossless turns of JPEG files.
   libturbojpeg0-dev
+  # The picture kinds Qt reads nowhere on this desktop: HEIC and AVIF, JPEG XL, JPEG 2000.
+  libheif-dev libjxl-dev libopenjp2-7-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The program tests type keys into the program as a person does, through the X server's input
   # faking.

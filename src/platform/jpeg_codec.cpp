@@ -28,10 +28,6 @@ constexpr J_COLOR_SPACE kRgb32Out = JCS_EXT_ARGB;
 constexpr J_COLOR_SPACE kRgb32In = JCS_EXT_XRGB;
 #endif
 
-// Larger pictures are refused before any pixel memory is taken: a corrupt header may claim up
-// to 65500 x 65500 pixels. 2^28 pixels is a 1 GiB image.
-constexpr qint64 kMaxPixels = qint64(1) << 28;
-
 // libjpeg reports errors through a callback that must not return; it jumps back to the call that
 // started the failing libjpeg function. Warnings and traces are never printed.
 struct ErrorManager {
@@ -221,10 +217,9 @@ private:
 
     void start(int eighths)
     {
-        if (qint64(info_.image_width) * info_.image_height > kMaxPixels) {
-            throw PlatformError(
-                QStringLiteral("JPEG 图片太大（%1×%2）").arg(info_.image_width).arg(info_.image_height));
-        }
+        // A corrupt header may claim up to 65500 x 65500 pixels.
+        if (beyondPixelBound(info_.image_width, info_.image_height))
+            throw PlatformError(tooLargePictureReason(QStringLiteral("JPEG"), info_.image_width, info_.image_height));
         refuseClaimBeyondBytes();
         info_.out_color_space = cmyk() ? JCS_CMYK : kRgb32Out;
         info_.scale_num = unsigned(eighths);

@@ -68,7 +68,8 @@ Picture otherPicture(const QString& path, const QByteArray& format, const std::f
         return Picture::load(path, Picture::Jpeg);
     if (format == "bmp")
         return Picture::load(path, Picture::Bitmap);
-    const ReadPicture read = readPictureOfFormat(path, format, drawnSizeOf);
+    // Only a drawing is read at the size shown: a picture holds its whole pixels.
+    const ReadPicture read = readPictureOfFormat(path, format, isDrawingFormat(format) ? drawnSizeOf : nullptr);
     return Picture(read.frames.value(0), Picture::Png);
 }
 

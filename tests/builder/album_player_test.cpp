@@ -1,6 +1,8 @@
 #include "builder_fixture.h"
 
+#include "platform/picture.h"
 #include "support/desktop_entry_reading.h"
+#include "support/picture_kinds.h"
 #include "support/test_paths.h"
 
 #include <QElapsedTimer>
@@ -110,11 +112,14 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
 }
 
 // The program's own player carries the toolkit beside it into the album: the libraries it loads,
-// the X11 platform among the plugins, and the toolkit's Chinese texts, each as it is on this
-// desktop.
+// the X11 platform among the plugins, the module of the picture libraries, and the toolkit's
+// Chinese texts, each as it is on this desktop.
 TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
 {
     startWith("[sys]\r\nkeep=false\r\n");
+    // A HEIC picture shown loads the module, from where the program finds it.
+    folder.writeBytes("\\pic\\flat.heic", picturekinds::fixture("flat.heic"));
+    ASSERT_EQ(Picture::load(folder.filePath("\\pic\\flat.heic")).size(), picturekinds::kFixtureSize);
     ASSERT_TRUE(QFile::remove(folder.filePath("soft3.dat")));
     ASSERT_TRUE(QFile::copy(builtProgramFolder() + "/soft3.dat", folder.filePath("soft3.dat")));
     const QString album = newAlbumFolder();
@@ -123,7 +128,7 @@ TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
     const QStringList files = filesUnder(album);
     for (const QString& carried :
          {"lib/libQt6Core.so.6", "lib/libQt6Widgets.so.6", "lib/libQt6Multimedia.so.6", "lib/libturbojpeg.so.0",
-          "lib/plugins/platforms/libqxcb.so", "lib/libQt6XcbQpa.so.6"})
+          "lib/plugins/platforms/libqxcb.so", "lib/libQt6XcbQpa.so.6", "lib/libmorphalux-pictures.so"})
         EXPECT_TRUE(files.contains(carried)) << carried.toStdString();
     EXPECT_TRUE(files.filter(QRegularExpression("^lib/plugins/imageformats/")).size() >= 2);
     EXPECT_TRUE(files.filter(QRegularExpression("^lib/libc\\.so|^lib/libX11\\.|^lib/libgstreamer-")).isEmpty())

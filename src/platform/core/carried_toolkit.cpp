@@ -2,6 +2,7 @@
 
 #include "platform/core/elf_needs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -133,6 +134,15 @@ QList<CarriedFile> filesToCarry(const QString& program)
             walk << path;
         }
     };
+    // The module of the picture libraries where this process loaded it, else where the running
+    // program would.
+    QString module = finder.find(QLatin1String(kPictureModule));
+    if (module.isEmpty())
+        module = QCoreApplication::applicationDirPath() + u'/' + lib + u'/' + QLatin1String(kPictureModule);
+    if (QFileInfo(module).isFile()) {
+        files.append({module, lib + u'/' + QLatin1String(kPictureModule)});
+        walk << module;
+    }
     carry(programNeeds);
     while (!walk.isEmpty())
         carry(neededLibraries(walk.takeFirst()));

@@ -10,6 +10,10 @@
 
 inline constexpr const char* kCarriedFolder = "lib";
 
+// The module of the picture libraries that the program loads when a picture needs it, from the
+// carried folder beside it (platform/picture_module.h); an album carries it with its libraries.
+inline constexpr const char* kPictureModule = "libmorphalux-pictures.so";
+
 // One file to carry: where it is now, and its path relative to the program's folder.
 struct CarriedFile {
     QString source;
@@ -18,9 +22,9 @@ struct CarriedFile {
 
 // The files the program file needs carried: the toolkit's libraries it and its plugins load,
 // found where this running program found them, with the few other libraries a desktop cannot be
-// counted on to have; the plugins of the toolkit it loads (the X11 platform, picture readers,
-// input methods, media, secure connections); the toolkit's Chinese texts. Empty for a file that
-// is no program linked to the toolkit.
+// counted on to have; the running program's module of picture libraries; the plugins of the toolkit it loads (the X11
+// platform, picture readers, input methods, media, secure connections); the toolkit's Chinese texts. Empty for a file
+// that is no program linked to the toolkit.
 QList<CarriedFile> filesToCarry(const QString& program);
 
 // The folder of the toolkit's plugins or texts a program carries beside it, empty when it
