@@ -48,8 +48,8 @@ CI=(
   clang-format
   # The program tests start the built program on an X server of their own, under a window manager.
   xvfb xauth openbox
-  # A test starts an album's desktop entry as a desktop does, with gio.
-  libglib2.0-bin
+  # Tests start an album's desktop entry as desktops do, with gio and with dex.
+  libglib2.0-bin dex
   # The install is checked as the desktop reads it.
   desktop-file-utils appstream
 )

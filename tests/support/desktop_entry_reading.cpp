@@ -66,6 +66,11 @@ QStringList execArguments(const QString& exec, const QStringList& fieldValues)
                     ++i;
                 word += exec[i];
             }
+        } else if (c == u'\'') {
+            inWord = true;
+            quoted = true;
+            for (++i; i < exec.size() && exec[i] != u'\''; ++i)
+                word += exec[i];
         } else {
             inWord = true;
             word += c;
