@@ -73,6 +73,8 @@ QStringList execArguments(const QString& exec, const QStringList& fieldValues)
                 word += exec[i];
         } else {
             inWord = true;
+            if (c == u'%' && i + 1 < exec.size() && exec[i + 1] == u'%')
+                ++i;
             word += c;
         }
     }

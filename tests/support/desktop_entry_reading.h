@@ -11,8 +11,8 @@ namespace desktopentry {
 QString value(const QString& entry, const QString& key);
 
 // The arguments of an Exec value (its string escapes already undone), read as GLib and KDE read
-// them: words in double quotes with their backslash escapes, "%%" a percent sign, words in single
-// quotes as they stand; a field code ("%k") stands as a word of its own and is
+// them: words in double quotes with their backslash escapes, words in single quotes as they
+// stand, "%%" a percent sign but within single quotes; a field code ("%k") stands as a word of its own and is
 // replaced by its value in fieldValues, or dropped when it has none there.
 QStringList execArguments(const QString& exec, const QStringList& fieldValues = {});
 
