@@ -50,8 +50,11 @@ CI=(
   xvfb xauth openbox
   # Tests start an album's desktop entry as desktops do, with gio and with dex.
   libglib2.0-bin dex
-  # The install is checked as the desktop reads it.
-  desktop-file-utils appstream
+  # A test opens pictures with xdg-open in a session of no desktop it knows, where it asks file
+  # for their type.
+  file
+  # The install is checked as the desktop reads it, and the package as Debian does.
+  desktop-file-utils appstream lintian
 )
 
 case "${1:-all}" in

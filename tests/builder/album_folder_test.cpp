@@ -189,8 +189,9 @@ TEST_F(AlbumFolder, EachTickCopiesOneFileInTheOrderOfTheSteps)
     for (const QString& file : files) {
         EXPECT_EQ(unmarked(bytesOf(byTicks + "/" + file)), unmarked(bytesOf(bySteps + "/" + file)))
             << file.toStdString();
-        if (file.endsWith(".desktop"))
+        if (file.endsWith(".desktop")) {
             EXPECT_NE(bytesOf(byTicks + "/" + file), bytesOf(bySteps + "/" + file));
+        }
     }
 }
 
