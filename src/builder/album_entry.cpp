@@ -35,7 +35,7 @@ QString startScript(const QString& mark)
         QStringLiteral("[ -f \"$d/$p\" ] || continue"),
         QStringLiteral("cd -- \"$d\" && exec \"./$p\""),
         QStringLiteral("done"),
-        QStringLiteral("m=") + message,
+        QStringLiteral("m=\"") + message + u'"',
         QStringLiteral("if command -v zenity >/dev/null; then zenity --info --title=") + title
             + QStringLiteral(" --text=\"$m\""),
         QStringLiteral("elif command -v kdialog >/dev/null; then kdialog --title ") + title
