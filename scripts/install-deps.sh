@@ -52,10 +52,13 @@ CI=(
   clang-format
   # The program tests start the built program on an X server of their own, under a window manager.
   xvfb xauth openbox
-  # A test starts an album's desktop entry as a desktop does, with gio.
-  libglib2.0-bin
-  # The install is checked as the desktop reads it.
-  desktop-file-utils appstream
+  # Tests start an album's desktop entry as desktops do, with gio and with dex.
+  libglib2.0-bin dex
+  # A test opens pictures with xdg-open in a session of no desktop it knows, where it asks file
+  # for their type.
+  file
+  # The install is checked as the desktop reads it, and the package as Debian does.
+  desktop-file-utils appstream lintian
 )
 
 case "${1:-all}" in
