@@ -19,7 +19,7 @@ RUNTIME=(
   # Every caption is Chinese.
   fonts-wqy-zenhei
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # The album's MIDI songs play through fluidsynth with a General MIDI sound font.
+  # MIDI songs (the song lists offer them) play through fluidsynth with a General MIDI sound font.
   gstreamer1.0-plugins-bad timgm6mb-soundfont
   # The file association: the desktop's type and entry databases, and its default openers.
   shared-mime-info desktop-file-utils xdg-utils
@@ -33,6 +33,8 @@ BUILD=(
   lld
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libjpeg62-turbo-dev libxcb1-dev
+  # The sample songs are made as Ogg Vorbis at build time.
+  libvorbis-dev
   # Lossless turns of JPEG files.
   libturbojpeg0-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
