@@ -33,6 +33,8 @@ BUILD=(
   lld
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libjpeg62-turbo-dev libxcb1-dev
+  # What the media framework lacks when a song does not play.
+  libgstreamer1.0-dev
   # The sample songs are made as Ogg Vorbis at build time.
   libvorbis-dev
   # Lossless turns of JPEG files.
