@@ -19,7 +19,7 @@ RUNTIME=(
   # Every caption is Chinese.
   fonts-wqy-zenhei
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # The album's MIDI songs play through fluidsynth with a General MIDI sound font.
+  # MIDI songs (the song lists offer them) play through fluidsynth with a General MIDI sound font.
   gstreamer1.0-plugins-bad timgm6mb-soundfont
   # The file association: the desktop's type and entry databases, and its default openers.
   shared-mime-info desktop-file-utils xdg-utils
@@ -35,6 +35,10 @@ BUILD=(
   libjpeg62-turbo-dev libxcb1-dev
   # The launcher's first frame of PNG and WebP pictures.
   libpng-dev libwebp-dev
+  # What the media framework lacks when a song does not play.
+  libgstreamer1.0-dev
+  # The sample songs are made as Ogg Vorbis at build time.
+  libvorbis-dev
   # Lossless turns of JPEG files.
   libturbojpeg0-dev
   # The picture kinds Qt reads nowhere on this desktop: HEIC and AVIF, JPEG XL, JPEG 2000.
