@@ -82,7 +82,7 @@ CarriedTarget lookAtTarget(HeldFolder& to, const DesignFileCopy& carried, int so
     const FileHandle there(
         ::openat(place.folder.get(), place.name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     return there.isOpen() && S_ISREG(st.st_mode) && sameBytes(source, there.get()) ? CarriedTarget::Same
-                                                                                  : CarriedTarget::Differs;
+                                                                                   : CarriedTarget::Differs;
 }
 
 }  // namespace
@@ -134,8 +134,8 @@ QList<bool> carryFiles(HeldFolder& from, HeldFolder& to, const QList<DesignFileC
             leftOut->append(leftOutLine(carried.shown, placeReason(place)));
             continue;
         }
-        const CopyOutcome outcome =
-            to.copyInto(source.get(), carried.shown, place, Durability::FlushLater, carried.bound);
+        const CopyOutcome outcome = to.copyInto(source.get(), carried.shown, place, Durability::FlushLater,
+                                                carried.bound);
         if (outcome.ok())
             batch.add(to.path() + u'/' + place.shown);
         else if (outcome.result != CopyOutcome::SameFile)

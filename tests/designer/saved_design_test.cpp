@@ -97,10 +97,12 @@ protected:
         folder.writeBytes("\\sound\\song0.mp3", "a song");
         folder.writeBytes("\\files\\notes.doc", "notes");
         folder.writeBytes("\\SOFT.dat", "an attachment");
-        folder.writeText("\\SKINS\\night.dat", "[sys]\r\nkeep=true\r\n[spicture1]\r\nvisible=true\r\n"
-                                               "picture=\\pic\\night.png\r\n");
-        folder.writeText("\\DATA\\spicture1.ini", "[picture]\r\nfontpic=1\r\nline=1\r\n[picture1]\r\n"
-                                                  "pic1=\\pic\\row1.png\r\nline1=\\files\\notes.doc\r\n");
+        folder.writeText("\\SKINS\\night.dat",
+                         "[sys]\r\nkeep=true\r\n[spicture1]\r\nvisible=true\r\n"
+                         "picture=\\pic\\night.png\r\n");
+        folder.writeText("\\DATA\\spicture1.ini",
+                         "[picture]\r\nfontpic=1\r\nline=1\r\n[picture1]\r\n"
+                         "pic1=\\pic\\row1.png\r\nline1=\\files\\notes.doc\r\n");
         folder.writeText("\\DATA\\begin.txt", "shared text");
     }
 
@@ -172,7 +174,8 @@ TEST_F(SavedDesign, ItComesBackWholeInAFreshProgramFolder)
     EXPECT_EQ(Form3->Images[8]->picture().size(), QSize(24, 18));
     const QStringList told = lists();
     ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
-    EXPECT_TRUE(told.first().contains("回收站") && told.first().contains("pic/photo1.png")) << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains("回收站") && told.first().contains("pic/photo1.png"))
+        << told.first().toStdString();
     EXPECT_EQ(services->callsOf("moveToTrash").size(), 1);
     EXPECT_EQ(services->messages().size(), 1) << "the load's question alone";
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
@@ -315,8 +318,9 @@ TEST_F(SavedDesign, ADesignSavedWithItsPagesAloneLoadsAsBefore)
 // once; the rest is saved.
 TEST_F(SavedDesign, ASaveLeavesOutAndNamesWhatItCannotCarry)
 {
-    startDesigner("[sys]\r\nkeep=false\r\n[spicture1]\r\nvisible=true\r\npicture=\\pic\\linked.png\r\n"
-                  "[sbutton1]\r\nvisible=true\r\npicture=\\pic\\own.png\r\nsound=\\sound\\pipe.wav\r\n");
+    startDesigner(
+        "[sys]\r\nkeep=false\r\n[spicture1]\r\nvisible=true\r\npicture=\\pic\\linked.png\r\n"
+        "[sbutton1]\r\nvisible=true\r\npicture=\\pic\\own.png\r\nsound=\\sound\\pipe.wav\r\n");
     put(outside.filePath("secret.png"), "the user's secret");
     hostile::link(outside.filePath("secret.png"), folder.filePath("pic/linked.png"));
     hostile::pipe(folder.filePath("sound/pipe.wav"));

@@ -41,7 +41,8 @@ TEST(FileDialogs, TheProgramsOwnRecordsStayOutOfSight)
     QDir(program.path()).mkpath("album.pages");
     for (const char* name : {"bak.run", "bak.dat", "album.dat", "mine/bak.run"})
         testfiles::put(program.filePath(name), "x");
-    hideFromFileDialogs({program.filePath("bak.pages"), program.filePath("bak.pages.new"), program.filePath("bak.run")});
+    hideFromFileDialogs(
+        {program.filePath("bak.pages"), program.filePath("bak.pages.new"), program.filePath("bak.run")});
 
     QStringList inProgram;
     QStringList inMine;
