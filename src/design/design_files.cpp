@@ -5,6 +5,7 @@
 #include "design/kept_pages.h"
 #include "design/save_file_helper.h"
 #include "forms/tform1.h"
+#include "model/interface_mode.h"
 
 #include "platform/core/held_folder.h"
 #include "platform/core/ini_file.h"
@@ -18,12 +19,6 @@ const QString kSys = QStringLiteral("sys");
 
 // The attachment elements play these files of the program folder by their fixed names.
 const QStringList kAttachments = {QStringLiteral("EGIS.dat"), QStringLiteral("SOFT.dat"), QStringLiteral("SOFT2.dat")};
-
-bool isInterfaceFile(const QString& path)
-{
-    const QString keep = IniFile(path).readString(kSys, QStringLiteral("keep"), QString());
-    return keep == QLatin1String("true") || keep == QLatin1String("false");
-}
 
 class UsedFiles {
 public:

@@ -18,6 +18,7 @@
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
 
 #include "platform/core/file_ops.h"
 #include "platform/core/ini_file.h"
@@ -277,12 +278,6 @@ void keepingDesignMode(const std::function<void()>& steps)
     IniFile(workingInterfacePath()).writeString(kSys, kKeep, QStringLiteral("false"));
     if (failure)
         std::rethrow_exception(failure);
-}
-
-bool isInterfaceFile(const QString& path)
-{
-    const QString keep = IniFile(path).readString(kSys, kKeep, QString());
-    return keep == QLatin1String("true") || keep == QLatin1String("false");
 }
 
 void reopenCanvasIni(const QString& path)
