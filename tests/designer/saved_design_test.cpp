@@ -259,6 +259,12 @@ TEST_F(SavedDesign, AStrangersSavedDesignBringsInNothingFromOutside)
              put(pages + "/pages.json", listing({"../secret.txt"}, {"../secret.txt", "pic/../../../secret.txt"}));
              hostile::link(outside.filePath("secret.txt"), pages + "/secret.txt");
          }},
+        {"a link where the file goes in the program folder", "pic/photo.png",
+         [&](const QString& pages) {
+             put(pages + "/pages.json", listing({}, {"pic/photo.png"}));
+             put(pages + "/files/pic/photo.png", "replaced");
+             hostile::link(outside.filePath("folder"), folder.filePath("pic"));
+         }},
         {"the program's own files", "soft3.dat",
          [&](const QString& pages) {
              put(pages + "/pages.json", listing({}, {"soft3.dat", "sys.dat", "bak.pages/pages.json"}));
@@ -291,6 +297,8 @@ TEST_F(SavedDesign, AStrangersSavedDesignBringsInNothingFromOutside)
             EXPECT_FALSE(bytes.contains(secret) || bytes == "replaced") << name.toStdString();
         EXPECT_EQ(hostile::contentsOf(outside.path()), outsideBefore);
         EXPECT_NE(folder.readBytes("\\sys.dat"), "replaced");
+        if (QFileInfo(folder.filePath("pic")).isSymLink())
+            QFile::remove(folder.filePath("pic"));
         folder.writeText("\\sys.dat", "[sys]\r\nkeep=false\r\n");
     }
 }
