@@ -9,5 +9,6 @@
 bool mainWindowHasCloseElement();
 
 // At the end of the start-up window, once the interface is applied: a preview run's main window
-// without a close element, and without a border its file asks for, takes the desktop's frame.
+// without a close element, without a border its file asks for and not filling the screen, takes
+// the desktop's frame.
 void frameMainWindowWithoutCloseElement();

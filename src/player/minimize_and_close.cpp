@@ -97,13 +97,14 @@ void frameMainWindowWithoutCloseElement()
     const bool previewRun =
         openedIni(v.StartupSysIni).readString(QStringLiteral("sys"), QStringLiteral("newtryrun"), QString())
         == QLatin1String("true");
-    if (!previewRun || !playsInterface(openedIni(v.CurrentInterfaceIni)) || mainWindowHasCloseElement()
-        || Form3->borderStyle() != Form::BorderNone)
-        return;
-    Form3->setBorderStyle(Form::BorderSingle);
     const QString align =
         openedIni(v.CurrentInterfaceIni).readString(QStringLiteral("form3"), QStringLiteral("align"), QString());
-    if (align != QLatin1String("alclient") && align != QLatin1String("alnone") && align != QLatin1String("auto")) {
+    // A main window that fills the screen has no room for a frame; Escape is its way out.
+    if (!previewRun || !playsInterface(openedIni(v.CurrentInterfaceIni)) || mainWindowHasCloseElement()
+        || Form3->borderStyle() != Form::BorderNone || align == QLatin1String("alclient"))
+        return;
+    Form3->setBorderStyle(Form::BorderSingle);
+    if (align != QLatin1String("alnone") && align != QLatin1String("auto")) {
         Form3->setLeft(centredStart(0, v.ScreenWidth, Form3->width()));
         Form3->setTop(centredStart(0, v.ScreenHeight, Form3->height()));
     }

@@ -594,6 +594,7 @@ TEST_F(StartupWindow, APreviewWithoutCloseElementHasAFrameAndTakesTheKeyboard)
         {"finished album", "[sys]\r\nkeep=true\r\n", false},
         {"preview with a close element", "[sys]\r\nkeep=true\r\ntryrun=true\r\n[closeforlabel]\r\nvisible=true\r\n",
          false},
+        {"full-screen preview", "[sys]\r\nkeep=true\r\ntryrun=true\r\n[form3]\r\nalign=alclient\r\n", false},
         {"preview with a border of its own",
          "[sys]\r\nkeep=true\r\ntryrun=true\r\n[form3]\r\nborderstyle=bsToolWindow\r\n", false},
     };
