@@ -2,6 +2,7 @@
 
 #include "platform/core/bounded_read.h"
 #include "platform/core/stored_path.h"
+#include "platform/library_pictures.h"
 #include "platform/svg_head.h"
 
 #include <QImageReader>
@@ -141,7 +142,7 @@ QString extensionOf(const QString& fileName)
 
 bool canReadPictureFormat(const QByteArray& format)
 {
-    if (format == "jpeg" || format == "bmp" || format == "svg" || format == "svgz")
+    if (format == "jpeg" || format == "bmp" || format == "svg" || format == "svgz" || hasLibraryReader(format))
         return true;
     if (format.isEmpty())
         return false;
@@ -196,10 +197,4 @@ QStringList readablePictureExtensions()
             extensions.append(QLatin1String(name));
     }
     return extensions;
-}
-
-QString unreadableFormatReason(const QByteArray& format)
-{
-    return QStringLiteral("无法显示这种格式的图片（%1），本机没有它的解码器")
-        .arg(QString::fromLatin1(format.toUpper()));
 }

@@ -3,6 +3,8 @@
 
 #include "platform/svg_drawing.h"
 
+#include "platform/core/carried_toolkit.h"
+
 #include <dlfcn.h>
 
 #include <optional>
@@ -38,8 +40,9 @@ bool resolve(void* library, const char* name, Function& function)
 
 std::optional<Rsvg> loaded()
 {
-    // Kept loaded for the run: its types stay registered with GLib.
-    void* library = ::dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded for the run: its types stay registered with GLib. An album's player finds the
+    // copy it carries first.
+    void* library = ::dlopen(kDrawingLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return std::nullopt;
     Rsvg rsvg;

@@ -1,10 +1,10 @@
 #include "platform/controls/web_view.h"
 #include "platform/core/text_codec.h"
 #include "support/hostile_files.h"
+#include "support/picture_kinds.h"
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -176,11 +176,7 @@ TEST(WebView, ADrawingOnAPageShowsOnlyPicturesOfTheAlbum)
     const auto png = [](QRgb colour) {
         QImage image(4, 4, QImage::Format_RGB32);
         image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "png");
-        return bytes;
+        return picturekinds::written(image, "png");
     };
     writeFile(album.filePath("web/index.htm"), "<p>album</p><img src=\"drawing.svg\">");
     writeFile(album.filePath("web/blue.png"), png(qRgb(0, 0, 255)));
