@@ -8,7 +8,8 @@
 // every slot shows its picture.
 //
 // Counters: held_mb is the process's resident memory after the last start, freed memory given
-// back first; interface_thread_ms is the window thread's CPU time, decoding threads left out;
+// back first; interface_thread_ms is the window thread's CPU time, decoding threads left out and
+// the ticks that measure the waits below included (about 2 events a millisecond);
 // longest_wait_ms is the longest the event loop came back late (a timer due every millisecond or
 // an event posted by it), over all iterations, in wall time: what a user would wait for the
 // window to answer; last_slot_ms is the time from the click to the last slot's picture.

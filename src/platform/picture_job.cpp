@@ -5,6 +5,9 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -18,10 +21,27 @@ public:
     DecodingThreads() { setMaxThreadCount(qMax(2, QThread::idealThreadCount())); }
 };
 
-QThreadPool& decodingThreads()
+// The threads of decodes that a caller takes, waiting if need be.
+QThreadPool& awaitedDecodes()
 {
     static DecodingThreads pool;
     return pool;
+}
+
+// The threads of decodes that land by themselves, which nobody waits for: background work, which
+// gives way to the window's thread, and to the display server the window answers through,
+// whenever those have work, also where the decodes take every core. The threads stay lowered for
+// good, as a process may not raise them again.
+QThreadPool& landingDecodes()
+{
+    static DecodingThreads pool;
+    return pool;
+}
+
+void giveWay()
+{
+    thread_local const bool lowered = setpriority(PRIO_PROCESS, gettid(), 10) == 0;
+    Q_UNUSED(lowered);
 }
 
 std::mutex gateMutex;
@@ -103,13 +123,16 @@ void PictureJob::start(QObject* context, std::function<void()> landed)
     }
     // The worker holds the state, not the job: a job withdrawn and gone leaves it a decode
     // nobody waits for.
-    decodingThreads().start([state = state_] {
+    const bool lands = context != nullptr;
+    (lands ? landingDecodes() : awaitedDecodes()).start([state = state_, lands] {
         {
             const std::lock_guard lock(state->mutex);
             if (state->withdrawn || state->phase != State::Phase::Queued)
                 return;
             state->phase = State::Phase::Running;
         }
+        if (lands)
+            giveWay();
         passGate(state->path);
         state->decode();
         const std::lock_guard lock(state->mutex);

@@ -23,9 +23,10 @@ public:
 
     // Queues the job on the threads that decode pictures ahead, one per core and at least two.
     void start();
-    // Queues it as start() does, and once its decode has ended runs landed from the event loop
-    // of context's thread, where take() then gives the outcome without waiting. landed does not
-    // run once the job is withdrawn; the job must be withdrawn or gone before context is.
+    // Queues it on threads of their own, which give way to the window's thread, and once its
+    // decode has ended runs landed from the event loop of context's thread, where take() then
+    // gives the outcome without waiting. landed does not run once the job is withdrawn; the job
+    // must be withdrawn or gone before context is.
     void start(QObject* context, std::function<void()> landed);
     // The picture, or the failure of its decode thrown again. A job that no thread has started
     // yet is decoded here rather than waited for.
