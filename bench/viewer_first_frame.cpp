@@ -1,28 +1,20 @@
 // Time to the first frame of the picture viewer: the program started with a 12-megapixel JPEG,
 // from the browser's showing to its first painted frame, at the picture's own size (decoded
 // whole) and in best fit (decoded at the largest reduction that covers the screen). Runs headless.
-#include "forms/program_environment.h"
+#include "bench_support.h"
 #include "model/settings_key.h"
-#include "platform/core/registry.h"
 #include "platform/jpeg_codec.h"
-#include "platform/real_services.h"
+#include "platform/services.h"
 #include "start/all_forms.h"
 #include "viewer/tform27.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The screen the viewer fills: full HD.
-class FullHdServices : public RealServices {
-public:
-    QSize screenSize() override { return QSize(1920, 1080); }
-};
 
 // A camera photo stand-in, 4000 x 3000: soft gradients with sensor-like noise.
 QByteArray photoJpeg()
@@ -46,17 +38,7 @@ QByteArray photoJpeg()
 struct Viewer {
     QTemporaryDir dir;
 
-    Viewer()
-    {
-        Registry::setStoreFile(dir.filePath("registry"));
-        installServices(std::make_unique<FullHdServices>());
-        QFile file(dir.filePath("photo.jpg"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(photoJpeg());
-        file.close();
-        setProgramEnvironment({dir.path(), {file.fileName()}});
-        createForms();
-    }
+    Viewer() { startViewerOn(dir.path(), photoJpeg()); }
 };
 
 Viewer& viewer()

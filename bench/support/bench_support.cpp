@@ -1,7 +1,11 @@
 #include "bench_support.h"
 
+#include "forms/program_environment.h"
 #include "forms/tform3.h"
 #include "model/element_catalogue.h"
+#include "platform/core/registry.h"
+#include "platform/real_services.h"
+#include "start/all_forms.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,4 +34,24 @@ void hideAllElements()
         if (QWidget* component = Form3->elementComponent(entry.section))
             component->hide();
     }
+}
+
+namespace {
+
+// The screen the viewer fills: full HD.
+class FullHdServices : public RealServices {
+public:
+    QSize screenSize() override { return QSize(1920, 1080); }
+};
+
+}  // namespace
+
+void startViewerOn(const QString& folder, const QByteArray& jpeg)
+{
+    Registry::setStoreFile(QDir(folder).filePath("registry"));
+    installServices(std::make_unique<FullHdServices>());
+    const QString picture = QDir(folder).filePath("photo.jpg");
+    writeFile(picture, jpeg);
+    setProgramEnvironment({folder, {picture}});
+    createForms();
 }

@@ -15,3 +15,7 @@ double interfaceThreadCpuMs();
 
 // Hides every element of the main window, as a load finds them after the first.
 void hideAllElements();
+
+// The windows made as the entry makes them for a viewer start on a full HD screen, with the
+// settings store in `folder` and the picture written there as "photo.jpg", alone in its folder.
+void startViewerOn(const QString& folder, const QByteArray& jpeg);

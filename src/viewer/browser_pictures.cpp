@@ -5,6 +5,8 @@
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/fitted_image.h"
+#include "platform/picture.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
 #include "viewer/picture_file_loader.h"
@@ -271,7 +273,12 @@ bool Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets 
         v.PttBitmap = result.image;
     else if (result.kind == PictureKind::Jpg || result.kind == PictureKind::Pst)
         v.JpegBitmap = result.image;
-    take(ScaledPicture{result.image, result.naturalSize, QRect()});
+    QImage image = result.image;
+    // In best fit a picture of Qt's readers is scaled once, as the launcher scales it for the
+    // first frame, and drawn as it is.
+    if (!fit.isEmpty() && result.kind == PictureKind::Other)
+        image = fittedImage(image, bestFitLayout(fit).drawnSize(result.naturalSize));
+    take(ScaledPicture{image, result.naturalSize, QRect()});
     noteIncomplete(result.incomplete);
     return true;
 }

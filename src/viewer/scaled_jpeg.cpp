@@ -3,6 +3,7 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/fitted_image.h"
 #include "platform/jpeg_codec.h"
 #include "platform/picture.h"
 #include "platform/picture_file_error.h"
@@ -64,7 +65,7 @@ ScaledPicture readJpegFitted(const QString& path, QSize box)
     });
     const QSize fitted = layout.drawnSize(picture.naturalSize);
     if (!box.isEmpty() && !fitted.isEmpty() && picture.image.size() != fitted)
-        picture.image = picture.image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.image = fittedImage(picture.image, fitted);
     return picture;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMap>
 #include <QThread>
 
 namespace {
@@ -28,9 +29,11 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
 {
     QStringList listed = {"a.jpg"};
     QStringList unreadable;
+    QMap<QString, picturekinds::Sample> samples;
     for (const picturekinds::Sample& sample : picturekinds::samples(size, colour)) {
         folder.writeBytes("pics/" + sample.name, sample.bytes);
         (canReadPictureFormat(sample.format) ? listed : unreadable) << sample.name;
+        samples.insert(sample.name, sample);
     }
     folder.writeBytes("pics/notes.txt", "just words");
     picture("a.jpg", filled(qRgb(250, 250, 250)));
@@ -48,8 +51,10 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
         Form27->ShowListEntry(indexOf(name));
         settle();
         EXPECT_EQ(entry(), name);
-        EXPECT_EQ(shown().size(), size);
-        EXPECT_TRUE(picturekinds::near(shown().pixel(32, 24), colour));
+        const picturekinds::Sample& sample = samples[name];
+        EXPECT_EQ(shown().size(), sample.size);
+        EXPECT_TRUE(
+            picturekinds::near(shown().pixel(sample.size.width() / 2, sample.size.height() / 2), sample.colour));
     }
     EXPECT_TRUE(services->notes().isEmpty()) << services->notes().join('\n').toStdString();
     EXPECT_TRUE(services->errors().isEmpty());
@@ -69,11 +74,11 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
 
 TEST_F(PictureKindsTest, StartedWithAKindNoReaderTakesTheViewerSaysSo)
 {
-    folder.writeBytes("pics/p.heic", picturekinds::isoMedia("heic"));
+    folder.writeBytes("pics/p.psd", QByteArray("8BPS\0\1", 6) + QByteArray(64, '\0'));
     folder.writeBytes("pics/notes.txt", "just words");
-    if (canReadPictureFormat("heif"))
-        GTEST_SKIP() << "a HEIF reader is installed here";
-    startViewer(path("p.heic"));
+    if (canReadPictureFormat("psd"))
+        GTEST_SKIP() << "a PSD reader is installed here";
+    startViewer(path("p.psd"));
     ASSERT_EQ(services->notes().size(), 1);
     EXPECT_TRUE(services->notes().first().contains(QStringLiteral("无法显示这种格式的图片")));
     EXPECT_FALSE(services->notes().first().contains(QStringLiteral("不是图片")));
