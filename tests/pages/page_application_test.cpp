@@ -293,9 +293,11 @@ TEST_F(PageApplication, TheWindowGoesOnWhileAPictureIsDecodedAndEachRowLandsOnIt
 
     ASSERT_TRUE(runEventsUntil([&] { return fired; }));
     EXPECT_TRUE(heldWhenFired);
-    ASSERT_TRUE(runEventsUntil([] { return image(1) == kRed && Form3->Images[19]->picture().isNull(); }));
+    // Each held row turns blank a moment after its decode began, the rows not all in one pass.
+    ASSERT_TRUE(runEventsUntil([] {
+        return image(1) == kRed && Form3->Images[19]->picture().isNull() && Form3->Images[20]->picture().isNull();
+    }));
     EXPECT_TRUE(held.holds());
-    EXPECT_TRUE(Form3->Images[20]->picture().isNull());
     EXPECT_TRUE(services->errors().isEmpty());
 
     held.letGo();
