@@ -142,6 +142,7 @@ void Tform27::FormCreate()
     if (!Prefetch)
         Prefetch = new PicturePrefetch;
     Prefetch->setParent(this);
+    Prefetch->onLanded = [this] { tryPictureOnItsWay(); };
     // Made full-screen before its first showing, so that it never shows at another size.
     coverScreen(this);
 }

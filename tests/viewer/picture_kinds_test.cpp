@@ -46,6 +46,7 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
             continue;
         SCOPED_TRACE(name.toStdString());
         Form27->ShowListEntry(indexOf(name));
+        landed();
         settle();
         EXPECT_EQ(entry(), name);
         EXPECT_EQ(shown().size(), size);

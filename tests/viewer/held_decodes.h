@@ -1,0 +1,52 @@
+#pragma once
+
+#include "viewer/decode_gate.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+
+// Holds back the decodes of the viewer's worker threads until the test lets go (or, so that a
+// window that waits for one shows as a failure rather than a hang, for ten seconds), and counts
+// the decodes that began.
+class HeldDecodes {
+public:
+    HeldDecodes()
+    {
+        setDecodeGate([this](const QString&) {
+            ++began_;
+            held_.tryAcquire(1, 10000);
+        });
+    }
+    ~HeldDecodes()
+    {
+        letGo();
+        setDecodeGate(nullptr);
+    }
+
+    void letGo() { held_.release(1 << 20); }
+    int began() const { return began_; }
+
+    // True when a timer posted before the step fires on time, within a generous margin, while
+    // the decodes are held: the step left the window's event loop to go on.
+    template <class Step>
+    static bool loopGoesOnThrough(Step&& step)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        qint64 firedAt = -1;
+        QTimer::singleShot(20, [&] { firedAt = waited.elapsed(); });
+        step();
+        while (firedAt < 0 && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return firedAt >= 0 && firedAt < 2000;
+    }
+
+private:
+    QSemaphore held_;
+    std::atomic<int> began_{0};
+};
