@@ -1,11 +1,11 @@
 // Time to the first frame of the picture viewer: the program started with a 12-megapixel JPEG,
 // from the browser's showing to its first painted frame, at the picture's own size (decoded
 // whole) and in best fit (decoded at the largest reduction that covers the screen). Runs headless.
+#include "bench_support.h"
 #include "forms/program_environment.h"
 #include "model/settings_key.h"
 #include "platform/core/registry.h"
 #include "platform/jpeg_codec.h"
-#include "platform/real_services.h"
 #include "start/all_forms.h"
 #include "viewer/tform27.h"
 
@@ -17,12 +17,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The screen the viewer fills: full HD.
-class FullHdServices : public RealServices {
-public:
-    QSize screenSize() override { return QSize(1920, 1080); }
-};
 
 // A camera photo stand-in, 4000 x 3000: soft gradients with sensor-like noise.
 QByteArray photoJpeg()
@@ -49,7 +43,6 @@ struct Viewer {
     Viewer()
     {
         Registry::setStoreFile(dir.filePath("registry"));
-        installServices(std::make_unique<FullHdServices>());
         QFile file(dir.filePath("photo.jpg"));
         if (file.open(QIODevice::WriteOnly))
             file.write(photoJpeg());
@@ -98,12 +91,5 @@ BENCHMARK(BM_FirstFrameBestFit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    destroyForms();
-    installServices(nullptr);
-    return 0;
+    return runViewerBenchmarks(argc, argv);
 }

@@ -2,10 +2,16 @@
 
 #include "forms/tform3.h"
 #include "model/element_catalogue.h"
+#include "platform/real_services.h"
+#include "start/all_forms.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <benchmark/benchmark.h>
 
 #include <ctime>
 
@@ -22,6 +28,29 @@ double interfaceThreadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+namespace {
+
+// The screen the viewer fills: full HD.
+class FullHdServices : public RealServices {
+public:
+    QSize screenSize() override { return QSize(1920, 1080); }
+};
+
+}  // namespace
+
+int runViewerBenchmarks(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installServices(std::make_unique<FullHdServices>());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    destroyForms();
+    installServices(nullptr);
+    return 0;
 }
 
 void hideAllElements()

@@ -15,3 +15,8 @@ double interfaceThreadCpuMs();
 
 // Hides every element of the main window, as a load finds them after the first.
 void hideAllElements();
+
+// Runs the benchmarks of a program that shows the viewer's windows on a full-HD screen, headless
+// (the windows made by the benchmarks go at the end, and their services with them); returns the
+// program's exit code.
+int runViewerBenchmarks(int argc, char** argv);
