@@ -1,6 +1,14 @@
 #include "viewer/decode_gate.h"
 
+#include <mutex>
+
 namespace {
+
+std::mutex& gateMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 
 DecodeGate& gate()
 {
@@ -12,11 +20,17 @@ DecodeGate& gate()
 
 void setDecodeGate(DecodeGate installed)
 {
+    const std::lock_guard lock(gateMutex());
     gate() = std::move(installed);
 }
 
 void passDecodeGate(const QString& path)
 {
-    if (gate())
-        gate()(path);
+    DecodeGate current;
+    {
+        const std::lock_guard lock(gateMutex());
+        current = gate();
+    }
+    if (current)
+        current(path);
 }

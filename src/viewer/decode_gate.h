@@ -10,7 +10,7 @@
 // at once.
 using DecodeGate = std::function<void(const QString& path)>;
 
-// Installs a gate (an empty one removes it); called on the window's thread while no decode runs.
+// Installs a gate (an empty one removes it).
 void setDecodeGate(DecodeGate gate);
 // Called on a worker thread before it decodes the file.
 void passDecodeGate(const QString& path);

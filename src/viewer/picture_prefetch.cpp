@@ -94,7 +94,7 @@ void PicturePrefetch::prefetch(const QString& path, QSize cover)
     const bool drawing = isDrawingFormat(format);
     const QSize decodeFor = format == "jpeg" || drawing ? cover : QSize();
     start(
-        Entry{native, *stamp, decodeFor, QSize(), QSize(), drawing, {}},
+        Entry{native, *stamp, decodeFor, QSize(), QSize(), drawing, {}, {}},
         [decodeFor](const QString& file) { return readJpegToCover(file, decodeFor); }, decodeFor);
 }
 
@@ -112,7 +112,7 @@ void PicturePrefetch::prefetchJpeg(const QString& path, QSize window, QSize fit,
         return entry.nativePath == native && entry.stamp == *stamp && entry.window == window && entry.fit == fit;
     });
     if (!started)
-        start(Entry{native, *stamp, QSize(), window, fit, false, {}}, read, fit);
+        start(Entry{native, *stamp, QSize(), window, fit, false, {}, {}}, read, fit);
 }
 
 void PicturePrefetch::prefetchFitted(const QString& path, QSize box)
@@ -129,10 +129,15 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
 {
     auto promise = std::make_shared<std::promise<Result>>();
     entry.result = promise->get_future().share();
+    entry.dropped = std::make_shared<std::atomic<bool>>(false);
     const QString native = entry.nativePath;
-    pool_.start([this, promise, native, cover, read = std::move(read)] {
-        yieldToWindow(Yielding::Decodes);
+    pool_.start([this, promise, native, cover, dropped = entry.dropped, read = std::move(read)] {
         Result result;
+        if (*dropped) {
+            promise->set_value(std::move(result));
+            return;
+        }
+        yieldToWindow(Yielding::Decodes);
         passDecodeGate(native);
         // A JPEG by its content is read as asked; any other picture, and a JPEG that cannot be
         // read so, as the viewer's loader reads it, which says what is wrong with it.
@@ -155,14 +160,34 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
         QMetaObject::invokeMethod(
             this,
             [this] {
+                keepWithinBytes();
                 if (onLanded)
                     onLanded();
             },
             Qt::QueuedConnection);
     });
     entries_.push_front(std::move(entry));
-    while (int(entries_.size()) > capacity_)
+    while (int(entries_.size()) > capacity_) {
+        *entries_.back().dropped = true;
         entries_.pop_back();
+    }
+}
+
+void PicturePrefetch::keepWithinBytes()
+{
+    qint64 held = 0;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const bool ready = it->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (ready && it->result.get().picture)
+            held += it->result.get().picture->image.sizeInBytes();
+        // The newest picture stays, however large.
+        if (held > kHeldBytes && it != entries_.begin()) {
+            *it->dropped = true;
+            it = entries_.erase(it);
+            continue;
+        }
+        ++it;
+    }
 }
 
 PicturePrefetch::Outcome PicturePrefetch::firstOutcome(const QString& path, const Matches& matches, bool wait) const

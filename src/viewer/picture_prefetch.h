@@ -7,9 +7,11 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <list>
+#include <memory>
 #include <optional>
 
 // Decodes the pictures the viewer shows next on worker threads, while the window goes on. Every
@@ -18,8 +20,9 @@
 // caller's thread.
 //
 // A result is keyed by the file and its stamp (modification time, size and file identity), so a
-// file changed after it was decoded is decoded again. The few newest results are kept; older
-// ones are dropped.
+// file changed after it was decoded is decoded again. The few newest results are kept, as many
+// as fit in a bound of bytes (the newest whatever its size); older ones are dropped, and a
+// dropped decode that has not begun never does (a key held down asks for picture after picture).
 class PicturePrefetch : public QObject {
 public:
     explicit PicturePrefetch(QObject* parent = nullptr, int capacity = 3);
@@ -90,6 +93,7 @@ private:
         // A drawing, drawn at the size asked for: it serves that size only.
         bool drawing = false;
         std::shared_future<Result> result;
+        std::shared_ptr<std::atomic<bool>> dropped;
     };
     using Read = std::function<ScaledPicture(const QString& nativePath)>;
     using Matches = std::function<bool(const Entry&)>;
@@ -101,6 +105,10 @@ private:
     // Starts reading a JPEG file for a window's part or a fit box, unless that runs already; a
     // file of another kind is decoded as a cover of the box, or whole for a window.
     void prefetchJpeg(const QString& path, QSize window, QSize fit, const Read& read);
+    // The pixels the kept pictures hold at most, beside the newest.
+    static constexpr qint64 kHeldBytes = 128 * 1024 * 1024;
+    // Drops the older pictures beyond the bound.
+    void keepWithinBytes();
     // Starts a decode and keeps its entry first: a JPEG read as read says, any other picture
     // loaded to cover the size (whole for an empty one).
     void start(Entry entry, Read read, QSize cover);

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 // Holds back the decodes of the viewer's worker threads until the test lets go (or, so that a
 // window that waits for one shows as a failure rather than a hang, for ten seconds), and counts
@@ -17,9 +18,10 @@ class HeldDecodes {
 public:
     HeldDecodes()
     {
-        setDecodeGate([this](const QString&) {
-            ++began_;
-            held_.tryAcquire(1, 10000);
+        // The gate keeps what it holds alive: a worker may pass it after the test let go.
+        setDecodeGate([state = state_](const QString&) {
+            ++state->began;
+            state->held.tryAcquire(1, 10000);
         });
     }
     ~HeldDecodes()
@@ -28,8 +30,8 @@ public:
         setDecodeGate(nullptr);
     }
 
-    void letGo() { held_.release(1 << 20); }
-    int began() const { return began_; }
+    void letGo() { state_->held.release(1 << 20); }
+    int began() const { return state_->began; }
 
     // True when a timer posted before the step fires on time, within a generous margin, while
     // the decodes are held: the step left the window's event loop to go on.
@@ -47,6 +49,9 @@ public:
     }
 
 private:
-    QSemaphore held_;
-    std::atomic<int> began_{0};
+    struct State {
+        QSemaphore held;
+        std::atomic<int> began{0};
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
