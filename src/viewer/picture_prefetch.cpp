@@ -278,6 +278,13 @@ std::optional<ScaledPicture> PicturePrefetch::takeShown(const QString& path, QSi
     return take(path, QSize());
 }
 
+void PicturePrefetch::clear()
+{
+    for (Entry& entry : entries_)
+        *entry.dropped = true;
+    entries_.clear();
+}
+
 void PicturePrefetch::waitForDone()
 {
     pool_.waitForDone();

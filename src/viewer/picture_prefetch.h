@@ -68,6 +68,9 @@ public:
 
     // Waits until no decode runs, and hands over what landed.
     void waitForDone();
+    // Forgets every picture decoded ahead; a decode that has not begun never does, one running
+    // finishes unseen.
+    void clear();
 
 private:
     struct FileStamp {

@@ -13,15 +13,16 @@
 
 // Holds back the decodes of the viewer's worker threads until the test lets go (or, so that a
 // window that waits for one shows as a failure rather than a hang, for ten seconds), and counts
-// the decodes that began.
+// the decodes that began. Given a file name, it holds the decodes of that file only.
 class HeldDecodes {
 public:
-    HeldDecodes()
+    explicit HeldDecodes(const QString& onlyFile = QString())
     {
         // The gate keeps what it holds alive: a worker may pass it after the test let go.
-        setDecodeGate([state = state_](const QString&) {
+        setDecodeGate([state = state_, onlyFile](const QString& path) {
             ++state->began;
-            state->held.tryAcquire(1, 10000);
+            if (onlyFile.isEmpty() || path.endsWith(onlyFile))
+                state->held.tryAcquire(1, 10000);
         });
     }
     ~HeldDecodes()

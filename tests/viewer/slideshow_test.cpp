@@ -108,20 +108,26 @@ TEST_F(SlideshowTest, TheNextStepsPictureIsDecodedAheadAtTheSizeTheSurfaceShowsI
     EXPECT_TRUE(Form27->Prefetch->take(folder.filePath("pics/c.jpg"), window));
 }
 
-// Nothing the window shows waits on its thread for a decode: while the test holds the decode of
-// the next picture back, a timer posted before the step fires on time and the picture shown
-// before stays; the next picture shows when its decode lands. A slideshow's step starts its
-// transition then, a step by hand draws the picture then.
+// Nothing the window shows waits on its thread for a decode: while the test holds back the decode
+// of the next picture, asked for ahead, a timer posted before the step fires on time and the
+// picture shown before stays; the next picture shows when its decode lands. A slideshow's step
+// starts its transition then, a step by hand draws the picture then.
 TEST_F(SlideshowTest, TheWindowGoesOnWhileTheNextPictureDecodes)
 {
     const struct {
         const char* name;
-        std::function<void()> step;
+        std::function<void()> start;
         std::function<QImage()> shows;
     } cases[] = {
         {"a slideshow's step",
          [] {
-             press(13);
+             QChar enter(13);
+             Form27->FormKeyPress(enter);
+             // The first slide, decoded freely, comes through the window's event loop.
+             QElapsedTimer waited;
+             waited.start();
+             while (Form27->PictureComing() && waited.elapsed() < 10000)
+                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
              finishTransition();
          },
          [this] { return onSurface(); }},
@@ -129,16 +135,17 @@ TEST_F(SlideshowTest, TheWindowGoesOnWhileTheNextPictureDecodes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
-            picture(name, photoLikePicture(64, 48));
-        startViewer(folder.filePath("pics/a.jpg"));
-        c.step();
-        // Another b.jpg than the one decoded ahead.
+        picture("a.jpg", photoLikePicture(64, 48));
         const QImage next = photoLikePicture(80, 60);
         picture("b.jpg", next);
+        picture("c.jpg", photoLikePicture(64, 48));
+        // Held from the start: the decode of b.jpg asked for ahead has not landed at the step.
+        HeldDecodes held("b.jpg");
+        startViewer(folder.filePath("pics/a.jpg"));
+        c.start();
         const QImage before = c.shows();
+        ASSERT_FALSE(before.isNull());
 
-        HeldDecodes held;
         const bool slideshow = Form27->N3->checked();
         EXPECT_TRUE(HeldDecodes::loopGoesOnThrough([slideshow] {
             if (slideshow)

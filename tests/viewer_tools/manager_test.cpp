@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -255,6 +256,54 @@ TEST_F(PictureManagerTest, PagesTurnWithoutWaitingAndTheLastPagesThumbnailsLand)
     EXPECT_LT(began, 24) << "the second page's decodes that had not begun never did";
     for (int slot = 1; slot <= 12; ++slot)
         EXPECT_EQ(Form42->Images[slot]->picture().image(), decodeJpegFile(pic(jpgs(24, 35)[slot - 1]))) << slot;
+}
+
+// Every turn's thumbnails land through the window's event loop alone: a page turned to after a
+// quick run of turns, and each page of turns paced as a user makes them, back to pages left before
+// their thumbnails came.
+TEST_F(PictureManagerTest, EveryTurnsThumbnailsLand)
+{
+    pictures(36);
+    startViewer(pic("00.jpg"));
+    openManager();
+    const auto landed = [] {
+        QElapsedTimer waited;
+        waited.start();
+        const auto all = [] {
+            for (int slot = 1; slot <= 12; ++slot) {
+                if (Form42->Images[slot]->picture().isNull())
+                    return false;
+            }
+            return true;
+        };
+        while (!all() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return all();
+    };
+    const auto thumbnailsOf = [this](int page) {
+        for (int slot = 1; slot <= 12; ++slot) {
+            const QString name = jpgs(page * 12, page * 12 + 11)[slot - 1];
+            EXPECT_EQ(Form42->Labels[slot]->caption(), name);
+            EXPECT_EQ(Form42->Images[slot]->picture().image(), decodeJpegFile(pic(name))) << name.toStdString();
+        }
+    };
+
+    for (const ScrollBar::ScrollCode code : {ScrollBar::LineDown, ScrollBar::LineDown, ScrollBar::LineUp})
+        Form42->ScrollBar1->scrollBy(code);
+    ASSERT_TRUE(landed()) << "after a quick run of turns";
+    thumbnailsOf(1);
+
+    const struct {
+        ScrollBar::ScrollCode code;
+        int page;
+    } paced[] = {{ScrollBar::LineDown, 2}, {ScrollBar::LineUp, 1}, {ScrollBar::LineUp, 0}, {ScrollBar::LineDown, 1}};
+    for (const auto& turn : paced) {
+        SCOPED_TRACE(turn.page);
+        Form42->ScrollBar1->scrollBy(turn.code);
+        ASSERT_EQ(shared().ManagerPage, turn.page);
+        ASSERT_TRUE(landed());
+        thumbnailsOf(turn.page);
+    }
 }
 
 // The pixels decodes hold at once are bounded, not their number: pictures decoded whole wait for
