@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The viewer's first frame, whole process: the program started with a 12-megapixel photo, full
-# screen (1920x1080 under Xvfb with openbox), timed until the screen's centre shows the picture,
-# beside the picture viewers people use instead (feh, nsxiv), which fit the photo to the screen.
-# Morphalux runs at the photo's own size and in best fit, in a folder of 1, 1,000 and 10,000
-# pictures (the folder is listed at the start; the other viewers read the one file); then all
-# start on a small picture alone. Every round
+# The viewer's first frame, whole process: the program started with a picture, full screen
+# (1920x1080 under Xvfb with openbox), timed until the screen's centre shows the picture, beside
+# the picture viewers people use instead (feh, nsxiv), which fit the picture to the screen.
+# Morphalux runs at the picture's own size and in best fit. First a 12-megapixel photo in a folder
+# of 1, 1,000 and 10,000 pictures (the folder is listed at the start; the other viewers read the
+# one file); then pictures alone as people have them: a small JPEG plain, with a camera's EXIF
+# block and with a colour profile, as PNG and WebP, and the photo as PNG and WebP. Every round
 # starts each viewer once, in turn, so that they share the machine's load; the figures are
 # medians, and each ratio is Morphalux's median over the other viewer's. Compare ratios of one
 # run, never times of two.
@@ -12,14 +13,16 @@
 #   bench/first-frame.sh [PROGRAM_FOLDER] [ROUNDS]        (default build/program, 7 rounds)
 #
 # MORPHALUX_BASELINE=<another program folder> adds an older build as one more viewer.
-# FIRST_FRAME_FOLDERS="1 1000 10000" chooses the folder sizes.
-# Needs no display of its own; installs Xvfb, openbox, ImageMagick and the viewers when they
-# are missing.
+# FIRST_FRAME_FOLDERS="1 1000 10000" chooses the folder sizes, FIRST_FRAME_KINDS="small small-png"
+# the pictures alone (small small-exif small-icc small-png small-webp photo-png photo-webp).
+# Needs no display of its own; installs Xvfb, openbox, ImageMagick, the tools that make the
+# pictures and the viewers when they are missing.
 set -euo pipefail
 HERE="$(cd "$(dirname "$0")" && pwd)"
 PROGRAM="$(cd "${1:-$HERE/../build/program}" && pwd)/morphalux"
 ROUNDS="${2:-7}"
 FOLDERS=(${FIRST_FRAME_FOLDERS:-1 1000 10000})
+KINDS=(${FIRST_FRAME_KINDS:-small small-exif small-icc small-png small-webp photo-png photo-webp})
 [[ -x $PROGRAM ]] || { echo "no program $PROGRAM" >&2; exit 2; }
 BASELINE=""
 if [[ -n ${MORPHALUX_BASELINE:-} ]]; then
@@ -28,7 +31,7 @@ if [[ -n ${MORPHALUX_BASELINE:-} ]]; then
 fi
 
 missing=()
-for package in xvfb openbox imagemagick feh nsxiv libxcb1-dev gcc; do
+for package in xvfb openbox imagemagick feh nsxiv libxcb1-dev gcc libimage-exiftool-perl libgs-common webp; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if ((${#missing[@]})); then
@@ -57,8 +60,18 @@ cc -O2 "$HERE/first_frame_probe.c" -o "$WORK/probe" -lxcb
 convert -size 4000x3000 -seed 7 plasma:fractal -attenuate 0.3 +noise Gaussian \
   \( -size 600x600 xc:'#ff00ff' \) -gravity center -composite -quality 90 "$WORK/photo.jpg"
 convert -size 64x48 xc:'#808080' "$WORK/other.jpg"
-# A small picture alone, whose first frame is mostly the cost of starting.
+# A small picture alone, whose first frame is mostly the cost of starting; the same as people have
+# it: with a camera's EXIF block, with a colour profile, as PNG and WebP; and the photo as PNG and
+# WebP, whose decoders cannot decode a part or a reduction.
 convert -size 640x480 xc:'#ff00ff' "$WORK/small.jpg"
+cp "$WORK/small.jpg" "$WORK/small-exif.jpg"
+exiftool -q -overwrite_original -Make=Phone -Model=Camera -Orientation#=1 -DateTimeOriginal='2026:06:01 12:00:00' \
+  "$WORK/small-exif.jpg"
+convert "$WORK/small.jpg" -profile /usr/share/color/icc/ghostscript/srgb.icc "$WORK/small-icc.jpg"
+convert -size 640x480 xc:'#ff00ff' "PNG24:$WORK/small-png.png"
+cwebp -quiet -q 90 "$WORK/small-png.png" -o "$WORK/small-webp.webp"
+convert "$WORK/photo.jpg" "PNG24:$WORK/photo-png.png"
+cwebp -quiet -q 90 "$WORK/photo-png.png" -o "$WORK/photo-webp.webp"
 for count in "${FOLDERS[@]}"; do
   mkdir -p "$WORK/$count"
   ln "$WORK/photo.jpg" "$WORK/$count/photo.jpg"
@@ -99,28 +112,49 @@ fi
 median() { grep -E '^[0-9.]+$' | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b + 0 > 0 && a + 0 > 0) printf "%.2f", a / b; else print "-" }'; }
 
-echo "== 12 MP JPEG (4000x3000, 4.9 MB) in folders of that many files, and a 640x480 JPEG alone (small),"
-echo "   first frame at 1920x1080, median of $ROUNDS rounds (ms)"
-printf '  %-7s %-17s %8s %8s %8s %10s %10s\n' files viewer ms feh nsxiv "/feh" "/nsxiv"
-for count in "${FOLDERS[@]}" small; do
-  picture="$WORK/$count/photo.jpg"
-  [[ $count == small ]] && picture="$WORK/small.jpg"
-  declare -A TIMES=()
+# One row per Morphalux viewer of the picture, beside feh and nsxiv.
+measure() {
+  local label=$1 picture=$2
+  shift 2
+  local viewers=("$@" feh nsxiv)
+  declare -A TIMES=() MEDIAN=()
   for round in $(seq "$ROUNDS"); do
-    for viewer in "${VIEWERS[@]}"; do
+    for viewer in "${viewers[@]}"; do
       # shellcheck disable=SC2086
       TIMES[$viewer]+="$("$WORK/probe" 960 540 ff00ff 15000 ${COMMAND[$viewer]} "$picture" 2>/dev/null || true) "
     done
   done
-  declare -A MEDIAN=()
-  for viewer in "${VIEWERS[@]}"; do
+  for viewer in "${viewers[@]}"; do
     MEDIAN[$viewer]=$(tr ' ' '\n' <<<"${TIMES[$viewer]}" | median)
   done
-  for viewer in "${VIEWERS[@]}"; do
-    [[ $viewer == feh || $viewer == nsxiv ]] && continue
-    printf '  %-7s %-17s %8s %8s %8s %10s %10s   (%s)\n' "$count" "$viewer" "${MEDIAN[$viewer]}" "${MEDIAN[feh]}" \
+  for viewer in "$@"; do
+    printf '  %-13s %-17s %8s %8s %8s %10s %10s   (%s)\n' "$label" "$viewer" "${MEDIAN[$viewer]}" "${MEDIAN[feh]}" \
       "${MEDIAN[nsxiv]}" "$(ratio "${MEDIAN[$viewer]}" "${MEDIAN[feh]}")" "$(ratio "${MEDIAN[$viewer]}" "${MEDIAN[nsxiv]}")" \
       "${TIMES[$viewer]% }"
   done
-  unset TIMES MEDIAN
+}
+
+MORPHALUX=()
+for viewer in "${VIEWERS[@]}"; do
+  [[ $viewer == feh || $viewer == nsxiv ]] || MORPHALUX+=("$viewer")
+done
+ACTUAL=()
+for viewer in "${MORPHALUX[@]}"; do
+  [[ $viewer == *-actual ]] && ACTUAL+=("$viewer")
+done
+
+echo "== first frame at 1920x1080, median of $ROUNDS rounds (ms): a 12 MP JPEG (4000x3000, 4.9 MB) in folders"
+echo "   of that many files, then pictures alone (small: 640x480; photo: the 12 MP photo)"
+printf '  %-13s %-17s %8s %8s %8s %10s %10s\n' picture viewer ms feh nsxiv "/feh" "/nsxiv"
+for count in "${FOLDERS[@]}"; do
+  measure "$count files" "$WORK/$count/photo.jpg" "${MORPHALUX[@]}"
+done
+for kind in "${KINDS[@]}"; do
+  case $kind in
+    small) measure "$kind" "$WORK/small.jpg" "${MORPHALUX[@]}" ;;
+    small-exif | small-icc) measure "$kind" "$WORK/$kind.jpg" "${ACTUAL[@]}" ;;
+    small-png | small-webp) measure "$kind" "$WORK/$kind.${kind#small-}" "${ACTUAL[@]}" ;;
+    photo-png | photo-webp) measure "$kind" "$WORK/$kind.${kind#photo-}" "${MORPHALUX[@]}" ;;
+    *) echo "no such picture: $kind" >&2 ;;
+  esac
 done

@@ -2,15 +2,11 @@
 // from the browser's showing to its first painted frame, at the picture's own size (decoded
 // whole) and in best fit (decoded at the largest reduction that covers the screen). Runs headless.
 #include "bench_support.h"
-#include "forms/program_environment.h"
 #include "model/settings_key.h"
-#include "platform/core/registry.h"
 #include "platform/jpeg_codec.h"
 #include "start/all_forms.h"
 #include "viewer/tform27.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -40,16 +36,7 @@ QByteArray photoJpeg()
 struct Viewer {
     QTemporaryDir dir;
 
-    Viewer()
-    {
-        Registry::setStoreFile(dir.filePath("registry"));
-        QFile file(dir.filePath("photo.jpg"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(photoJpeg());
-        file.close();
-        setProgramEnvironment({dir.path(), {file.fileName()}});
-        createForms();
-    }
+    Viewer() { startViewerOn(dir.path(), photoJpeg()); }
 };
 
 Viewer& viewer()

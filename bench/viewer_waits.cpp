@@ -7,10 +7,8 @@
 // step or the turn (the window's longest stall, whether its thread computed or waited);
 // window_thread_ms is the window thread's CPU time, decoding threads left out.
 #include "bench_support.h"
-#include "forms/program_environment.h"
 #include "loop_wait_probe.h"
 #include "model/settings_key.h"
-#include "platform/core/registry.h"
 #include "platform/jpeg_codec.h"
 #include "start/all_forms.h"
 #include "support/photo_picture.h"
@@ -39,15 +37,13 @@ struct Viewer {
 
     Viewer()
     {
-        Registry::setStoreFile(dir.filePath("registry"));
         QList<QByteArray> distinct;
         for (int seed = 0; seed < 3; ++seed)
             distinct.append(encodeJpeg(photoPicture(QSize(4000 + seed * 8, 3000)), 90));
         for (int i = 0; i < kPhotos; ++i)
             writeFile(dir.filePath(QStringLiteral("photos/%1.jpg").arg(i, 2, 10, QLatin1Char('0'))),
                       distinct[i % distinct.size()]);
-        setProgramEnvironment({dir.path(), {dir.filePath("photos/00.jpg")}});
-        createForms();
+        startViewerAt(dir.path(), dir.filePath("photos/00.jpg"));
         Form27->ShowBrowser();
         Form27->Timer1->fire();
     }

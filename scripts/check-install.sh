@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks what the desktop reads of it: the desktop
 # entries, the AppStream metadata and the type package validate, the icons are there at every
-# size, the program files and the install mark are in lib/morphalux/, and bin/morphalux runs.
+# size, the manual page, changelog and copyright file are there, the program files and the
+# install mark are in lib/morphalux/, stripped, and bin/morphalux runs.
 # Usage: scripts/check-install.sh [BUILD_DIR]
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -30,7 +31,9 @@ for size in 16 22 24 32 48 64 128 256; do
   icon="$SHARE/icons/hicolor/${size}x${size}/apps/morphalux.png"
   [[ -s "$icon" ]] || fail "no icon of ${size}x${size}"
 done
-[[ -f "$SHARE/man/man1/morphalux.1" ]] || fail "no manual page"
+gzip -t "$SHARE/man/man1/morphalux.1.gz" || fail "no compressed manual page"
+gzip -t "$SHARE/doc/morphalux/changelog.gz" || fail "no compressed changelog"
+[[ -s "$SHARE/doc/morphalux/copyright" ]] || fail "no copyright file"
 
 PROGRAM="$PREFIX/lib/morphalux"
 for file in morphalux soft3.dat .morphalux-installed hand1.cur DATA/pic/mainicon.png; do
@@ -38,8 +41,8 @@ for file in morphalux soft3.dat .morphalux-installed hand1.cur DATA/pic/mainicon
 done
 [[ ! -e "$PROGRAM/sys.dat" ]] || fail "a design was installed"
 for file in morphalux soft3.dat; do
-  if readelf -S "$PROGRAM/$file" | grep -q "\.debug_info"; then
-    fail "lib/morphalux/$file keeps its debugging information"
+  if readelf -S "$PROGRAM/$file" | grep -qE "\.debug_info|\.symtab"; then
+    fail "lib/morphalux/$file keeps its debugging information or symbol table"
   fi
 done
 [[ "$("$PREFIX/bin/morphalux" --version)" == "Morphalux 3.05" ]] || fail "bin/morphalux --version"

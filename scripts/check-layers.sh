@@ -2,7 +2,8 @@
 # Checks the layers of src/ against README.md's "Layout": its table names the folders lowest
 # first, and a folder includes only folders of the rows before its own. Folders named in one row
 # are one level and include none of each other; a folder not in the table fails, so a new one is
-# placed there first. Prints every pair of folders that breaks the order, with one include each.
+# placed there first. Prints every pair of folders that breaks the order, with one include each,
+# and every include written through "../", which would reach past the order unseen.
 #
 # Then counts the member definitions ("Class::member(" at the start of a line of a .cpp) that
 # stand outside the folder whose files declare their class. Only the shared windows, those whose
@@ -53,6 +54,13 @@ status=0
     included = $0
     sub(/^[^:]*:[[:space:]]*#[[:space:]]*include[[:space:]]*["<]/, "", included)
     sub(/[">].*$/, "", included)
+    # A path through "../" names a file past the folder the order would see: the order cannot
+    # place it, so it is refused whatever it reaches.
+    if (included ~ /(^|\/)\.\.\//) {
+      printf "%s includes through \"../\", which README.md'"'"'s Layout cannot place:\n  %s\n", file, substr($0, 3)
+      dotted++
+      next
+    }
     from = folder(file); to = folder(included)
     if (to == from || !(included in exists) || (from in level && to in level && level[to] < level[from]))
       next
@@ -67,8 +75,8 @@ status=0
   END {
     for (f in folders)
       if (!(f in level)) { printf "%s is not in README.md'"'"'s Layout\n", f; missing++ }
-    if (count + missing) {
-      printf "%d pairs of folders against the order of README.md'"'"'s Layout\n", count
+    if (count + missing + dotted) {
+      printf "%d pairs of folders against the order of README.md'"'"'s Layout, %d includes through \"../\"\n", count, dotted
       exit 1
     }
     print "layers: every include of src/ follows the order of README.md'"'"'s Layout"

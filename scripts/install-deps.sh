@@ -19,7 +19,7 @@ RUNTIME=(
   # Every caption is Chinese.
   fonts-wqy-zenhei
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # The album's MIDI songs play through fluidsynth with a General MIDI sound font.
+  # MIDI songs (the song lists offer them) play through fluidsynth with a General MIDI sound font.
   gstreamer1.0-plugins-bad timgm6mb-soundfont
   # The file association: the desktop's type and entry databases, and its default openers.
   shared-mime-info desktop-file-utils xdg-utils
@@ -33,8 +33,16 @@ BUILD=(
   lld
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libjpeg62-turbo-dev libxcb1-dev
+  # The launcher's first frame of PNG and WebP pictures.
+  libpng-dev libwebp-dev
+  # What the media framework lacks when a song does not play.
+  libgstreamer1.0-dev
+  # The sample songs are made as Ogg Vorbis at build time.
+  libvorbis-dev
   # Lossless turns of JPEG files.
   libturbojpeg0-dev
+  # The picture kinds Qt reads nowhere on this desktop: HEIC and AVIF, JPEG XL, JPEG 2000.
+  libheif-dev libjxl-dev libopenjp2-7-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The program tests type keys into the program as a person does, through the X server's input
   # faking.
@@ -48,10 +56,13 @@ CI=(
   clang-format
   # The program tests start the built program on an X server of their own, under a window manager.
   xvfb xauth openbox
-  # A test starts an album's desktop entry as a desktop does, with gio.
-  libglib2.0-bin
-  # The install is checked as the desktop reads it.
-  desktop-file-utils appstream
+  # Tests start an album's desktop entry as desktops do, with gio and with dex.
+  libglib2.0-bin dex
+  # A test opens pictures with xdg-open in a session of no desktop it knows, where it asks file
+  # for their type.
+  file
+  # The install is checked as the desktop reads it, and the package as Debian does.
+  desktop-file-utils appstream lintian
 )
 
 case "${1:-all}" in

@@ -59,10 +59,6 @@ int main(int argc, char* argv[])
     // windows are made, and shows as soon as it is decoded; as an X client only.
     if (!platform.windowControlLost && !session.arguments.isEmpty())
         beginEarlyStartFrame(session.arguments, qgetenv("DISPLAY"), toolkitOnX(session, platform));
-    // The launcher's frame, if it showed one, lies above this one: the same picture where the
-    // same, shown before this program had loaded.
-    if (startFrameShown())
-        endLauncherFrame();
 
     // The toolkit takes the chosen platform from its command line, which it keeps as given.
     QList<QByteArray> options;
@@ -103,7 +99,6 @@ int main(int argc, char* argv[])
         services().showMessage(windowControlLostMessage());
     else
         showStartFrame();
-    endLauncherFrame();
 
     createForms();
     if (startupCreationFailed()) {

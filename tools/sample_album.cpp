@@ -166,9 +166,9 @@ std::vector<DataFile> dataFiles()
         {QStringLiteral("SKINS/SKINS4/skins4.dat"), secondInterface},
         {QStringLiteral("sound/START.WAV"), clickSound},
         {QStringLiteral("sound/button.wav"), hoverSound},
-        {QStringLiteral("sound/1.mid"), [] { return song(1); }},
-        {QStringLiteral("sound/2.mid"), [] { return song(2); }},
-        {QStringLiteral("sound/3.mid"), [] { return song(3); }},
+        {QStringLiteral("sound/1.ogg"), [] { return song(1); }},
+        {QStringLiteral("sound/2.ogg"), [] { return song(2); }},
+        {QStringLiteral("sound/3.ogg"), [] { return song(3); }},
     };
 }
 

@@ -80,7 +80,7 @@ QImage endWindow();                                                     // 400 x
 
 }  // namespace Draw
 
-// The sounds (16-bit mono PCM WAV) and the songs (standard MIDI files, one track).
+// The sounds (16-bit mono PCM WAV) and the songs (Ogg Vorbis).
 QByteArray clickSound();
 QByteArray hoverSound();
 QByteArray song(int number);  // 1 .. 3

@@ -185,7 +185,7 @@ void windowPictureElements(InterfaceText& text, const Sample& sample)
     }
     text.section("song").key("play", "yes").key("how", kSongs).key("cyc", 1);
     for (int k = 0; k < kSongs; ++k)
-        text.key(QStringLiteral("song%1").arg(k), QStringLiteral("\\sound\\%1.mid").arg(k + 1));
+        text.key(QStringLiteral("song%1").arg(k), QStringLiteral("\\sound\\%1.ogg").arg(k + 1));
 }
 
 // A finished interface ([sys] "keep" "true") of a hard-disk album. Pressed at the start, the

@@ -15,8 +15,7 @@ void carryPlayerToolkit(const TForm33& w)
         return;
     for (const CarriedFile& file : filesToCarry(player)) {
         // Written through the album folder held for the run: no link on the way is followed.
-        const QString relative = u'\\' + QString(file.relative).replace(u'/', u'\\');
-        copyFileInto(file.source, *w.HeldAlbum, relative, Durability::FlushLater);
-        runWrites().add(albumPath(w, relative));
+        carryFile(file, *w.HeldAlbum, Durability::FlushLater);
+        runWrites().add(albumPath(w, u'\\' + QString(file.relative).replace(u'/', u'\\')));
     }
 }

@@ -144,8 +144,7 @@ QString namePlayer(const TForm33& w)
         return {};
     try {
         const QString entry = albumPath(w, QLatin1Char('\\') + desktopEntryFileName(Form34->Edit1->text()));
-        writeFileAtomic(entry,
-                        albumDesktopEntry(Form34->Edit1->text(), playerName(), QFileInfo(player).absolutePath()));
+        writeFileAtomic(entry, albumDesktopEntry(Form34->Edit1->text()));
         makeRunnable(entry);
         if (playerName() != albumReadmeFileName())
             writeFileAtomic(albumPath(w, QLatin1Char('\\') + albumReadmeFileName()),

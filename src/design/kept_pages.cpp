@@ -179,9 +179,18 @@ QStringList plainPageNames(const QJsonValue& names)
     return plain;
 }
 
+void removeFolderTree(const QString& folder)
+{
+    // A link in the folder's place goes itself: what it points to is no part of it.
+    if (QFileInfo(folder).isSymLink())
+        QFile::remove(folder);
+    else
+        QDir(folder).removeRecursively();
+}
+
 QString freshFolder(const QString& folder)
 {
-    QDir(folder).removeRecursively();
+    removeFolderTree(folder);
     if (!QDir().mkpath(folder))
         throw PlatformError(QStringLiteral("无法建立文件夹“%1”。").arg(folder));
     return folder;
@@ -250,6 +259,14 @@ void discardKeptPages()
 {
     QDir(newKeepFolder()).removeRecursively();
     letKeepGo();
+}
+
+QStringList undoStateFiles(const QString& programFolder)
+{
+    QStringList files;
+    for (const char* name : {"\\bak.pages", "\\bak.pages.new", "\\bak.run"})
+        files.append(nativePath(programFolder + QLatin1String(name)));
+    return files;
 }
 
 bool keptPagesGoWith(KeptPagesSide side)

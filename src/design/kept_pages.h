@@ -54,12 +54,20 @@ bool isPlainPageName(const QString& name);
 // never reaches another folder.
 QStringList plainPageNames(const QJsonValue& names);
 
+// Removes a folder with everything in it; a link in its place is removed, never followed.
+void removeFolderTree(const QString& folder);
+
 // An empty folder of that path; what a failed command left there goes.
 QString freshFolder(const QString& folder);
 
 // Copies the named pages of the data folder that are there into a folder, flushed to the disk.
 // Throws PlatformError when one cannot be copied.
 void copyDataPagesInto(const QStringList& names, const QString& folder);
+
+// The files of the undo state beside the user's own in a program folder (native paths): the keep,
+// a keep being made and what a preview run leaves for the designer coming back. The undo copy
+// itself is an interface file the user may load.
+QStringList undoStateFiles(const QString& programFolder);
 
 // True when pages are kept for that side: for undo with the undo copy as it is on disk, for redo
 // since the last undo.

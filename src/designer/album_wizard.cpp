@@ -12,6 +12,7 @@
 #include "forms/tform15.h"
 #include "forms/tform3.h"
 #include "forms/tform6.h"
+#include "model/interface_mode.h"
 
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"

@@ -18,6 +18,7 @@
 #include "forms/tform3.h"
 #include "forms/tform6.h"
 #include "forms/tform7.h"
+#include "model/interface_mode.h"
 
 #include "platform/core/file_ops.h"
 #include "platform/core/ini_file.h"
@@ -68,24 +69,23 @@ bool bringInInterfaceFile(const QString& picked)
         writeFileAtomic(workingInterfacePath(), undone);
         return true;
     }
-    const std::optional<QStringList> pages = pagesSavedBeside(picked);
-    if (!pages) {
+    const SavedBeside saved = savedBeside(picked);
+    if (!saved.found) {
         TakeUndoCopy();
-        CopyFileChecked(picked, workingInterfacePath());
-        return true;
+    } else {
+        // The pages saved with the file replace those of the data folder, which stay with the
+        // undo copy of the design they belong to.
+        PagesToKeep replaced;
+        replaced.names = dataFolderPages();
+        for (const QString& name : saved.pages) {
+            if (!replaced.names.contains(name, Qt::CaseInsensitive))
+                replaced.names.append(name);
+        }
+        replaced.wholeDataFolder = true;
+        TakeUndoCopy(replaced);
     }
-    // The pages saved with the file replace those of the data folder, which stay with the undo
-    // copy of the design they belong to.
-    PagesToKeep replaced;
-    replaced.names = dataFolderPages();
-    for (const QString& name : *pages) {
-        if (!replaced.names.contains(name, Qt::CaseInsensitive))
-            replaced.names.append(name);
-    }
-    replaced.wholeDataFolder = true;
-    TakeUndoCopy(replaced);
     CopyFileChecked(picked, workingInterfacePath());
-    bringInPagesSavedBeside(picked, *pages);
+    bringInSavedBeside(picked, saved);
     return true;
 }
 
@@ -230,10 +230,11 @@ std::optional<QString> askInterfaceSaveTarget()
 
 void saveInterfaceCopy(const QString& target)
 {
-    PagesSaving pages(target);
+    DesignSaving design(target);
     CopyFileChecked(workingInterfacePath(), target);
     IniFile(target).writeString(kSys, kKeep, QStringLiteral("true"));
-    pages.commit();
+    design.commit();
+    design.sayLeftOut();
 }
 
 bool saveInterfaceAs()
@@ -277,12 +278,6 @@ void keepingDesignMode(const std::function<void()>& steps)
     IniFile(workingInterfacePath()).writeString(kSys, kKeep, QStringLiteral("false"));
     if (failure)
         std::rethrow_exception(failure);
-}
-
-bool isInterfaceFile(const QString& path)
-{
-    const QString keep = IniFile(path).readString(kSys, kKeep, QString());
-    return keep == QLatin1String("true") || keep == QLatin1String("false");
 }
 
 void reopenCanvasIni(const QString& path)

@@ -43,10 +43,6 @@ void keepingDesignMode(const std::function<void()>& steps);
 // Writes lines as a whole text file, each ended by CR LF, in the system's code page.
 void writeFileLines(const QString& path, const QStringList& lines);
 
-// True when [sys] "keep" of the file reads exactly "true" or "false": the file is an interface
-// file. Reads only.
-bool isInterfaceFile(const QString& path);
-
 // Opens CanvasIni again on path.
 void reopenCanvasIni(const QString& path);
 

@@ -122,7 +122,7 @@ void backgroundSongs()
     ini.writeString(songs, QStringLiteral("play"), QStringLiteral("yes"));
     ini.writeInteger(songs, QStringLiteral("how"), 3);
     for (int k = 0; k < 3; ++k)
-        ini.writeString(songs, QStringLiteral("song%1").arg(k), QStringLiteral("\\sound\\%1.mid").arg(k + 1));
+        ini.writeString(songs, QStringLiteral("song%1").arg(k), QStringLiteral("\\sound\\%1.ogg").arg(k + 1));
 }
 
 void finish()

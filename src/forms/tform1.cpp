@@ -2,6 +2,7 @@
 
 #include "forms/tform1_splash.h"
 
+#include "platform/controls/media_player.h"
 #include "platform/services.h"
 
 TForm1* Form1 = nullptr;
@@ -72,7 +73,7 @@ TForm1::TForm1() : Form(QStringLiteral("Form1"), QStringLiteral("启动窗体"))
     MediaPlayer1->onFailed = [this](const QString& message) {
         // The video cannot be played here: the window shows its picture for its time instead.
         Panel1->hide();
-        services().reportError(message);
+        reportPlayerFailure(*MediaPlayer1, message);
     };
 
     auto makeTimer = [this](int number, int interval, bool enabled) {

@@ -3,6 +3,7 @@
 // popup commands, the hover restore with its pointer watch and the sound gate.
 #include "forms/tform3.h"
 
+#include "platform/controls/media_player.h"
 #include "platform/services.h"
 
 namespace {
@@ -18,7 +19,7 @@ void TForm3::bindSpecialElements()
     Timer5->onTimer = [this] { Timer5Timer(); };
     Button5->events.onClick = [this] { Button5Click(); };
     // The desktop may find out only while playing that a file holds no sound it can play.
-    MediaPlayer1->onFailed = [](const QString& message) { services().reportError(message); };
+    MediaPlayer1->onFailed = [this](const QString& message) { reportPlayerFailure(*MediaPlayer1, message); };
 
     // The window border starts blue, three pixels wide, masked over the background.
     Shapes[1]->setPenColor(0xFF0000);

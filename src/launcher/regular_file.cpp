@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 int openRegularFile(const std::string& path, size_t maxBytes, FileRead& outcome)
@@ -23,9 +24,11 @@ int openRegularFile(const std::string& path, size_t maxBytes, FileRead& outcome)
     return fd;
 }
 
-FileRead readRegularFile(const std::string& path, size_t maxBytes, std::string& bytes)
+FileRead readRegularFileHead(const std::string& path, size_t maxBytes, size_t headBytes, std::string& bytes,
+                             size_t& fileSize)
 {
     bytes.clear();
+    fileSize = 0;
     FileRead outcome = FileRead::Refused;
     const int fd = openRegularFile(path, maxBytes, outcome);
     if (fd < 0)
@@ -33,7 +36,8 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes, std::string& 
     struct stat facts {};
     bool whole = ::fstat(fd, &facts) == 0;
     if (whole) {
-        bytes.resize(size_t(facts.st_size));
+        fileSize = size_t(facts.st_size);
+        bytes.resize(std::min(fileSize, headBytes));
         size_t got = 0;
         while (got < bytes.size()) {
             const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -49,4 +53,10 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes, std::string& 
     if (!whole)
         bytes.clear();
     return whole ? FileRead::Read : FileRead::Refused;
+}
+
+FileRead readRegularFile(const std::string& path, size_t maxBytes, std::string& bytes)
+{
+    size_t fileSize = 0;
+    return readRegularFileHead(path, maxBytes, maxBytes, bytes, fileSize);
 }

@@ -12,3 +12,7 @@ int openRegularFile(const std::string& path, size_t maxBytes, FileRead& outcome)
 
 // Reads such a file whole into `bytes`; one that cannot be read whole is refused.
 FileRead readRegularFile(const std::string& path, size_t maxBytes, std::string& bytes);
+// Reads the first `headBytes` of such a file (all of a shorter one) into `bytes`, and gives its
+// size; one whose head cannot be read is refused.
+FileRead readRegularFileHead(const std::string& path, size_t maxBytes, size_t headBytes, std::string& bytes,
+                             size_t& fileSize);

@@ -12,3 +12,9 @@ bool playsFinishedAlbum(const IniFile& sys)
     return playsInterface(sys) && sys.readString(sysSection, QStringLiteral("tryrun"), no) == no
            && sys.readString(sysSection, QStringLiteral("newtryrun"), no) == no;
 }
+
+bool isInterfaceFile(const QString& path)
+{
+    const QString keep = IniFile(path).readString(QStringLiteral("sys"), QStringLiteral("keep"), QString());
+    return keep == QLatin1String("true") || keep == QLatin1String("false");
+}

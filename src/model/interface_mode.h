@@ -11,3 +11,7 @@ bool playsInterface(const IniFile& ini);
 // going on ([sys] "tryrun" and "newtryrun" both "false", as when missing). Such an album writes
 // nothing into its folder.
 bool playsFinishedAlbum(const IniFile& sys);
+
+// True when [sys] "keep" of the file (stored, Windows-style or native path) reads exactly "true"
+// or "false": the file is an interface file. Reads only.
+bool isInterfaceFile(const QString& path);

@@ -3,6 +3,7 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/picture_file_error.h"
+#include "platform/picture_reader.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -94,12 +95,14 @@ QImage decodeBitmapFile(const QString& path, QByteArray bytes)
                                           QStringLiteral("只有 %1 字节，应有 %2 字节").arg(bytes.size()).arg(needed))));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    allowReadersThePixelBound();
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
+    refuseBeyondPixelBound(reader, path, QStringLiteral("BMP"));
     QImage image;
     if (!reader.read(&image))
         throw PlatformError(pictureFileError(path, QStringLiteral("BMP 图片已损坏")));
-    return image;
+    return inScalableFormat(image);
 }
 
 Picture loadBitmapFile(const QString& path)

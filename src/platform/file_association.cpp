@@ -21,8 +21,10 @@
 
 namespace {
 
-const QString kEntry = QString::fromLatin1(kViewerDesktopEntry);
+const QString kEntry = QString::fromLatin1(kOpenerDesktopEntry);
+const QString kPackageEntry = QString::fromLatin1(kPackageViewerDesktopEntry);
 const QLatin1String kOwnTypePrefix("image/x-");
+const QString kEntryGroup = QStringLiteral("Desktop Entry");
 
 QString entryPath(const XdgFolders& folders)
 {
@@ -103,12 +105,15 @@ public:
         if (at < 0)
             return;
         lines_.removeAt(at);
-        const qsizetype start = lines_.indexOf(u'[' + group + u']');
+        qsizetype start = lines_.indexOf(u'[' + group + u']');
         for (qsizetype i = start + 1; i < groupEnd(start); ++i) {
             if (!lines_[i].trimmed().isEmpty())
                 return;
         }
         lines_.remove(start, groupEnd(start) - start);
+        // The last group leaves no blank lines behind it.
+        while (start == lines_.size() && start > 0 && lines_[start - 1].trimmed().isEmpty())
+            lines_.removeAt(--start);
     }
 
     QStringList keys(const QString& group) const
@@ -148,28 +153,53 @@ private:
     QStringList lines_;
 };
 
+// The package's own viewer entry, as the program carries it.
+QString packageEntryText()
+{
+    QFile file(QStringLiteral(":/desktop/") + kPackageEntry);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The program's own icon, beside the pictures of the rows' icons in its folder; the package's
+// icon name where the folder has none.
+QString programIcon(const FileAssociation& row, const IniLines& packageEntry)
+{
+    const QString icon = QFileInfo(row.iconFile).absolutePath() + QLatin1String("/mainicon.png");
+    return QFileInfo(icon).isFile() ? desktopEntryValue(icon) : packageEntry.value(kEntryGroup, QStringLiteral("Icon"));
+}
+
+// The user's entry is the package's viewer entry with this program and its icon: it opens every
+// kind the package's entry opens, and the types it was given before.
 bool writeDesktopEntry(const FileAssociation& row, const QString& mimeType, const XdgFolders& folders)
 {
     const QString path = entryPath(folders);
     const std::optional<QString> entry = existingText(path);
     if (!entry)
         return false;
-    QStringList types = IniLines(*entry)
-                            .value(QStringLiteral("Desktop Entry"), QStringLiteral("MimeType"))
-                            .split(u';', Qt::SkipEmptyParts);
-    if (!types.contains(mimeType))
-        types.append(mimeType);
-    const QString text = QStringLiteral(
-                             "[Desktop Entry]\n"
-                             "Type=Application\n"
-                             "Name=Morphalux\n"
-                             "Name[zh_CN]=图像浏览器\n"
-                             "Exec=%1\n"
-                             "Terminal=false\n"
-                             "NoDisplay=true\n"
-                             "MimeType=%2;\n")
-                             .arg(desktopExecValue({row.programPath}, QStringLiteral("%f")), types.join(u';'));
-    return writeText(path, text);
+    IniLines text(packageEntryText());
+    QStringList types = text.value(kEntryGroup, QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+    const QStringList given =
+        IniLines(*entry).value(kEntryGroup, QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
+    for (const QString& type : given + QStringList{mimeType}) {
+        if (!types.contains(type))
+            types.append(type);
+    }
+    text.setValue(kEntryGroup, QStringLiteral("Exec"), desktopExecValue({row.programPath}, QStringLiteral("%f")));
+    text.setValue(kEntryGroup, QStringLiteral("Icon"), programIcon(row, text));
+    text.setValue(kEntryGroup, QStringLiteral("MimeType"), types.join(u';') + u';');
+    return writeText(path, text.text());
+}
+
+// Earlier the association's entry had the package entry's own name, and so hid the package's
+// entry from the desktop; such an entry, recognised by the lines it began with, goes.
+void retireFormerEntry(const XdgFolders& folders)
+{
+    const QString former = folders.dataHome + QLatin1String("/applications/") + kPackageEntry;
+    const std::optional<QString> text = existingText(former);
+    if (text
+        && text->startsWith(
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Morphalux\nName[zh_CN]=图像浏览器\nExec=")))
+        QFile::remove(former);
 }
 
 QString iconName(const QString& mimeType)
@@ -231,16 +261,25 @@ QString openersBeforePath(const XdgFolders& folders)
     return folders.configHome + QLatin1String("/morphalux/openers-before-association");
 }
 
-// Keeps the type's opener before the program takes its place, the first time only: an
-// association made again keeps the one from before the first.
+// The program's entries: the association's and the package's viewer entry.
+bool isOwnOpener(const QString& opener)
+{
+    return opener == kEntry || opener == kPackageEntry;
+}
+
+// Keeps the type's opener before the program takes its place: the user's opener whenever it is
+// not the program, so that an opener the user chose since the last association is the one given
+// back, not the one from before it.
 bool keepOpenerBefore(const QString& mimeType, const IniLines& list, const XdgFolders& folders)
 {
     const QString current = list.value(kDefaults, mimeType);
+    if (isOwnOpener(current))
+        return true;
     const std::optional<QString> kept = existingText(openersBeforePath(folders));
     if (!kept)
         return false;
     IniLines before(*kept);
-    if (current == kEntry || before.keys(kBefore).contains(mimeType))
+    if (before.keys(kBefore).contains(mimeType) && before.value(kBefore, mimeType) == current)
         return true;
     before.setValue(kBefore, mimeType, current);
     return writeText(openersBeforePath(folders), before.text());
@@ -311,6 +350,7 @@ bool writeFileAssociation(const FileAssociation& row, const XdgFolders& folders)
     const QString mimeType = associationMimeType(row);
     if (!writeDesktopEntry(row, mimeType, folders))
         return false;
+    retireFormerEntry(folders);
     if (isOwnMimeType(mimeType)) {
         const bool withIcon = writeTypeIcon(row, mimeType, folders);
         if (!writeMimePackage(row, mimeType, withIcon, folders))
@@ -341,7 +381,7 @@ bool restoreFileAssociations(const XdgFolders& folders)
     IniLines list(*defaults);
     for (const QString& mimeType : types) {
         // A default the user chose since is theirs and stays.
-        if (list.value(kDefaults, mimeType) == kEntry) {
+        if (isOwnOpener(list.value(kDefaults, mimeType))) {
             const QString opener = before.value(kBefore, mimeType);
             if (opener.isEmpty())
                 list.removeValue(kDefaults, mimeType);
@@ -349,7 +389,7 @@ bool restoreFileAssociations(const XdgFolders& folders)
                 list.setValue(kDefaults, mimeType, opener);
         }
         QStringList openers = list.value(kAdded, mimeType).split(u';', Qt::SkipEmptyParts);
-        openers.removeAll(kEntry);
+        openers.removeIf(isOwnOpener);
         if (openers.isEmpty())
             list.removeValue(kAdded, mimeType);
         else
@@ -358,6 +398,7 @@ bool restoreFileAssociations(const XdgFolders& folders)
     if (!writeText(mimeAppsPath(folders), list.text()))
         return false;
     QFile::remove(entryPath(folders));
+    retireFormerEntry(folders);
     return QFile::remove(openersBeforePath(folders));
 }
 

@@ -7,14 +7,59 @@
 #include "platform/file_filter.h"
 #include "platform/picture.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSet>
+#include <QSortFilterProxyModel>
 #include <QTimer>
 
 namespace {
 
 constexpr int previewSide = 180;
+
+// Canonical paths, as the dialog's folder may be reached by another way than the path given.
+QSet<QString>& hiddenPaths()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+QSet<QString>& hiddenNames()
+{
+    static QSet<QString> names;
+    return names;
+}
+
+// The dialog's view of its folder without the hidden entries. Only an entry whose name is hidden
+// somewhere is looked at further.
+class HiddenEntriesFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files)
+            return true;
+        const QModelIndex entry = files->index(row, 0, parent);
+        if (!hiddenNames().contains(files->fileName(entry)))
+            return true;
+        const QFileInfo info(files->filePath(entry));
+        const QString folder = info.absoluteDir().canonicalPath();
+        return folder.isEmpty() || !hiddenPaths().contains(folder + u'/' + info.fileName());
+    }
+};
+
+void hideEntries(QFileDialog& dialog)
+{
+    if (!hiddenPaths().isEmpty())
+        dialog.setProxyModel(new HiddenEntriesFilter(&dialog));
+}
 
 // The small picture pane of the picture dialogs: the current file, scaled down to fit.
 void addPicturePreview(QFileDialog& dialog)
@@ -110,6 +155,7 @@ std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileD
     }
     if (request.picturePreview)
         addPicturePreview(dialog);
+    hideEntries(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -120,4 +166,30 @@ std::optional<QStringList> runFileDialog(const FileDialogRequest& request, FileD
     for (QString& file : files)
         file = pathOnDisk(file);
     return files;
+}
+
+std::optional<QString> runFolderDialog(const QString& title, const QString& initialDir)
+{
+    QFileDialog dialog(dialogParent(), title, initialDir.isEmpty() ? QString() : nativePath(initialDir));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    hideEntries(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+void hideFromFileDialogs(const QStringList& paths)
+{
+    hiddenPaths().clear();
+    hiddenNames().clear();
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const QString folder = info.absoluteDir().canonicalPath();
+        if (folder.isEmpty())
+            continue;
+        hiddenPaths().insert(folder + u'/' + info.fileName());
+        hiddenNames().insert(info.fileName());
+    }
 }

@@ -5,7 +5,10 @@
 #include "platform/large_image.h"
 #include "platform/picture_file_error.h"
 #include "platform/picture_orientation.h"
+#include "platform/pixels/exif_orientation.h"
+#include "platform/pixels/fit_scaling.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <vector>
 
@@ -24,10 +27,6 @@ constexpr J_COLOR_SPACE kRgb32In = JCS_EXT_BGRX;
 constexpr J_COLOR_SPACE kRgb32Out = JCS_EXT_ARGB;
 constexpr J_COLOR_SPACE kRgb32In = JCS_EXT_XRGB;
 #endif
-
-// Larger pictures are refused before any pixel memory is taken: a corrupt header may claim up
-// to 65500 x 65500 pixels. 2^28 pixels is a 1 GiB image.
-constexpr qint64 kMaxPixels = qint64(1) << 28;
 
 // libjpeg reports errors through a callback that must not return; it jumps back to the call that
 // started the failing libjpeg function. Warnings and traces are never printed.
@@ -143,6 +142,27 @@ public:
         return image;
     }
 
+    // Decodes the whole picture a few rows at a time, each put where `orientation` puts it.
+    QImage decodeTurned(int orientation)
+    {
+        start(8);
+        const PixelSize stored{int(info_.output_width), int(info_.output_height)};
+        const PixelSize turned = uprightPixelSize(stored, orientation);
+        QImage image = newLargeImage(QSize(turned.width, turned.height), QImage::Format_RGB32);
+        if (image.isNull())
+            throw PlatformError(QStringLiteral("内存不足，无法处理 JPEG 图片"));
+        const PixelRows to{image.bits(), turned, size_t(image.bytesPerLine())};
+        constexpr int kRowsAtOnce = 16;
+        for (int y = 0; y < stored.height; y += kRowsAtOnce) {
+            QImage rows = readRows(std::min(kRowsAtOnce, stored.height - y));
+            if (cmyk())
+                cmykToRgb(rows, info_.saw_Adobe_marker);
+            uprightRows(PixelRows{rows.bits(), {rows.width(), rows.height()}, size_t(rows.bytesPerLine())}, y, stored,
+                        orientation, to);
+        }
+        return image;
+    }
+
     // Decodes the rows and columns of an area of the full-size picture only; area becomes what
     // was decoded. libjpeg starts a cut at its block boundary, and smooths the colour of a 4:2:0
     // picture at the cut's edges as at the picture's own: the column beside each edge is decoded
@@ -197,10 +217,9 @@ private:
 
     void start(int eighths)
     {
-        if (qint64(info_.image_width) * info_.image_height > kMaxPixels) {
-            throw PlatformError(
-                QStringLiteral("JPEG 图片太大（%1×%2）").arg(info_.image_width).arg(info_.image_height));
-        }
+        // A corrupt header may claim up to 65500 x 65500 pixels.
+        if (beyondPixelBound(info_.image_width, info_.image_height))
+            throw PlatformError(tooLargePictureReason(QStringLiteral("JPEG"), info_.image_width, info_.image_height));
         refuseClaimBeyondBytes();
         info_.out_color_space = cmyk() ? JCS_CMYK : kRgb32Out;
         info_.scale_num = unsigned(eighths);
@@ -390,6 +409,16 @@ QImage decodeJpegEighths(const QByteArray& data, int eighths, bool* truncated)
     return image;
 }
 
+QImage decodeJpegTurned(const QByteArray& data, int quarterTurns)
+{
+    if (!startsLikeJpeg(data))
+        throw PlatformError(QStringLiteral("不是 JPEG 图片"));
+    JpegReader reader;
+    if (!reader.readHeader(data))
+        reader.fail();
+    return reader.decodeTurned(turnedOrientation(reader.orientation(), quarterTurns));
+}
+
 QImage decodeJpegThumbnailToCover(const QByteArray& data, QSize target)
 {
     if (target.isEmpty())
@@ -476,14 +505,8 @@ int jpegScaleToCover(QSize fullSize, QSize target)
 
 int jpegEighthsToCover(QSize fullSize, QSize target)
 {
-    for (int eighths = 1; eighths < 8; ++eighths) {
-        // libjpeg rounds scaled sizes up.
-        const int width = int((qint64(fullSize.width()) * eighths + 7) / 8);
-        const int height = int((qint64(fullSize.height()) * eighths + 7) / 8);
-        if (width >= target.width() && height >= target.height())
-            return eighths;
-    }
-    return 8;
+    return jpegEighthsToCover(PixelSize{fullSize.width(), fullSize.height()},
+                              PixelSize{target.width(), target.height()});
 }
 
 QByteArray encodeJpeg(const QImage& image, int quality)

@@ -21,6 +21,10 @@ QSize jpegImageSize(const QByteArray& data);
 // short is refused, unless truncated is given: then it decodes the rows the file holds, the rest
 // grey as other viewers show it, and *truncated says whether the file was cut short.
 QImage decodeJpeg(const QByteArray& data, int scaleDenominator = 1, bool* truncated = nullptr);
+// The picture decoded whole, upright and turned by `quarterTurns` quarter turns clockwise, a few
+// rows at a time straight into their turned places: the turned picture is never held beside the
+// unturned one. A file cut short is refused.
+QImage decodeJpegTurned(const QByteArray& data, int quarterTurns);
 // Decodes at eighths/8 of the full size (1 .. 8), each side rounded up; truncated as above.
 QImage decodeJpegEighths(const QByteArray& data, int eighths, bool* truncated = nullptr);
 QImage decodeJpegFile(const QString& path, int scaleDenominator = 1);

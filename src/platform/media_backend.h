@@ -32,6 +32,8 @@ public:
     virtual void setDisplay(QWidget* display) = 0;
 
 signals:
-    void finished();                      // played to its end
-    void failed(const QString& message);  // the desktop cannot play it
+    void finished();  // played to its end
+    // The desktop cannot play it. cause: why, where the desktop is at fault rather than the file
+    // (no sound output, no decoder for the file's kind), as a sentence; empty otherwise.
+    void failed(const QString& message, const QString& cause = QString());
 };

@@ -12,6 +12,7 @@
 #include "platform/picture_format.h"
 #include "platform/picture_orientation.h"
 #include "platform/picture_reader.h"
+#include "platform/pixels/fit_scaling.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ Picture otherPicture(const QString& path, const QByteArray& format, const std::f
         return Picture::load(path, Picture::Jpeg);
     if (format == "bmp")
         return Picture::load(path, Picture::Bitmap);
-    const ReadPicture read = readPictureOfFormat(path, format, drawnSizeOf);
+    // Only a drawing is read at the size shown: a picture holds its whole pixels.
+    const ReadPicture read = readPictureOfFormat(path, format, isDrawingFormat(format) ? drawnSizeOf : nullptr);
     return Picture(read.frames.value(0), Picture::Png);
 }
 
@@ -89,13 +91,8 @@ QSize PictureLayout::drawnSize(QSize natural) const
         return natural;
     if (!proportional || pw <= 0 || ph <= 0)
         return area;
-    // A picture wider than high takes the area's width, any other its height; when its other
-    // side then overflows, it takes that side instead.
-    const QSize byWidth(int(cw), int(cw * ph / pw));
-    const QSize byHeight(int(ch * pw / ph), int(ch));
-    if (pw > ph)
-        return byWidth.height() > ch ? byHeight : byWidth;
-    return byHeight.width() > cw ? byWidth : byHeight;
+    const PixelSize fitted = bestFitSize({int(pw), int(ph)}, {int(cw), int(ch)});
+    return QSize(fitted.width, fitted.height);
 }
 
 QRect PictureLayout::drawnRect(QSize natural, bool centred) const

@@ -2,6 +2,7 @@
 
 #include "platform/core/bounded_read.h"
 #include "platform/core/stored_path.h"
+#include "platform/library_pictures.h"
 
 #include <QImageReader>
 
@@ -153,7 +154,7 @@ QString extensionOf(const QString& fileName)
 
 bool canReadPictureFormat(const QByteArray& format)
 {
-    if (format == "jpeg" || format == "bmp")
+    if (format == "jpeg" || format == "bmp" || hasLibraryReader(format))
         return true;
     if (format.isEmpty())
         return false;
@@ -208,10 +209,4 @@ QStringList readablePictureExtensions()
             extensions.append(QLatin1String(name));
     }
     return extensions;
-}
-
-QString unreadableFormatReason(const QByteArray& format)
-{
-    return QStringLiteral("无法显示这种格式的图片（%1），本机没有它的解码器")
-        .arg(QString::fromLatin1(format.toUpper()));
 }

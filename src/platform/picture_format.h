@@ -38,6 +38,3 @@ bool canReadPictureFormat(const QByteArray& format);
 // The extensions, in lower case and without the dot, of every format this desktop shows: "jpg",
 // "jpeg", "bmp", "png", ..., those of the installed readers.
 QStringList readablePictureExtensions();
-
-// The reason a file of a format no reader here takes cannot be shown, for the user.
-QString unreadableFormatReason(const QByteArray& format);

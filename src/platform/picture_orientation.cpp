@@ -1,12 +1,13 @@
 #include "platform/picture_orientation.h"
 
+#include "platform/pixels/exif_orientation.h"
+
 #include <QTransform>
 
 #include <cstring>
 
 namespace {
 
-constexpr quint16 kOrientationTag = 0x0112;
 constexpr quint16 kThumbnailOffsetTag = 0x0201;
 constexpr quint16 kThumbnailLengthTag = 0x0202;
 constexpr quint16 kShortType = 3;
@@ -80,83 +81,29 @@ private:
     bool valid_ = false;
 };
 
-// Reads the orientation from a TIFF block. Only the first directory is read, so no chain of
-// offsets can loop.
+// A TIFF block's orientation, from the bytes of a file.
 ExifOrientation tiffOrientation(const QByteArray& bytes, qsizetype start, qsizetype end)
 {
-    const TiffBlock tiff(bytes, start, end);
-    if (!tiff.valid())
-        return {};
-    for (const qint64 entry : tiff.entries(tiff.u32(4))) {
-        if (tiff.u16(entry) != kOrientationTag)
-            continue;
-        const qint64 value = tiff.single(entry, kShortType);
-        if (value < 0)
-            return {};
-        return {value >= 1 && value <= 8 ? int(value) : 1, tiff.inBytes(entry + 8), tiff.bigEndian()};
-    }
-    return {};
+    const ExifOrientationAt at = tiffOrientationAt(reinterpret_cast<const uint8_t*>(bytes.constData()), start, end);
+    return {at.value, qsizetype(at.offset), at.bigEndian};
 }
 
-}  // namespace
-
-namespace {
-
-// Where the first EXIF block of a JPEG file lies: its segment from its marker on, and its body
-// after the "Exif" heading, up to the segment's end or the file's. Empty when there is none
-// before the picture data.
-struct ExifSegment {
-    qsizetype start = -1;
-    qsizetype body = 0;
-    qsizetype end = 0;
-    bool whole = false;  // the file holds the segment to its end
-};
-
-ExifSegment exifSegment(const QByteArray& jpeg)
+ExifSegmentAt exifSegment(const QByteArray& jpeg)
 {
-    const auto* b = reinterpret_cast<const uchar*>(jpeg.constData());
-    const qsizetype n = jpeg.size();
-    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
-        return {};
-    // The segments before the picture data, each a marker and mostly a length.
-    qsizetype pos = 2;
-    while (pos + 4 <= n) {
-        if (b[pos] != 0xFF)
-            return {};
-        const uchar marker = b[pos + 1];
-        if (marker == 0xFF) {  // a fill byte
-            ++pos;
-            continue;
-        }
-        if (marker == 0xDA || marker == 0xD9)  // the picture data, or its end
-            return {};
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a length
-            pos += 2;
-            continue;
-        }
-        const qsizetype length = b[pos + 2] << 8 | b[pos + 3];
-        if (length < 2)
-            return {};
-        const qsizetype data = pos + 4;
-        const qsizetype end = qMin(n, pos + 2 + length);
-        if (marker == 0xE1 && end - data >= 6 && std::memcmp(b + data, "Exif\0\0", 6) == 0)
-            return {pos, data + 6, end, end == pos + 2 + length};
-        pos += 2 + length;
-    }
-    return {};
+    return jpegExifSegmentAt(reinterpret_cast<const uint8_t*>(jpeg.constData()), size_t(jpeg.size()));
 }
 
 }  // namespace
 
 ExifOrientation jpegExifOrientation(const QByteArray& jpeg)
 {
-    const ExifSegment segment = exifSegment(jpeg);
+    const ExifSegmentAt segment = exifSegment(jpeg);
     return segment.start < 0 ? ExifOrientation() : tiffOrientation(jpeg, segment.body, segment.end);
 }
 
 QByteArray jpegExifThumbnail(const QByteArray& jpeg)
 {
-    const ExifSegment segment = exifSegment(jpeg);
+    const ExifSegmentAt segment = exifSegment(jpeg);
     if (segment.start < 0)
         return {};
     const TiffBlock tiff(jpeg, segment.body, segment.end);
@@ -183,7 +130,7 @@ QByteArray jpegExifThumbnail(const QByteArray& jpeg)
 
 QByteArray jpegExifSegment(const QByteArray& jpeg)
 {
-    const ExifSegment segment = exifSegment(jpeg);
+    const ExifSegmentAt segment = exifSegment(jpeg);
     return segment.whole ? jpeg.mid(segment.start, segment.end - segment.start) : QByteArray();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/library_pictures.h"
 #include "platform/picture.h"
 #include "platform/picture_claims.h"
 #include "platform/picture_file_error.h"
@@ -42,6 +43,34 @@ void openReader(QImageReader& reader, QBuffer& bytes, const QByteArray& format)
     reader.setAutoTransform(ownKindOf(format) == Picture::None);
 }
 
+// An icon holds its picture at several sizes: the largest is the one shown, the one of most
+// colours among pictures of one size. A reader that cannot tell a picture's size without
+// decoding it decodes each.
+void jumpToLargestIcon(QImageReader& reader)
+{
+    int best = -1;
+    qint64 bestArea = -1;
+    int bestDepth = -1;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) {
+        QSize size = reader.size();
+        int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+        if (!size.isValid()) {
+            QImage probe;
+            if (!reader.read(&probe))
+                continue;
+            size = probe.size();
+            depth = probe.depth();
+        }
+        const qint64 area = qint64(size.width()) * size.height();
+        if (area > bestArea || (area == bestArea && depth > bestDepth)) {
+            best = i;
+            bestArea = area;
+            bestDepth = depth;
+        }
+    }
+    reader.jumpToImage(qMax(best, 0));
+}
+
 // Why a reader cannot start: no decoder here, or content of another kind.
 [[noreturn]] void throwUnreadable(const QString& path, const QByteArray& format)
 {
@@ -74,6 +103,38 @@ QSize boundedDrawingSize(QSize size)
 
 }  // namespace
 
+QImage inScalableFormat(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    default:
+        return image;
+    }
+}
+
+void allowReadersThePixelBound()
+{
+    // Qt's readers refuse a picture above their own allocation limit, 128 MB unless raised, far
+    // below the program's bound; the bound is checked on the picture's size before reading, and
+    // the limit stays as a backstop for a reader that cannot tell the size beforehand, at 8 bytes
+    // a pixel for a picture of 16 bits a channel.
+    static const bool raised = [] {
+        QImageReader::setAllocationLimit(int(kMostPicturePixels * 8 >> 20));
+        return true;
+    }();
+    Q_UNUSED(raised);
+}
+
+void refuseBeyondPixelBound(const QImageReader& reader, const QString& path, const QString& kind)
+{
+    const QSize size = reader.size();
+    if (beyondPixelBound(size.width(), size.height()))
+        throw PlatformError(pictureFileError(path, tooLargePictureReason(kind, size.width(), size.height())));
+}
+
 bool isDrawingFormat(const QByteArray& format)
 {
     return format == "svg" || format == "svgz";
@@ -90,6 +151,18 @@ ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
     if (!canReadPictureFormat(format))
         throwUnreadable(path, format);
     QByteArray bytes = readFileBytes(native);
+    ReadPicture read;
+    if (hasLibraryReader(format)) {
+        try {
+            const LibraryPicture picture = decodeLibraryPicture(format, bytes, drawnSizeOf);
+            read.frames.append(picture.image);
+            read.delays.append(100);
+            read.naturalSize = picture.naturalSize;
+            return read;
+        } catch (const PlatformError& error) {
+            throw PlatformError(pictureFileError(path, error.message()));
+        }
+    }
     const Picture::Kind own = ownKindOf(format);
     if (own != Picture::None) {
         const QString claim = pictureClaimBeyondBytes(own, bytes);
@@ -97,16 +170,20 @@ ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
             throw PlatformError(pictureFileError(path, claim));
     }
     QBuffer buffer(&bytes);
+    allowReadersThePixelBound();
     QImageReader reader;
     openReader(reader, buffer, format);
     if (!reader.canRead())
         throwUnreadable(path, format);
+    if (format == "ico" || format == "icns")
+        jumpToLargestIcon(reader);
 
-    ReadPicture read;
     if (isDrawingFormat(format)) {
         read.naturalSize = boundedDrawingSize(reader.size());
         const QSize drawn = drawnSizeOf ? drawnSizeOf(read.naturalSize) : QSize();
         reader.setScaledSize(drawn.isEmpty() ? read.naturalSize : boundedDrawingSize(drawn));
+    } else {
+        refuseBeyondPixelBound(reader, path, QString::fromLatin1(format.toUpper()));
     }
     QImage frame;
     if (!reader.read(&frame))
@@ -118,7 +195,7 @@ ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
     // An animation keeps every frame with its own delay; a frame without one shows for 100 ms.
     // A damaged later frame ends the animation with the frames read before it.
     do {
-        read.frames.append(frame);
+        read.frames.append(inScalableFormat(frame));
         const int delay = reader.nextImageDelay();
         read.delays.append(delay > 0 ? delay : 100);
     } while (own == Picture::Gif && reader.read(&frame));

@@ -2,6 +2,7 @@
 
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/media_framework.h"
 
 #include <QAudioOutput>
 #include <QEvent>
@@ -29,7 +30,7 @@ void QtMediaBackend::makePlayer()
     player_ = new QMediaPlayer(this);
     // Always an audio output, even on a desktop without a sound device: without one the
     // player refuses every file that has sound ("Internal data stream error"), while with one
-    // it plays the song silently, its position running, to its end.
+    // a video plays on without its sound.
     player_->setAudioOutput(new QAudioOutput(this));
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &QtMediaBackend::onStatusChanged);
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
@@ -156,10 +157,28 @@ bool QtMediaBackend::eventFilter(QObject* watched, QEvent* event)
 
 void QtMediaBackend::onStatusChanged(QMediaPlayer::MediaStatus status)
 {
-    if (status == QMediaPlayer::EndOfMedia)
-        emit finished();
-    else if (status == QMediaPlayer::InvalidMedia)
+    if (status == QMediaPlayer::EndOfMedia) {
+        // Where no sound can be heard, a file of sound alone ends at once, unheard: it did not
+        // play, and a list of songs would otherwise go round them without end.
+        if (!player_->hasVideo() && !desktopHasSoundOutput())
+            fail();
+        else
+            emit finished();
+    } else if (status == QMediaPlayer::InvalidMedia) {
         fail();
+    }
+}
+
+QString QtMediaBackend::failureCause() const
+{
+    if (!desktopHasSoundOutput())
+        return QStringLiteral("这台电脑没有可用的声音输出。");
+    const QString native = nativePath(fileName_);
+    const QString kind = kindWithoutDecoder(native);
+    if (kind.isEmpty())
+        return {};
+    const QString extension = QFileInfo(native).suffix().toUpper();
+    return QStringLiteral("这台电脑没有 %1 文件的解码器。").arg(extension.isEmpty() ? kind : extension);
 }
 
 // Reported once per opened file, however many ways the Qt player says it, and always after the
@@ -175,13 +194,17 @@ void QtMediaBackend::fail()
     if (ownVideo_ && video_)
         video_->hide();
     const quint64 generation = generation_;
-    // The message names the file as the desktop knows it, not as the album stores it.
-    const QString message = QStringLiteral("无法播放文件：%1").arg(nativePath(fileName_));
+    // The message names the file as the desktop knows it, not as the album stores it, and why it
+    // did not play where the desktop can tell.
+    const QString cause = failureCause();
+    QString message = QStringLiteral("无法播放文件：%1").arg(nativePath(fileName_));
+    if (!cause.isEmpty())
+        message += u'\n' + cause;
     QMetaObject::invokeMethod(
         this,
-        [this, generation, message] {
+        [this, generation, message, cause] {
             if (generation == generation_)
-                emit failed(message);
+                emit failed(message, cause);
         },
         Qt::QueuedConnection);
 }

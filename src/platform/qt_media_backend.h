@@ -41,6 +41,7 @@ private:
     void attachDisplay();
     void onStatusChanged(QMediaPlayer::MediaStatus status);
     void fail();
+    QString failureCause() const;
 
     QMediaPlayer* player_ = nullptr;
     QPointer<QWidget> display_;

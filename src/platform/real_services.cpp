@@ -19,7 +19,6 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -193,12 +192,7 @@ std::optional<QString> RealServices::saveFile(const FileDialogRequest& request)
 
 std::optional<QString> RealServices::pickFolder(const QString& title, const QString& initialDir)
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        dialogParent(), title, initialDir.isEmpty() ? QString() : nativePath(initialDir),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (folder.isEmpty())
-        return std::nullopt;
-    return folder;
+    return runFolderDialog(title, initialDir);
 }
 
 std::optional<int> RealServices::pickColor(int initial)

@@ -234,7 +234,7 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::show(const QByteArray& displ
 }
 
 std::unique_ptr<X11PictureWindow> X11PictureWindow::showBlack(const QByteArray& display, const QRect& area,
-                                                              bool passKeys)
+                                                              bool passKeys, bool keepsBeneath)
 {
     if (display.isEmpty() || area.isEmpty())
         return nullptr;
@@ -252,8 +252,9 @@ std::unique_ptr<X11PictureWindow> X11PictureWindow::showBlack(const QByteArray& 
     const uint32_t events = XCB_EVENT_MASK_EXPOSURE
                             | (keysWaitHere ? XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE : 0u);
     const xcb_window_t id = x11CreatePictureWindow(
-        connection, screen, X11Area{area.x(), area.y(), area.width(), area.height()}, events, true);
+        connection, screen, X11Area{area.x(), area.y(), area.width(), area.height()}, events, true, keepsBeneath);
     std::unique_ptr<X11PictureWindow> window(new X11PictureWindow(connection, id, area.size()));
+    window->keepsBeneath_ = keepsBeneath;
     if (passKeys && !keysWaitHere) {
         // The toolkit's connection can only ask for the keys of a window the server has made.
         std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
@@ -285,6 +286,9 @@ void X11PictureWindow::draw(const QImage& picture, QPoint at)
                         : picture.convertToFormat(QImage::Format_RGB32);
     if (shown != placed)
         pixels = pixels.copy(shown.translated(-at));
+    if (keepsBeneath_)
+        x11BlackAround(connection_, window_, X11Area{0, 0, size_.width(), size_.height()},
+                       X11Area{shown.x(), shown.y(), shown.width(), shown.height()});
 
     x11DrawPixels(connection_, window_, X11Area{shown.x(), shown.y(), shown.width(), shown.height()},
                   pixels.constBits(), size_t(pixels.bytesPerLine()));

@@ -29,8 +29,10 @@ public:
     // The same in two steps: the window shows black at once, and the window manager maps it while
     // the picture is still decoding; drawPicture then draws it, once the server has shown the
     // window (false when it has not within a second: the window is no use).
+    // A window that `keepsBeneath` shows what lay beneath it (the launcher's frame of the same
+    // picture) until it is drawn, and then black around the picture.
     static std::unique_ptr<X11PictureWindow> showBlack(const QByteArray& display, const QRect& area,
-                                                       bool passKeys = false);
+                                                       bool passKeys = false, bool keepsBeneath = false);
     bool drawPicture(const QImage& picture, QPoint at);
     // The toolkit's window that takes the keys of picture windows, those waiting and those to
     // come, also once the picture window is gone. Nothing when no window passes its keys.
@@ -62,4 +64,5 @@ private:
     unsigned window_;
     QSize size_;
     bool exposed_ = false;
+    bool keepsBeneath_ = false;
 };

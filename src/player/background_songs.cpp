@@ -7,6 +7,7 @@
 #include "forms/tform3.h"
 #include "player/play_time_binding_parts.h"
 
+#include "platform/controls/media_player.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
@@ -23,15 +24,24 @@ bool musicSwitchedOn()
            == openedIni(shared().CanvasIni).readString(QStringLiteral("music"), QStringLiteral("caption"), QString());
 }
 
-// A song the desktop cannot play is said once; a looping list of such songs would otherwise
-// repeat the box every half second. The list moves on to the next song either way.
-void reportUnplayableSong(const QString& path, const QString& message)
+// Songs of the main window's list that failed one after another; when every song of the list
+// has, the list stops until a song plays again, rather than try them round and round.
+int failedInARow = 0;
+
+// A song that cannot be played is said once: a looping list of such songs would otherwise repeat
+// the box every half second. Where the desktop is at fault (no sound output, no decoder for the
+// songs' kind) it is said once for all songs. True when the list goes on to the next song.
+bool songFailed(const QString& path, const QString& message)
 {
     static QSet<QString> reported;
-    if (reported.contains(path))
-        return;
-    reported.insert(path);
-    services().reportError(message);
+    MediaPlayer* player = Form3->MediaPlayer2;
+    if (!player->failureCause().isEmpty())
+        reportPlayerFailure(*player, message);
+    else if (!reported.contains(path)) {
+        reported.insert(path);
+        services().reportError(message);
+    }
+    return ++failedInARow < openedIni(shared().CanvasIni).readInteger(kSong, QStringLiteral("how"), 0);
 }
 
 // A missing song file plays nothing, and the list stays silent until the music is switched on
@@ -52,6 +62,7 @@ void playSong(int k)
 
 void TForm3::MediaPlayer2Notify()
 {
+    failedInARow = 0;
     Timer3->setEnabled(true);
 }
 
@@ -73,8 +84,8 @@ void TForm3::Timer3Timer()
             }
         } catch (const PlatformError& error) {
             // The timer stays on, so its next tick moves on to the following song.
-            reportUnplayableSong(MediaPlayer2->fileName(), error.message());
-            return;
+            if (songFailed(MediaPlayer2->fileName(), error.message()))
+                return;
         }
     }
     Timer3->setEnabled(false);
@@ -82,12 +93,13 @@ void TForm3::Timer3Timer()
 
 void bindBackgroundSongs(TForm3* form)
 {
+    failedInARow = 0;
     form->MediaPlayer2->onNotify = [form] { form->MediaPlayer2Notify(); };
     // The desktop may find out only while playing that it cannot play a song; the list moves on
     // as after a song that cannot be opened.
     form->MediaPlayer2->onFailed = [form](const QString& message) {
-        reportUnplayableSong(form->MediaPlayer2->fileName(), message);
-        form->Timer3->setEnabled(true);
+        if (songFailed(form->MediaPlayer2->fileName(), message))
+            form->Timer3->setEnabled(true);
     };
     form->Timer3->onTimer = [form] { form->Timer3Timer(); };
 }

@@ -9,8 +9,10 @@
 #include "forms/tform7.h"
 #include "model/interface_mode.h"
 #include "player/album_window_place.h"
+#include "player/main_window_exit.h"
 
 #include "platform/application_window.h"
+#include "platform/core/rounding.h"
 
 namespace {
 
@@ -79,11 +81,33 @@ void TForm3::CloseClick(FunctionForm form)
 
 void TForm3::FormKeyDown(int& key, ShiftState)
 {
-    if (key != Qt::Key_Escape || !playsInterface(openedIni(shared().CanvasIni)))
-        return;
-    if (SpeedButtons[36]->visible() || Images[40]->visible() || Labels[32]->visible())
+    if (key != Qt::Key_Escape || !playsInterface(openedIni(shared().CanvasIni)) || mainWindowHasCloseElement())
         return;
     CloseClick(FunctionForm::Title);
+}
+
+bool mainWindowHasCloseElement()
+{
+    return Form3->SpeedButtons[36]->visible() || Form3->Images[40]->visible() || Form3->Labels[32]->visible();
+}
+
+void frameMainWindowWithoutCloseElement()
+{
+    SharedVariables& v = shared();
+    const bool previewRun =
+        openedIni(v.StartupSysIni).readString(QStringLiteral("sys"), QStringLiteral("newtryrun"), QString())
+        == QLatin1String("true");
+    const QString align =
+        openedIni(v.CurrentInterfaceIni).readString(QStringLiteral("form3"), QStringLiteral("align"), QString());
+    // A main window that fills the screen has no room for a frame; Escape is its way out.
+    if (!previewRun || !playsInterface(openedIni(v.CurrentInterfaceIni)) || mainWindowHasCloseElement()
+        || Form3->borderStyle() != Form::BorderNone || align == QLatin1String("alclient"))
+        return;
+    Form3->setBorderStyle(Form::BorderSingle);
+    if (align != QLatin1String("alnone") && align != QLatin1String("auto")) {
+        Form3->setLeft(centredStart(0, v.ScreenWidth, Form3->width()));
+        Form3->setTop(centredStart(0, v.ScreenHeight, Form3->height()));
+    }
 }
 
 void TForm3::FormClose(CloseAction&)

@@ -1,5 +1,6 @@
 // Creation and destruction of the start-up window: the folder fields, the working interface
 // file and the album type.
+#include "design/kept_pages.h"
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -12,6 +13,7 @@
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
 #include "platform/core/write_refusal.h"
+#include "platform/file_dialog.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -40,16 +42,28 @@ void failStart(Timer& startup, const QString& message)
 // One designer at a time on a program folder: a second one says where the design is open and
 // ends, so that neither loses the other's keys. A successor that this designer started (New,
 // the end of a preview) waits a moment for it to let go.
+// A lock file that is no file of the folder's own (a link, a pipe) can hold no lock, and a
+// designer without one could write over another's keys: it says so and ends, writing nothing.
 bool holdDesignFolder(const QString& folder, Timer& startup)
 {
     QString holder;
-    if (lockDesignFolder(folder, 3000, &holder) != FolderLockResult::HeldElsewhere)
-        return true;
-    const QString where = holder.isEmpty() ? QString() : QStringLiteral("（%1）").arg(holder);
-    failStart(startup, QStringLiteral("这个程序目录中的设计已经在别处打开%1。\n"
-                                      "一个程序目录同时只能由一个设计器编辑，本程序将退出。")
-                           .arg(where));
-    return false;
+    switch (lockDesignFolder(folder, 3000, &holder)) {
+    case FolderLockResult::HeldElsewhere:
+        failStart(startup, QStringLiteral("这个程序目录中的设计已经在别处打开%1。\n"
+                                          "一个程序目录同时只能由一个设计器编辑，本程序将退出。")
+                               .arg(holder.isEmpty() ? QString() : QStringLiteral("（%1）").arg(holder)));
+        return false;
+    case FolderLockResult::NotAFile:
+        failStart(startup,
+                  QStringLiteral("设计器的锁文件“%1”%2，无法用它确认只有一个设计器在编辑这个程序目录。\n"
+                                 "请删除或移走它后再运行。本程序将退出。")
+                      .arg(nativePath(folder + QStringLiteral("\\") + QLatin1String(kDesignerLockName)), holder));
+        return false;
+    case FolderLockResult::Taken:
+    case FolderLockResult::Unavailable:
+        break;
+    }
+    return true;
 }
 
 }  // namespace
@@ -79,6 +93,7 @@ void TForm1::FormCreate()
     }
     Edit1->setText(folderWithoutTrailingSeparator(env.programFolder));
     Edit4->setText(Edit1->text());
+    hideFromFileDialogs(undoStateFiles(Edit4->text()));
     if (!Edit5->text().isEmpty()) {
         // The viewer never shows the start-up window: it stays off the screen, as small as a
         // window can be, so that a window manager that brings it nearer draws next to nothing.
@@ -87,6 +102,14 @@ void TForm1::FormCreate()
     }
 
     const QString sysDat = Edit4->text() + QStringLiteral("\\sys.dat");
+    // A designer holds its folder before it writes anything there, the new working file included.
+    bool finishedAlbum = false;
+    {
+        const IniFile sys(sysDat);
+        finishedAlbum = playsFinishedAlbum(sys);
+        if (!finishedAlbum && !playsInterface(sys) && !holdDesignFolder(Edit4->text(), *Timer1))
+            return;
+    }
     if (!fileExists(sysDat)) {
         try {
             QByteArray bytes;
@@ -105,14 +128,12 @@ void TForm1::FormCreate()
 
     v.StartupSysIni = std::make_unique<IniFile>(sysDat);
     v.CurrentInterfacePath = sysDat;
-    if (playsFinishedAlbum(*v.StartupSysIni)) {
+    if (finishedAlbum) {
         // The album may stand on a disc or in a friend's shared folder: it writes nothing there,
         // and what it remembers goes to the user's own store.
         setUnwrittenFolder(Edit4->text());
         v.TutorialIni = std::make_unique<IniFile>(albumStateFile(Edit4->text()));
     } else {
-        if (!playsInterface(*v.StartupSysIni) && !holdDesignFolder(Edit4->text(), *Timer1))
-            return;
         // Writes that a crash cut short leave their temporary files beside the design's files.
         for (const char* folder : {"", "\\DATA", "\\DATA\\tutorial"})
             removeTemporariesLeftBehind(Edit4->text() + QLatin1String(folder));

@@ -9,6 +9,7 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "model/interface_mode.h"
+#include "player/main_window_exit.h"
 
 void TForm1::SplashTimerTimer(int timer)
 {
@@ -57,8 +58,13 @@ void TForm1::Timer1Timer()
     hide();
     WebBrowser1->navigate(QString());
     setWindowState(StateNormal);
+    frameMainWindowWithoutCloseElement();
     setBounds(Form3->left(), Form3->top(), Form3->width(), Form3->height());
     Form3->showForm();
+    // The played album takes the keyboard from the start-up window that goes: its keys, Escape
+    // among them, would otherwise still go to that hidden window.
+    if (playsInterface(openedIni(v.CurrentInterfaceIni)))
+        Form3->activateWindow();
 
     prepareTutorial();
     if (!playsInterface(openedIni(v.StartupSysIni))

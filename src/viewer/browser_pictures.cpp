@@ -10,6 +10,7 @@
 #include "viewer/picture_file_loader.h"
 #include "viewer/picture_kind.h"
 #include "viewer/picture_prefetch.h"
+#include "viewer/scaled_jpeg.h"
 #include "viewer/tform27.h"
 #include "viewer/tform42.h"
 
@@ -380,7 +381,12 @@ bool Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets 
         v.PttBitmap = result.image;
     else if (result.kind == PictureKind::Jpg || result.kind == PictureKind::Pst)
         v.JpegBitmap = result.image;
-    showDecoded(path, ScaledPicture{result.image, result.naturalSize, QRect(), result.incomplete}, targets);
+    // In best fit a picture of Qt's readers is scaled once, as the launcher scales it for the
+    // first frame, and drawn as it is.
+    const QImage image = fit.isEmpty() || result.kind != PictureKind::Other
+                             ? result.image
+                             : bestFitImage(result.image, result.naturalSize, fit);
+    showDecoded(path, ScaledPicture{image, result.naturalSize, QRect(), result.incomplete}, targets);
     return true;
 }
 

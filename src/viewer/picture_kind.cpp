@@ -35,12 +35,13 @@ PictureKind pictureKindOfFile(const QString& path)
         return PictureKind::Bmp;
     if (content.isPicture())
         return PictureKind::Other;
-    // Without a signature: a JPEG or bitmap by its name, so that its reader says what is wrong
-    // with it, and the kinds that carry no signature (TGA, WBMP) by theirs.
-    if (named == PictureKind::Jpg || named == PictureKind::Bmp)
-        return named;
+    // Without a signature: the kinds that carry none (TGA, WBMP) by their names, which a WBMP's
+    // last three characters do not make a bitmap; a JPEG or bitmap by its name, so that its
+    // reader says what is wrong with it.
     const QByteArray unmarked = pictureFormatOfName(nativePath(path)).name;
-    return unmarked == "tga" || unmarked == "wbmp" ? PictureKind::Other : PictureKind::None;
+    if (unmarked == "tga" || unmarked == "wbmp")
+        return PictureKind::Other;
+    return named == PictureKind::Jpg || named == PictureKind::Bmp ? named : PictureKind::None;
 }
 
 OtherPicture loadOtherPicture(const QString& path, QSize fit)

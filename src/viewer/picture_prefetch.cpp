@@ -100,7 +100,10 @@ void PicturePrefetch::prefetch(const QString& path, QSize cover)
 
 void PicturePrefetch::prefetchJpeg(const QString& path, QSize window, QSize fit, const Read& read)
 {
-    if (pictureKindOf(path) != PictureKind::Jpg || (window.isEmpty() && fit.isEmpty())) {
+    // Of a picture of another kind, best fit's is the whole picture scaled once to its place;
+    // any other decode, the whole picture.
+    if ((pictureKindOf(path) != PictureKind::Jpg && fit.isEmpty()) || (window.isEmpty() && fit.isEmpty())
+        || ownKind(path)) {
         prefetch(path, fit);
         return;
     }
@@ -131,7 +134,7 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
     entry.result = promise->get_future().share();
     entry.dropped = std::make_shared<std::atomic<bool>>(false);
     const QString native = entry.nativePath;
-    pool_.start([this, promise, native, cover, dropped = entry.dropped, read = std::move(read)] {
+    pool_.start([this, promise, native, cover, fit = entry.fit, dropped = entry.dropped, read = std::move(read)] {
         Result result;
         if (*dropped) {
             promise->set_value(std::move(result));
@@ -147,8 +150,12 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
         } catch (...) {
         }
         try {
-            if (!result.picture)
+            if (!result.picture) {
                 result.picture = loadToCover(native, cover);
+                // As the launcher's first frame shows it.
+                if (!fit.isEmpty() && pictureKindOfFile(native) == PictureKind::Other)
+                    result.picture->image = bestFitImage(result.picture->image, result.picture->naturalSize, fit);
+            }
         } catch (const PlatformError& error) {
             result.error = error.message();
         } catch (...) {
@@ -216,6 +223,13 @@ PicturePrefetch::Outcome PicturePrefetch::firstOutcome(const QString& path, cons
     return found;
 }
 
+bool PicturePrefetch::coverServesFit(const QString& path)
+{
+    // Best fit draws a JPEG or a bitmap as it was decoded, a picture of Qt's readers scaled once.
+    const PictureKind named = pictureKindOf(path);
+    return named == PictureKind::Jpg || named == PictureKind::Bmp;
+}
+
 bool PicturePrefetch::asCover(const Entry& entry, QSize cover)
 {
     return entry.window.isEmpty() && entry.fit.isEmpty()
@@ -232,7 +246,7 @@ PicturePrefetch::Outcome PicturePrefetch::outcomeFitted(const QString& path, QSi
 {
     const Outcome fitted = firstOutcome(
         path, [box](const Entry& entry) { return entry.fit == box; }, false);
-    if (fitted.state == Outcome::Decoded || fitted.state == Outcome::Failed)
+    if (fitted.state == Outcome::Decoded || fitted.state == Outcome::Failed || !coverServesFit(path))
         return fitted;
     const Outcome cover = outcome(path, box);
     return cover.state == Outcome::None ? fitted : cover;
@@ -263,9 +277,10 @@ std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize co
 
 std::optional<ScaledPicture> PicturePrefetch::takeFitted(const QString& path, QSize box)
 {
-    if (std::optional<ScaledPicture> fitted = taken(path, [box](const Entry& entry) { return entry.fit == box; }))
-        return fitted;
-    return take(path, box);
+    std::optional<ScaledPicture> fitted = taken(path, [box](const Entry& entry) { return entry.fit == box; });
+    if (!fitted && coverServesFit(path))
+        fitted = take(path, box);
+    return fitted;
 }
 
 std::optional<ScaledPicture> PicturePrefetch::takeShown(const QString& path, QSize window)

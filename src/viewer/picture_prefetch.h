@@ -32,7 +32,8 @@ public:
     // drawn fitted into it), unless it is already decoded or decoding for that size. The
     // program's own kinds, and files that do not exist, are left alone.
     void prefetch(const QString& path, QSize cover);
-    // Starts decoding a file as best fit shows it in a box (see readJpegFitted).
+    // Starts decoding a file as best fit shows it in a box (see readJpegFitted); a picture of
+    // Qt's readers is decoded whole and scaled once to its place (see bestFitImage).
     void prefetchFitted(const QString& path, QSize box);
     // Starts decoding what a window of the given size shows of a JPEG file at its own size,
     // centred (see readJpegShownPart). A picture of another kind is decoded whole.
@@ -103,10 +104,12 @@ private:
 
     static std::optional<FileStamp> stampOf(const QString& nativePath);
     static bool covers(QSize decodedFor, QSize wanted);
+    // Whether a decode for a cover serves best fit too: not for a picture of Qt's readers.
+    static bool coverServesFit(const QString& path);
     // A decode for a cover (not a window's part nor a fit) that covers the size.
     static bool asCover(const Entry& entry, QSize cover);
     // Starts reading a JPEG file for a window's part or a fit box, unless that runs already; a
-    // file of another kind is decoded as a cover of the box, or whole for a window.
+    // file of another kind is decoded whole, for a box as bestFitImage scales it.
     void prefetchJpeg(const QString& path, QSize window, QSize fit, const Read& read);
     // The pixels the kept pictures hold at most, beside the newest.
     static constexpr qint64 kHeldBytes = 128 * 1024 * 1024;

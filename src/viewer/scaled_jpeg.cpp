@@ -3,6 +3,7 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/fitted_image.h"
 #include "platform/jpeg_codec.h"
 #include "platform/picture.h"
 #include "platform/picture_file_error.h"
@@ -53,6 +54,11 @@ PictureLayout bestFitLayout(QSize box)
     return layout;
 }
 
+QImage bestFitImage(const QImage& image, QSize naturalSize, QSize box)
+{
+    return fittedImage(image, bestFitLayout(box).drawnSize(naturalSize));
+}
+
 ScaledPicture readJpegFitted(const QString& path, QSize box)
 {
     const PictureLayout layout = bestFitLayout(box);
@@ -64,7 +70,7 @@ ScaledPicture readJpegFitted(const QString& path, QSize box)
     });
     const QSize fitted = layout.drawnSize(picture.naturalSize);
     if (!box.isEmpty() && !fitted.isEmpty() && picture.image.size() != fitted)
-        picture.image = picture.image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.image = fittedImage(picture.image, fitted);
     return picture;
 }
 

@@ -2,6 +2,8 @@
 
 #include "forms/program_environment.h"
 #include "model/settings_key.h"
+#include "platform/core/launch_handover.h"
+#include "platform/fitted_image.h"
 #include "platform/services.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11_picture_window.h"
@@ -158,7 +160,7 @@ std::optional<FramePicture> framePicture(QSize window, qreal ratio)
         // Fitted, as the browser's picture control draws it.
         const QRect fitted = bestFitLayout(screen).drawnRect(picture->naturalSize, true);
         if (image.size() != fitted.size())
-            image = image.scaled(fitted.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image = fittedImage(image, fitted.size());
         at = fitted.topLeft();
     }
     return FramePicture{image, at};
@@ -170,13 +172,22 @@ void showFrame(const QByteArray& display, const QRect& area, QSize window, qreal
 {
     if (!startDecode().decodes)
         return;
-    // The window manager maps the window while the picture decodes.
-    std::unique_ptr<X11PictureWindow> frame = X11PictureWindow::showBlack(display, area, true);
+    // The window manager maps the window while the picture decodes; over the launcher's frame of
+    // the same picture, the window comes once the picture has decoded, and keeps the launcher's
+    // pixels until it draws its own.
+    const bool overLauncher = launcherFrameShown();
+    std::optional<FramePicture> picture;
+    if (overLauncher && !(picture = framePicture(window, ratio)))
+        return;
+    std::unique_ptr<X11PictureWindow> frame = X11PictureWindow::showBlack(display, area, true, overLauncher);
     if (!frame)
         return;
-    const std::optional<FramePicture> picture = framePicture(window, ratio);
-    if (picture && frame->drawPicture(picture->image, picture->at))
+    if (!overLauncher)
+        picture = framePicture(window, ratio);
+    if (picture && frame->drawPicture(picture->image, picture->at)) {
         startFrame() = std::move(frame);
+        endLauncherFrame();
+    }
 }
 
 }  // namespace
@@ -204,7 +215,7 @@ void showStartFrameOn(const QByteArray& display)
 
 bool startFrameShown()
 {
-    return startFrame() != nullptr;
+    return startFrame() != nullptr || launcherFrameShown();
 }
 
 void passStartFrameKeysTo(QWidget* browser)
@@ -217,4 +228,5 @@ void endStartFrame()
 {
     startFrame().reset();
     earlyFrame() = EarlyFrame();
+    endLauncherFrame();
 }

@@ -44,7 +44,9 @@ void showStartFrameOn(const QByteArray& display);
 // The browser can act on keys: those pressed in the start frame, the ones waiting and the ones to
 // come, go to it in the order pressed.
 void passStartFrameKeysTo(QWidget* browser);
-// Whether the start frame is on the screen.
+// Whether a start frame is on the screen: the program's own, or the launcher's, which stays until
+// the program's own frame or the browser has drawn the picture over it.
 bool startFrameShown();
-// Takes the start frame away: the browser has drawn the picture over it, closed, or never opened.
+// Takes the start frames away: the browser has drawn the picture over them, closed, or never
+// opened.
 void endStartFrame();

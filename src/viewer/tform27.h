@@ -210,6 +210,10 @@ public:
     void LeaveBestFit();
     // Turns the shown picture clockwise by 90, 180 or 270 degrees.
     void RotatePicture(int degrees);
+    // The picture of DisplayedFile, a JPEG, turned by quarterTurns from upright, decoded from the
+    // file straight into its turned places once the picture shown has let go of its memory; null
+    // when the shown picture is no JPEG file's as it is now.
+    QImage turnedFromFile(int quarterTurns);
 
     // The file commands: save, save as, wallpaper, delete.
     void N29Click();

@@ -2,6 +2,7 @@
 
 #include "forms/form_parts.h"
 #include "forms/program_environment.h"
+#include "platform/controls/media_player.h"
 
 TForm37* Form37 = nullptr;
 
@@ -73,7 +74,13 @@ TForm37::TForm37() : Form(QStringLiteral("Form37"), QStringLiteral("图像浏览
     FileListBox1->events.onDblClick = [this] { FileListBox1DblClick(); };
     Timer1->onTimer = [this] { Timer1Timer(); };
     MediaPlayer1->onNotify = [this] { MediaPlayer1Notify(); };
-    MediaPlayer1->onFailed = [this](const QString&) { MediaPlayer1Failed(); };
+    MediaPlayer1->onFailed = [this](const QString& message) {
+        // What the desktop lacks (a sound output, a decoder for the kind) is said once; the song
+        // box names each song that did not play.
+        if (!MediaPlayer1->failureCause().isEmpty())
+            reportPlayerFailure(*MediaPlayer1, message);
+        MediaPlayer1Failed();
+    };
     onActivate = [this] { FormActivate(); };
     onClose = [this](CloseAction& action) { FormClose(action); };
 }

@@ -1,6 +1,7 @@
 #include "viewer/tform45.h"
 
 #include "forms/form_parts.h"
+#include "platform/controls/media_player.h"
 #include "platform/services.h"
 
 TForm45* Form45 = nullptr;
@@ -62,6 +63,6 @@ TForm45::TForm45() : Form(QStringLiteral("Form45"), QStringLiteral("歌词制作
     ListBox1->events.onClick = [this] { ListBox1Click(); };
     Timer1->onTimer = [this] { Timer1Timer(); };
     // A song the desktop cannot play is told, as a song that cannot be opened is.
-    MediaPlayer1->onFailed = [](const QString& message) { services().reportError(message); };
+    MediaPlayer1->onFailed = [this](const QString& message) { reportPlayerFailure(*MediaPlayer1, message); };
     onClose = [this](CloseAction& action) { FormClose(action); };
 }

@@ -1,8 +1,13 @@
 // The image browser's view commands: zoom in and out by a fifth, and rotation by quarter turns.
 // They change only what is shown (and the picture a later save writes), never the file.
 #include "forms/shared_variables.h"
+#include "platform/core/file_ops.h"
+#include "platform/core/platform_error.h"
 #include "platform/core/rounding.h"
+#include "platform/jpeg_codec.h"
+#include "platform/picture.h"
 #include "viewer/browser_steps.h"
+#include "viewer/picture_file_loader.h"
 #include "viewer/tform27.h"
 
 #include <QTransform>
@@ -107,17 +112,57 @@ void Tform27::RotatePicture(int degrees)
     ClearBrowserBackground();
     Image1->setAlign(Align::None);
     Image1->hide();
-    DecodeWholePicture();
+    QImage rotated = turnedFromFile((ShownQuarterTurns + degrees / 90) % 4);
+    if (rotated.isNull()) {
+        if (Image1->picture().isNull())
+            return;
+        DecodeWholePicture();
+        SizeImageToPicture();
+        Image1->move(centredIn(width(), Image1->width()), centredIn(height(), Image1->height()));
+        // A quarter turn clockwise takes pixel (x, y) of a W x H picture to (H - 1 - y, x); Qt
+        // turns by multiples of 90 degrees pixel for pixel.
+        rotated = Image1->picture().image().transformed(QTransform().rotate(degrees));
+    }
+    // Counted after the turn: a file read again since is upright.
+    const int turns = (ShownQuarterTurns + degrees / 90) % 4;
+    shared().PttBitmap = rotated;
+    SetBrowserPicture(rotated);
     SizeImageToPicture();
     Image1->move(centredIn(width(), Image1->width()), centredIn(height(), Image1->height()));
-
-    // A quarter turn clockwise takes pixel (x, y) of a W x H picture to (H - 1 - y, x); Qt turns
-    // by multiples of 90 degrees pixel for pixel.
-    const QImage rotated = Image1->picture().image().transformed(QTransform().rotate(degrees));
-    shared().PttBitmap = rotated;
-    const int turns = (ShownQuarterTurns + degrees / 90) % 4;
-    SetBrowserPicture(rotated);
     ShownQuarterTurns = turns;
     update();
     Timer1->setEnabled(true);
+}
+
+QImage Tform27::turnedFromFile(int quarterTurns)
+{
+    const QString path = DisplayedFile;
+    if (path.isEmpty() || pictureKindOfFile(path) != PictureKind::Jpg)
+        return {};
+    QByteArray data;
+    try {
+        data = readFileBytes(path);
+    } catch (const PlatformError&) {
+        return {};
+    }
+    // Only the file the picture was read from, as it was: its turned size is the shown one's.
+    const QSize upright = jpegImageSize(data);
+    const QSize shown = ShownQuarterTurns % 2 == 0 ? upright : upright.transposed();
+    if (!upright.isValid() || shown != ShownPictureSize)
+        return {};
+    // What holds the picture lets it go first, so that it is never in memory beside the turned one.
+    Image1->setPicture(Picture());
+    PicShow1->setPicture(Picture());
+    shared().PttBitmap = QImage();
+    shared().JpegBitmap = QImage();
+    ShownPicturePath.clear();
+    ShownPicturePart = QRect();
+    try {
+        return decodeJpegTurned(data, quarterTurns);
+    } catch (const PlatformError& error) {
+        // The file went bad since: it is read again as it is now, and says what is wrong.
+        notePicture(path, error.message());
+        LoadBrowserPicture(path, PictureTargets::Both);
+        return {};
+    }
 }

@@ -201,4 +201,61 @@ TEST_F(ContainedRun, ASecondDesignerOnTheFolderSaysWhereItIsOpenAndEnds)
     EXPECT_TRUE(get(lockFile).endsWith(QByteArray::number(::getpid()) + "\n"));
 }
 
+// A lock file that is no file of the folder's own holds no lock: the designer says what stands
+// there and ends, writing nothing (a new working file neither), and a linked lock never empties the
+// file it points to.
+TEST_F(ContainedRun, ADesignerWhoseLockFileIsNoFileOfItsOwnSaysSoAndEnds)
+{
+    const struct {
+        const char* what;
+        const char* said;
+        bool withWorkingFile;
+    } cases[] = {
+        {"link", "是一个符号链接", true}, {"link", "是一个符号链接", false}, {"dangling link", "是一个符号链接", false},
+        {"pipe", "不是普通文件", true},   {"folder", "是一个文件夹", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.withWorkingFile ? " beside sys.dat" : " alone"));
+        services->clear();
+        const QString lockFile = folder.filePath(".designer.lock");
+        put(out("victim.txt"), "the user's own\n");
+        if (c.withWorkingFile)
+            writeSysDat("[sys]\r\nkeep=false\r\n");
+        else
+            QFile::remove(folder.filePath("sys.dat"));
+        const QString what = QLatin1String(c.what);
+        if (what == QLatin1String("link"))
+            hostile::link(out("victim.txt"), lockFile);
+        else if (what == QLatin1String("dangling link"))
+            hostile::link(out("none.txt"), lockFile);
+        else if (what == QLatin1String("pipe"))
+            hostile::pipe(lockFile);
+        else
+            QDir().mkpath(lockFile);
+        const QMap<QString, QByteArray> before = contentsOf(folder.path());
+        {
+            const hostile::PipeWatch watch(lockFile, 10000);
+            start();
+            EXPECT_FALSE(watch.fired()) << "the designer waited on the pipe";
+        }
+        EXPECT_TRUE(startupCreationFailed());
+        EXPECT_FALSE(Form1->Timer1->enabled());
+        EXPECT_TRUE(lockedDesignFolder().isEmpty());
+        const QStringList told = services->messages();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().contains(QStringLiteral(".designer.lock"))
+                    && told.first().contains(QString::fromUtf8(c.said)))
+            << told.first().toStdString();
+        EXPECT_EQ(contentsOf(folder.path()), before);
+        EXPECT_EQ(get(out("victim.txt")), "the user's own\n");
+        EXPECT_FALSE(QFile::exists(out("none.txt")));
+        if (what == QLatin1String("folder"))
+            QDir(lockFile).removeRecursively();
+        else
+            QFile::remove(lockFile);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

@@ -12,8 +12,10 @@
 #include "startup_fixture.h"
 #include "support/screenshot.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -575,6 +577,50 @@ TEST_F(StartupWindow, DesignStartReopensTheTutorialAtItsStepAndPlace)
     EXPECT_EQ(Form49->Memo1->lines(), (QStringList{"加入按钮", "再加入图像"}));
     EXPECT_TRUE(Form49->Image1->visible());
     EXPECT_EQ(Form49->Image1->picture().size(), QSize(50, 40));
+}
+
+// A preview of a design without a close element of its own (an empty one) stands in the desktop's
+// frame with its close button, in the middle of the screen when the design gives it no place, and
+// takes the keyboard from the start-up window that goes, so that Escape closes it. A finished
+// album, and a preview with a close element or a border of its own, keep their looks.
+TEST_F(StartupWindow, APreviewWithoutCloseElementHasAFrameAndTakesTheKeyboard)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        bool framed;
+    } cases[] = {
+        {"empty preview", "[sys]\r\nkeep=true\r\ntryrun=true\r\nnewtryrun=false\r\n", true},
+        {"finished album", "[sys]\r\nkeep=true\r\n", false},
+        {"preview with a close element", "[sys]\r\nkeep=true\r\ntryrun=true\r\n[closeforlabel]\r\nvisible=true\r\n",
+         false},
+        {"full-screen preview", "[sys]\r\nkeep=true\r\ntryrun=true\r\n[form3]\r\nalign=alclient\r\n", false},
+        {"preview with a border of its own",
+         "[sys]\r\nkeep=true\r\ntryrun=true\r\n[form3]\r\nborderstyle=bsToolWindow\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSysDat(QLatin1String(c.file) + QStringLiteral("[form1]\r\nvisible=0\r\n"));
+        start();
+        Form1->FormActivate();
+        Form1->Timer1->fire();
+        ASSERT_TRUE(Form3->visible());
+        EXPECT_EQ(Form3->borderStyle() == Form::BorderSingle, c.framed);
+        if (c.framed) {
+            const SharedVariables& v = shared();
+            EXPECT_NEAR(Form3->geometry().center().x(), v.ScreenWidth / 2, 1);
+            EXPECT_NEAR(Form3->geometry().center().y(), v.ScreenHeight / 2, 1);
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), Form3);
+            int ends = 0;
+            Form1->onClose = [&ends](Form::CloseAction&) { ++ends; };
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::activeWindow(), &escape);
+            EXPECT_EQ(ends, 1);
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "forms/tform3.h"
 #include "forms/tform7.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -179,11 +181,18 @@ TEST_F(AlbumFolder, EachTickCopiesOneFileInTheOrderOfTheSteps)
     EXPECT_EQ(ticked, stepped);
     const QStringList files = filesUnder(bySteps);
     ASSERT_EQ(filesUnder(byTicks), files);
-    // The desktop entry names the player by its place.
-    for (const QString& file : files)
-        EXPECT_EQ(bytesOf(byTicks + "/" + file).replace(byTicks.toUtf8(), bySteps.toUtf8()),
-                  bytesOf(bySteps + "/" + file))
+    // Each album's desktop entry carries a mark of its own, by which it finds its folder.
+    const auto unmarked = [](const QByteArray& bytes) {
+        return QString::fromUtf8(bytes).replace(QRegularExpression("X-Morphalux-Album=[0-9a-f]{32}"),
+                                                "X-Morphalux-Album=");
+    };
+    for (const QString& file : files) {
+        EXPECT_EQ(unmarked(bytesOf(byTicks + "/" + file)), unmarked(bytesOf(bySteps + "/" + file)))
             << file.toStdString();
+        if (file.endsWith(".desktop")) {
+            EXPECT_NE(bytesOf(byTicks + "/" + file), bytesOf(bySteps + "/" + file));
+        }
+    }
 }
 
 // A button page file copies the file, then the pictures of every row, then the links of every

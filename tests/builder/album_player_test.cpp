@@ -1,42 +1,26 @@
 #include "builder_fixture.h"
 
+#include "platform/picture.h"
 #include "support/desktop_entry_reading.h"
+#include "support/picture_kinds.h"
 #include "support/test_paths.h"
 
-#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
 using AlbumPlayer = BuilderTest;
 
-// The player a desktop starts: it notes where it was started from, and in which folder.
-const QByteArray kMarkingPlayer = "#!/bin/sh\necho \"$0|$PWD\" > \"$MORPHALUX_PLAYER_MARK\"\n";
-
-QString waitForMark(const QString& mark)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFileInfo::exists(mark) && waited.elapsed() < 10000)
-        QThread::msleep(20);
-    QThread::msleep(50);
-    QFile file(mark);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-}
-
 // The album's player is a program of this desktop: named after the album, with its run bit, and
-// with a desktop entry beside it that starts it as a file manager does on a double click, also
-// when the album's name and folder hold the characters a desktop entry must escape, and after the
-// album folder was moved: the entry starts the player that stands beside it. The readme beside
-// them names the album and the command that starts it from a terminal.
-TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
+// with a desktop entry beside it, also when the album's name and folder hold the characters a
+// desktop entry must escape (album_entry_test.cpp starts the entry as the desktops do). The
+// readme beside them names the album and the command that starts it from a terminal.
+TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryAndAReadme)
 {
     startWith("[sys]\r\nkeep=false\r\n");
-    folder.writeBytes("\\soft3.dat", kMarkingPlayer);
+    folder.writeBytes("\\soft3.dat", markingPlayer());
     QFile::setPermissions(folder.filePath("soft3.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                             | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const QString album = newAlbumFolder() + "/a \"quoted\" folder $HOME 50%\nExec=sh -c 'touch owned'\nX-A=";
@@ -48,7 +32,7 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
     EXPECT_EQ(filesUnder(album),
               (QStringList{"Autorun.inf", "README.txt", "hand1.cur", "hand2.cur", "sys.dat", name, name + ".desktop"}));
     const QFileInfo player(album + "/" + name);
-    EXPECT_EQ(bytesOf(player.filePath()), kMarkingPlayer);
+    EXPECT_EQ(bytesOf(player.filePath()), markingPlayer());
     EXPECT_TRUE(player.permissions() & QFileDevice::ExeOwner);
     EXPECT_TRUE(player.permissions() & QFileDevice::ExeOther);
     EXPECT_EQ(IniFile(album + "/Autorun.inf").readString("autorun", "open", ""), name);
@@ -68,7 +52,6 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("MORPHALUX_PLAYER_MARK", mark);
         launcher.setProcessEnvironment(environment);
-        launcher.setWorkingDirectory(QDir::tempPath());
         return mark;
     };
     // As the readme says to start it from a terminal in the album folder.
@@ -82,39 +65,17 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryThatStartsIt)
     terminal.start("sh", {"-c", typed.first()});
     ASSERT_TRUE(terminal.waitForFinished(10000));
     EXPECT_EQ(waitForMark(typedMark), "./" + name + "|" + album);
-
-    const QString gio = QStandardPaths::findExecutable("gio");
-    if (gio.isEmpty())
-        GTEST_SKIP() << "no desktop launcher (gio) to start the entry with";
-    // As this desktop starts it, from where it was built.
-    QProcess gioLaunch;
-    const QString mark = marked(gioLaunch, album);
-    gioLaunch.start(gio, {"launch", entry.filePath()});
-    ASSERT_TRUE(gioLaunch.waitForFinished(10000));
-    EXPECT_EQ(gioLaunch.exitCode(), 0) << gioLaunch.readAllStandardError().toStdString();
-    EXPECT_EQ(waitForMark(mark), "./" + name + "|" + album);
-
-    // Moved elsewhere, as a desktop that tells the entry its place starts it.
-    const QString moved = QFileInfo(album).absolutePath() + "/moved album";
-    ASSERT_TRUE(QDir().rename(album, moved));
-    const QString movedEntry = moved + "/" + name + ".desktop";
-    const QStringList command = desktopentry::execArguments(
-        desktopentry::value(QString::fromUtf8(bytesOf(movedEntry)), "Exec"), {"%k=" + movedEntry});
-    ASSERT_FALSE(command.isEmpty());
-    QProcess desktopLaunch;
-    const QString movedMark = marked(desktopLaunch, moved);
-    desktopLaunch.start(command.first(), command.mid(1));
-    ASSERT_TRUE(desktopLaunch.waitForFinished(10000));
-    EXPECT_EQ(waitForMark(movedMark), "./" + name + "|" + moved);
-    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/owned"));
 }
 
 // The program's own player carries the toolkit beside it into the album: the libraries it loads,
-// the X11 platform among the plugins, and the toolkit's Chinese texts, each as it is on this
-// desktop.
+// the X11 platform among the plugins, the module of the picture libraries, and the toolkit's
+// Chinese texts, each as it is on this desktop.
 TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
 {
     startWith("[sys]\r\nkeep=false\r\n");
+    // A HEIC picture shown loads the module, from where the program finds it.
+    folder.writeBytes("\\pic\\flat.heic", picturekinds::fixture("flat.heic"));
+    ASSERT_EQ(Picture::load(folder.filePath("\\pic\\flat.heic")).size(), picturekinds::kFixtureSize);
     ASSERT_TRUE(QFile::remove(folder.filePath("soft3.dat")));
     ASSERT_TRUE(QFile::copy(builtProgramFolder() + "/soft3.dat", folder.filePath("soft3.dat")));
     const QString album = newAlbumFolder();
@@ -123,7 +84,7 @@ TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
     const QStringList files = filesUnder(album);
     for (const QString& carried :
          {"lib/libQt6Core.so.6", "lib/libQt6Widgets.so.6", "lib/libQt6Multimedia.so.6", "lib/libturbojpeg.so.0",
-          "lib/plugins/platforms/libqxcb.so", "lib/libQt6XcbQpa.so.6"})
+          "lib/plugins/platforms/libqxcb.so", "lib/libQt6XcbQpa.so.6", "lib/libmorphalux-pictures.so"})
         EXPECT_TRUE(files.contains(carried)) << carried.toStdString();
     EXPECT_TRUE(files.filter(QRegularExpression("^lib/plugins/imageformats/")).size() >= 2);
     EXPECT_TRUE(files.filter(QRegularExpression("^lib/libc\\.so|^lib/libX11\\.|^lib/libgstreamer-")).isEmpty())

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 // A design in a temporary program folder and Finish run on it into album folders outside it.
 // Files of the design hold their own stored path as their content, so that a copy shows where
@@ -103,6 +105,26 @@ protected:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A player that notes how it was started and in which folder: "$0|$PWD" into the file the
+    // environment's MORPHALUX_PLAYER_MARK names.
+    static QByteArray markingPlayer()
+    {
+        return QByteArrayLiteral("#!/bin/sh\necho \"$0|$PWD\" > \"$MORPHALUX_PLAYER_MARK\"\n");
+    }
+
+    // The trimmed text of a file that a process started elsewhere writes, once it is there (at
+    // most ten seconds); empty when it never comes.
+    static QString waitForMark(const QString& mark)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFileInfo::exists(mark) && waited.elapsed() < 10000)
+            QThread::msleep(20);
+        QThread::msleep(50);
+        QFile file(mark);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
     }
 
     // The files every album gets: the interface file, the cursors, the player, its desktop entry

@@ -416,8 +416,8 @@ const std::vector<StepCase> kStepCases = {
     {25,
      {{"song", "play", "yes"},
       {"song", "how", "3"},
-      {"song", "song0", "\\sound\\1.mid"},
-      {"song", "song2", "\\sound\\3.mid"}},
+      {"song", "song0", "\\sound\\1.ogg"},
+      {"song", "song2", "\\sound\\3.ogg"}},
      [] { EXPECT_EQ(Form6->Label1->caption(), "2") << "the main window is designed again"; }},
 };
 

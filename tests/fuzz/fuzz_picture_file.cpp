@@ -3,6 +3,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/core/platform_error.h"
 #include "platform/picture.h"
+#include "platform/picture_reader.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -17,8 +18,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // The GIF and ICO readers are plug-ins, found through the application.
     static QCoreApplication app(*argc, *argv);
     // A GIF's header may claim a canvas of any size, which the reader allocates whole (up to the
-    // toolkit's limit of 256 MB) before it reads a frame: small canvases keep each run fast. The
-    // other readers keep the limit the program has.
+    // program's pixel bound) before it reads a frame: small canvases keep each run fast. The
+    // other readers keep the limit the program gives them, which it gives once.
+    allowReadersThePixelBound();
     if (QByteArrayLiteral(FUZZ_PICTURE_KIND) == "gif")
         QImageReader::setAllocationLimit(16);
     return 0;

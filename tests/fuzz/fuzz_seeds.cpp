@@ -4,6 +4,7 @@
 #include "platform/core/registry.h"
 #include "platform/jpeg_codec.h"
 #include "platform/picture.h"
+#include "support/picture_kinds.h"
 #include "viewer/lyrics_file.h"
 #include "viewer/pst_picture.h"
 #include "viewer/ptt_picture.h"
@@ -213,6 +214,18 @@ void writePictureSeeds(Seeds& seeds)
     seeds.addPicture(QStringLiteral("png_picture"), QStringLiteral("indexed.png"), imageBytes(indexed, "png"));
     seeds.addPicture(QStringLiteral("ico_picture"), QStringLiteral("icon.ico"), imageBytes(picture(16, 16), "ico"));
     seeds.addPicture(QStringLiteral("ico_picture"), QStringLiteral("alpha.ico"), imageBytes(alpha, "ico"));
+    picturekinds::TgaForm runs;
+    runs.runs = true;
+    runs.footer = false;
+    picturekinds::TgaForm mapped;
+    mapped.mapped = true;
+    mapped.bits = 8;
+    mapped.topDown = false;
+    picturekinds::TgaForm sixteen;
+    sixteen.bits = 16;
+    for (const auto& [name, form] : {std::pair{"plain.tga", picturekinds::TgaForm()}, std::pair{"runs.tga", runs},
+                                     std::pair{"mapped.tga", mapped}, std::pair{"sixteen.tga", sixteen}})
+        seeds.addPicture(QStringLiteral("tga_picture"), QLatin1String(name), picturekinds::tga(picture(9, 5), form));
     seeds.addPicture(QStringLiteral("gif_picture"), QStringLiteral("still.gif"),
                      gifBytes(3, 2, {{0, 1, 2, 3, 2, 1}}, 0));
     seeds.addPicture(QStringLiteral("gif_picture"), QStringLiteral("animated.gif"),

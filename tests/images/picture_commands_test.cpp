@@ -67,7 +67,7 @@ TEST_F(PictureCommands, EveryKindTheReadersTakeShowsInTheElement)
         chooseFrom(false, QStringLiteral("spicture3"), Form3->N9);
         EXPECT_EQ(key(QStringLiteral("spicture3"), QStringLiteral("picture")), stored);
         if (canReadPictureFormat(sample.format)) {
-            EXPECT_TRUE(shows(QStringLiteral("spicture3"), colour));
+            EXPECT_TRUE(shows(QStringLiteral("spicture3"), sample.colour));
             EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
         } else {
             ASSERT_EQ(services->errors().size(), 1);

@@ -1,10 +1,9 @@
 // What the launcher reads before the program has loaded: the display mode in the settings store
 // and the picture, both only when plain, and never waiting on a pipe.
-#include "launcher/own_size_setting.h"
-#include "launcher/small_jpeg.h"
+#include "launcher/frame_picture.h"
+#include "launcher/viewer_mode_setting.h"
 #include "support/photo_picture.h"
 
-#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -18,41 +17,45 @@
 
 namespace {
 
-TEST(LauncherSettings, OnlyAPlainOwnSizeOrNoModeAtAllCountsAsOwnSize)
+TEST(LauncherSettings, TheModeIsReadOnlyWhenPlain)
 {
     const struct {
         const char* store;
-        bool ownSize;
+        ViewerMode mode;
     } cases[] = {
-        {"", true},
+        {"", ViewerMode::OwnSize},
         {"; Morphalux settings\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"play\"=dword:00000001\n",
-         true},
-        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:00000000\n", true},
-        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\r\n\"picshowpic\"=dword:00000000\r\n", true},
-        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:00000001\n", false},
+         ViewerMode::OwnSize},
+        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:00000000\n", ViewerMode::OwnSize},
+        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\r\n\"picshowpic\"=dword:00000000\r\n",
+         ViewerMode::OwnSize},
+        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:00000001\n", ViewerMode::BestFit},
+        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:ffffffff\n", ViewerMode::BestFit},
         // Value names are matched without regard to case.
-        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"PicShowPic\"=dword:00000001\n", false},
+        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"PicShowPic\"=dword:00000001\n", ViewerMode::BestFit},
+        {"\"picshowpic\"=dword:00000001\n\"picshowpic\"=dword:00000002", ViewerMode::BestFit},
         // Not read plainly: the program decides.
-        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=\"0\"\n", false},
-        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:0000000\n", false},
-        {"\"picshowpic\"=dword:00000000\n\"picshowpic\"=dword:00000001", false},
+        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=\"0\"\n", ViewerMode::Unknown},
+        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:0000000\n", ViewerMode::Unknown},
+        {"[HKEY_CURRENT_USER\\Control Panel\\Desktop\\Change]\n\"picshowpic\"=dword:0000000g\n", ViewerMode::Unknown},
+        {"\"picshowpic\"=dword:00000000\n\"picshowpic\"=dword:00000001", ViewerMode::Unknown},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(showsOwnSize(c.store), c.ownSize) << c.store;
+        EXPECT_EQ(int(viewerModeOf(c.store)), int(c.mode)) << c.store;
 }
 
-TEST(LauncherSettings, AMissingStoreSetsNothingAndAStoreThatIsNoFileCountsAsAnotherMode)
+TEST(LauncherSettings, AMissingStoreSetsNothingAndAStoreThatIsNoFileIsNotRead)
 {
     QTemporaryDir dir;
     const std::string missing = QDir(dir.path()).filePath("missing/registry").toStdString();
-    EXPECT_TRUE(storeShowsOwnSize(missing));
+    EXPECT_EQ(storedViewerMode(missing), ViewerMode::OwnSize);
     ASSERT_TRUE(QDir(dir.path()).mkpath("folder/registry"));
-    EXPECT_FALSE(storeShowsOwnSize(QDir(dir.path()).filePath("folder/registry").toStdString()));
+    EXPECT_EQ(storedViewerMode(QDir(dir.path()).filePath("folder/registry").toStdString()), ViewerMode::Unknown);
     // A pipe in its place is not waited on.
     const std::string pipe = QDir(dir.path()).filePath("registry").toStdString();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_FALSE(storeShowsOwnSize(pipe));
-    EXPECT_FALSE(storeShowsOwnSize(""));
+    EXPECT_EQ(storedViewerMode(pipe), ViewerMode::Unknown);
+    EXPECT_EQ(storedViewerMode(""), ViewerMode::Unknown);
 }
 
 TEST(LauncherSettings, TheStoreLiesInTheUsersConfigFolder)
@@ -74,15 +77,13 @@ TEST(LauncherSettings, TheStoreLiesInTheUsersConfigFolder)
         qputenv("XDG_CONFIG_HOME", config);
 }
 
-class LauncherJpeg : public ::testing::Test {
+class LauncherPicture : public ::testing::Test {
 protected:
-    static constexpr QRgb kColour = 0xffc83c28;
-
-    QImage flat(QSize size) const
+    QImage flat(QSize size, QImage::Format format = QImage::Format_RGB32) const
     {
         QImage image(size, QImage::Format_RGB32);
-        image.fill(kColour);
-        return image;
+        image.fill(0xffc83c28);
+        return image.convertToFormat(format);
     }
 
     std::string write(const QString& name, const QByteArray& bytes) const
@@ -97,56 +98,120 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(LauncherJpeg, APlainPictureThatFitsTheBoxIsDecodedWhole)
+// A PNG's bytes with a chunk put before its pixels.
+QByteArray withPngChunk(QByteArray png, const QByteArray& type, const QByteArray& data)
 {
-    const SmallJpeg jpeg = readSmallJpeg(write("a b.JPG", pictureFileOf(flat(QSize(40, 30)), "JPEG")), 40, 30);
-    ASSERT_FALSE(jpeg.empty());
-    EXPECT_EQ(jpeg.width, 40);
-    EXPECT_EQ(jpeg.height, 30);
-    ASSERT_EQ(jpeg.pixels.size(), size_t(40 * 30 * 4));
-    // Blue first, as the server takes the pixels.
-    const uint8_t* centre = jpeg.pixels.data() + (15 * 40 + 20) * 4;
-    EXPECT_NEAR(centre[0], qBlue(kColour), 6);
-    EXPECT_NEAR(centre[1], qGreen(kColour), 6);
-    EXPECT_NEAR(centre[2], qRed(kColour), 6);
-
-    const SmallJpeg grey = readSmallJpeg(
-        write("grey.jpeg", pictureFileOf(flat(QSize(8, 8)).convertToFormat(QImage::Format_Grayscale8), "JPEG")), 8, 8);
-    EXPECT_EQ(grey.width, 8);
+    QByteArray chunk;
+    const quint32 length = quint32(data.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.append(char(length >> shift));
+    chunk += type + data;
+    const quint32 check = pngChunkCheck(type + data);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.append(char(check >> shift));
+    png.insert(png.indexOf("IDAT") - 4, chunk);
+    return png;
 }
 
-TEST_F(LauncherJpeg, AnythingThatTheProgramCouldShowOtherwiseIsLeftToIt)
+TEST_F(LauncherPicture, TheHeadGivesTheKindTheUprightSizeAndTheOrientation)
 {
-    const QByteArray plain = pictureFileOf(flat(QSize(40, 30)), "JPEG");
-    QImage profiled = flat(QSize(40, 30));
-    profiled.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    const QByteArray jpeg = pictureFileOf(flat(QSize(40, 30)), "JPEG");
+    const struct {
+        const char* what;
+        QString name;
+        QByteArray bytes;
+        FrameKind kind;
+        PixelSize upright;
+        int orientation;
+    } cases[] = {
+        {"a JPEG", "a b.JPG", jpeg, FrameKind::Jpeg, {40, 30}, 1},
+        {"a JPEG named .jpeg", "picture.jpeg", jpeg, FrameKind::Jpeg, {40, 30}, 1},
+        {"a camera's photo on its side", "side.jpg", withExifOrientation(jpeg, 6), FrameKind::Jpeg, {30, 40}, 6},
+        {"a grey JPEG",
+         "grey.jpg",
+         pictureFileOf(flat(QSize(8, 8), QImage::Format_Grayscale8), "JPEG"),
+         FrameKind::Jpeg,
+         {8, 8},
+         1},
+        {"a PNG", "picture.png", pictureFileOf(flat(QSize(40, 30)), "PNG"), FrameKind::Png, {40, 30}, 1},
+        {"a palette PNG",
+         "palette.png",
+         pictureFileOf(flat(QSize(40, 30), QImage::Format_Indexed8), "PNG"),
+         FrameKind::Png,
+         {40, 30},
+         1},
+        {"a two-colour PNG",
+         "mono.png",
+         pictureFileOf(flat(QSize(40, 30), QImage::Format_Mono), "PNG"),
+         FrameKind::Png,
+         {40, 30},
+         1},
+        {"a WebP", "picture.webp", pictureFileOf(flat(QSize(40, 30)), "WEBP"), FrameKind::Webp, {40, 30}, 1},
+    };
+    for (const auto& c : cases) {
+        const FrameHead head = readFrameHead(write(c.name, c.bytes));
+        ASSERT_FALSE(head.empty()) << c.what;
+        EXPECT_EQ(int(head.kind), int(c.kind)) << c.what;
+        EXPECT_EQ(head.upright(), c.upright) << c.what;
+        EXPECT_EQ(head.orientation, c.orientation) << c.what;
+    }
+}
+
+TEST_F(LauncherPicture, AnythingThatTheProgramCouldShowOtherwiseIsLeftToIt)
+{
+    const QByteArray jpeg = pictureFileOf(flat(QSize(40, 30)), "JPEG");
+    const QByteArray png = pictureFileOf(flat(QSize(40, 30)), "PNG");
+    QImage translucent = flat(QSize(40, 30), QImage::Format_ARGB32);
+    translucent.setPixel(0, 0, 0x80ff0000);
     const struct {
         const char* what;
         QString name;
         QByteArray bytes;
     } cases[] = {
-        {"wider than the box", "wide.jpg", pictureFileOf(flat(QSize(41, 30)), "JPEG")},
-        {"higher than the box", "high.jpg", pictureFileOf(flat(QSize(40, 31)), "JPEG")},
-        {"an EXIF block, whose orientation could turn it", "exif.jpg", withExifOrientation(plain, 1)},
-        {"a colour profile", "profiled.jpg", pictureFileOf(profiled, "JPEG")},
-        {"cut short", "cut.jpg", plain.left(plain.size() / 2)},
-        {"no JPEG", "png.jpg", pictureFileOf(flat(QSize(40, 30)), "PNG")},
+        {"a JPEG cut in its head", "cut.jpg", jpeg.left(100)},
+        {"PNG bytes named .jpg", "png.jpg", png},
+        {"JPEG bytes named .png", "jpeg.png", jpeg},
+        {"a PNG with alpha", "alpha.png", pictureFileOf(translucent, "PNG")},
+        {"a PNG with a transparent colour", "transparent.png", withPngChunk(png, "tRNS", QByteArray(6, '\0'))},
+        {"a PNG of 16 bits a channel", "deep.png", pictureFileOf(flat(QSize(40, 30), QImage::Format_RGBX64), "PNG")},
+        {"a PNG with an EXIF block", "exif.png",
+         withPngChunk(png, "eXIf", QByteArray("MM\0*\0\0\0\x08\0\0\0\0\0\0", 14))},
+        {"a WebP with alpha", "alpha.webp", pictureFileOf(translucent, "WEBP")},
         {"empty", "empty.jpg", QByteArray()},
-        {"not named as a JPEG", "picture.png", plain},
-        {"no name after the dot", "picture.", plain},
+        {"a kind the frame does not show", "picture.bmp", pictureFileOf(flat(QSize(40, 30)), "BMP")},
+        {"no name after the dot", "picture.", jpeg},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(readSmallJpeg(write(c.name, c.bytes), 40, 30).empty()) << c.what;
-    EXPECT_TRUE(readSmallJpeg(QDir(dir_.path()).filePath("missing.jpg").toStdString(), 40, 30).empty());
+        EXPECT_TRUE(readFrameHead(write(c.name, c.bytes)).empty()) << c.what;
+    EXPECT_TRUE(readFrameHead(QDir(dir_.path()).filePath("missing.jpg").toStdString()).empty());
 }
 
-TEST_F(LauncherJpeg, APipeOrAFolderNamedLikeAPictureIsNotRead)
+TEST_F(LauncherPicture, APipeOrAFolderNamedLikeAPictureIsNotRead)
 {
     const QString pipe = QDir(dir_.path()).filePath("pipe.jpg");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_TRUE(readSmallJpeg(pipe.toStdString(), 40, 30).empty());
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.jpg"));
-    EXPECT_TRUE(readSmallJpeg(QDir(dir_.path()).filePath("folder.jpg").toStdString(), 40, 30).empty());
+    EXPECT_TRUE(readFrameHead(pipe.toStdString()).empty());
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.png"));
+    EXPECT_TRUE(readFrameHead(QDir(dir_.path()).filePath("folder.png").toStdString()).empty());
+}
+
+TEST_F(LauncherPicture, APictureThatDoesNotDecodePlainlyGivesNoFrame)
+{
+    const QByteArray jpeg = pictureFileOf(photoPicture(QSize(64, 48)), "JPEG");
+    const std::string path = write("photo.jpg", jpeg);
+    const FrameHead head = readFrameHead(path);
+    ASSERT_FALSE(head.empty());
+    EXPECT_FALSE(decodeFrame(path, head, {100, 100}, false).empty());
+    // Cut short after its head was read, or replaced by another picture.
+    write("photo.jpg", jpeg.left(jpeg.size() - 200));
+    EXPECT_TRUE(decodeFrame(path, head, {100, 100}, false).empty());
+    write("photo.jpg", pictureFileOf(photoPicture(QSize(48, 64)), "JPEG"));
+    EXPECT_TRUE(decodeFrame(path, head, {100, 100}, false).empty());
+    // A progressive picture of scans without end (its decode would take minutes).
+    const std::string scans = write("scans.jpg", jpegWithScanRepeated(photoPicture(QSize(64, 48)), 200000));
+    const FrameHead scansHead = readFrameHead(scans);
+    ASSERT_FALSE(scansHead.empty());
+    EXPECT_TRUE(decodeFrame(scans, scansHead, {100, 100}, false).empty());
 }
 
 }  // namespace

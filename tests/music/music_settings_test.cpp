@@ -9,13 +9,16 @@
 #include "forms/tform6.h"
 #include "forms/tform7.h"
 #include "platform/file_association.h"
+#include "support/desktop_entry_reading.h"
 #include "support/hostile_files.h"
 #include "support/screenshot.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -180,8 +183,10 @@ TEST_F(DesktopAssociation, KnownTypesGetTheProgramAsOpenerAndNewTypesAPackageOfT
 {
     QImage picture(32, 32, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    icon = data.filePath("ptt.ico");
+    icon = data.filePath("pic/ptt.ico");
+    ASSERT_TRUE(QDir().mkpath(data.filePath("pic")));
     ASSERT_TRUE(picture.save(icon, "ICO"));
+    ASSERT_TRUE(picture.save(data.filePath("pic/mainicon.png"), "PNG"));
     // A list the user already has keeps its own lines.
     QFile list(config.filePath("mimeapps.list"));
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
@@ -196,10 +201,17 @@ TEST_F(DesktopAssociation, KnownTypesGetTheProgramAsOpenerAndNewTypesAPackageOfT
 
     EXPECT_EQ(associationMimeType(row("jpg")), "image/jpeg");
     EXPECT_EQ(associationMimeType(row("ptt")), "image/x-varifex-ptt");
-    const QString entry = read(data.filePath("applications/morphalux-viewer.desktop"));
-    EXPECT_TRUE(entry.contains("\nExec=\"/opt/morphalux/morphalux\" %f\n")) << qPrintable(entry);
-    EXPECT_TRUE(entry.contains("\nMimeType=image/bmp;image/jpeg;image/x-varifex-ptt;image/x-varifex-pst;\n"))
-        << qPrintable(entry);
+    // The user's entry has a name of its own, so the package's viewer entry stays in sight, and
+    // opens every kind that one does, with the program's icon.
+    EXPECT_FALSE(QFile::exists(data.filePath("applications/morphalux-viewer.desktop")));
+    const QString entry = read(data.filePath("applications/morphalux-opener.desktop"));
+    EXPECT_EQ(desktopentry::value(entry, "Exec"), "/opt/morphalux/morphalux %f");
+    EXPECT_EQ(desktopentry::value(entry, "MimeType"),
+              "image/jpeg;image/png;image/gif;image/bmp;image/vnd.microsoft.icon;image/x-varifex-ptt;"
+              "image/x-varifex-pst;");
+    EXPECT_EQ(desktopentry::value(entry, "Icon"), data.filePath("pic/mainicon.png"));
+    EXPECT_EQ(desktopentry::value(entry, "Name"), "Morphalux Picture Viewer");
+    EXPECT_EQ(desktopentry::value(entry, "NoDisplay"), "true");
 
     const QString package = read(data.filePath("mime/packages/morphalux-image-x-varifex-ptt.xml"));
     EXPECT_TRUE(package.contains("<mime-type type=\"image/x-varifex-ptt\">")) << qPrintable(package);
@@ -213,30 +225,95 @@ TEST_F(DesktopAssociation, KnownTypesGetTheProgramAsOpenerAndNewTypesAPackageOfT
     EXPECT_EQ(read(config.filePath("mimeapps.list")),
               "[Default Applications]\n"
               "text/plain=editor.desktop\n"
-              "image/bmp=morphalux-viewer.desktop\n"
-              "image/jpeg=morphalux-viewer.desktop\n"
-              "image/x-varifex-ptt=morphalux-viewer.desktop\n"
-              "image/x-varifex-pst=morphalux-viewer.desktop\n"
+              "image/bmp=morphalux-opener.desktop\n"
+              "image/jpeg=morphalux-opener.desktop\n"
+              "image/x-varifex-ptt=morphalux-opener.desktop\n"
+              "image/x-varifex-pst=morphalux-opener.desktop\n"
               "\n"
               "[Added Associations]\n"
-              "image/jpeg=morphalux-viewer.desktop;other.desktop;\n"
-              "image/bmp=morphalux-viewer.desktop;\n"
-              "image/x-varifex-ptt=morphalux-viewer.desktop;\n"
-              "image/x-varifex-pst=morphalux-viewer.desktop;\n");
+              "image/jpeg=morphalux-opener.desktop;other.desktop;\n"
+              "image/bmp=morphalux-opener.desktop;\n"
+              "image/x-varifex-ptt=morphalux-opener.desktop;\n"
+              "image/x-varifex-pst=morphalux-opener.desktop;\n");
 }
 
-TEST_F(DesktopAssociation, TheProgramsPathIsQuotedForTheDesktop)
+// The program's path is quoted only where the desktop entry's rules need it: launchers that read
+// no quotes then still find a plain path.
+TEST_F(DesktopAssociation, TheProgramsPathIsQuotedOnlyWhereItNeedsIt)
 {
-    ASSERT_TRUE(writeFileAssociation(row("bmp", "/home/u/my $pics/\"x\"/morphalux"), folders));
-    const QString entry = read(data.filePath("applications/morphalux-viewer.desktop"));
-    EXPECT_TRUE(entry.contains("\nExec=\"/home/u/my \\\\$pics/\\\\\"x\\\\\"/morphalux\" %f\n")) << qPrintable(entry);
+    const QString entryPath = data.filePath("applications/morphalux-opener.desktop");
+    const struct {
+        QString program;
+        QString exec;
+    } cases[] = {
+        {"/usr/lib/morphalux/morphalux", "Exec=/usr/lib/morphalux/morphalux %f"},
+        {"/home/u/my $pics/\"x\"/morphalux", "Exec=\"/home/u/my \\\\$pics/\\\\\"x\\\\\"/morphalux\" %f"},
+        // A line break gives no key of its own, a "%" no field code.
+        {"/home/u/50%\n[x]\nExec=evil/morphalux", "Exec=\"/home/u/50%%\\n[x]\\nExec=evil/morphalux\" %f"},
+        {"/home/u/100%/morphalux", "Exec=/home/u/100%%/morphalux %f"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        ASSERT_TRUE(writeFileAssociation(row("bmp", c.program), folders));
+        const QStringList lines = read(entryPath).split('\n');
+        EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")), QStringList{c.exec});
+        EXPECT_EQ(lines.filter(QRegularExpression("^\\[")), QStringList{"[Desktop Entry]"});
+        EXPECT_EQ(desktopentry::execArguments(desktopentry::value(read(entryPath), "Exec"), {"%f=/p/x.bmp"}),
+                  (QStringList{c.program, "/p/x.bmp"}));
+    }
+}
 
-    // A line break gives no key of its own, a "%" no field code.
-    ASSERT_TRUE(writeFileAssociation(row("bmp", "/home/u/50%\n[x]\nExec=evil/morphalux"), folders));
-    const QStringList lines = read(data.filePath("applications/morphalux-viewer.desktop")).split('\n');
-    EXPECT_EQ(lines.filter(QRegularExpression("^Exec=")),
-              QStringList{"Exec=\"/home/u/50%%\\n[x]\\nExec=evil/morphalux\" %f"});
-    EXPECT_EQ(lines.filter(QRegularExpression("^\\[")), QStringList{"[Desktop Entry]"});
+// After the association, xdg-open opens a picture with the program in a session of no desktop it
+// knows (openbox, i3), where it runs the Exec's first word as it stands.
+TEST_F(DesktopAssociation, XdgOpenInASessionWithoutADesktopOpensTheProgram)
+{
+    for (const char* tool : {"xdg-open", "file"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+    }
+    QTemporaryDir tools;
+    const QString mark = tools.filePath("opened");
+    const auto tool = [&](const QString& name, const QByteArray& script) {
+        QFile file(tools.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(script);
+        file.close();
+        QFile::setPermissions(file.fileName(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    // The program records what it was given; the ways xdg-open goes on to when the association
+    // fails open nothing.
+    tool("morphalux", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$MORPHALUX_OPENED_MARK\"\n");
+    for (const char* fallback : {"run-mailcap", "mimeopen"})
+        tool(fallback, "#!/bin/sh\nexit 1\n");
+    for (const char* kind : {"bmp", "jpg", "ptt", "pst"})
+        ASSERT_TRUE(writeFileAssociation(row(kind, tools.filePath("morphalux")), folders));
+
+    QTemporaryDir pictures;
+    for (const char* name : {"x.jpg", "x.bmp"}) {
+        SCOPED_TRACE(name);
+        QFile::remove(mark);
+        const QString picture = pictures.filePath(name);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(picture));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                    "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP", "MATE_DESKTOP_SESSION_ID"})
+            environment.remove(desktop);
+        environment.insert("DISPLAY", environment.value("DISPLAY", ":0"));
+        environment.insert("XDG_DATA_HOME", data.path());
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("BROWSER", "true");
+        environment.insert("PATH", tools.path() + ":" + environment.value("PATH"));
+        environment.insert("MORPHALUX_OPENED_MARK", mark);
+        QProcess open;
+        open.setProcessEnvironment(environment);
+        open.start("xdg-open", {picture});
+        ASSERT_TRUE(open.waitForFinished(20000));
+        EXPECT_EQ(open.exitCode(), 0) << open.readAllStandardError().toStdString();
+        EXPECT_EQ(read(mark), picture + "\n");
+    }
 }
 
 // A list of openers that cannot be read, a pipe or a device, is neither waited on nor replaced:
@@ -293,7 +370,7 @@ TEST_F(DesktopAssociation, TheOpenersFromBeforeAreKeptAndGivenBack)
 
     // The user makes another program the opener of bitmaps.
     QString text = read(listPath);
-    text.replace("image/bmp=morphalux-viewer.desktop\n\n", "image/bmp=gimp.desktop\n\n");
+    text.replace("image/bmp=morphalux-opener.desktop\n\n", "image/bmp=gimp.desktop\n\n");
     ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
     list.write(text.toUtf8());
     list.close();
@@ -308,9 +385,75 @@ TEST_F(DesktopAssociation, TheOpenersFromBeforeAreKeptAndGivenBack)
               "\n"
               "[Added Associations]\n"
               "image/jpeg=other.desktop;\n");
-    EXPECT_FALSE(QFile::exists(data.filePath("applications/morphalux-viewer.desktop")));
+    EXPECT_FALSE(QFile::exists(data.filePath("applications/morphalux-opener.desktop")));
     EXPECT_FALSE(holdsFileAssociations({row("jpg")}, folders));
     EXPECT_FALSE(restoreFileAssociations(folders)) << "given back once";
+}
+
+// An opener the user chose after an association is the one the next association keeps, and so the
+// one given back; the package's own viewer entry as a default counts as the program's.
+TEST_F(DesktopAssociation, TheOpenersFromBeforeAreThoseTheUserChoseLast)
+{
+    const QString listPath = config.filePath("mimeapps.list");
+    const auto setDefault = [&](const QString& mimeType, const QString& opener) {
+        // The first line of the type is its default.
+        QString text = read(listPath);
+        const QRegularExpressionMatch line = QRegularExpression("^" + QRegularExpression::escape(mimeType) + "=.*$",
+                                                                QRegularExpression::MultilineOption)
+                                                 .match(text);
+        ASSERT_TRUE(line.hasMatch());
+        text.replace(line.capturedStart(), line.capturedLength(), mimeType + "=" + opener);
+        QFile list(listPath);
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(text.toUtf8());
+    };
+    QFile list(listPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[Default Applications]\nimage/jpeg=eog.desktop\nimage/bmp=eog.desktop\n");
+    list.close();
+
+    ASSERT_TRUE(writeFileAssociation(row("jpg"), folders));
+    ASSERT_TRUE(writeFileAssociation(row("bmp"), folders));
+    setDefault("image/jpeg", "gimp.desktop");
+    setDefault("image/bmp", "morphalux-viewer.desktop");
+    ASSERT_TRUE(writeFileAssociation(row("jpg"), folders));
+    ASSERT_TRUE(writeFileAssociation(row("bmp"), folders));
+    ASSERT_TRUE(restoreFileAssociations(folders));
+    EXPECT_EQ(read(listPath), "[Default Applications]\nimage/jpeg=gimp.desktop\nimage/bmp=eog.desktop\n");
+}
+
+// The entry an earlier association wrote under the package entry's own name hid that entry: the
+// next association, or the giving back, takes it away; an entry of that name the user wrote stays.
+TEST_F(DesktopAssociation, TheEntryThatHidThePackagesEntryGoes)
+{
+    const QString former = data.filePath("applications/morphalux-viewer.desktop");
+    const struct {
+        QByteArray text;
+        bool stays;
+    } cases[] = {
+        {"[Desktop Entry]\nType=Application\nName=Morphalux\nName[zh_CN]=图像浏览器\nExec=\"/opt/m/morphalux\" %f\n"
+         "Terminal=false\nNoDisplay=true\nMimeType=image/jpeg;\n",
+         false},
+        {"[Desktop Entry]\nType=Application\nName=My viewer\nExec=morphalux --mine %f\n", true},
+    };
+    for (const bool restoring : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text.toStdString() + (restoring ? " given back" : " associated"));
+            if (restoring) {
+                ASSERT_TRUE(writeFileAssociation(row("jpg"), folders));
+            }
+            ASSERT_TRUE(QDir().mkpath(data.filePath("applications")));
+            QFile file(former);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.text);
+            file.close();
+            if (restoring)
+                EXPECT_TRUE(restoreFileAssociations(folders));
+            else
+                EXPECT_TRUE(writeFileAssociation(row("jpg"), folders));
+            EXPECT_EQ(QFile::exists(former), c.stays);
+        }
+    }
 }
 
 TEST_F(DesktopAssociation, AFolderThatCannotBeWrittenFailsTheAssociation)

@@ -1,5 +1,6 @@
 #include "platform/core/file_ops.h"
 
+#include "platform/core/held_folder.h"
 #include "platform/core/platform_error.h"
 
 #include "file_helpers.h"
@@ -233,6 +234,64 @@ TEST_F(FileOpsTest, ACopyThatIsNotTheWholeSourceLeavesTheTargetAsItWas)
     EXPECT_FALSE(out.error.isEmpty());
     EXPECT_EQ(get(at("dst.dat")), "old");
     EXPECT_EQ(entries(dir.path()), QStringList{"dst.dat"});
+}
+
+// Both copies of the file layer, by a path and from an open file into a held folder, copy no
+// more than the bound they are given: a source over it, whether its size says so (a sparse file
+// of 1.5 GB under the default bound of 1 GB) or only its bytes do (a file of /proc, whose size
+// reads 0), is refused as unreadable before a byte past the bound is written, and the target and
+// its folder stay as they were.
+TEST_F(FileOpsTest, ACopyNeverCopiesMoreThanItsBound)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 sparseSize;  // a sparse source of that size in place of bytes
+        qint64 bound;
+        bool copied;
+    } cases[] = {
+        {"at the bound", QByteArray(1000, 'a'), -1, 1000, true},
+        {"one byte over", QByteArray(1001, 'b'), -1, 1000, false},
+        {"empty", QByteArray(), -1, 0, true},
+        {"1.5 GB, default bound", QByteArray(), qint64(3) << 29, kWholeFileBound, false},
+        {"a file of /proc", QByteArray(), -1, 10, false},
+    };
+    QTemporaryDir sources;
+    HeldFolder held(dir.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString source = sources.filePath(QLatin1String(c.name));
+        if (QLatin1String(c.name) == QLatin1String("a file of /proc")) {
+            source = QStringLiteral("/proc/self/status");
+        } else {
+            put(source, c.bytes);
+            if (c.sparseSize >= 0) {
+                ASSERT_EQ(::truncate(QFile::encodeName(source).constData(), c.sparseSize), 0);
+            }
+        }
+        put(at("dst.dat"), "old");
+        const CopyOutcome byPath = copyFileAtomic(source, at("dst.dat"), Durability::FlushNow, c.bound);
+        const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        const HeldPlace place = held.placeFor({"held.dat"}, false);
+        const CopyOutcome fromHandle = held.copyInto(fd, source, place, Durability::FlushNow, c.bound);
+        ::close(fd);
+        for (const CopyOutcome& out : {byPath, fromHandle}) {
+            EXPECT_EQ(out.ok(), c.copied) << out.error.toStdString();
+            if (!c.copied) {
+                EXPECT_EQ(out.result, CopyOutcome::SourceMissing);
+                EXPECT_TRUE(out.error.contains("文件太大")) << out.error.toStdString();
+            }
+        }
+        if (c.copied) {
+            EXPECT_EQ(get(at("dst.dat")), c.bytes);
+            EXPECT_EQ(get(at("held.dat")), c.bytes);
+            QFile::remove(at("held.dat"));
+        } else {
+            EXPECT_EQ(get(at("dst.dat")), "old");
+        }
+        EXPECT_EQ(entries(dir.path()), QStringList{"dst.dat"});
+    }
 }
 
 // Each flush as it happens, with what the target holds at that moment.

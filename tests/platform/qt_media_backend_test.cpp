@@ -1,5 +1,7 @@
 #include "platform/qt_media_backend.h"
 #include "platform/core/platform_error.h"
+#include "platform/media_framework.h"
+#include "support/test_paths.h"
 
 #include <algorithm>
 
@@ -75,6 +77,12 @@ TEST(QtMediaBackend, fileTheDesktopCannotPlayIsReported)
     EXPECT_FALSE(player.isPlaying());
 }
 
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A short silent WAV: 16-bit mono PCM at 8000 Hz.
 QByteArray silentWav(int milliseconds)
 {
@@ -125,18 +133,23 @@ QByteArray oneNoteMidi()
     return bytes + track;
 }
 
-// The viewer's music and the lyrics follow a song's position, so a song plays to its end even
-// on a desktop without a sound device, where it is simply not heard. A MIDI song is decoded by
-// the desktop's media back-end through fluidsynth with the General MIDI sound font the install
-// step adds.
-TEST(QtMediaBackend, aSongPlaysToItsEndWithItsPositionRunning)
+// Where sound can be heard a song plays to its end, its position running, as the viewer's lyrics
+// need. Where none can (no sound server, as on a machine without a sound device), a song would end
+// at once unheard: it is reported once, saying so, and never as played. A MIDI song is decoded by
+// the desktop's media back-end through fluidsynth with the General MIDI sound font the install step
+// adds; the sample songs are Ogg Vorbis.
+TEST(QtMediaBackend, aSongPlaysToItsEndOrIsReportedOnceWhereNoSoundCanBeHeard)
 {
+    const bool heard = desktopHasSoundOutput();
     const struct {
         const char* name;
         QByteArray bytes;
-    } songs[] = {{"song.wav", silentWav(1500)}, {"song.mid", oneNoteMidi()}};
+    } songs[] = {{"song.wav", silentWav(1500)},
+                 {"song.mid", oneNoteMidi()},
+                 {"song.ogg", readWhole(builtProgramFolder() + QStringLiteral("/sound/3.ogg"))}};
     for (const auto& song : songs) {
         SCOPED_TRACE(song.name);
+        ASSERT_FALSE(song.bytes.isEmpty());
         QTemporaryDir dir;
         const QString path = dir.filePath(QLatin1String(song.name));
         QFile file(path);
@@ -146,12 +159,14 @@ TEST(QtMediaBackend, aSongPlaysToItsEndWithItsPositionRunning)
 
         QtMediaBackend player;
         QStringList failures;
+        QStringList causes;
         int finished = 0;
         qint64 furthest = 0;
         QEventLoop loop;
-        QObject::connect(&player, &MediaBackend::failed, &loop, [&](const QString& message) {
+        QObject::connect(&player, &MediaBackend::failed, &loop, [&](const QString& message, const QString& cause) {
             failures << message;
-            loop.quit();
+            causes << cause;
+            QTimer::singleShot(300, &loop, &QEventLoop::quit);
         });
         QObject::connect(&player, &MediaBackend::finished, &loop, [&] {
             ++finished;
@@ -165,9 +180,17 @@ TEST(QtMediaBackend, aSongPlaysToItsEndWithItsPositionRunning)
         QTimer::singleShot(15000, &loop, &QEventLoop::quit);
         loop.exec();
 
-        EXPECT_TRUE(failures.isEmpty()) << failures.join(u' ').toStdString();
-        EXPECT_EQ(finished, 1);
-        EXPECT_GT(furthest, 500);
+        if (heard) {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(u' ').toStdString();
+            EXPECT_EQ(finished, 1);
+            EXPECT_GT(furthest, 500);
+        } else {
+            EXPECT_EQ(finished, 0);
+            ASSERT_EQ(failures.size(), 1);
+            EXPECT_EQ(causes.front(), QStringLiteral("这台电脑没有可用的声音输出。"));
+            EXPECT_EQ(failures.front(), QStringLiteral("无法播放文件：%1\n这台电脑没有可用的声音输出。").arg(path));
+            EXPECT_FALSE(player.isOpen());
+        }
     }
 }
 

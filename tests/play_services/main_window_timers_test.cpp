@@ -208,6 +208,47 @@ TEST_F(BackgroundSongs, AMissingSongSilencesTheListAndAnUnplayableOneIsSaidOnce)
     EXPECT_EQ(services->errors(), QStringList({"无法播放"}));
 }
 
+// What the desktop lacks (here a decoder for the songs' kind) is said once for every song and every
+// player that meets it; a list none of whose songs plays stops after one round, and a click on the
+// music switch tries once more without a word.
+TEST_F(BackgroundSongs, WhatTheDesktopLacksIsSaidOnceAndAListThatNeverPlaysStops)
+{
+    const QString cause = QStringLiteral("这台电脑没有 MP3 文件的解码器。");
+    startSongs("1");
+    Form3->MediaPlayer2Notify();
+    for (int round = 0; round < 3; ++round) {
+        Form3->Timer3->fire();
+        ScriptedMediaBackend* player = services->lastMediaBackend();
+        ASSERT_TRUE(player && player->isPlaying());
+        player->failPlaying(QStringLiteral("无法播放文件：%1\n").arg(player->fileName()) + cause, cause);
+    }
+    EXPECT_EQ(played(), QStringList({"song1.mp3", "song2.mp3", "song0.mp3"}));
+    EXPECT_FALSE(Form3->Timer3->enabled()) << "the list has stopped";
+    ASSERT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(services->errors().front().endsWith(cause));
+
+    ScriptedMediaBackend* songs = services->lastMediaBackend();
+    Form15->SpeedButton37Click();
+    Form3->Timer3->fire();
+    songs->failPlaying(QStringLiteral("无法播放文件：song1.mp3\n") + cause, cause);
+    EXPECT_EQ(played().size(), 4);
+    EXPECT_FALSE(Form3->Timer3->enabled());
+
+    // A click sound of the same kind meets the same lack: nothing more is said.
+    writeSound(QStringLiteral("click.mp3"));
+    Form3->MediaPlayer1->setFileName(Form1->Edit1->text() + QStringLiteral("\\sound\\click.mp3"));
+    Form3->MediaPlayer1->open();
+    Form3->MediaPlayer1->play();
+    services->lastMediaBackend()->failPlaying(QStringLiteral("无法播放文件：click.mp3\n") + cause, cause);
+    EXPECT_EQ(services->errors().size(), 1);
+
+    // A song that plays to its end starts the count again.
+    Form3->MediaPlayer2Notify();
+    Form3->Timer3->fire();
+    songs->failPlaying(QStringLiteral("无法播放文件：song2.mp3\n") + cause, cause);
+    EXPECT_TRUE(Form3->Timer3->enabled()) << "the list moves on";
+}
+
 TEST_F(MainWindowTimers, SameSettingHidesTheCaptionPictureAndShowsTheFirstPagePicture)
 {
     writePicture("\\pic\\page.bmp", QSize(4, 4), Qt::green);

@@ -14,6 +14,7 @@
 #include "platform/core/stored_path.h"
 #include "platform/services.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -25,6 +26,8 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -110,8 +113,8 @@ std::vector<Picture> tutorialStepPictures()
 }
 
 // The tutorial's sounds, songs and second interface.
-const QStringList kTutorialSampleFiles = {"\\sound\\START.WAV", "\\sound\\button.wav", "\\sound\\1.mid",
-                                          "\\sound\\2.mid",     "\\sound\\3.mid",      "\\SKINS\\SKINS4\\skins4.dat"};
+const QStringList kTutorialSampleFiles = {"\\sound\\START.WAV", "\\sound\\button.wav", "\\sound\\1.ogg",
+                                          "\\sound\\2.ogg",     "\\sound\\3.ogg",      "\\SKINS\\SKINS4\\skins4.dat"};
 
 // The album wizard's samples: for each, its preview, background, cover and window buttons, and
 // for the one with album windows their pictures.
@@ -378,22 +381,53 @@ TEST(ProgramFolder, TutorialSoundsArePcmWavesOfAMomentOnly)
     }
 }
 
-// A standard MIDI file of one track whose chunk lengths agree with the file, with notes and the
-// end-of-track event.
-TEST(ProgramFolder, TutorialSongsAreMidiFilesWithNotes)
+// An Ogg Vorbis file that decodes whole, as the desktop's media framework decodes it, to a few
+// seconds of audible sound.
+TEST(ProgramFolder, TutorialSongsAreOggVorbisSongsThatDecode)
 {
-    for (const char* stored : {"\\sound\\1.mid", "\\sound\\2.mid", "\\sound\\3.mid"}) {
+    for (const char* stored : {"\\sound\\1.ogg", "\\sound\\2.ogg", "\\sound\\3.ogg"}) {
         SCOPED_TRACE(stored);
-        const QByteArray data = readAll(inProgramFolder(QString::fromLatin1(stored)));
-        ASSERT_GE(data.size(), 22);
-        EXPECT_TRUE(data.startsWith("MThd"));
-        EXPECT_EQ(qFromBigEndian<quint32>(data.constData() + 4), 6u);
-        EXPECT_EQ(qFromBigEndian<quint16>(data.constData() + 8), 0);  // format 0
-        EXPECT_EQ(qFromBigEndian<quint16>(data.constData() + 10), 1);
-        EXPECT_EQ(data.mid(14, 4), "MTrk");
-        EXPECT_EQ(qFromBigEndian<quint32>(data.constData() + 18), quint32(data.size() - 22));
-        EXPECT_TRUE(data.endsWith(QByteArray::fromHex("ff2f00")));
-        EXPECT_GE(data.count(char(0x90)), 8) << "note-on events";
+        QByteArray data = readAll(inProgramFolder(QString::fromLatin1(stored)));
+        ASSERT_TRUE(data.startsWith("OggS"));
+        QBuffer buffer(&data);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const ov_callbacks callbacks{
+            [](void* into, size_t size, size_t count, void* source) -> size_t {
+                return size_t(static_cast<QBuffer*>(source)->read(static_cast<char*>(into), qint64(size * count)))
+                       / size;
+            },
+            [](void* source, ogg_int64_t offset, int whence) -> int {
+                auto* b = static_cast<QBuffer*>(source);
+                const qint64 base = whence == SEEK_CUR ? b->pos() : whence == SEEK_END ? b->size() : 0;
+                return b->seek(base + offset) ? 0 : -1;
+            },
+            nullptr, [](void* source) -> long { return long(static_cast<QBuffer*>(source)->pos()); }};
+        OggVorbis_File song;
+        ASSERT_EQ(ov_open_callbacks(&buffer, &song, nullptr, 0, callbacks), 0);
+        const vorbis_info* info = ov_info(&song, -1);
+        EXPECT_EQ(info->channels, 1);
+        EXPECT_EQ(info->rate, 22050);
+        const double seconds = ov_time_total(&song, -1);
+        EXPECT_GT(seconds, 3.0);
+        EXPECT_LT(seconds, 15.0);
+
+        qint64 frames = 0;
+        float loudest = 0;
+        for (;;) {
+            float** pcm = nullptr;
+            int section = 0;
+            const long read = ov_read_float(&song, &pcm, 4096, &section);
+            ASSERT_GE(read, 0) << "a hole in the stream";
+            if (read == 0)
+                break;
+            frames += read;
+            for (long i = 0; i < read; ++i)
+                loudest = std::max(loudest, std::abs(pcm[0][i]));
+        }
+        ov_clear(&song);
+        EXPECT_NEAR(double(frames) / 22050, seconds, 0.01) << "decoded whole";
+        EXPECT_GT(loudest, 0.2f) << "audible";
+        EXPECT_LE(loudest, 1.0f) << "not clipped past full scale";
     }
 }
 

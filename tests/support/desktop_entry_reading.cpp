@@ -66,8 +66,15 @@ QStringList execArguments(const QString& exec, const QStringList& fieldValues)
                     ++i;
                 word += exec[i];
             }
+        } else if (c == u'\'') {
+            inWord = true;
+            quoted = true;
+            for (++i; i < exec.size() && exec[i] != u'\''; ++i)
+                word += exec[i];
         } else {
             inWord = true;
+            if (c == u'%' && i + 1 < exec.size() && exec[i + 1] == u'%')
+                ++i;
             word += c;
         }
     }

@@ -52,8 +52,13 @@ QMap<QString, QByteArray> contentsOf(const QString& root)
         if (entry.isSymLink()) {
             held = "-> " + entry.symLinkTarget().toUtf8();
         } else if (!entry.isDir()) {
+            // A pipe is named, never read: no writer would ever come.
+            struct stat st;
             QFile file(entry.filePath());
-            held = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            if (::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+                held = "<not a file>";
+            else
+                held = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
         contents.insert(QDir(root).relativeFilePath(entry.filePath()), held);
     }

@@ -1,6 +1,7 @@
 #include "support/photo_picture.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <cmath>
@@ -155,4 +156,22 @@ QByteArray pictureFileOf(const QImage& image, const char* format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray jpegWithScanRepeated(const QImage& image, int times)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    const qsizetype last = jpeg.lastIndexOf("\xff\xda");
+    const qsizetype end = jpeg.lastIndexOf("\xff\xd9");
+    const QByteArray scan = jpeg.mid(last, end - last);
+    QByteArray repeated = jpeg.left(end);
+    repeated.reserve(end + scan.size() * times + 2);
+    for (int i = 0; i < times; ++i)
+        repeated += scan;
+    return repeated + "\xff\xd9";
 }

@@ -36,3 +36,7 @@ quint32 pngChunkCheck(const QByteArray& typeAndData);
 
 // The bytes of a picture file of that format, as Qt writes it.
 QByteArray pictureFileOf(const QImage& image, const char* format);
+
+// A progressive JPEG of the picture whose last scan comes again that many times, as in a file
+// made to keep a decoder busy: each scan makes the decoder go over the whole picture again.
+QByteArray jpegWithScanRepeated(const QImage& image, int times);

@@ -104,10 +104,10 @@ void ScriptedMediaBackend::finishPlaying()
     emit finished();
 }
 
-void ScriptedMediaBackend::failPlaying(const QString& message)
+void ScriptedMediaBackend::failPlaying(const QString& message, const QString& cause)
 {
     playing_ = false;
-    emit failed(message);
+    emit failed(message, cause);
 }
 
 ScriptedServices::ScriptedServices() : log_(std::make_shared<ServicesLog>()) {}

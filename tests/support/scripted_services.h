@@ -45,8 +45,8 @@ public:
 
     // The file has played to its end: emits finished().
     void finishPlaying();
-    // The desktop cannot play the file: emits failed(message).
-    void failPlaying(const QString& message);
+    // The desktop cannot play the file: emits failed(message, cause).
+    void failPlaying(const QString& message, const QString& cause = QString());
 
 private:
     void record(const char* kind);

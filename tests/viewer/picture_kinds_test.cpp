@@ -3,10 +3,14 @@
 #include "platform/core/platform_error.h"
 #include "platform/picture_format.h"
 #include "support/picture_kinds.h"
+#include "viewer/picture_kind.h"
+#include "viewer/scaled_jpeg.h"
 #include "viewer/tform38.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QKeyEvent>
+#include <QMap>
 #include <QThread>
 
 namespace {
@@ -28,9 +32,11 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
 {
     QStringList listed = {"a.jpg"};
     QStringList unreadable;
+    QMap<QString, picturekinds::Sample> samples;
     for (const picturekinds::Sample& sample : picturekinds::samples(size, colour)) {
         folder.writeBytes("pics/" + sample.name, sample.bytes);
         (canReadPictureFormat(sample.format) ? listed : unreadable) << sample.name;
+        samples.insert(sample.name, sample);
     }
     folder.writeBytes("pics/notes.txt", "just words");
     picture("a.jpg", filled(qRgb(250, 250, 250)));
@@ -49,8 +55,10 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
         landed();
         settle();
         EXPECT_EQ(entry(), name);
-        EXPECT_EQ(shown().size(), size);
-        EXPECT_TRUE(picturekinds::near(shown().pixel(32, 24), colour));
+        const picturekinds::Sample& sample = samples[name];
+        EXPECT_EQ(shown().size(), sample.size);
+        EXPECT_TRUE(
+            picturekinds::near(shown().pixel(sample.size.width() / 2, sample.size.height() / 2), sample.colour));
     }
     EXPECT_TRUE(services->notes().isEmpty()) << services->notes().join('\n').toStdString();
     EXPECT_TRUE(services->errors().isEmpty());
@@ -70,11 +78,11 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
 
 TEST_F(PictureKindsTest, StartedWithAKindNoReaderTakesTheViewerSaysSo)
 {
-    folder.writeBytes("pics/p.heic", picturekinds::isoMedia("heic"));
+    folder.writeBytes("pics/p.psd", QByteArray("8BPS\0\1", 6) + QByteArray(64, '\0'));
     folder.writeBytes("pics/notes.txt", "just words");
-    if (canReadPictureFormat("heif"))
-        GTEST_SKIP() << "a HEIF reader is installed here";
-    startViewer(path("p.heic"));
+    if (canReadPictureFormat("psd"))
+        GTEST_SKIP() << "a PSD reader is installed here";
+    startViewer(path("p.psd"));
     ASSERT_EQ(services->notes().size(), 1);
     EXPECT_TRUE(services->notes().first().contains(QStringLiteral("无法显示这种格式的图片")));
     EXPECT_FALSE(services->notes().first().contains(QStringLiteral("不是图片")));
@@ -95,6 +103,32 @@ TEST_F(PictureKindsTest, ADrawingIsDrawnAtTheSizeItIsShown)
     Form27->ShowActualSize();
     EXPECT_EQ(shown().size(), QSize(4000, 3000));
     EXPECT_TRUE(picturekinds::near(shown().pixel(3999, 2999), colour));
+}
+
+// In best fit a picture of Qt's readers is scaled once to its place, as the launcher's first frame
+// scales it, whether a step has it decoded beside the window or the window reads it itself.
+TEST_F(PictureKindsTest, InBestFitAPictureOfTheReadersIsScaledOnceAsTheLaunchersFrameScalesIt)
+{
+    const QImage big = photoLikePicture(2400, 1800);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    big.save(&buffer, "PNG");
+    folder.writeBytes("pics/big.png", png);
+    picture("a.jpg", filled(qRgb(250, 250, 250)));
+    startViewer(path("a.jpg"));
+    settle();
+    Form27->ShowBestFit();
+    landed();
+    const QImage expected = bestFitImage(loadOtherPicture(path("big.png"), QSize()).image, big.size(), Form27->size());
+    ASSERT_LT(expected.width(), big.width());
+
+    Form27->N1Click();
+    landed();
+    ASSERT_EQ(entry(), "big.png");
+    EXPECT_EQ(shown(), expected) << "stepped to";
+    ASSERT_TRUE(Form27->LoadBrowserPicture(path("big.png")));
+    EXPECT_EQ(shown(), expected) << "read by the window";
 }
 
 // The stepping keys of every viewer step while there is nothing to scroll their way; a

@@ -1,7 +1,12 @@
 #include "browser_fixture.h"
 
+#include "model/settings_key.h"
 #include "platform/core/rounding.h"
+#include "platform/jpeg_codec.h"
+#include "support/photo_picture.h"
 #include "viewer/browser_steps.h"
+
+#include <QTransform>
 
 namespace {
 
@@ -132,6 +137,34 @@ TEST_F(ViewCommandsTest, RotationTurnsThePicturePixelForPixel)
     Form27->SetBrowserPicture(thin);
     Form27->N902Click();
     EXPECT_EQ(shown(), pictureOf(3, 1, {qRgb(9, 0, 0), qRgb(8, 0, 0), qRgb(7, 0, 0)}));
+}
+
+// A camera's photo shown in best fit, decoded reduced, is turned from its file: every pixel is the
+// whole photo's, upright as its EXIF orientation stands it and then turned, and four turns give it
+// back.
+TEST_F(ViewCommandsTest, APhotoShownReducedTurnsAsTheWholePhotoTurns)
+{
+    const QImage upright = photoPicture(QSize(2400, 1600));
+    const QByteArray jpeg = withExifOrientation(pictureFileOf(storedForOrientation(upright, 6), "JPEG"), 6);
+    folder.writeBytes("pics/photo.jpg", jpeg);
+    const QImage whole = decodeJpeg(jpeg);
+    ASSERT_EQ(whole.size(), upright.size());
+    SettingsKey().writeInteger(settingsvalue::Picshowpic, 1);
+    startViewer(folder.filePath("pics/photo.jpg"));
+    settle();
+    ASSERT_LT(shown().width(), whole.width()) << "shown reduced in best fit";
+
+    const struct {
+        MenuItem* Tform27::*item;
+        int degrees;  // from upright
+    } turns[] = {{&Tform27::N902, 90}, {&Tform27::N1801, 270}, {&Tform27::N2701, 180}, {&Tform27::N1801, 0}};
+    for (const auto& t : turns) {
+        (Form27->*t.item)->click();
+        EXPECT_EQ(shown(), whole.transformed(QTransform().rotate(t.degrees))) << t.degrees;
+        EXPECT_EQ(Form27->ShownQuarterTurns, t.degrees / 90);
+        EXPECT_EQ(onSurface(), shown());
+    }
+    EXPECT_EQ(folder.readBytes("pics/photo.jpg"), jpeg);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/media_backend.h"
 #include "platform/services.h"
 
+#include <QSet>
+
 MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {}
 
 MediaPlayer::~MediaPlayer() = default;
@@ -18,16 +20,19 @@ MediaBackend& MediaPlayer::backend()
             if (onNotify)
                 runGuarded(onNotify);
         });
-        QObject::connect(backend_.get(), &MediaBackend::failed, this, [this](const QString& message) {
-            if (onFailed)
-                runGuarded([&] { onFailed(message); });
-        });
+        QObject::connect(backend_.get(), &MediaBackend::failed, this,
+                         [this](const QString& message, const QString& cause) {
+                             failureCause_ = cause;
+                             if (onFailed)
+                                 runGuarded([&] { onFailed(message); });
+                         });
     }
     return *backend_;
 }
 
 void MediaPlayer::open()
 {
+    failureCause_.clear();
     backend().open(fileName_);
 }
 
@@ -83,4 +88,15 @@ void MediaPlayer::setDisplay(QWidget* display)
     display_ = display;
     if (backend_)
         backend_->setDisplay(display);
+}
+
+void reportPlayerFailure(const MediaPlayer& player, const QString& message)
+{
+    static QSet<QString> said;
+    const QString cause = player.failureCause();
+    if (!cause.isEmpty() && said.contains(cause))
+        return;
+    if (!cause.isEmpty())
+        said.insert(cause);
+    services().reportError(message);
 }

@@ -44,12 +44,21 @@ public:
     std::function<void()> onNotify;
     // Runs when the desktop cannot play the opened file, with a message for the user.
     std::function<void(const QString& message)> onFailed;
+    // Why the last failure came, where the desktop rather than the file was at fault (no sound
+    // output, no decoder for the file's kind); empty otherwise.
+    QString failureCause() const { return failureCause_; }
 
 private:
     MediaBackend& backend();
 
     QString fileName_;
+    QString failureCause_;
     std::unique_ptr<MediaBackend> backend_;
     QWidget* display_ = nullptr;
     bool enabled_ = true;
 };
+
+// Says a player's failure in a box. A failure the desktop is at fault for is said once in the
+// program's run, whatever player and file meet it again: a desktop without sound output would
+// otherwise answer every sound and song with a box.
+void reportPlayerFailure(const MediaPlayer& player, const QString& message);

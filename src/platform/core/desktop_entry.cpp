@@ -1,20 +1,34 @@
 #include "platform/core/desktop_entry.h"
 
+#include <algorithm>
+
 namespace {
 
-// One argument of Exec: within double quotes, '"', '`', '$' and '\' take a backslash; a "%" is
-// doubled, so the desktop reads no field code in it.
+// The characters the desktop entry's rules reserve in an argument of Exec: one that holds any of
+// them, or is empty, is quoted.
+bool needsQuotes(const QString& argument)
+{
+    static const QString reserved = QStringLiteral(" \t\n\r\"'\\><~|&;$*?#()`");
+    return argument.isEmpty()
+           || std::any_of(argument.begin(), argument.end(), [](QChar c) { return reserved.contains(c); });
+}
+
+// One argument of Exec, quoted only where it needs it: launchers that do not read quotes (the
+// generic xdg-open runs `which` on the first word as it stands) then still find the program.
+// Within double quotes '"', '`', '$' and '\' take a backslash; a "%" is doubled everywhere, so the
+// desktop reads no field code in it.
 QString execArgument(const QString& argument)
 {
-    QString quoted = QStringLiteral("\"");
+    const bool quoted = needsQuotes(argument);
+    QString word = quoted ? QStringLiteral("\"") : QString();
     for (const QChar c : argument) {
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
+            word += u'\\';
         else if (c == u'%')
-            quoted += u'%';
-        quoted += c;
+            word += u'%';
+        word += c;
     }
-    return quoted + u'"';
+    return quoted ? word + u'"' : word;
 }
 
 }  // namespace

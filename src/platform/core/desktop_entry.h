@@ -11,8 +11,9 @@
 // leading blank as "\s". Other control characters have no escape and are left out.
 QString desktopEntryValue(const QString& value);
 
-// The value of an Exec key that runs the program with the arguments as given, each one quoted,
-// followed by the field codes (such as "%f"), which the desktop expands.
+// The value of an Exec key that runs the program with the arguments as given, each one quoted
+// where it holds a character the desktop entry's rules reserve, followed by the field codes (such
+// as "%f"), which the desktop expands.
 QString desktopExecValue(const QStringList& arguments, const QString& fieldCodes = QString());
 
 // A text as a single-quoted word of the POSIX shell.

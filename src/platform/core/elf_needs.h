@@ -7,3 +7,19 @@
 // from the file itself without loading it. Empty for a file that is not a 64-bit ELF file of this
 // machine's byte order, or that names none.
 QStringList neededLibraries(const QString& file);
+
+// What the file says of where its needs are: the folders of its run path (DT_RUNPATH or the old
+// DT_RPATH), "$ORIGIN" made the file's own folder. A run path of the new kind (ownRunPath) holds
+// for the file's own needs alone: the loader then searches neither the program's run path nor
+// that of the library that loaded this one.
+struct ElfRunPath {
+    QStringList folders;
+    bool ownRunPath = false;
+};
+ElfRunPath elfRunPath(const QString& file);
+
+// Makes a run path of the new kind in an open library file the old kind, which the loader also
+// searches the program's run path after: the library's needs are then found beside the program
+// that carries them too. Writes the tags alone; a file without such a run path is left as it is.
+// False when the file could not be read or written.
+bool inheritRunPath(int fd);

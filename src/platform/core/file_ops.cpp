@@ -392,7 +392,7 @@ void writeFileAtomic(const QString& path, const QByteArray& bytes)
         fail(errnoReason(temp.error()));
 }
 
-CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability durability)
+CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability durability, qint64 bound)
 {
     CopyOutcome out;
     const QString source = nativePath(from);
@@ -412,6 +412,8 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
     // A pipe would keep the copy waiting for ever, a device feed it without end.
     if (!S_ISREG(ss.st_mode))
         return unreadable(kindReason(ss.st_mode));
+    if (ss.st_size > bound)
+        return unreadable(tooLargeReason(bound));
     out.sourceSize = ss.st_size;
 
     struct stat ts;
@@ -463,7 +465,8 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     qint64 copied = 0;
     for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), size_t(buffer.size()));
+        // A file that grows while it is copied is read up to one byte past the bound, never on.
+        const ssize_t n = ::read(in, buffer.data(), size_t(qMin<qint64>(buffer.size(), bound + 1 - copied)));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -475,6 +478,10 @@ CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability du
         }
         if (n == 0)
             break;
+        if (copied + n > bound) {
+            ::close(in);
+            return unreadable(tooLargeReason(bound));
+        }
         if (!writeAll(temp.fd(), buffer.constData(), size_t(n), target)) {
             const int e = errno;
             ::close(in);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/bounded_read.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -50,9 +52,12 @@ struct CopyOutcome {
 
 // Copies a file byte for byte through a temporary file and a rename. A copy whose length is not
 // the source's (the source changed while it was copied) never replaces the target: Failed. A
-// source that is no regular file is SourceMissing; a target refused as writeFileAtomic refuses
-// one is Failed.
-CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability durability = Durability::FlushNow);
+// source that is no regular file, or holds more than bound bytes (before the copy or by the time
+// the copy has read one byte past the bound), is SourceMissing, with the message of an unreadable
+// file; no more than bound bytes are ever written. A target refused as writeFileAtomic refuses one
+// is Failed.
+CopyOutcome copyFileAtomic(const QString& from, const QString& to, Durability durability = Durability::FlushNow,
+                           qint64 bound = kWholeFileBound);
 
 // The files and folders that a run of many writes made with FlushLater, flushed together at the
 // end of the run: it waits for the disk once instead of twice per file.

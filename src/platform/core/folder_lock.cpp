@@ -46,6 +46,15 @@ QString holderOf(int fd)
     return QStringLiteral("主机“%1”上的进程 %2").arg(host, process);
 }
 
+FolderLockResult notAFile(unsigned mode, QString* what)
+{
+    if (what)
+        *what = S_ISLNK(mode)   ? QStringLiteral("是一个符号链接")
+                : S_ISDIR(mode) ? QStringLiteral("是一个文件夹")
+                                : QStringLiteral("不是普通文件（是管道、套接字或设备）");
+    return FolderLockResult::NotAFile;
+}
+
 }  // namespace
 
 FolderLockResult lockDesignFolder(const QString& folder, int waitMs, QString* holder)
@@ -53,14 +62,18 @@ FolderLockResult lockDesignFolder(const QString& folder, int waitMs, QString* ho
     releaseDesignFolder();
     const QString native = nativePath(folder);
     const QByteArray path = fileNameBytes(native + QLatin1Char('/') + QLatin1String(kDesignerLockName));
-    // Never through a link, never a pipe: the file is the folder's own.
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // Never through a link, never a pipe: the file is the folder's own. A pipe, device or folder
+    // at its name is seen before it is opened, so that no device is ever opened; a link is left to
+    // O_NOFOLLOW, which alone keeps the file it points to from being emptied below.
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        return notAFile(st.st_mode, holder);
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0)
-        return FolderLockResult::Unavailable;
-    struct stat st;
+        return errno == ELOOP ? notAFile(S_IFLNK, holder) : FolderLockResult::Unavailable;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return FolderLockResult::Unavailable;
+        return notAFile(st.st_mode, holder);
     }
     for (int waited = 0;; waited += 50) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)

@@ -9,6 +9,8 @@
 enum class FolderLockResult {
     Taken,          // this process holds the folder now
     HeldElsewhere,  // another process holds it; *holder says which, as far as it can be told
+    NotAFile,       // a link, pipe, device or folder stands at the lock file's name: it was neither
+                    // opened nor written, and *holder says what it is
     Unavailable     // no lock can be had here (a folder that cannot be written): none is held
 };
 

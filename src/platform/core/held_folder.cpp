@@ -287,7 +287,7 @@ QString HeldFolder::nativeOf(const HeldPlace& place) const
 }
 
 CopyOutcome HeldFolder::copyInto(int sourceFd, const QString& sourceShown, const HeldPlace& place,
-                                 Durability durability)
+                                 Durability durability, qint64 bound)
 {
     CopyOutcome out;
     const QString target = nativeOf(place);
@@ -297,6 +297,13 @@ CopyOutcome HeldFolder::copyInto(int sourceFd, const QString& sourceShown, const
         out.error = QStringLiteral("无法复制文件“%1”：文件不存在。").arg(sourceShown);
         return out;
     }
+    auto tooLarge = [&] {
+        out.result = CopyOutcome::SourceMissing;
+        out.error = QStringLiteral("无法读取文件“%1”：%2。").arg(sourceShown, tooLargeReason(bound));
+        return out;
+    };
+    if (ss.st_size > bound)
+        return tooLarge();
     out.sourceSize = ss.st_size;
     auto failed = [&](int error) {
         out.result = CopyOutcome::Failed;
@@ -322,7 +329,9 @@ CopyOutcome HeldFolder::copyInto(int sourceFd, const QString& sourceShown, const
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     qint64 copied = 0;
     for (;;) {
-        const ssize_t n = ::pread(sourceFd, buffer.data(), size_t(buffer.size()), copied);
+        // A file that grows while it is copied is read up to one byte past the bound, never on.
+        const ssize_t n = ::pread(sourceFd, buffer.data(), size_t(qMin<qint64>(buffer.size(), bound + 1 - copied)),
+                                  copied);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -332,6 +341,8 @@ CopyOutcome HeldFolder::copyInto(int sourceFd, const QString& sourceShown, const
         }
         if (n == 0)
             break;
+        if (copied + n > bound)
+            return tooLarge();
         if (!writeAll(temp.fd(), buffer.constData(), size_t(n), target))
             return failed(errno);
         copied += n;

@@ -75,10 +75,11 @@ public:
     HeldPlace placeFor(const QStringList& names, bool makeFolders);
 
     // Copies an open regular file to a place placeFor found, through a temporary file in the
-    // place's folder and a rename there, as copyFileAtomic does (its outcome and messages;
+    // place's folder and a rename there, as copyFileAtomic does (its outcome, messages and bound;
     // sourceShown names the source in them). A target that is a link is replaced, never written
     // through.
-    CopyOutcome copyInto(int sourceFd, const QString& sourceShown, const HeldPlace& place, Durability durability);
+    CopyOutcome copyInto(int sourceFd, const QString& sourceShown, const HeldPlace& place, Durability durability,
+                         qint64 bound = kWholeFileBound);
 
     // The names, as on the disk, of everything but folders in the folder that names leads to
     // (files, and links and pipes, which a read then passes over), found as openFile finds its

@@ -83,6 +83,11 @@ void endLauncherFrame()
     reapLeftChild();
 }
 
+bool launcherFrameShown()
+{
+    return frameEnd() >= 0;
+}
+
 const std::string& launcherCommand()
 {
     return command();

@@ -26,5 +26,8 @@ std::string launchFrameHandover(int pipeEnd, pid_t child);
 void takeLauncherHandover();
 // Takes the launcher's window away (nothing when there is none).
 void endLauncherFrame();
+// Whether the launcher's window may still be on the screen: it showed one and the program has not
+// taken it away.
+bool launcherFrameShown();
 // The launcher's file, as it handed it over; empty when the program was started without it.
 const std::string& launcherCommand();

@@ -132,13 +132,14 @@ int x11XftDpi(xcb_connection_t* connection, const xcb_screen_t* screen)
 }
 
 xcb_window_t x11CreatePictureWindow(xcb_connection_t* connection, const xcb_screen_t* screen, const X11Area& area,
-                                    uint32_t eventMask, bool takesFocus)
+                                    uint32_t eventMask, bool takesFocus, bool keepsBeneath)
 {
     const xcb_window_t id = xcb_generate_id(connection);
-    const uint32_t values[] = {screen->black_pixel, eventMask};
+    const uint32_t values[] = {keepsBeneath ? uint32_t(XCB_BACK_PIXMAP_NONE) : screen->black_pixel, eventMask};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, id, screen->root, int16_t(area.x), int16_t(area.y),
                       uint16_t(area.width), uint16_t(area.height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+                      screen->root_visual, (keepsBeneath ? XCB_CW_BACK_PIXMAP : XCB_CW_BACK_PIXEL) | XCB_CW_EVENT_MASK,
+                      values);
     // A full-screen window without a frame, as the browser that replaces it.
     const xcb_atom_t fullScreen = x11Atom(connection, "_NET_WM_STATE_FULLSCREEN");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, x11Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
@@ -172,6 +173,24 @@ bool x11AwaitExpose(xcb_connection_t* connection, int waitMs)
         fd.revents = 0;
         ::poll(&fd, 1, int(left));
     }
+}
+
+void x11BlackAround(xcb_connection_t* connection, xcb_window_t window, const X11Area& size, const X11Area& shown)
+{
+    const int right = shown.x + shown.width;
+    const int bottom = shown.y + shown.height;
+    const xcb_rectangle_t around[] = {
+        {0, 0, uint16_t(size.width), uint16_t(std::max(0, shown.y))},
+        {0, int16_t(bottom), uint16_t(size.width), uint16_t(std::max(0, size.height - bottom))},
+        {0, int16_t(shown.y), uint16_t(std::max(0, shown.x)), uint16_t(shown.height)},
+        {int16_t(right), int16_t(shown.y), uint16_t(std::max(0, size.width - right)), uint16_t(shown.height)},
+    };
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    // Black is 0 in the true colour screens whose pixels a picture window takes.
+    const uint32_t black = 0;
+    xcb_create_gc(connection, gc, window, XCB_GC_FOREGROUND, &black);
+    xcb_poly_fill_rectangle(connection, window, gc, 4, around);
+    xcb_free_gc(connection, gc);
 }
 
 void x11DrawPixels(xcb_connection_t* connection, xcb_window_t window, const X11Area& shown, const uint8_t* pixels,

@@ -36,13 +36,17 @@ int x11XftDpi(xcb_connection_t* connection, const xcb_screen_t* screen);
 
 // Makes a black full-screen window without a frame over `area`, with the events of `eventMask`,
 // not yet mapped, named "Morphalux". The window manager shows it above the windows before it; one
-// that does not take the focus (`takesFocus` false) leaves the keys where they go.
+// that does not take the focus (`takesFocus` false) leaves the keys where they go. One that
+// `keepsBeneath` has no background of its own: until it is drawn it shows what lay beneath it.
 xcb_window_t x11CreatePictureWindow(xcb_connection_t* connection, const xcb_screen_t* screen, const X11Area& area,
-                                    uint32_t eventMask, bool takesFocus);
+                                    uint32_t eventMask, bool takesFocus, bool keepsBeneath = false);
 
 // Waits for the server to expose a window of the connection (a window manager maps it first), a
 // `waitMs` at most; false when it did not.
 bool x11AwaitExpose(xcb_connection_t* connection, int waitMs);
+
+// Fills the window's `size` outside `shown` with black.
+void x11BlackAround(xcb_connection_t* connection, xcb_window_t window, const X11Area& size, const X11Area& shown);
 
 // Draws 32-bit pixels (rows `stride` bytes apart) into `shown` of the window, in as few requests
 // as the server takes, and returns once the server has drawn them.

@@ -1,4 +1,4 @@
-#include "launcher/own_size_setting.h"
+#include "launcher/viewer_mode_setting.h"
 
 #include "launcher/regular_file.h"
 
@@ -25,10 +25,13 @@ std::string settingsStoreFile()
     return base + "/morphalux/registry";
 }
 
-bool showsOwnSize(const std::string& storeText)
+ViewerMode viewerModeOf(const std::string& storeText)
 {
     static constexpr char kName[] = "\"picshowpic\"=";
-    static constexpr char kZero[] = "dword:00000000";
+    static constexpr char kDword[] = "dword:";
+    constexpr size_t kDigits = 8;
+    ViewerMode mode = ViewerMode::OwnSize;
+    bool set = false;
     for (size_t line = 0; line < storeText.size();) {
         size_t end = storeText.find('\n', line);
         if (end == std::string::npos)
@@ -40,26 +43,36 @@ bool showsOwnSize(const std::string& storeText)
             size_t valueEnd = end;
             while (valueEnd > value && (storeText[valueEnd - 1] == '\r' || storeText[valueEnd - 1] == ' '))
                 --valueEnd;
-            if (storeText.compare(value, valueEnd - value, kZero) != 0)
-                return false;
+            const std::string text = storeText.substr(value, valueEnd - value);
+            if (text.size() != sizeof kDword - 1 + kDigits || text.compare(0, sizeof kDword - 1, kDword) != 0
+                || text.find_first_not_of("0123456789abcdefABCDEF", sizeof kDword - 1) != std::string::npos)
+                return ViewerMode::Unknown;
+            const ViewerMode here = text.find_first_not_of('0', sizeof kDword - 1) == std::string::npos
+                                        ? ViewerMode::OwnSize
+                                        : ViewerMode::BestFit;
+            // A store that names the mode twice, differently, is not read plainly.
+            if (set && here != mode)
+                return ViewerMode::Unknown;
+            mode = here;
+            set = true;
         }
         line = end + 1;
     }
-    return true;
+    return mode;
 }
 
-bool storeShowsOwnSize(const std::string& file)
+ViewerMode storedViewerMode(const std::string& file)
 {
     if (file.empty())
-        return false;
+        return ViewerMode::Unknown;
     std::string text;
     switch (readRegularFile(file, kMaxStoreBytes, text)) {
     case FileRead::Missing:
-        return true;
+        return ViewerMode::OwnSize;
     case FileRead::Refused:
-        return false;
+        return ViewerMode::Unknown;
     case FileRead::Read:
         break;
     }
-    return showsOwnSize(text);
+    return viewerModeOf(text);
 }
