@@ -3,33 +3,44 @@
 // the start element's pages and the first paint of the main window) and a page turn. A phone
 // photo is drawn from the thumbnail its camera keeps in it, a photo without one is decoded at
 // about the size its slot shows it, off the window's thread: the album holds little more than
-// what it shows, and with thumbnails its start costs about what the small pictures' does.
+// what it shows, and with thumbnails its start costs about what the small pictures' does. Each
+// start and each turn runs from the window thread's event loop, as a click does, and lasts until
+// every slot shows its picture.
 //
 // Counters: held_mb is the process's resident memory after the last start, freed memory given
-// back first; interface_thread_ms is the window thread's CPU time, decoding threads left out.
+// back first; interface_thread_ms is the window thread's CPU time, decoding threads left out and
+// the ticks that measure the waits below included (about 2 events a millisecond);
+// longest_wait_ms is the longest the event loop came back late (a timer due every millisecond or
+// an event posted by it), over all iterations, in wall time: what a user would wait for the
+// window to answer; last_slot_ms is the time from the click to the last slot's picture.
 #include "bench_support.h"
 #include "forms/program_environment.h"
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
 #include "forms/tform2.h"
 #include "forms/tform3.h"
+#include "loop_waits.h"
 #include "platform/core/ini_file.h"
 #include "platform/core/registry.h"
 #include "platform/core/text_codec.h"
 #include "platform/jpeg_codec.h"
+#include "player/page_pictures.h"
 #include "start/all_forms.h"
 #include "support/photo_picture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -147,19 +158,51 @@ bool firstSlotShows()
     return !Form3->Images[18]->isHidden() && !Form3->Images[18]->picture().isNull();
 }
 
+// What the iterations of a benchmark measured.
+struct Measures {
+    double interfaceThreadMs = 0;
+    double longestWaitMs = 0;
+    double lastSlotMs = 0;
+
+    // Runs the action from the event loop, as a click runs, and the loop on until every slot shows
+    // its picture.
+    void measure(benchmark::State& state, const std::function<void()>& action)
+    {
+        const LoopWaits waits;
+        QElapsedTimer clock;
+        clock.start();
+        const double before = interfaceThreadCpuMs();
+        bool done = false;
+        QTimer::singleShot(0, [&] {
+            action();
+            done = true;
+        });
+        if (!runEventsUntil([&] { return done && !PagePictures::of(*Form3).onTheirWay(); }, 60000))
+            state.SkipWithError("the slots' pictures did not land");
+        lastSlotMs += double(clock.nsecsElapsed()) / 1e6;
+        interfaceThreadMs += interfaceThreadCpuMs() - before;
+        longestWaitMs = qMax(longestWaitMs, waits.longestMs());
+    }
+
+    void report(benchmark::State& state) const
+    {
+        if (!firstSlotShows())
+            state.SkipWithError("the album shows no picture");
+        state.counters["interface_thread_ms"] = benchmark::Counter(interfaceThreadMs,
+                                                                   benchmark::Counter::kAvgIterations);
+        state.counters["last_slot_ms"] = benchmark::Counter(lastSlotMs, benchmark::Counter::kAvgIterations);
+        state.counters["longest_wait_ms"] = longestWaitMs;
+        state.counters["held_mb"] = heldMb();
+    }
+};
+
 void albumStart(benchmark::State& state, QSize pictureSize, bool thumbnails)
 {
     const Run run(int(state.range(0)), pictureSize, thumbnails);
-    double interfaceThreadMs = 0;
-    for (auto _ : state) {
-        const double before = interfaceThreadCpuMs();
-        startAlbum();
-        interfaceThreadMs += interfaceThreadCpuMs() - before;
-    }
-    if (!firstSlotShows())
-        state.SkipWithError("the album shows no picture");
-    state.counters["interface_thread_ms"] = benchmark::Counter(interfaceThreadMs, benchmark::Counter::kAvgIterations);
-    state.counters["held_mb"] = heldMb();
+    Measures measures;
+    for (auto _ : state)
+        measures.measure(state, startAlbum);
+    measures.report(state);
 }
 
 void BM_AlbumStartPhotos(benchmark::State& state)
@@ -183,28 +226,26 @@ void BM_AlbumStartSmallPictures(benchmark::State& state)
 void BM_PageTurnPhotos(benchmark::State& state)
 {
     const Run run(2 * kRowsPerPage, QSize(4000, 3000), false);
-    startAlbum();
+    Measures measures;
+    measures.measure(state, startAlbum);
+    measures = {};
     bool forward = true;
-    double interfaceThreadMs = 0;
     for (auto _ : state) {
-        const double before = interfaceThreadCpuMs();
-        Form3->PageCommandClick(forward ? TForm3::PageCommand::Next : TForm3::PageCommand::Previous,
-                                TForm3::ElementForm::Picture);
-        benchmark::DoNotOptimize(Form3->grab());
-        interfaceThreadMs += interfaceThreadCpuMs() - before;
+        measures.measure(state, [forward] {
+            Form3->PageCommandClick(forward ? TForm3::PageCommand::Next : TForm3::PageCommand::Previous,
+                                    TForm3::ElementForm::Picture);
+            benchmark::DoNotOptimize(Form3->grab());
+        });
         forward = !forward;
     }
-    if (!firstSlotShows())
-        state.SkipWithError("the album shows no picture");
-    state.counters["interface_thread_ms"] = benchmark::Counter(interfaceThreadMs, benchmark::Counter::kAvgIterations);
-    state.counters["held_mb"] = heldMb();
+    measures.report(state);
 }
 
 }  // namespace
 
 BENCHMARK(BM_AlbumStartSmallPictures)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AlbumStartPhotos)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AlbumStartPhotosWithoutThumbnails)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlbumStartPhotosWithoutThumbnails)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PageTurnPhotos)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

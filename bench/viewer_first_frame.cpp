@@ -4,11 +4,9 @@
 #include "bench_support.h"
 #include "model/settings_key.h"
 #include "platform/jpeg_codec.h"
-#include "platform/services.h"
 #include "start/all_forms.h"
 #include "viewer/tform27.h"
 
-#include <QApplication>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -80,12 +78,5 @@ BENCHMARK(BM_FirstFrameBestFit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    destroyForms();
-    installServices(nullptr);
-    return 0;
+    return runViewerBenchmarks(argc, argv);
 }

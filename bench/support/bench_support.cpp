@@ -7,9 +7,13 @@
 #include "platform/real_services.h"
 #include "start/all_forms.h"
 
+#include <QApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <benchmark/benchmark.h>
 
 #include <ctime>
 
@@ -26,6 +30,18 @@ double interfaceThreadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+int runViewerBenchmarks(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    destroyForms();
+    installServices(nullptr);
+    return 0;
 }
 
 void hideAllElements()
@@ -46,12 +62,17 @@ public:
 
 }  // namespace
 
-void startViewerOn(const QString& folder, const QByteArray& jpeg)
+void startViewerAt(const QString& folder, const QString& picture)
 {
     Registry::setStoreFile(QDir(folder).filePath("registry"));
     installServices(std::make_unique<FullHdServices>());
-    const QString picture = QDir(folder).filePath("photo.jpg");
-    writeFile(picture, jpeg);
     setProgramEnvironment({folder, {picture}});
     createForms();
+}
+
+void startViewerOn(const QString& folder, const QByteArray& jpeg)
+{
+    const QString picture = QDir(folder).filePath("photo.jpg");
+    writeFile(picture, jpeg);
+    startViewerAt(folder, picture);
 }

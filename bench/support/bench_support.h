@@ -16,6 +16,11 @@ double interfaceThreadCpuMs();
 // Hides every element of the main window, as a load finds them after the first.
 void hideAllElements();
 
+// Runs the benchmarks of a program that shows the viewer's windows, headless (the windows made by
+// the benchmarks go at the end, and their services with them); returns the program's exit code.
+int runViewerBenchmarks(int argc, char** argv);
 // The windows made as the entry makes them for a viewer start on a full HD screen, with the
-// settings store in `folder` and the picture written there as "photo.jpg", alone in its folder.
+// settings store in `folder`, started on `picture`.
+void startViewerAt(const QString& folder, const QString& picture);
+// As startViewerAt, on the picture written in `folder` as "photo.jpg", alone in its folder.
 void startViewerOn(const QString& folder, const QByteArray& jpeg);

@@ -7,6 +7,8 @@
 
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace {
 
 struct FormatNames {
@@ -142,10 +144,15 @@ QString extensionOf(const QString& fileName)
 
 bool canReadPictureFormat(const QByteArray& format)
 {
-    if (format == "jpeg" || format == "bmp" || format == "svg" || format == "svgz" || hasLibraryReader(format))
+    if (format == "jpeg" || format == "svg" || format == "svgz" || hasLibraryReader(format))
         return true;
     if (format.isEmpty())
         return false;
+    // The toolkit's own readers, asked about without loading every picture plugin it has, which a
+    // viewer's start would wait for.
+    static const QByteArray builtIn[] = {"bmp", "png", "pbm", "pgm", "ppm", "xbm", "xpm"};
+    if (std::find(std::begin(builtIn), std::end(builtIn), format) != std::end(builtIn))
+        return true;
     static const QList<QByteArray> installed = QImageReader::supportedImageFormats();
     return installed.contains(format);
 }

@@ -4,16 +4,10 @@
 #include "forms/tform3.h"
 
 #include "player/page_families.h"
+#include "player/page_pictures.h"
 
 #include "platform/bitmap_file.h"
-#include "platform/controls/shown_layout.h"
 #include "platform/core/stored_path.h"
-#include "platform/picture_job.h"
-
-#include <QScopeGuard>
-
-#include <array>
-#include <memory>
 
 namespace {
 
@@ -26,28 +20,14 @@ void applyTitles(TForm3& form, int page)
 
 void applyPictures(TForm3& form, int page)
 {
-    // The rows' pictures are decoded together on worker threads, each at the size its element
-    // shows it, and taken in row order, so a page of photos turns in a fraction of the time.
-    std::array<std::shared_ptr<PictureJob>, kPageRows + 1> jobs;
-    const auto withdrawn = qScopeGuard([&] {
-        for (const std::shared_ptr<PictureJob>& job : jobs) {
-            if (job)
-                job->withdraw();
-        }
-    });
-    std::array<QString, kPageRows + 1> paths;
+    // A row without a picture file keeps the picture it showed. The others are decoded off the
+    // window's thread and land row by row; one whose file cannot be shown keeps its picture too
+    // (reported once in the run), and the rows after it still get theirs.
+    PagePictures& pictures = PagePictures::of(form);
     for (int row = 1; row <= kPageRows; ++row) {
-        paths[row] = basePath(pageRowKey(PageKind::Picture, row, pagefilekeys::pic, page));
-        if (!fileExists(paths[row]))
-            continue;
-        jobs[row] = std::make_shared<PictureJob>(paths[row], shownLayout(*form.Images[17 + row]));
-        jobs[row]->start();
-    }
-    // A row without a picture file keeps the picture it showed, and so does one whose file
-    // cannot be shown (reported once in the run); the rows after it still get theirs.
-    for (int row = 1; row <= kPageRows; ++row) {
-        if (jobs[row])
-            useFileReportingOnce(paths[row], [&] { form.Images[17 + row]->setPicture(jobs[row]->take()); });
+        const QString path = basePath(pageRowKey(PageKind::Picture, row, pagefilekeys::pic, page));
+        if (fileExists(path))
+            pictures.show(row, path);
     }
 }
 

@@ -5,17 +5,17 @@
 #include "platform/core/file_name_bytes.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
-#include "platform/fitted_image.h"
-#include "platform/picture.h"
 #include "platform/services.h"
 #include "viewer/browser_steps.h"
 #include "viewer/picture_file_loader.h"
 #include "viewer/picture_kind.h"
 #include "viewer/picture_prefetch.h"
+#include "viewer/scaled_jpeg.h"
 #include "viewer/tform27.h"
 #include "viewer/tform42.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 namespace {
 
@@ -39,33 +39,41 @@ void Tform27::N2Click()
 
 void Tform27::stepPicture(bool forward)
 {
-    beginPictureChange();
-    if (viewerMode()) {
-        StepViewerIndex(forward);
-        showShowableEntry([this, forward] { StepViewerIndex(forward); }, decodeBox(N8->checked()),
-                          PictureTargets::Both);
-        // The picture manager behind the browser previews the picture the browser moved to.
-        if (Form42->visible() && FileListBox1->count() > 0)
-            Form42->ShowPreview(Image1->picture(), FileListBox1->fileNameAt(shared().ViewerIndex));
-    } else {
+    StopAutoPlay();
+    if (!viewerMode()) {
+        sizeForPictureChange();
         Form3->SpeedButtons[forward ? 44 : 43]->click();
+        endPictureChange();
+        return;
     }
-    endPictureChange();
-    // On the screen before the next key is read: a held key shows every picture it passes.
-    if (isVisible())
-        repaint();
-    prefetchNeighbour(forward);
+    StepViewerIndex(forward);
+    showEntryWhenDecoded([this, forward] { StepViewerIndex(forward); }, decodeBox(N8->checked()), PictureTargets::Both,
+                         [this] { sizeForPictureChange(); },
+                         [this, forward](bool) {
+                             endPictureChange();
+                             // The picture manager behind the browser previews the picture the browser moved to.
+                             if (Form42->visible() && FileListBox1->count() > 0)
+                                 Form42->ShowPreview(Image1->picture(), FileListBox1->fileNameAt(shared().ViewerIndex));
+                             // On the screen before the next key is read: a held key shows every picture that
+                             // has come.
+                             if (isVisible())
+                                 repaint();
+                             prefetchNeighbour(forward);
+                         });
 }
 
 void Tform27::ShowListEntry(int index)
 {
     // The first picture, or the one after it that can be shown; the last, or the one before it.
     const bool forward = index == 0;
-    beginPictureChange();
+    StopAutoPlay();
     shared().ViewerIndex = index;
-    showShowableEntry([this, forward] { stepInOrder(forward); }, decodeBox(N8->checked()), PictureTargets::Both);
-    endPictureChange();
-    prefetchNeighbour(forward);
+    showEntryWhenDecoded([this, forward] { stepInOrder(forward); }, decodeBox(N8->checked()), PictureTargets::Both,
+                         [this] { sizeForPictureChange(); },
+                         [this, forward](bool) {
+                             endPictureChange();
+                             prefetchNeighbour(forward);
+                         });
 }
 
 void Tform27::showFolderPicture(QSize cover)
@@ -85,9 +93,8 @@ void Tform27::stepInOrder(bool forward)
     shared().ViewerIndex = (shared().ViewerIndex + (forward ? 1 : count - 1)) % count;
 }
 
-void Tform27::beginPictureChange()
+void Tform27::sizeForPictureChange()
 {
-    StopAutoPlay();
     if (!N8->checked()) {
         Image1->setAlign(Align::None);
         Timer2->setEnabled(false);
@@ -113,6 +120,11 @@ bool Tform27::showEntry(QSize cover, PictureTargets targets)
     const QString path = ViewerEntryPath();
     if (path.isEmpty())
         return false;
+    return showEntryAt(path, cover, targets);
+}
+
+bool Tform27::showEntryAt(const QString& path, QSize cover, PictureTargets targets)
+{
     try {
         if (loadBrowserPicture(path, cover, targets))
             return true;
@@ -120,6 +132,116 @@ bool Tform27::showEntry(QSize cover, PictureTargets targets)
     } catch (const PlatformError& error) {
         notePicture(path, error.message() + QStringLiteral("，已跳过。"));
     }
+    return false;
+}
+
+void Tform27::showEntryWhenDecoded(std::function<void()> advance, QSize cover, PictureTargets targets,
+                                   std::function<void()> before, std::function<void(bool)> then)
+{
+    if (FileListBox1->count() == 0) {
+        dropPictureOnItsWay();
+        noteNoPictures();
+        return;
+    }
+    showWhenDecoded(QString(), std::move(advance), cover, targets, std::move(before), std::move(then));
+}
+
+void Tform27::showWhenDecoded(const QString& path, std::function<void()> advance, QSize cover, PictureTargets targets,
+                              std::function<void()> before, std::function<void(bool)> then)
+{
+    onItsWay_ = PictureOnItsWay{true, path, std::move(advance), cover, targets, 1, std::move(before), std::move(then)};
+    tryPictureOnItsWay();
+}
+
+void Tform27::dropPictureOnItsWay()
+{
+    onItsWay_ = PictureOnItsWay();
+}
+
+bool Tform27::PictureComing() const
+{
+    return onItsWay_.active;
+}
+
+void Tform27::WaitForPictures()
+{
+    while (onItsWay_.active) {
+        Prefetch->waitForDone();
+        if (onItsWay_.active)
+            tryPictureOnItsWay();
+    }
+}
+
+void Tform27::tryPictureOnItsWay()
+{
+    // A landing that arrives while the picture is put in place (a password prompt lets events
+    // run) waits for it.
+    if (!onItsWay_.active || puttingInPlace_)
+        return;
+    for (;;) {
+        PictureOnItsWay& way = onItsWay_;
+        const QString path = way.path.isEmpty() ? ViewerEntryPath() : way.path;
+        std::optional<bool> shown;
+        if (!path.isEmpty())
+            shown = showDecodedOrAsk(path, way.cover, way.targets);
+        if (!shown.has_value() && !path.isEmpty())
+            return;  // on its way: its landing comes back here
+        if (shown.value_or(false) || !way.advance || way.tried >= FileListBox1->count()) {
+            const std::function<void(bool)> then = std::move(way.then);
+            onItsWay_ = PictureOnItsWay();
+            if (then)
+                then(shown.value_or(false));
+            return;
+        }
+        way.advance();
+        ++way.tried;
+    }
+}
+
+std::optional<bool> Tform27::showDecodedOrAsk(const QString& path, QSize cover, PictureTargets targets)
+{
+    puttingInPlace_ = true;
+    const auto done = qScopeGuard([this] { puttingInPlace_ = false; });
+    const PictureKind named = pictureKindOf(path);
+    // The program's own kinds may ask for a password, which only the window may do: they are
+    // read here, as the user's step always read them.
+    if (named == PictureKind::Ptt || named == PictureKind::Pst) {
+        if (onItsWay_.before)
+            onItsWay_.before();
+        return showEntryAt(path, cover, targets);
+    }
+    const QSize window = deviceSizeOf(this);
+    const auto outcome = [&] {
+        if (targets == PictureTargets::SurfaceOnly)
+            return Prefetch->outcome(path, cover);
+        return cover.isEmpty() ? Prefetch->outcomeShown(path, window) : Prefetch->outcomeFitted(path, cover);
+    };
+    PicturePrefetch::Outcome found = outcome();
+    if (found.state == PicturePrefetch::Outcome::None) {
+        if (targets == PictureTargets::SurfaceOnly)
+            Prefetch->prefetch(path, cover);
+        else if (cover.isEmpty())
+            Prefetch->prefetchShown(path, window);
+        else
+            Prefetch->prefetchFitted(path, cover);
+        found = outcome();
+    }
+    switch (found.state) {
+    case PicturePrefetch::Outcome::Running:
+        return std::nullopt;
+    case PicturePrefetch::Outcome::Decoded:
+        if (onItsWay_.before)
+            onItsWay_.before();
+        showDecoded(path, *found.picture, targets);
+        return true;
+    case PicturePrefetch::Outcome::Failed:
+        notePicture(path, found.error + QStringLiteral("，已跳过。"));
+        return false;
+    case PicturePrefetch::Outcome::None:
+        break;
+    }
+    // A file that went away before its decode could start.
+    notePicture(path, QStringLiteral("找不到图片“%1”，已跳过。").arg(shownPath(nativePath(path))));
     return false;
 }
 
@@ -131,7 +253,7 @@ void Tform27::notePicture(const QString& path, const QString& text)
     services().showNote(text);
 }
 
-bool Tform27::loadNextTimedPicture(PictureTargets targets)
+void Tform27::loadNextTimedPicture(PictureTargets targets, std::function<void()> before, std::function<void(bool)> then)
 {
     if (viewerMode()) {
         if (FileListBox1->count() == 0) {
@@ -140,21 +262,31 @@ bool Tform27::loadNextTimedPicture(PictureTargets targets)
             if (N3->checked())
                 StopSlideshow(false);
             noteNoPictures();
-            return false;
+            return;
         }
-        StepViewerIndex(true);
-        showShowableEntry([this] { StepViewerIndex(true); }, coverFor(targets), targets);
-        return true;
+        // A slide drawn ahead in random order is the one decoded ahead.
+        if (N36->checked() && plannedSlide_ >= 0 && plannedSlide_ < FileListBox1->count()
+            && plannedSlide_ != shared().ViewerIndex)
+            shared().ViewerIndex = plannedSlide_;
+        else
+            StepViewerIndex(true);
+        plannedSlide_ = -1;
+        showEntryWhenDecoded([this] { StepViewerIndex(true); }, coverFor(targets), targets, std::move(before),
+                             std::move(then));
+        return;
     }
     // The album's next item; after its last item, its first one. The item's picture comes to the
     // browser through the album's picture display.
+    if (before)
+        before();
     const QString link = Form3->Edit6->text();
     Form3->SpeedButtons[44]->click();
     if (Form3->Edit6->text() == link) {
         Form3->SpeedButtons[33]->click();
         Form3->SpeedButtons[44]->click();
     }
-    return true;
+    if (then)
+        then(true);
 }
 
 void Tform27::endPictureChange()
@@ -212,30 +344,7 @@ bool Tform27::LoadBrowserPicture(const QString& path, PictureTargets targets)
 bool Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets targets)
 {
     SharedVariables& v = shared();
-    v.PictureExtension = path.right(3);
-    v.PictureNameLength = int(path.size());
     const PictureKind kind = pictureKindOfFile(path);
-    const bool ownFormat = kind == PictureKind::Ptt || kind == PictureKind::Pst;
-    const bool toImage = targets != PictureTargets::SurfaceOnly;
-    const bool toSurface = targets != PictureTargets::ReloadSet || ownFormat;
-    // Puts the picture where the targets say. The transition surface, which may show a picture
-    // whole, never takes a part of one.
-    const auto take = [&](const ScaledPicture& picture) {
-        if (toImage) {
-            setImagePicture(picture.image, picture.naturalSize, path, picture.part);
-            DisplayedFile = path;
-            ShownQuarterTurns = 0;
-        }
-        if (toSurface && picture.part.isNull())
-            PicShow1->setPicture(Picture(picture.image));
-    };
-
-    // A JPEG cut short shows what the file holds, as other viewers show it, and says so.
-    const auto noteIncomplete = [&](bool incomplete) {
-        if (incomplete)
-            notePicture(path,
-                        QStringLiteral("图片“%1”不完整，只显示了能读出的部分。").arg(shownPath(nativePath(path))));
-    };
     // The transition surface takes the picture whole, covering the window when it stretches it.
     // At its own size the window shows the part of a large picture it covers first; in best fit
     // the picture comes at its fitted size. A JPEG not decoded ahead is decoded so now.
@@ -257,12 +366,11 @@ bool Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets 
         }
     }
     if (ready) {
-        if (kind == PictureKind::Jpg)
-            v.JpegBitmap = ready->image;
-        take(*ready);
-        noteIncomplete(ready->incomplete);
+        showDecoded(path, *ready, targets);
         return true;
     }
+    v.PictureExtension = path.right(3);
+    v.PictureNameLength = int(path.size());
     PictureLoadOptions options;
     options.jpegCover = fit;
     options.onPttRowLine = [this](int rows) { Label3->setCaption(QString::number(rows)); };
@@ -273,14 +381,36 @@ bool Tform27::loadBrowserPicture(const QString& path, QSize fit, PictureTargets 
         v.PttBitmap = result.image;
     else if (result.kind == PictureKind::Jpg || result.kind == PictureKind::Pst)
         v.JpegBitmap = result.image;
-    QImage image = result.image;
     // In best fit a picture of Qt's readers is scaled once, as the launcher scales it for the
     // first frame, and drawn as it is.
-    if (!fit.isEmpty() && result.kind == PictureKind::Other)
-        image = fittedImage(image, bestFitLayout(fit).drawnSize(result.naturalSize));
-    take(ScaledPicture{image, result.naturalSize, QRect()});
-    noteIncomplete(result.incomplete);
+    const QImage image = fit.isEmpty() || result.kind != PictureKind::Other
+                             ? result.image
+                             : bestFitImage(result.image, result.naturalSize, fit);
+    showDecoded(path, ScaledPicture{image, result.naturalSize, QRect(), result.incomplete}, targets);
     return true;
+}
+
+void Tform27::showDecoded(const QString& path, const ScaledPicture& picture, PictureTargets targets)
+{
+    SharedVariables& v = shared();
+    v.PictureExtension = path.right(3);
+    v.PictureNameLength = int(path.size());
+    const PictureKind named = pictureKindOf(path);
+    if (named == PictureKind::Jpg)
+        v.JpegBitmap = picture.image;
+    // Puts the picture where the targets say. The transition surface, which may show a picture
+    // whole, never takes a part of one.
+    const bool ownFormat = named == PictureKind::Ptt || named == PictureKind::Pst;
+    if (targets != PictureTargets::SurfaceOnly) {
+        setImagePicture(picture.image, picture.naturalSize, path, picture.part);
+        DisplayedFile = path;
+        ShownQuarterTurns = 0;
+    }
+    if ((targets != PictureTargets::ReloadSet || ownFormat) && picture.part.isNull())
+        PicShow1->setPicture(Picture(picture.image));
+    // A JPEG cut short shows what the file holds, as other viewers show it, and says so.
+    if (picture.incomplete)
+        notePicture(path, QStringLiteral("图片“%1”不完整，只显示了能读出的部分。").arg(shownPath(nativePath(path))));
 }
 
 void Tform27::SetBrowserPicture(const QImage& image, const QSize& naturalSize, const QString& path)

@@ -142,6 +142,7 @@ void Tform27::FormCreate()
     if (!Prefetch)
         Prefetch = new PicturePrefetch;
     Prefetch->setParent(this);
+    Prefetch->onLanded = [this] { tryPictureOnItsWay(); };
     // Made full-screen before its first showing, so that it never shows at another size.
     coverScreen(this);
 }
@@ -544,6 +545,10 @@ void Tform27::SwitchToPictureManager()
     v.MusicBarWasVisible = Form39->visible() ? 1 : 0;
     v.ControlBarWasVisible = Form38->visible() ? 1 : 0;
     RestoreSystemCursors();
+    // The pictures decoded ahead for the browser's next step are of no use to the manager, whose
+    // thumbnails want the memory.
+    if (!PictureComing())
+        Prefetch->clear();
     Form42->showForm();
     Form38->hide();
     Form39->hide();

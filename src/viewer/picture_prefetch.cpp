@@ -1,39 +1,40 @@
 #include "viewer/picture_prefetch.h"
 
 #include "platform/core/file_name_bytes.h"
+#include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
-#include "platform/picture.h"
+#include "platform/core/yielding_thread.h"
+#include "platform/picture_format.h"
+#include "platform/picture_reader.h"
+#include "viewer/decode_gate.h"
 #include "viewer/picture_file_loader.h"
+
+#include <QCoreApplication>
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
 
-// Runs a decode on a worker thread.
-template <class Read>
-std::optional<ScaledPicture> decodeGuarded(Read&& read)
+bool ownKind(const QString& path)
 {
-    try {
-        return read();
-    } catch (...) {
-        // The user's own step decodes the file again and reports what went wrong.
-        return std::nullopt;
-    }
+    const PictureKind named = pictureKindOf(path);
+    return named == PictureKind::Ptt || named == PictureKind::Pst;
 }
 
-std::optional<ScaledPicture> decode(const QString& nativePath, PictureKind kind, QSize cover)
+// A picture of any kind but the program's own as the viewer's loader reads it: a JPEG at the
+// largest reduction that covers the size, a drawing fitted into it, any other picture whole.
+ScaledPicture loadToCover(const QString& nativePath, QSize cover)
 {
-    return decodeGuarded([&] {
-        if (kind == PictureKind::Jpg)
-            return readJpegToCover(nativePath, cover);
-        ScaledPicture picture;
-        picture.image = Picture::load(nativePath).image();
-        picture.naturalSize = picture.image.size();
-        return picture;
-    });
+    PictureLoadOptions options;
+    options.jpegCover = cover;
+    const PictureLoadResult result = pictureFileLoader().LoadPictureFile(nativePath, options);
+    if (!result.loaded())
+        throw PlatformError(QStringLiteral("“%1”不是图片").arg(shownPath(nativePath)));
+    return ScaledPicture{result.image, result.naturalSize, QRect(), result.incomplete};
 }
 
 }  // namespace
@@ -75,29 +76,35 @@ bool PicturePrefetch::covers(QSize decodedFor, QSize wanted)
 
 void PicturePrefetch::prefetch(const QString& path, QSize cover)
 {
-    const PictureKind kind = pictureKindOf(path);
-    if (kind != PictureKind::Jpg && kind != PictureKind::Bmp)
+    if (ownKind(path))
         return;
     const QString native = nativePath(path);
     const std::optional<FileStamp> stamp = stampOf(native);
     if (!stamp)
         return;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->nativePath == native && it->stamp == *stamp && it->window.isEmpty() && it->fit.isEmpty()
-            && covers(it->cover, cover)) {
+        if (it->nativePath == native && it->stamp == *stamp && asCover(*it, cover)) {
             entries_.splice(entries_.begin(), entries_, it);
             return;
         }
     }
-
-    start(Entry{native, *stamp, kind == PictureKind::Bmp ? QSize() : cover, QSize(), QSize(), {}},
-          [native, kind, cover] { return decode(native, kind, cover); });
+    // Only a JPEG is decoded smaller and a drawing drawn at a size; any other picture is decoded
+    // whole, which serves every size.
+    const QByteArray format = pictureFormatOfName(native).name;
+    const bool drawing = isDrawingFormat(format);
+    const QSize decodeFor = format == "jpeg" || drawing ? cover : QSize();
+    start(
+        Entry{native, *stamp, decodeFor, QSize(), QSize(), drawing, {}, {}},
+        [decodeFor](const QString& file) { return readJpegToCover(file, decodeFor); }, decodeFor);
 }
 
 void PicturePrefetch::prefetchJpeg(const QString& path, QSize window, QSize fit, const Read& read)
 {
-    if (pictureKindOf(path) != PictureKind::Jpg || (window.isEmpty() && fit.isEmpty())) {
-        prefetch(path, QSize());
+    // Of a picture of another kind, best fit's is the whole picture scaled once to its place;
+    // any other decode, the whole picture.
+    if ((pictureKindOf(path) != PictureKind::Jpg && fit.isEmpty()) || (window.isEmpty() && fit.isEmpty())
+        || ownKind(path)) {
+        prefetch(path, fit);
         return;
     }
     const QString native = nativePath(path);
@@ -108,8 +115,7 @@ void PicturePrefetch::prefetchJpeg(const QString& path, QSize window, QSize fit,
         return entry.nativePath == native && entry.stamp == *stamp && entry.window == window && entry.fit == fit;
     });
     if (!started)
-        start(Entry{native, *stamp, QSize(), window, fit, {}},
-              [native, read] { return decodeGuarded([&] { return read(native); }); });
+        start(Entry{native, *stamp, QSize(), window, fit, false, {}, {}}, read, fit);
 }
 
 void PicturePrefetch::prefetchFitted(const QString& path, QSize box)
@@ -122,66 +128,180 @@ void PicturePrefetch::prefetchShown(const QString& path, QSize window)
     prefetchJpeg(path, window, QSize(), [window](const QString& native) { return readJpegShownPart(native, window); });
 }
 
-void PicturePrefetch::start(Entry entry, Decode decode)
+void PicturePrefetch::start(Entry entry, Read read, QSize cover)
 {
-    auto promise = std::make_shared<std::promise<std::optional<ScaledPicture>>>();
+    auto promise = std::make_shared<std::promise<Result>>();
     entry.result = promise->get_future().share();
-    pool_.start([promise, decode = std::move(decode)] { promise->set_value(decode()); });
+    entry.dropped = std::make_shared<std::atomic<bool>>(false);
+    const QString native = entry.nativePath;
+    pool_.start([this, promise, native, cover, fit = entry.fit, dropped = entry.dropped, read = std::move(read)] {
+        Result result;
+        if (*dropped) {
+            promise->set_value(std::move(result));
+            return;
+        }
+        yieldToWindow(Yielding::Decodes);
+        passDecodeGate(native);
+        // A JPEG by its content is read as asked; any other picture, and a JPEG that cannot be
+        // read so, as the viewer's loader reads it, which says what is wrong with it.
+        try {
+            if (pictureKindOfFile(native) == PictureKind::Jpg)
+                result.picture = read(native);
+        } catch (...) {
+        }
+        try {
+            if (!result.picture) {
+                result.picture = loadToCover(native, cover);
+                // As the launcher's first frame shows it.
+                if (!fit.isEmpty() && pictureKindOfFile(native) == PictureKind::Other)
+                    result.picture->image = bestFitImage(result.picture->image, result.picture->naturalSize, fit);
+            }
+        } catch (const PlatformError& error) {
+            result.error = error.message();
+        } catch (...) {
+            result.error = QStringLiteral("无法读取图片“%1”").arg(shownPath(native));
+        }
+        promise->set_value(std::move(result));
+        // The object outlives every worker (its end waits for them); a landing posted to it and
+        // not handed over yet goes with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                keepWithinBytes();
+                if (onLanded)
+                    onLanded();
+            },
+            Qt::QueuedConnection);
+    });
     entries_.push_front(std::move(entry));
-    while (int(entries_.size()) > capacity_)
+    while (int(entries_.size()) > capacity_) {
+        *entries_.back().dropped = true;
         entries_.pop_back();
+    }
 }
 
-std::optional<ScaledPicture> PicturePrefetch::resultOf(const Entry& entry)
+void PicturePrefetch::keepWithinBytes()
 {
-    const std::optional<ScaledPicture> picture = entry.result.get();
-    // The file may have changed while it was read.
-    if (picture && stampOf(entry.nativePath) == entry.stamp)
-        return picture;
-    return std::nullopt;
+    qint64 held = 0;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const bool ready = it->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (ready && it->result.get().picture)
+            held += it->result.get().picture->image.sizeInBytes();
+        // The newest picture stays, however large.
+        if (held > kHeldBytes && it != entries_.begin()) {
+            *it->dropped = true;
+            it = entries_.erase(it);
+            continue;
+        }
+        ++it;
+    }
 }
 
-std::optional<ScaledPicture> PicturePrefetch::firstResult(const QString& path,
-                                                          const std::function<bool(const Entry&)>& matches) const
+PicturePrefetch::Outcome PicturePrefetch::firstOutcome(const QString& path, const Matches& matches, bool wait) const
 {
     const QString native = nativePath(path);
     const std::optional<FileStamp> stamp = stampOf(native);
     if (!stamp)
-        return std::nullopt;
+        return {};
+    Outcome found;
     for (const Entry& entry : entries_) {
         if (entry.nativePath != native || entry.stamp != *stamp || !matches(entry))
             continue;
-        if (std::optional<ScaledPicture> picture = resultOf(entry))
-            return picture;
+        if (!wait && entry.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            found.state = Outcome::Running;
+            continue;
+        }
+        const Result& result = entry.result.get();
+        // The file may have changed while it was read.
+        if (stampOf(native) != entry.stamp)
+            continue;
+        if (result.picture)
+            return Outcome{Outcome::Decoded, result.picture, QString()};
+        if (found.state == Outcome::None)
+            found = Outcome{Outcome::Failed, std::nullopt, result.error};
     }
-    return std::nullopt;
+    return found;
+}
+
+bool PicturePrefetch::coverServesFit(const QString& path)
+{
+    // Best fit draws a JPEG or a bitmap as it was decoded, a picture of Qt's readers scaled once.
+    const PictureKind named = pictureKindOf(path);
+    return named == PictureKind::Jpg || named == PictureKind::Bmp;
+}
+
+bool PicturePrefetch::asCover(const Entry& entry, QSize cover)
+{
+    return entry.window.isEmpty() && entry.fit.isEmpty()
+           && (entry.drawing ? entry.cover == cover : covers(entry.cover, cover));
+}
+
+PicturePrefetch::Outcome PicturePrefetch::outcome(const QString& path, QSize cover) const
+{
+    return firstOutcome(
+        path, [cover](const Entry& entry) { return asCover(entry, cover); }, false);
+}
+
+PicturePrefetch::Outcome PicturePrefetch::outcomeFitted(const QString& path, QSize box) const
+{
+    const Outcome fitted = firstOutcome(
+        path, [box](const Entry& entry) { return entry.fit == box; }, false);
+    if (fitted.state == Outcome::Decoded || fitted.state == Outcome::Failed || !coverServesFit(path))
+        return fitted;
+    const Outcome cover = outcome(path, box);
+    return cover.state == Outcome::None ? fitted : cover;
+}
+
+PicturePrefetch::Outcome PicturePrefetch::outcomeShown(const QString& path, QSize window) const
+{
+    Outcome part;
+    if (!window.isEmpty()) {
+        part = firstOutcome(
+            path, [window](const Entry& entry) { return entry.window == window; }, false);
+        if (part.state == Outcome::Decoded || part.state == Outcome::Failed)
+            return part;
+    }
+    const Outcome whole = outcome(path, QSize());
+    return whole.state == Outcome::None ? part : whole;
+}
+
+std::optional<ScaledPicture> PicturePrefetch::taken(const QString& path, const Matches& matches) const
+{
+    return firstOutcome(path, matches, true).picture;
 }
 
 std::optional<ScaledPicture> PicturePrefetch::take(const QString& path, QSize cover)
 {
-    return firstResult(path, [cover](const Entry& entry) {
-        return entry.window.isEmpty() && entry.fit.isEmpty() && covers(entry.cover, cover);
-    });
+    return taken(path, [cover](const Entry& entry) { return asCover(entry, cover); });
 }
 
 std::optional<ScaledPicture> PicturePrefetch::takeFitted(const QString& path, QSize box)
 {
-    if (std::optional<ScaledPicture> fitted = firstResult(path, [box](const Entry& entry) { return entry.fit == box; }))
-        return fitted;
-    return take(path, box);
+    std::optional<ScaledPicture> fitted = taken(path, [box](const Entry& entry) { return entry.fit == box; });
+    if (!fitted && coverServesFit(path))
+        fitted = take(path, box);
+    return fitted;
 }
 
 std::optional<ScaledPicture> PicturePrefetch::takeShown(const QString& path, QSize window)
 {
     if (!window.isEmpty()) {
         const auto forWindow = [window](const Entry& entry) { return entry.window == window; };
-        if (std::optional<ScaledPicture> part = firstResult(path, forWindow))
+        if (std::optional<ScaledPicture> part = taken(path, forWindow))
             return part;
     }
     return take(path, QSize());
 }
 
+void PicturePrefetch::clear()
+{
+    for (Entry& entry : entries_)
+        *entry.dropped = true;
+    entries_.clear();
+}
+
 void PicturePrefetch::waitForDone()
 {
     pool_.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }

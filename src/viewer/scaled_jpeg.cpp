@@ -54,6 +54,11 @@ PictureLayout bestFitLayout(QSize box)
     return layout;
 }
 
+QImage bestFitImage(const QImage& image, QSize naturalSize, QSize box)
+{
+    return fittedImage(image, bestFitLayout(box).drawnSize(naturalSize));
+}
+
 ScaledPicture readJpegFitted(const QString& path, QSize box)
 {
     const PictureLayout layout = bestFitLayout(box);

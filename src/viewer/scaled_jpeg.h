@@ -30,6 +30,9 @@ ScaledPicture readJpegToCover(const QString& path, QSize cover);
 // How best fit lays a picture out in a box: scaled, up or down, to the largest size that fits
 // the box with its proportions kept, and centred.
 PictureLayout bestFitLayout(QSize box);
+// A picture decoded whole, scaled once to the size best fit gives it in the box (as the
+// launcher's first frame scales it), so that it is drawn as it is.
+QImage bestFitImage(const QImage& image, QSize naturalSize, QSize box);
 
 // A JPEG file as best fit shows it in a box: the image is the picture at its fitted size, decoded
 // at the fewest eighths of its own size that still cover that size and scaled to it, so that it

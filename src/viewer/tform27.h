@@ -19,8 +19,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class PicturePrefetch;
+struct ScaledPicture;
 
 // The full-screen image browser "图像浏览器": one picture at a time on a black, borderless
 // window covering the screen. In viewer mode it walks the pictures of one folder; in a played
@@ -277,6 +279,12 @@ public:
     // Shows the list entry at an index, as the control bar's first and last buttons do: the
     // first, or the first after it that can be shown; the last, or the last before it.
     void ShowListEntry(int index);
+    // True while a step waits for its picture: the window goes on showing the picture before
+    // until the decode has come, and a later step takes the place of this one.
+    bool PictureComing() const;
+    // Waits until the picture a step waits for has come and shows (the window itself never
+    // waits for it).
+    void WaitForPictures();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -285,9 +293,9 @@ protected:
 private:
     void createMenus();
     void stepPicture(bool forward);
-    // The steps around every change of picture: auto play stopped and the picture at its own
-    // size unless in best fit; then the window cleared and the centring tick armed.
-    void beginPictureChange();
+    // The steps around every change of picture: the picture at its own size unless in best fit;
+    // then the window cleared and the centring tick armed.
+    void sizeForPictureChange();
     void endPictureChange();
     // Shows the list entry at ViewerIndex or, passing over those that cannot be shown (each
     // noted), the first one advance moves ViewerIndex on to that can; every entry is tried once
@@ -297,8 +305,29 @@ private:
     void showFolderPicture(QSize cover);
     // ViewerIndex one entry on in list order, wrapping around.
     void stepInOrder(bool forward);
-    // Loads the list entry at ViewerIndex; false, noted, when it cannot be shown.
+    // Loads the list entry at ViewerIndex, or a file; false, noted, when it cannot be shown.
     bool showEntry(QSize cover, PictureTargets targets);
+    bool showEntryAt(const QString& path, QSize cover, PictureTargets targets);
+    // As showShowableEntry, without waiting for a decode: the picture is decoded on a worker
+    // thread and put in place when it has come, before running just before it is, and then
+    // runs after it (true) or once none could be shown (false). Pictures of the program's own
+    // kinds, which may ask for a password, are read at once. A later request takes the place of
+    // this one, whose before and then never run.
+    void showEntryWhenDecoded(std::function<void()> advance, QSize cover, PictureTargets targets,
+                              std::function<void()> before, std::function<void(bool)> then);
+    // The same for one file (an empty path: the list entry at ViewerIndex), or, with advance,
+    // the next entries it moves to.
+    void showWhenDecoded(const QString& path, std::function<void()> advance, QSize cover, PictureTargets targets,
+                         std::function<void()> before, std::function<void(bool)> then);
+    void dropPictureOnItsWay();
+    // Puts the picture on its way in place once its decode has come; passes over the entries
+    // that cannot be shown.
+    void tryPictureOnItsWay();
+    // The file's picture put in place (true), noted as one that cannot be shown (false), or
+    // nullopt while its decode is on its way (asked for here when nothing was).
+    std::optional<bool> showDecodedOrAsk(const QString& path, QSize cover, PictureTargets targets);
+    // Puts a decoded picture of the file where the targets say.
+    void showDecoded(const QString& path, const ScaledPicture& picture, PictureTargets targets);
     // Says what became of a picture file in a note that goes by itself; once per file in a run,
     // whether the browser steps by hand, slides or plays by itself.
     void notePicture(const QString& path, const QString& text);
@@ -309,10 +338,15 @@ private:
     // part of it.
     void setImagePicture(const QImage& image, const QSize& naturalSize, const QString& path,
                          const QRect& part = QRect());
-    // The next picture of a timed step: the list's next entry in viewer mode, the album's next
-    // item in play mode, starting again at its first item after the last. False, with the timed
-    // steps ended, when the list has no picture to step to.
-    bool loadNextTimedPicture(PictureTargets targets);
+    // The next picture of a timed step: the list's next entry in viewer mode (as
+    // showEntryWhenDecoded puts it in place), the album's next item in play mode, starting again
+    // at its first item after the last. When the list has no picture to step to, the timed steps
+    // end and before and then never run.
+    void loadNextTimedPicture(PictureTargets targets, std::function<void()> before, std::function<void(bool)> then);
+    // Starts a transition of the style to the surface's picture, and the decode of the slide
+    // after it.
+    void startSlide(int style);
+    void prefetchNextSlide();
     void installHandCursor(const QString& name);
     // Starts decoding the picture the next step in that direction will show.
     void prefetchNeighbour(bool forward);
@@ -327,6 +361,23 @@ private:
     // True while a slideshow or auto play step loads its picture: a password prompt of the load
     // lets the timers fire again, and such a tick must not start a second step.
     bool timedStepRunning_ = false;
+    // The picture a step waits for.
+    struct PictureOnItsWay {
+        bool active = false;
+        QString path;  // empty: the list entry at ViewerIndex
+        std::function<void()> advance;
+        QSize cover;
+        PictureTargets targets = PictureTargets::Both;
+        int tried = 1;
+        std::function<void()> before;
+        std::function<void(bool)> then;
+    };
+    PictureOnItsWay onItsWay_;
+    // True while a picture is put in place: a password prompt lets landings come meanwhile.
+    bool puttingInPlace_ = false;
+    // In random order, the entry the slideshow's next step shows, drawn when its decode began;
+    // -1 when none is.
+    int plannedSlide_ = -1;
     // The part of a wheel notch turned so far, and the way of the last notch.
     int wheelTurn_ = 0;
     bool wheelToPrevious_ = false;

@@ -8,6 +8,7 @@
 #include "forms/tform5.h"
 #include "forms/tform7.h"
 #include "start/all_forms.h"
+#include "support/run_events.h"
 #include "support/screenshot.h"
 #include "viewer/tform27.h"
 
@@ -630,6 +631,7 @@ TEST_F(AlbumWizard, AShippedSampleBecomesTheNamedAlbumOfThePictures)
     EXPECT_TRUE(Form3->SpeedButtons[1]->visible());
     EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "春游");
     Form3->MainImageClick(1);
+    ASSERT_TRUE(pagePicturesLanded());
     for (int row = 1; row <= 3; ++row) {
         SCOPED_TRACE(row);
         EXPECT_TRUE(Form3->Images[17 + row]->visible());
@@ -649,6 +651,7 @@ TEST_F(AlbumWizard, AShippedSampleBecomesTheNamedAlbumOfThePictures)
     Form1->Timer1->fire();
     ASSERT_TRUE(Form3->visible());
     Form3->FormActivate();
+    ASSERT_TRUE(pagePicturesLanded());
     EXPECT_EQ(Form3->SpeedButtons[1]->caption(), "春游");
     for (int row = 1; row <= 3; ++row)
         EXPECT_FALSE(Form3->Images[17 + row]->picture().isNull()) << row;
@@ -713,6 +716,7 @@ TEST_F(AlbumWizard, NoPhotoOfTheDesignBeforeRemainsWhenADesignIsAppliedAgain)
         addPictures(picked);
         Form32->closeForm();
         Form3->MainImageClick(1);
+        ASSERT_TRUE(pagePicturesLanded());
         ASSERT_EQ(slotsShowingPhotos().size(), 3);
     };
     const struct {
@@ -740,6 +744,7 @@ TEST_F(AlbumWizard, NoPhotoOfTheDesignBeforeRemainsWhenADesignIsAppliedAgain)
              runGuarded([&] { TakeUndoCopy(pageFileOfMainImage1()); });
              folder.writeBytes(kShippedPageFile, withPhotos);
              Form3->MainImageClick(1);
+             ASSERT_TRUE(pagePicturesLanded());
              ASSERT_EQ(slotsShowingPhotos().size(), 3);
              Form6->N17->click();
          }},
@@ -749,6 +754,7 @@ TEST_F(AlbumWizard, NoPhotoOfTheDesignBeforeRemainsWhenADesignIsAppliedAgain)
              folder.writeText(kShippedPageFile, kEmptyPages);
              Form6->N17->click();
              Form3->MainImageClick(1);
+             ASSERT_TRUE(pagePicturesLanded());
              ASSERT_EQ(slotsShowingPhotos().size(), 3);
              Form6->N18->click();
          }},
@@ -761,6 +767,7 @@ TEST_F(AlbumWizard, NoPhotoOfTheDesignBeforeRemainsWhenADesignIsAppliedAgain)
         c.apply();
         EXPECT_EQ(slotsShowingPhotos(), QStringList());
         Form3->MainImageClick(1);
+        ASSERT_TRUE(pagePicturesLanded());
         EXPECT_EQ(slotsShowingPhotos(), QStringList());
         EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
         TearDown();

@@ -13,6 +13,7 @@
 #include "forms/tform7.h"
 #include "links/tform28.h"
 #include "start/all_forms.h"
+#include "support/run_events.h"
 #include "support/screenshot.h"
 
 #include "platform/core/ini_file.h"
@@ -513,6 +514,7 @@ TEST_F(TutorialActions, SlowWholeTutorialBuildsTheSampleAlbum)
 
     // Main image 1 shows its first page: the quick link's pictures in the sub images.
     Form3->MainImageClick(1);
+    ASSERT_TRUE(pagePicturesLanded());
     EXPECT_FALSE(Form3->Images[53]->visible());
     EXPECT_FALSE(Form3->Images[18]->picture().isNull());
     EXPECT_FALSE(saveScreenshot(Form3, "tutorial_sample_album_page").isEmpty());

@@ -207,8 +207,11 @@ TEST_F(DesktopAssociation, KnownTypesGetTheProgramAsOpenerAndNewTypesAPackageOfT
     const QString entry = read(data.filePath("applications/morphalux-opener.desktop"));
     EXPECT_EQ(desktopentry::value(entry, "Exec"), "/opt/morphalux/morphalux %f");
     EXPECT_EQ(desktopentry::value(entry, "MimeType"),
-              "image/jpeg;image/png;image/gif;image/bmp;image/vnd.microsoft.icon;image/x-varifex-ptt;"
-              "image/x-varifex-pst;");
+              "image/jpeg;image/png;image/gif;image/bmp;image/vnd.microsoft.icon;image/webp;image/tiff;"
+              "image/svg+xml;image/heif;image/avif;image/jxl;image/jp2;image/jpx;image/x-tga;"
+              "image/x-portable-anymap;image/x-portable-bitmap;image/x-portable-graymap;"
+              "image/x-portable-pixmap;image/x-xpixmap;image/x-xbitmap;image/x-icns;image/vnd.wap.wbmp;"
+              "video/x-mng;image/x-varifex-ptt;image/x-varifex-pst;");
     EXPECT_EQ(desktopentry::value(entry, "Icon"), data.filePath("pic/mainicon.png"));
     EXPECT_EQ(desktopentry::value(entry, "Name"), "Morphalux Picture Viewer");
     EXPECT_EQ(desktopentry::value(entry, "NoDisplay"), "true");

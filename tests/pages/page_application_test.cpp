@@ -1,13 +1,78 @@
 #include "pages_fixture.h"
 
+#include "forms/shared_variables.h"
 #include "platform/jpeg_codec.h"
+#include "platform/picture_job.h"
 #include "support/photo_picture.h"
+
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
 const QColor kOld(Qt::blue);
 const QColor kRed(Qt::red);
 const QColor kGreen(Qt::green);
+
+// Holds the decodes of the files whose names contain one of the given parts until the test lets
+// go; each for a few seconds at most, so that code which waits for one on the window's thread
+// comes back to fail the test.
+class HeldDecodes {
+public:
+    explicit HeldDecodes(QStringList parts) : parts_(std::move(parts))
+    {
+        setPictureJobGate([this](const QString& path) { hold(path); });
+    }
+    ~HeldDecodes()
+    {
+        letGo();
+        setPictureJobGate({});
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return holding_ == 0; });
+    }
+
+    void letGo()
+    {
+        const std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    // Whether the decodes are still held: neither let go nor come back on their own.
+    bool holds() const
+    {
+        const std::lock_guard lock(mutex_);
+        return !released_ && !timedOut_;
+    }
+    // Whether every decode held has gone on.
+    bool left() const
+    {
+        const std::lock_guard lock(mutex_);
+        return holding_ == 0;
+    }
+
+private:
+    void hold(const QString& path)
+    {
+        if (std::none_of(parts_.cbegin(), parts_.cend(), [&](const QString& part) { return path.contains(part); }))
+            return;
+        std::unique_lock lock(mutex_);
+        ++holding_;
+        if (!changed_.wait_for(lock, std::chrono::seconds(5), [this] { return released_; }))
+            timedOut_ = true;
+        --holding_;
+        changed_.notify_all();
+    }
+
+    const QStringList parts_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+    bool timedOut_ = false;
+    int holding_ = 0;
+};
 
 class PageApplication : public PagesTest {
 protected:
@@ -50,6 +115,7 @@ TEST_F(PageApplication, EachFollowedFamilyTakesItsOwnPageRowByRow)
     giveOldLooks();
 
     Form3->Button1Click();
+    landPagePictures();
 
     EXPECT_EQ(title(1), "second");
     EXPECT_EQ(title(2), "");
@@ -147,6 +213,7 @@ TEST_F(PageApplication, AFileThatCannotBeShownIsPassedOverAndSaidOnce)
         for (int turn = 0; turn < 2; ++turn) {
             giveOldLooks();
             Form3->Button1->click();
+            landPagePictures();
         }
 
         ASSERT_EQ(services->errors().size(), 1);
@@ -186,6 +253,7 @@ TEST_F(PageApplication, EachSubImageTakesItsRowsPhotoAtTheSizeItShowsIt)
     selectPageSet(PageKind::Picture);
 
     Form3->Button1Click();
+    landPagePictures();
 
     for (int row = 1; row <= 4; ++row) {
         SCOPED_TRACE(row);
@@ -195,6 +263,93 @@ TEST_F(PageApplication, EachSubImageTakesItsRowsPhotoAtTheSizeItShowsIt)
         EXPECT_EQ(picture.frameToDraw(0, QSize(1, 1)).size(), row == 2 ? whole.size() : QSize(136, 88));
         EXPECT_EQ(picture.image(), whole);
     }
+    EXPECT_TRUE(services->errors().isEmpty());
+}
+
+// The window's event loop goes on while a sub image's picture is decoded: a timer due before the
+// page was applied fires while the decode is held back. Each row lands on its own, and a row
+// whose picture takes a while shows the blank slot meanwhile; a file that cannot be shown then
+// gives its row back what it showed before.
+TEST_F(PageApplication, TheWindowGoesOnWhileAPictureIsDecodedAndEachRowLandsOnItsOwn)
+{
+    startAlbum();
+    writePicture(QStringLiteral("\\pics\\red.bmp"), kRed);
+    writePicture(QStringLiteral("\\pics\\green.bmp"), kGreen);
+    folder.writeText(QStringLiteral("\\pics\\broken.jpg"), QStringLiteral("no picture"));
+    writePageFile(PageKind::Picture, QStringLiteral("[picture1]\r\npic1=\\pics\\red.bmp\r\n"
+                                                    "[picture2]\r\npic1=\\pics\\green.bmp\r\n"
+                                                    "[picture3]\r\npic1=\\pics\\broken.jpg\r\n"));
+    selectPageSet(PageKind::Picture);
+    giveOldLooks();
+    HeldDecodes held({QStringLiteral("green"), QStringLiteral("broken")});
+    bool fired = false;
+    bool heldWhenFired = false;
+    QTimer::singleShot(10, [&] {
+        fired = true;
+        heldWhenFired = held.holds();
+    });
+
+    Form3->Button1Click();
+
+    ASSERT_TRUE(runEventsUntil([&] { return fired; }));
+    EXPECT_TRUE(heldWhenFired);
+    // Each held row turns blank a moment after its decode began, the rows not all in one pass.
+    ASSERT_TRUE(runEventsUntil([] {
+        return image(1) == kRed && Form3->Images[19]->picture().isNull() && Form3->Images[20]->picture().isNull();
+    }));
+    EXPECT_TRUE(held.holds());
+    EXPECT_TRUE(services->errors().isEmpty());
+
+    held.letGo();
+    landPagePictures();
+
+    EXPECT_EQ(image(1), kRed);
+    EXPECT_EQ(image(2), kGreen);
+    EXPECT_EQ(image(3), kOld);
+    ASSERT_EQ(services->errors().size(), 1);
+    EXPECT_TRUE(services->errors().first().contains("broken.jpg"));
+}
+
+// A page turned again before its pictures landed: a row the new page gives a picture drops the
+// one on its way, also when that one lands last; a row the new page leaves alone takes it, as it
+// keeps the picture of the page before. A sub image given its hover picture meanwhile keeps it.
+TEST_F(PageApplication, APageTurnedAgainDropsThePicturesStillOnTheirWay)
+{
+    startAlbum(QStringLiteral("[two]\r\nline=1\r\n[picture4]\r\npicture2=\\pics\\hover.bmp\r\n"));
+    writePicture(QStringLiteral("\\pics\\late.bmp"), kRed);
+    writePicture(QStringLiteral("\\pics\\first.bmp"), kRed);
+    writePicture(QStringLiteral("\\pics\\second.bmp"), kGreen);
+    writePicture(QStringLiteral("\\pics\\hover.bmp"), Qt::yellow);
+    QString pages = QStringLiteral(
+        "[picture1]\r\npic1=\\pics\\late.bmp\r\npic2=\\pics\\second.bmp\r\n"
+        "[picture2]\r\npic1=\\pics\\first.bmp\r\npic2=\\pics\\second.bmp\r\n");
+    for (int row = 3; row <= 4; ++row)
+        pages += QStringLiteral("[picture%1]\r\npic1=\\pics\\first.bmp\r\n").arg(row);
+    writePageFile(PageKind::Picture, pages);
+    selectPageSet(PageKind::Picture);
+    giveOldLooks();
+    HeldDecodes held({QStringLiteral("late")});
+
+    // Nothing lands before the event loop runs again.
+    Form3->Button1Click();
+    shared().PicturePage = 2;
+    Form3->Button1Click();
+    shared().HoverArmed[QStringLiteral("picture4")] = 1;
+    Form3->ImageMouseMove(21, {}, 1, 1);
+
+    ASSERT_TRUE(runEventsUntil([] { return image(1) == kGreen && image(2) == kGreen; }));
+    EXPECT_TRUE(held.holds());
+    held.letGo();
+    landPagePictures();
+    // The late decode ends a moment after it goes on; what it would bring lands by then.
+    ASSERT_TRUE(runEventsUntil([&] { return held.left(); }));
+    QDeadlineTimer settle(200);
+    runEventsUntil([&] { return settle.hasExpired(); });
+
+    EXPECT_EQ(image(1), kGreen);
+    EXPECT_EQ(image(2), kGreen);
+    EXPECT_EQ(image(3), kRed);
+    EXPECT_EQ(image(4), QColor(Qt::yellow));
     EXPECT_TRUE(services->errors().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/app_fixture.h"
+#include "support/run_events.h"
 
 #include "forms/shared_variables.h"
 #include "forms/tform1.h"
@@ -115,4 +116,6 @@ protected:
     }
 
     static QString indicator() { return Form3->Labels[45]->caption(); }
+
+    static void landPagePictures() { ASSERT_TRUE(pagePicturesLanded()); }
 };

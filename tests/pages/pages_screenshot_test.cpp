@@ -66,6 +66,7 @@ TEST_F(PagesScreenshot, SubElementsFollowThePagesOfTheirPageSets)
     Form3->Button7Click();
     Form3->Labels[45]->setCaption(QStringLiteral("第1页"));
     Form3->Button1Click();
+    landPagePictures();
     // Each row's picture shows its page's colour; each title and button its page's caption.
     auto expectPage = [&](int page, const QImage& shot) {
         const QRgb background = shot.pixel(500, 400);
@@ -89,6 +90,7 @@ TEST_F(PagesScreenshot, SubElementsFollowThePagesOfTheirPageSets)
     expectPage(1, takeScreenshot(Form3, QStringLiteral("pages_first")));
 
     Form3->SpeedButtons[34]->click();
+    landPagePictures();
     EXPECT_EQ(indicator(), "第2页");
     EXPECT_TRUE(Form3->Images[20]->isHidden());
     expectPage(2, takeScreenshot(Form3, QStringLiteral("pages_last")));

@@ -61,6 +61,8 @@ TEST(ExifThumbnail, APhotoShownNoLargerThanItsThumbnailIsDrawnFromIt)
         {"a slot wider than the thumbnail", thumbnail, QSize(200, 100), false},
         {"a letterboxed thumbnail of another shape", encodeJpeg(flat(QSize(160, 90), Qt::blue), 90), QSize(80, 60),
          false},
+        {"a thumbnail 5% wider than the photo", encodeJpeg(flat(QSize(168, 120), Qt::blue), 90), QSize(80, 60), false},
+        {"a thumbnail 5% higher than the photo", encodeJpeg(flat(QSize(160, 126), Qt::blue), 90), QSize(80, 60), false},
         {"a thumbnail cut short", thumbnail.left(thumbnail.size() / 2), QSize(136, 88), false},
         {"bytes that are no JPEG", QByteArray(2000, 'x'), QSize(136, 88), false},
         {"no thumbnail", QByteArray(), QSize(136, 88), false},
@@ -102,6 +104,37 @@ TEST(ExifThumbnail, StandsUprightAsThePhotoDoes)
         EXPECT_TRUE(near(image.pixel(w - 4, 4), QColor(20, 200, 20)));
         EXPECT_TRUE(near(image.pixel(4, h - 4), QColor(20, 20, 230)));
         EXPECT_TRUE(near(image.pixel(w - 4, h - 4), QColor(240, 230, 20)));
+    }
+}
+
+// A photo taken sideways keeps its thumbnail sideways too: whether the thumbnail covers the slot
+// is judged as both are shown, upright. A red photo of 600 x 800 upright with a blue thumbnail of
+// 120 x 160 upright, both stored as 800 x 600 and 160 x 120.
+TEST(ExifThumbnail, ASidewaysPhotosThumbnailIsHeldAgainstTheSlotUpright)
+{
+    struct Case {
+        const char* name;
+        QSize slot;
+        bool fromThumbnail;
+    };
+    const Case cases[] = {
+        {"a slot as high as the thumbnail stands", QSize(100, 150), true},
+        {"a slot wider than the thumbnail stands", QSize(140, 100), false},
+    };
+    QTemporaryDir dir;
+    for (int orientation : {6, 8}) {
+        const QByteArray thumbnail = encodeJpeg(flat(QSize(160, 120), Qt::blue), 90);
+        const QString path = writePhoto(
+            dir, QStringLiteral("photo.jpg"),
+            withExifOrientation(encodeJpeg(flat(QSize(800, 600), Qt::red), 90), orientation, false, thumbnail));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", orientation " << orientation);
+            const Picture picture = Picture::loadToShow(path, stretchedTo(c.slot));
+            EXPECT_EQ(picture.size(), QSize(600, 800));
+            const QImage shown = picture.frameToDraw(0, c.slot);
+            ASSERT_EQ(shown.size(), c.slot);
+            EXPECT_TRUE(near(shown.pixel(shown.width() / 2, shown.height() / 2), c.fromThumbnail ? Qt::blue : Qt::red));
+        }
     }
 }
 

@@ -72,6 +72,19 @@ protected:
         EXPECT_TRUE(run.endedCleanly()) << seen();
         EXPECT_FALSE(run.sanitizerReported()) << seen();
     }
+
+    // The tutorial's sample interface as the played album's own, without its sounds: the tests'
+    // desktop has no sound output, which the album says in a box of its own at its first sound.
+    bool writeSampleAlbum()
+    {
+        QFile file(run.folder.filePath("SKINS/SKINS4/skins4.dat"));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray album = file.readAll();
+        album.replace("\\sound\\START.WAV", "").replace("\\sound\\button.wav", "");
+        run.folder.writeBytes("\\sys.dat", album);
+        return true;
+    }
 };
 
 TEST_F(ProgramStart, TheViewerShowsThePictureItIsStartedOn)
@@ -230,8 +243,7 @@ TEST_F(ProgramStart, TheDesignerStartsOnAFreshProgramFolderWithItsWindows)
 
 TEST_F(ProgramStart, ThePlayedSampleAlbumShowsItsMainWindow)
 {
-    // The tutorial's sample interface, played as an album's own.
-    ASSERT_TRUE(QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")));
+    ASSERT_TRUE(writeSampleAlbum());
     const QImage background(run.folder.filePath("SKINS/SKINS4/skins4.jpg"));
     ASSERT_EQ(background.size(), QSize(646, 486));
     const QString mainWindow = QStringLiteral("主窗体");
@@ -260,7 +272,7 @@ TEST_F(ProgramStart, AnAlbumCarryingItsToolkitStartsWithTheDesktopsToolkitHidden
     // makes as the super-user of a user namespace.
     if (!commandStartsPrograms(inOwnMountNamespace()))
         GTEST_SKIP() << "no mount namespace can be made here: the desktop's toolkit cannot be hidden";
-    ASSERT_TRUE(QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")));
+    ASSERT_TRUE(writeSampleAlbum());
     const QString player = run.folder.filePath("春游");
     ASSERT_TRUE(QFile::copy(run.folder.filePath("soft3.dat"), player));
     ASSERT_TRUE(QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -320,7 +332,7 @@ class AlbumProgram : public ProgramStart {
 protected:
     std::optional<AlbumQuestion> askToStartTheAlbumsProgram(const QString& script)
     {
-        if (!QFile::copy(run.folder.filePath("SKINS/SKINS4/skins4.dat"), run.folder.filePath("sys.dat")))
+        if (!writeSampleAlbum())
             return std::nullopt;
         run.folder.writeText("\\DATA\\spicture1.ini",
                              "[picture]\r\nfontpic=1\r\nline=1\r\n"

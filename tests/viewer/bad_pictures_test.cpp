@@ -80,6 +80,7 @@ TEST_F(BadPicturesTest, ASlideshowPassesOverWhatItCannotShowAndSaysSoOnceARun)
             SCOPED_TRACE(name.toStdString());
             finishTransition();
             Form27->Timer3->fire();
+            landed();
             EXPECT_EQ(entry(), name);
             EXPECT_TRUE(Form27->PicShow1->busy()) << "a transition leads to it";
             if (exact.contains(name)) {
@@ -96,10 +97,13 @@ TEST_F(BadPicturesTest, ASlideshowPassesOverWhatItCannotShowAndSaysSoOnceARun)
     for (int step = 0; step < 7; ++step) {
         finishTransition();
         Form27->Timer3->fire();
+        landed();
     }
     press(13);
-    for (int step = 0; step < 7; ++step)
+    for (int step = 0; step < 7; ++step) {
         Form27->N1Click();
+        landed();
+    }
     EXPECT_EQ(services->notes(), passingNotes());
     expectNoBox();
 }
@@ -111,22 +115,27 @@ TEST_F(BadPicturesTest, AutoPlayAndStepsByHandPassOverWhatTheyCannotShow)
     EXPECT_EQ(shown(), white) << "a PNG named .jpg";
 
     Form27->N27Click();
-    for (int step = 0; step < 2 * int(shownInOrder.size()); ++step)
+    for (int step = 0; step < 2 * int(shownInOrder.size()); ++step) {
         Form27->Timer4->fire();
+        landed();
+    }
     EXPECT_EQ(entry(), "e.jpg");
     EXPECT_EQ(services->notes(), passingNotes());
 
     // By hand, a step says nothing that auto play said before it.
     services->clear();
     Form27->N1Click();
+    landed();
     EXPECT_EQ(entry(), "f.jpg");
     const QImage cut = shown();
     ASSERT_EQ(cut.size(), QSize(48, 64)) << "the cut picture at its size";
     EXPECT_EQ(cut.copy(0, 0, 48, 8), decodeJpeg(wholeJpeg).copy(0, 0, 48, 8)) << "its top rows";
     Form27->N1Click();
+    landed();
     EXPECT_EQ(entry(), "风景.bmp");
     EXPECT_EQ(shown(), white);
     Form27->N2Click();
+    landed();
     EXPECT_EQ(entry(), "f.jpg");
     EXPECT_TRUE(services->notes().isEmpty()) << services->notes().join('\n').toStdString();
     expectNoBox();
@@ -134,8 +143,10 @@ TEST_F(BadPicturesTest, AutoPlayAndStepsByHandPassOverWhatTheyCannotShow)
     // The control bar's first and last buttons land on a picture too.
     folder.writeBytes("pics/a.jpg", QByteArray());
     Form38->FlatSpeedButton5Click();
+    landed();
     EXPECT_EQ(entry(), "b.png");
     Form38->FlatSpeedButton9Click();
+    landed();
     EXPECT_EQ(entry(), "风景.bmp");
     expectNoBox();
 }
@@ -183,6 +194,7 @@ TEST_F(BadPicturesTest, AFolderWithoutPicturesStopsTheTimedStepsAndNoBoxComesBac
     for (int tick = 0; tick < 3 && Form27->Timer3->enabled(); ++tick) {
         finishTransition();
         Form27->Timer3->fire();
+        landed();
     }
     EXPECT_FALSE(Form27->Timer3->enabled()) << "the slideshow ended";
     EXPECT_FALSE(Form27->N3->checked());
@@ -190,11 +202,14 @@ TEST_F(BadPicturesTest, AFolderWithoutPicturesStopsTheTimedStepsAndNoBoxComesBac
     Form27->N27Click();
     ASSERT_TRUE(Form27->Timer4->enabled());
     Form27->Timer4->fire();
+    landed();
     EXPECT_FALSE(Form27->Timer4->enabled()) << "auto play ended";
     EXPECT_FALSE(Form27->N27->checked());
 
     Form27->N1Click();
+    landed();
     Form27->N2Click();
+    landed();
     expectNoBox();
     EXPECT_EQ(services->notes(), QStringList(4, "没有可以浏览的图片。"));
 }

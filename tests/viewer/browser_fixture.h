@@ -50,16 +50,28 @@ protected:
     QImage onSurface() const { return Form27->PicShow1->picture().image(); }
     // Runs the centring tick that places a new picture.
     void settle() const { Form27->Timer1->fire(); }
-    // Runs the transition in progress to its end, as its timer does.
+    // Runs the transition in progress to its end, as its timer does, its frames made as they
+    // are asked for.
     static void finishTransition()
     {
-        for (int frame = 0; Form27->PicShow1->busy() && frame < 1000; ++frame)
+        for (int frame = 0; Form27->PicShow1->busy() && frame < 1000; ++frame) {
             Form27->PicShow1->advance();
+            Form27->PicShow1->waitForFrames();
+        }
     }
+    // Waits until the picture a step asked for has come, and the transition a slideshow step
+    // starts when it has come has made its first frame.
+    static void landed()
+    {
+        Form27->WaitForPictures();
+        Form27->PicShow1->waitForFrames();
+    }
+    // A key as it is typed; the picture of a step it makes has come when it returns.
     static void press(char16_t key)
     {
         QChar c(key);
         Form27->FormKeyPress(c);
+        landed();
     }
     std::optional<int> setting(const QString& name) const { return SettingsKey().integer(name); }
 

@@ -79,7 +79,7 @@ TEST_F(BrowserSteppingTest, APictureStaysOnTheScreenUntilTheNextIsDrawnAndEveryS
             SCOPED_TRACE(step);
             const int before = paints.count;
             press(' ');
-            EXPECT_EQ(paints.count, before + 1) << "on the screen before the next key is read";
+            EXPECT_EQ(paints.count, before + 1) << "on the screen as soon as it has come";
             // What the window shows now, before any timer ran.
             const QImage frame = Form27->grab().toImage().convertToFormat(QImage::Format_RGB32);
             ASSERT_EQ(frame.size(), window);

@@ -21,14 +21,18 @@ TEST_F(ControlBarHelpTest, TheBarZoomsAndMinimisesAndItsEndButtonsShowTheOnlyPic
     saveScreenshot(Form38, "control_bar");
 
     Form38->FlatSpeedButton1->click();
+    landed();
     EXPECT_EQ(Form27->Image1->size(), QSize(768, 576));
     Form38->FlatSpeedButton2->click();
+    landed();
     EXPECT_EQ(Form27->Image1->size(), QSize(614, 461));
 
     for (SpeedButton* end : {Form38->FlatSpeedButton9, Form38->FlatSpeedButton5}) {
         Form38->FlatSpeedButton7->click();
+        landed();
         ASSERT_EQ(Form38->FlatSpeedButton7->caption(), "||");
         end->click();
+        landed();
         EXPECT_EQ(entry(), "only.bmp");
         EXPECT_EQ(Form38->FlatSpeedButton7->caption(), "|>");
         EXPECT_FALSE(Form27->Timer4->enabled());
@@ -37,6 +41,7 @@ TEST_F(ControlBarHelpTest, TheBarZoomsAndMinimisesAndItsEndButtonsShowTheOnlyPic
     }
 
     Form38->FlatSpeedButton10->click();
+    landed();
     EXPECT_TRUE(Form27->isMinimized());
 }
 
@@ -50,6 +55,7 @@ TEST_F(ControlBarHelpTest, TheViewerMinimisedFromTheBarComesBackWhole)
     ASSERT_TRUE(Form38->isVisible());
 
     Form38->FlatSpeedButton10->click();
+    landed();
     for (Form* form : std::initializer_list<Form*>{Form27, Form38, Form42})
         ASSERT_TRUE(form->isMinimized()) << form->objectName().toStdString();
 

@@ -68,6 +68,7 @@ TEST_F(FileCommandsTest, SaveWritesTheShownPictureBackAsItsOwnKind)
             EXPECT_EQ(saved, rotated);
         }
         Form27->N1Click();
+        landed();
     }
     EXPECT_EQ(services->callsOf("inputBox").size(), 1) << "the PST password of the run is used again";
     EXPECT_TRUE(services->errors().isEmpty());
@@ -105,6 +106,7 @@ TEST_F(FileCommandsTest, SaveAndDeleteActOnThePictureShownNotOnARefusedOne)
     const QByteArray refused = folder.readBytes("pics/d.pst");
     services->queueInput("99");
     Form27->N1Click();
+    landed();
     ASSERT_EQ(entry(), "d.pst");
     ASSERT_EQ(shown(), blue);
 
@@ -252,7 +254,9 @@ TEST_F(FileCommandsTest, SaveAsReplacesAFileOnlyAfterAQuestionThatNamesIt)
     const QByteArray pst = folder.readBytes("pics/d.pst");
     services->queueInput("1234");
     Form27->N1Click();
+    landed();
     Form27->N1Click();
+    landed();
     ASSERT_EQ(shown().size(), photo.size());
     pictureFileLoader().clearPstPassword();
     services->queueInput(std::nullopt);
@@ -344,6 +348,7 @@ TEST_F(FileCommandsTest, WallpaperShowsThePictureAndRestoreGivesTheUsersOneBack)
     EXPECT_EQ(Form27->Edit2->text(), users.picture);
 
     Form27->N1Click();
+    landed();
     Form27->N22->click();
     EXPECT_EQ(readBack(file), blue);
     EXPECT_EQ(services->wallpaper().layout, "tiled");

@@ -126,21 +126,29 @@ TEST_F(ImageBrowserTest, StepsThroughEveryKindAndWrapsAround)
     services->queueInput("1234");
 
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "a.jpg") << "next after the last is the first";
     EXPECT_EQ(shown().size(), red.size());
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(shown(), green);
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(shown(), blue);
     EXPECT_EQ(Form27->Label3->caption(), "21") << "the PTT rows read";
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "d.pst");
     EXPECT_EQ(shown().size(), white.size());
     Form27->N2Click();
+    Form27->WaitForPictures();
     Form27->N2Click();
+    Form27->WaitForPictures();
     Form27->N2Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "a.jpg");
     Form27->N2Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "e.JpG") << "previous before the first is the last";
 
     EXPECT_EQ(services->callsOf("inputBox").size(), 1) << "the PST password is asked once a run";
@@ -157,6 +165,7 @@ TEST_F(ImageBrowserTest, RandomOrderNeverShowsTheSamePictureTwiceInARow)
     for (int step = 0; step < 40; ++step) {
         const int before = shared().ViewerIndex;
         Form27->N1Click();
+        Form27->WaitForPictures();
         ASSERT_NE(shared().ViewerIndex, before);
         seen.insert(shared().ViewerIndex);
     }
@@ -170,6 +179,7 @@ TEST_F(ImageBrowserTest, ARefusedPictureLeavesThePreviousOneShown)
     services->queueInput("99");
 
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "d.pst");
     EXPECT_EQ(shown(), blue);
     EXPECT_EQ(services->messages(), QStringList({"密码错误！"}));
@@ -179,7 +189,9 @@ TEST_F(ImageBrowserTest, ARefusedPictureLeavesThePreviousOneShown)
     // The wrong password is forgotten: the next PST picture asks again.
     services->queueInput("1234");
     Form27->N2Click();
+    Form27->WaitForPictures();
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(shown().size(), white.size());
     EXPECT_EQ(services->callsOf("inputBox").size(), 2);
 }
@@ -195,6 +207,7 @@ TEST_F(ImageBrowserTest, AStartFileOutsideTheListShowsNothingUntilTheFirstPictur
     EXPECT_TRUE(services->callsOf("messageBox").isEmpty());
     EXPECT_TRUE(services->errors().isEmpty());
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "a.jpg");
 }
 
@@ -212,6 +225,7 @@ TEST_F(ImageBrowserTest, APictureThatCannotBeReadIsNotedAndTheBrowserStillOpens)
     Form27->activateForm();
     EXPECT_EQ(services->notes(), note) << "a later activation does not load again";
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "c.ptt");
     EXPECT_EQ(shown(), blue);
 }
@@ -276,6 +290,7 @@ TEST_F(ImageBrowserTest, ALargeJpegIsDecodedForTheScreenInBestFitAndWholeAtItsOw
     EXPECT_EQ(Form27->PicShow1->picture().size(), QSize(1600, 1200));
 
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "next.jpg");
     EXPECT_EQ(shown().size(), red.size());
 }
@@ -303,6 +318,7 @@ TEST_F(ImageBrowserTest, APictureIsDraggedOnlyWhereItCoversTheWindow)
 
     // A picture smaller than the window does not move; auto play keeps the left button off it.
     Form27->N1Click();
+    Form27->WaitForPictures();
     ASSERT_EQ(entry(), "small.bmp");
     settle();
     Form27->FormMouseDown(MouseButton::Left, 0, 10, 10);
@@ -385,22 +401,27 @@ TEST_F(ImageBrowserTest, CharacterKeysAndTheWheel)
     turn(Form27, -120);
     EXPECT_TRUE(Form27->Timer9->enabled());
     Form27->Timer9->fire();
+    Form27->WaitForPictures();
     EXPECT_FALSE(Form27->Timer9->enabled());
     EXPECT_EQ(entry(), "b.BMP");
     turn(Form27, 120);
     Form27->Timer9->fire();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "a.jpg");
     // A fine wheel turns a notch in parts.
     turn(Form27, 60);
     EXPECT_FALSE(Form27->Timer9->enabled());
     turn(Form27, 60);
     Form27->Timer9->fire();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "e.JpG");
     turn(Form27, -120);
     Form27->Timer9->fire();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "a.jpg");
     turn(Form27, -120);
     Form27->Timer9->fire();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "b.BMP");
 
     QChar backslash('\\');
@@ -414,6 +435,7 @@ TEST_F(ImageBrowserTest, CharacterKeysAndTheWheel)
     EXPECT_EQ(entry(), "c.ptt");
     turn(Form38, 120);
     Form27->Timer9->fire();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "b.BMP");
 
     QChar escape(27);
@@ -430,20 +452,26 @@ TEST_F(ImageBrowserTest, ControlBarButtons)
     Form27->Timer4->setEnabled(true);
 
     Form38->FlatSpeedButton9->click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "e.JpG");
     EXPECT_EQ(Form38->FlatSpeedButton7->caption(), "|>") << "a picture chosen by hand stops auto play";
     EXPECT_FALSE(Form27->Timer4->enabled());
     Form38->FlatSpeedButton5->click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "a.jpg");
     Form38->FlatSpeedButton8->click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "b.BMP");
     Form38->FlatSpeedButton6->click();
+    Form27->WaitForPictures();
     EXPECT_EQ(entry(), "a.jpg");
 
     Form38->FlatSpeedButton4->click();
+    Form27->WaitForPictures();
     EXPECT_TRUE(Form27->N8->checked());
     EXPECT_EQ(setting("picshowpic"), 1);
     Form38->FlatSpeedButton4->click();
+    Form27->WaitForPictures();
     EXPECT_FALSE(Form27->N8->checked());
     EXPECT_EQ(setting("picshowpic"), 0);
 
@@ -511,8 +539,11 @@ TEST_F(ImageBrowserTest, InAPlayedAlbumNextAndPreviousStepTheAlbumsItems)
     Form27->ShowBrowser();
 
     Form27->N1Click();
+    Form27->WaitForPictures();
     Form27->N2Click();
+    Form27->WaitForPictures();
     Form27->N2Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(next, 1);
     EXPECT_EQ(previous, 2);
     Form27->FormDblClick();

@@ -157,6 +157,7 @@ TEST_F(KeyboardMapTest, KeysArriveAsTheDesktopTypesThem)
     type(Form27, Qt::Key_Return, "\r");
     EXPECT_TRUE(Form27->PicShow1->visible());
     type(Form38, Qt::Key_Enter, "\r", Qt::KeypadModifier);
+    Form27->WaitForPictures();
     EXPECT_TRUE(Form27->PicShow1->isHidden()) << "the control bar takes the keys as the browser does";
     type(Form38, Qt::Key_Space, " ");
     EXPECT_EQ(entry(), "b.bmp");

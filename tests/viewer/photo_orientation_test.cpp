@@ -120,10 +120,13 @@ TEST_F(PhotoOrientationTest, ThePhonesPhotoStandsUprightInTheBrowserAndItsSlides
 
     // The slideshow's next picture reaches its surface upright too.
     Form27->N3->click();
+    landed();
     finishTransition();
     Form27->Timer3->fire();
+    landed();
     finishTransition();
     EXPECT_TRUE(isUpright(onSurface()));
     Form27->N18Click();
+    landed();
     EXPECT_TRUE(services->errors().isEmpty());
 }

@@ -3,9 +3,12 @@
 #include "platform/core/platform_error.h"
 #include "platform/picture_format.h"
 #include "support/picture_kinds.h"
+#include "viewer/picture_kind.h"
+#include "viewer/scaled_jpeg.h"
 #include "viewer/tform38.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QKeyEvent>
 #include <QMap>
 #include <QThread>
@@ -49,6 +52,7 @@ TEST_F(PictureKindsTest, EveryKindTheReadersTakeIsListedAndShown)
             continue;
         SCOPED_TRACE(name.toStdString());
         Form27->ShowListEntry(indexOf(name));
+        landed();
         settle();
         EXPECT_EQ(entry(), name);
         const picturekinds::Sample& sample = samples[name];
@@ -99,6 +103,32 @@ TEST_F(PictureKindsTest, ADrawingIsDrawnAtTheSizeItIsShown)
     Form27->ShowActualSize();
     EXPECT_EQ(shown().size(), QSize(4000, 3000));
     EXPECT_TRUE(picturekinds::near(shown().pixel(3999, 2999), colour));
+}
+
+// In best fit a picture of Qt's readers is scaled once to its place, as the launcher's first frame
+// scales it, whether a step has it decoded beside the window or the window reads it itself.
+TEST_F(PictureKindsTest, InBestFitAPictureOfTheReadersIsScaledOnceAsTheLaunchersFrameScalesIt)
+{
+    const QImage big = photoLikePicture(2400, 1800);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    big.save(&buffer, "PNG");
+    folder.writeBytes("pics/big.png", png);
+    picture("a.jpg", filled(qRgb(250, 250, 250)));
+    startViewer(path("a.jpg"));
+    settle();
+    Form27->ShowBestFit();
+    landed();
+    const QImage expected = bestFitImage(loadOtherPicture(path("big.png"), QSize()).image, big.size(), Form27->size());
+    ASSERT_LT(expected.width(), big.width());
+
+    Form27->N1Click();
+    landed();
+    ASSERT_EQ(entry(), "big.png");
+    EXPECT_EQ(shown(), expected) << "stepped to";
+    ASSERT_TRUE(Form27->LoadBrowserPicture(path("big.png")));
+    EXPECT_EQ(shown(), expected) << "read by the window";
 }
 
 // The stepping keys of every viewer step while there is nothing to scroll their way; a

@@ -1,9 +1,12 @@
 #include "viewer/picture_prefetch.h"
 #include "support/qt_printers.h"
+#include "viewer/decode_gate.h"
 #include "viewer/scaled_jpeg.h"
 #include "viewer_pictures.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,22 +73,54 @@ TEST_F(PicturePrefetchTest, HandsBackThePartAWindowShowsOnlyForThatWindow)
     EXPECT_FALSE(prefetch.takeShown(jpg, QSize(200, 100)).has_value());
 }
 
-TEST_F(PicturePrefetchTest, LeavesAlonePicturesItMustNotOrCannotDecode)
+// Every kind the viewer reads is decoded ahead, by what the file holds; the program's own kinds,
+// which may ask for a password, never are, and a file that cannot be shown says why.
+TEST_F(PicturePrefetchTest, DecodesEveryKindButTheProgramsOwnAndSaysWhyAFileCannotBeShown)
 {
     const QString bmp = write("b.BMP", pictureFileBytes("bmp", photo));
     const QString pst = write("c.pst", pictureFileBytes("pst", photo, 7));
     const QString ptt = write("d.ptt", pictureFileBytes("ptt", photoLikePicture(8, 8)));
     const QString broken = write("e.jpg", "no picture");
     const QString jpeg = write("f.jpeg", pictureFileBytes("jpg", photo));
-    for (const QString& path : {bmp, pst, ptt, broken, jpeg, dir.filePath("missing.jpg")})
+    const QString missing = dir.filePath("missing.jpg");
+    for (const QString& path : {bmp, pst, ptt, broken, jpeg, missing})
         prefetch.prefetch(path, QSize(100, 100));
     prefetch.waitForDone();
 
     const auto bitmap = prefetch.take(bmp, QSize());
     ASSERT_TRUE(bitmap.has_value()) << "a bitmap is always whole";
     EXPECT_EQ(bitmap->image.size(), photo.size());
-    for (const QString& path : {pst, ptt, broken, jpeg})
-        EXPECT_FALSE(prefetch.take(path, QSize(100, 100)).has_value()) << path.toStdString();
+    const PicturePrefetch::Outcome reduced = prefetch.outcome(jpeg, QSize(100, 100));
+    ASSERT_EQ(reduced.state, PicturePrefetch::Outcome::Decoded) << "a JPEG by what it holds";
+    EXPECT_EQ(reduced.picture->image.size(), QSize(160, 120));
+    const PicturePrefetch::Outcome failed = prefetch.outcome(broken, QSize(100, 100));
+    EXPECT_EQ(failed.state, PicturePrefetch::Outcome::Failed);
+    EXPECT_TRUE(failed.error.contains("e.jpg")) << failed.error.toStdString();
+    EXPECT_FALSE(prefetch.take(broken, QSize(100, 100)).has_value()) << "its caller reads it and says why";
+    for (const QString& path : {pst, ptt, missing})
+        EXPECT_EQ(prefetch.outcome(path, QSize(100, 100)).state, PicturePrefetch::Outcome::None) << path.toStdString();
+}
+
+// The window asks how far a decode has come and never waits for one: while it runs it is on its
+// way, and its landing is said on the window's thread.
+TEST_F(PicturePrefetchTest, ADecodeOnItsWayIsSaidAndItsLandingToo)
+{
+    const QString jpg = write("a.jpg", pictureFileBytes("jpg", photo));
+    QSemaphore held;
+    setDecodeGate([&](const QString&) { held.acquire(); });
+    const auto openGate = qScopeGuard([] { setDecodeGate(nullptr); });
+    int landings = 0;
+    prefetch.onLanded = [&] { ++landings; };
+
+    prefetch.prefetchFitted(jpg, QSize(200, 200));
+    EXPECT_EQ(prefetch.outcomeFitted(jpg, QSize(200, 200)).state, PicturePrefetch::Outcome::Running);
+    EXPECT_EQ(prefetch.outcomeShown(jpg, QSize(200, 200)).state, PicturePrefetch::Outcome::None);
+    held.release();
+    prefetch.waitForDone();
+    EXPECT_EQ(landings, 1);
+    const PicturePrefetch::Outcome fitted = prefetch.outcomeFitted(jpg, QSize(200, 200));
+    ASSERT_EQ(fitted.state, PicturePrefetch::Outcome::Decoded);
+    EXPECT_EQ(fitted.picture->image.size(), QSize(200, 150));
 }
 
 TEST_F(PicturePrefetchTest, KeepsOnlyTheNewestPictures)

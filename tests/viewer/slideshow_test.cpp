@@ -1,6 +1,7 @@
 #include "browser_fixture.h"
 
 #include "forms/tform3.h"
+#include "held_decodes.h"
 #include "start/all_forms.h"
 #include "support/screenshot.h"
 #include "viewer/picture_prefetch.h"
@@ -42,6 +43,7 @@ TEST_F(SlideshowTest, EnterStartsTheSlideshowWhichStepsAnIntervalAfterEachTransi
 
     // A step that finds the transition running is skipped.
     Form27->Timer3->fire();
+    landed();
     EXPECT_EQ(entry(), "a.jpg");
 
     // Each step starts a transition to the next picture and waits for its end.
@@ -51,6 +53,7 @@ TEST_F(SlideshowTest, EnterStartsTheSlideshowWhichStepsAnIntervalAfterEachTransi
         EXPECT_TRUE(Form27->Timer3->enabled());
         EXPECT_EQ(Form27->Timer3->interval(), 5000);
         Form27->Timer3->fire();
+        landed();
         EXPECT_EQ(entry(), name) << "in order, the last wrapping to the first";
         EXPECT_TRUE(Form27->PicShow1->busy());
         EXPECT_FALSE(Form27->Timer3->enabled());
@@ -60,6 +63,7 @@ TEST_F(SlideshowTest, EnterStartsTheSlideshowWhichStepsAnIntervalAfterEachTransi
     EXPECT_EQ(shown(), first) << "the browser's own picture stays as it was";
     finishTransition();
     Form27->Timer3->fire();
+    landed();
     ASSERT_EQ(entry(), "b.BMP");
     for (int frame = 0; frame < 10; ++frame)
         Form27->PicShow1->advance();
@@ -98,9 +102,69 @@ TEST_F(SlideshowTest, TheNextStepsPictureIsDecodedAheadAtTheSizeTheSurfaceShowsI
 
     finishTransition();
     Form27->Timer3->fire();
+    landed();
     ASSERT_EQ(entry(), "b.jpg");
     EXPECT_EQ(onSurface(), ahead->image);
     EXPECT_TRUE(Form27->Prefetch->take(folder.filePath("pics/c.jpg"), window));
+}
+
+// Nothing the window shows waits on its thread for a decode: while the test holds back the decode
+// of the next picture, asked for ahead, a timer posted before the step fires on time and the
+// picture shown before stays; the next picture shows when its decode lands. A slideshow's step
+// starts its transition then, a step by hand draws the picture then.
+TEST_F(SlideshowTest, TheWindowGoesOnWhileTheNextPictureDecodes)
+{
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        std::function<QImage()> shows;
+    } cases[] = {
+        {"a slideshow's step",
+         [] {
+             QChar enter(13);
+             Form27->FormKeyPress(enter);
+             // The first slide, decoded freely, comes through the window's event loop.
+             QElapsedTimer waited;
+             waited.start();
+             while (Form27->PictureComing() && waited.elapsed() < 10000)
+                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+             finishTransition();
+         },
+         [this] { return onSurface(); }},
+        {"a step by hand", [] {}, [this] { return shown(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture("a.jpg", photoLikePicture(64, 48));
+        const QImage next = photoLikePicture(80, 60);
+        picture("b.jpg", next);
+        picture("c.jpg", photoLikePicture(64, 48));
+        // Held from the start: the decode of b.jpg asked for ahead has not landed at the step.
+        HeldDecodes held("b.jpg");
+        startViewer(folder.filePath("pics/a.jpg"));
+        c.start();
+        const QImage before = c.shows();
+        ASSERT_FALSE(before.isNull());
+
+        const bool slideshow = Form27->N3->checked();
+        EXPECT_TRUE(HeldDecodes::loopGoesOnThrough([slideshow] {
+            if (slideshow)
+                Form27->Timer3->fire();
+            else
+                Form27->N1Click();
+        }));
+        EXPECT_EQ(entry(), "b.jpg");
+        EXPECT_TRUE(Form27->PictureComing());
+        EXPECT_EQ(c.shows(), before) << "the picture before stays until the next has come";
+        EXPECT_FALSE(Form27->PicShow1->busy());
+
+        held.letGo();
+        landed();
+        EXPECT_FALSE(Form27->PictureComing());
+        EXPECT_EQ(c.shows().size(), next.size());
+        EXPECT_EQ(Form27->PicShow1->busy(), slideshow) << "the transition starts when the slide has come";
+        destroyForms();
+    }
 }
 
 TEST_F(SlideshowTest, ItsMenuEndsItWithTheBarsButUntickingTheMainItemLeavesThemOff)
@@ -109,12 +173,15 @@ TEST_F(SlideshowTest, ItsMenuEndsItWithTheBarsButUntickingTheMainItemLeavesThemO
     startViewer(folder.filePath("pics/b.BMP"));
 
     Form27->N3->click();
+    landed();
     ASSERT_TRUE(Form27->PicShow1->visible());
     finishTransition();
     Form27->Timer3->fire();
+    landed();
     ASSERT_EQ(entry(), "c.ptt");
     finishTransition();
     Form27->N18->click();
+    landed();
     EXPECT_EQ(shown(), blue) << "the picture the slideshow reached";
     EXPECT_TRUE(Form27->PicShow1->isHidden());
     EXPECT_FALSE(Form27->N3->checked());
@@ -123,11 +190,14 @@ TEST_F(SlideshowTest, ItsMenuEndsItWithTheBarsButUntickingTheMainItemLeavesThemO
     // Unticking "幻灯片播放" leaves the picture and the bars as they are; the transition still
     // running finishes unseen and starts no further step.
     Form27->N3->click();
+    landed();
     finishTransition();
     Form27->Timer3->fire();
+    landed();
     ASSERT_EQ(entry(), "a.jpg");
     ASSERT_TRUE(Form27->PicShow1->busy());
     Form27->N3->click();
+    landed();
     EXPECT_FALSE(Form27->N3->checked());
     EXPECT_TRUE(Form27->PicShow1->isHidden());
     EXPECT_FALSE(Form27->Timer3->enabled());
@@ -146,6 +216,7 @@ TEST_F(SlideshowTest, OnePictureIsShownAgainAtEveryStep)
     for (int step = 0; step < 3; ++step) {
         finishTransition();
         Form27->Timer3->fire();
+        landed();
         EXPECT_EQ(entry(), "only.bmp");
         EXPECT_TRUE(Form27->PicShow1->busy());
     }
@@ -248,6 +319,7 @@ TEST_F(SlideshowTest, ClearingThePreviousPictureStartsEachTransitionFromBlack)
     const QPoint middle = Form27->PicShow1->rect().center();
 
     Form27->Timer3->fire();
+    landed();
     EXPECT_NE(Form27->PicShow1->shownFrame().pixel(middle), qRgb(0, 0, 0)) << "from the picture before";
     finishTransition();
 
@@ -255,6 +327,7 @@ TEST_F(SlideshowTest, ClearingThePreviousPictureStartsEachTransitionFromBlack)
     EXPECT_TRUE(Form27->N20->checked());
     EXPECT_FALSE(setting("picshow2").has_value()) << "the key is not remembered";
     Form27->Timer3->fire();
+    landed();
     EXPECT_EQ(Form27->PicShow1->shownFrame().pixel(middle), qRgb(0, 0, 0));
     EXPECT_EQ(Form27->Panel1->geometry(), QRect(-200, -200, 100, 100));
 }
@@ -270,6 +343,7 @@ TEST_F(SlideshowTest, AStepPassesOverAPictureItCannotReadToTheNextOneWithoutABox
     finishTransition();
 
     Form27->Timer3->fire();
+    landed();
     EXPECT_EQ(entry(), "c.bmp") << "the same step lands on the next picture it can show";
     EXPECT_EQ(onSurface(), green);
     EXPECT_TRUE(Form27->PicShow1->busy());
@@ -281,6 +355,7 @@ TEST_F(SlideshowTest, AStepPassesOverAPictureItCannotReadToTheNextOneWithoutABox
     // A wrong password: the transition runs to the picture the surface still holds.
     services->queueInput("99");
     Form27->Timer3->fire();
+    landed();
     EXPECT_EQ(services->messages(), QStringList({"密码错误！"}));
     EXPECT_TRUE(Form27->PicShow1->busy());
     EXPECT_EQ(onSurface(), green);
@@ -288,6 +363,7 @@ TEST_F(SlideshowTest, AStepPassesOverAPictureItCannotReadToTheNextOneWithoutABox
     // Ended on a picture that cannot be read any more, the slideshow still ends, and says why.
     finishTransition();
     Form27->Timer3->fire();
+    landed();
     ASSERT_EQ(entry(), "a.jpg");
     folder.writeBytes("pics/a.jpg", "gone bad");
     press(13);
@@ -319,11 +395,13 @@ TEST_F(SlideshowTest, InAPlayedAlbumStepsFollowTheAlbumsItemsFromTheFirstAgainAf
     for (int step = 0; step < 2; ++step) {
         finishTransition();
         Form27->Timer3->fire();
+        landed();
     }
     EXPECT_EQ(next, 2);
     EXPECT_EQ(first, 0);
     finishTransition();
     Form27->Timer3->fire();
+    landed();
     EXPECT_EQ(first, 1) << "after the last item, the first page";
     EXPECT_EQ(Form3->Edit6->text(), "item1");
 }
@@ -334,6 +412,7 @@ TEST_F(SlideshowTest, AutoPlayMovesTheOrdinaryDisplayOnAtTheSlideshowsInterval)
     startViewer(folder.filePath("pics/a.jpg"));
 
     Form38->FlatSpeedButton7->click();
+    landed();
     EXPECT_EQ(Form38->FlatSpeedButton7->caption(), "||");
     EXPECT_TRUE(Form27->N27->checked());
     EXPECT_TRUE(Form27->Timer4->enabled());
@@ -341,6 +420,7 @@ TEST_F(SlideshowTest, AutoPlayMovesTheOrdinaryDisplayOnAtTheSlideshowsInterval)
 
     Form27->Timer7->setEnabled(true);
     Form27->Timer4->fire();
+    landed();
     EXPECT_EQ(entry(), "b.BMP");
     EXPECT_EQ(shown(), green);
     EXPECT_EQ(onSurface(), green);

@@ -218,6 +218,7 @@ TEST_F(TransitionSurfaceTest, RunsOneTransitionInStepsAndReportsItsEnd)
     // Four per cent a step: 24 steps leave the transition running, the 25th ends it.
     for (int i = 0; i < 24; ++i)
         surface.advance();
+    surface.waitForFrames();
     EXPECT_TRUE(surface.busy());
     EXPECT_EQ(surface.progress(), 96);
     EXPECT_EQ(completions, 0);
@@ -229,6 +230,7 @@ TEST_F(TransitionSurfaceTest, RunsOneTransitionInStepsAndReportsItsEnd)
     surface.execute();
     EXPECT_EQ(surface.progress(), 96) << "a start while running does nothing";
     surface.advance();
+    surface.waitForFrames();
     EXPECT_FALSE(surface.busy());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(surface.shownFrame(), to);
@@ -236,6 +238,7 @@ TEST_F(TransitionSurfaceTest, RunsOneTransitionInStepsAndReportsItsEnd)
     // The next transition starts from the picture reached.
     surface.execute();
     surface.advance();
+    surface.waitForFrames();
     EXPECT_TRUE(isNew(surface.shownFrame(), 2, 100) == false);
     EXPECT_EQ(surface.shownFrame().pixel(2, 100), from.pixel(2, 100));
     EXPECT_EQ(surface.shownFrame().pixel(315, 100), to.pixel(315, 100));
@@ -247,6 +250,7 @@ TEST_F(TransitionSurfaceTest, StopEndsAtOnceOnTheNewPictureWithoutReportingAnEnd
     surface.setStyle(57);
     surface.execute();
     surface.advance();
+    surface.waitForFrames();
     surface.stop();
     EXPECT_FALSE(surface.busy());
     EXPECT_EQ(completions, 0);
@@ -257,6 +261,7 @@ TEST_F(TransitionSurfaceTest, StopEndsAtOnceOnTheNewPictureWithoutReportingAnEnd
     surface.setStyle(0);
     surface.execute();
     surface.advance();
+    surface.waitForFrames();
     EXPECT_FALSE(surface.busy());
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(surface.shownFrame(), from);
@@ -267,6 +272,7 @@ TEST_F(TransitionSurfaceTest, StopEndsAtOnceOnTheNewPictureWithoutReportingAnEnd
     surface.setStyle(1);
     surface.execute();
     surface.advance();
+    surface.waitForFrames();
     EXPECT_EQ(surface.shownFrame().pixel(310, 100), qRgb(0, 0, 0));
 }
 
@@ -277,6 +283,7 @@ TEST_F(TransitionSurfaceTest, TheFitAppliesAtOnceToWhatTheSurfaceShows)
     surface.setStyle(0);
     surface.execute();
     surface.advance();
+    surface.waitForFrames();
 
     const struct {
         bool stretch;

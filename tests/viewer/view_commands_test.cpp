@@ -40,6 +40,7 @@ TEST_F(ViewCommandsTest, ZoomGrowsByAFifthAroundTheCentreAndShrinksIntoTheMiddle
 
     // A picture change ends the zoom.
     Form27->N1Click();
+    landed();
     settle();
     EXPECT_EQ(Form27->Image1->geometry(), natural);
 }
@@ -82,6 +83,7 @@ TEST_F(ViewCommandsTest, ZoomFromBestFitStartsFromTheFittedSize)
     // the middle first; the next zoom then enlarges that.
     Form27->N8->click();
     Form27->N1Click();
+    landed();
     ASSERT_TRUE(Form27->Timer1->enabled());
     Form27->N5Click();
     settle();

@@ -1,5 +1,7 @@
 #include "viewer_tools_fixture.h"
 
+#include "viewer/held_decodes.h"
+
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/jpeg_codec.h"
@@ -10,11 +12,15 @@
 #include "viewer/tform43.h"
 #include "viewer/tform44.h"
 #include "viewer/tform47.h"
+#include "viewer/thumbnail_decodes.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMap>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -48,6 +54,14 @@ protected:
         for (int i = from; i <= to; ++i)
             names.append(QStringLiteral("%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
         return names;
+    }
+    static QByteArray pngBytes(const QImage& image)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
     }
     static void typeRename(const QString& text, int key = Qt::Key_Return)
     {
@@ -218,6 +232,119 @@ TEST_F(PictureManagerTest, ThumbnailsArriveAfterTheirNamesAndOnlyOnTheirOwnPage)
     EXPECT_EQ(Form42->Image13->picture().image(), Form42->Images[3]->picture().image());
 }
 
+// A page turn never waits for a thumbnail: while the test holds the decodes back, a timer posted
+// before two turns fires on time and the names show; a page turned again drops the decodes of
+// the page before that had not begun, and every thumbnail of the page turned to lands.
+TEST_F(PictureManagerTest, PagesTurnWithoutWaitingAndTheLastPagesThumbnailsLand)
+{
+    pictures(36);
+    startViewer(pic("00.jpg"));
+    openManager();
+    int began = 0;
+    {
+        HeldDecodes held;
+        EXPECT_TRUE(HeldDecodes::loopGoesOnThrough([] {
+            Form42->ScrollBar1->scrollBy(ScrollBar::LineDown);
+            Form42->ScrollBar1->scrollBy(ScrollBar::LineDown);
+        }));
+        EXPECT_EQ(shared().ManagerPage, 2);
+        EXPECT_EQ(visibleCaptions(), jpgs(24, 35));
+        held.letGo();
+        Form42->WaitForThumbnails();
+        began = held.began();
+    }
+    EXPECT_LT(began, 24) << "the second page's decodes that had not begun never did";
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_EQ(Form42->Images[slot]->picture().image(), decodeJpegFile(pic(jpgs(24, 35)[slot - 1]))) << slot;
+}
+
+// Every turn's thumbnails land through the window's event loop alone: a page turned to after a
+// quick run of turns, and each page of turns paced as a user makes them, back to pages left before
+// their thumbnails came.
+TEST_F(PictureManagerTest, EveryTurnsThumbnailsLand)
+{
+    pictures(36);
+    startViewer(pic("00.jpg"));
+    openManager();
+    const auto landed = [] {
+        QElapsedTimer waited;
+        waited.start();
+        const auto all = [] {
+            for (int slot = 1; slot <= 12; ++slot) {
+                if (Form42->Images[slot]->picture().isNull())
+                    return false;
+            }
+            return true;
+        };
+        while (!all() && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return all();
+    };
+    const auto thumbnailsOf = [this](int page) {
+        for (int slot = 1; slot <= 12; ++slot) {
+            const QString name = jpgs(page * 12, page * 12 + 11)[slot - 1];
+            EXPECT_EQ(Form42->Labels[slot]->caption(), name);
+            EXPECT_EQ(Form42->Images[slot]->picture().image(), decodeJpegFile(pic(name))) << name.toStdString();
+        }
+    };
+
+    for (const ScrollBar::ScrollCode code : {ScrollBar::LineDown, ScrollBar::LineDown, ScrollBar::LineUp})
+        Form42->ScrollBar1->scrollBy(code);
+    ASSERT_TRUE(landed()) << "after a quick run of turns";
+    thumbnailsOf(1);
+
+    const struct {
+        ScrollBar::ScrollCode code;
+        int page;
+    } paced[] = {{ScrollBar::LineDown, 2}, {ScrollBar::LineUp, 1}, {ScrollBar::LineUp, 0}, {ScrollBar::LineDown, 1}};
+    for (const auto& turn : paced) {
+        SCOPED_TRACE(turn.page);
+        Form42->ScrollBar1->scrollBy(turn.code);
+        ASSERT_EQ(shared().ManagerPage, turn.page);
+        ASSERT_TRUE(landed());
+        thumbnailsOf(turn.page);
+    }
+}
+
+// The pixels decodes hold at once are bounded, not their number: pictures decoded whole wait for
+// room, and one larger than the bound is decoded alone; every thumbnail lands, scaled to what
+// covers its place.
+TEST_F(PictureManagerTest, ThumbnailDecodesHoldNoMoreThanTheirBound)
+{
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("pics/%1.png").arg(i);
+        folder.writeBytes(name, pngBytes(filled(qRgb(i * 50, 90, 90), 400, 400)));
+        paths << folder.filePath(name);
+    }
+    const qint64 onePicture = 400 * 400 * 4;
+    folder.writeBytes("pics/large.png", pngBytes(filled(qRgb(9, 9, 9), 700, 700)));
+    paths << folder.filePath("pics/large.png");
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("pics/p%1.jpg").arg(i);
+        folder.writeBytes(name, pictureFileBytes("jpg", photoLikePicture(1600, 1600)));
+        paths << folder.filePath(name);
+    }
+
+    QMap<int, QSize> arrived;
+    const qint64 bound = onePicture * 3 / 2;
+    ThumbnailDecodes decodes(
+        QSize(100, 100),
+        [&](int target, const std::optional<Picture>& picture) {
+            arrived[target] = picture ? picture->size() : QSize();
+        },
+        nullptr, bound);
+    for (int target = 0; target < paths.size(); ++target)
+        decodes.request(target, paths[target]);
+    decodes.waitForDone();
+
+    ASSERT_EQ(arrived.size(), paths.size());
+    for (int target = 0; target < paths.size(); ++target)
+        EXPECT_EQ(arrived[target], QSize(100, 100)) << target;
+    EXPECT_GE(decodes.peakBytes(), 700 * 700 * 4) << "the large picture, alone";
+    EXPECT_LT(decodes.peakBytes(), 700 * 700 * 4 + onePicture) << "nothing beside it";
+}
+
 TEST_F(PictureManagerTest, AFileDeletedBehindTheManagerLeavesItsSlotEmptyUntilTheReload)
 {
     pictures(13);
@@ -302,6 +429,7 @@ TEST_F(PictureManagerTest, ADoubleClickOpensTheThumbnailInTheBrowserOverTheManag
 
     // The browser's next picture moves the manager's preview along.
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(Form42->Label13->caption(), "16.jpg");
     EXPECT_EQ(Form42->Image13->picture().image(), Form27->Image1->picture().image());
 }
@@ -362,6 +490,7 @@ TEST_F(PictureManagerTest, RenameInPlaceRenamesThePreviewedFileAndItsCaptions)
     // The browser finds the file under its new name.
     shared().ViewerIndex = 0;
     Form27->N1Click();
+    Form27->WaitForPictures();
     EXPECT_TRUE(services->errors().isEmpty());
     EXPECT_EQ(Form42->Label13->caption(), "Sunset.JPG");
 
@@ -470,6 +599,8 @@ TEST_F(PictureManagerTest, PreviousAndNextStepThroughTheWholeFolderWithoutTurnin
     openManager();
 
     Form42->XP_Button1Click();
+
+    Form27->WaitForPictures();
     EXPECT_EQ(shared().ViewerIndex, 12);
     EXPECT_EQ(Form42->Label13->caption(), "12.jpg");
     EXPECT_EQ(Form42->Image13->picture().image(), decodeJpegFile(pic("12.jpg")));
@@ -477,8 +608,11 @@ TEST_F(PictureManagerTest, PreviousAndNextStepThroughTheWholeFolderWithoutTurnin
     EXPECT_TRUE(Form27->isHidden()) << "the browser stays hidden";
 
     Form42->XP_Button2Click();
+
+    Form27->WaitForPictures();
     EXPECT_EQ(Form42->Label13->caption(), "00.jpg");
     Form42->XP_Button2Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(Form42->Label13->caption(), "01.jpg");
 }
 

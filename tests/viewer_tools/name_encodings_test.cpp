@@ -136,11 +136,13 @@ TEST_F(NameEncodingsTest, TheBrowserListsStartsOnAndStepsThroughEveryName)
     EXPECT_TRUE(shows(browserPicture(), kPictures[first].colour));
     for (int step = 1; step <= kPictures.size(); ++step) {
         Form27->N1Click();
+        Form27->WaitForPictures();
         const int at = (first + step) % int(kPictures.size());
         EXPECT_EQ(shared().ViewerIndex, at);
         EXPECT_TRUE(shows(browserPicture(), kPictures[at].colour)) << at;
     }
     Form27->N2Click();
+    Form27->WaitForPictures();
     EXPECT_TRUE(shows(browserPicture(), kPictures[first - 1].colour));
     EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
 }
@@ -174,6 +176,7 @@ TEST_F(NameEncodingsTest, DeletingAPictureMovesThatVeryFileToTheTrash)
         const QByteArray bytes = bytesOf(p.bytes);
         services->queueMessageBoxAnswer(mb::IdYes);
         Form27->N30Click();
+        Form27->WaitForPictures();
         EXPECT_TRUE(services->errors().isEmpty()) << services->errors().join('\n').toStdString();
         left.removeOne(p.bytes);
         EXPECT_EQ(namesOnDisk(), left);

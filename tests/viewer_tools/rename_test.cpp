@@ -194,6 +194,7 @@ TEST_F(FolderChooserTest, OkShowsTheChosenFolderAndExitKeepsTheManagersFolder)
 
     // The browser walks the chosen folder.
     Form42->XP_Button2Click();
+    Form27->WaitForPictures();
     EXPECT_EQ(Form42->Label13->caption(), "y.bmp");
 }
 

@@ -21,6 +21,7 @@ Image::Image(QWidget* parent) : VclControl<QWidget>(parent)
 void Image::setPicture(const Picture& picture)
 {
     picture_ = picture;
+    ++pictureSerial_;
     frame_ = 0;
     animation_.stop();
     syncAnimation();

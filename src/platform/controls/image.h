@@ -20,6 +20,9 @@ public:
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
+    // Counts the pictures the control has been given, so that a picture decoded for it off the
+    // window's thread can tell whether another came first.
+    quint64 pictureSerial() const { return pictureSerial_; }
     void clearPicture() { setPicture(Picture()); }
     // Loads a picture file into the control; throws PlatformError when it cannot be loaded,
     // leaving the control as it was.
@@ -66,6 +69,7 @@ private:
     QRect destRectIn(QSize box) const;
 
     Picture picture_;
+    quint64 pictureSerial_ = 0;
     int frame_ = 0;
     QTimer animation_;
     // The frame as last drawn (keyed, scaled), so that a still picture is scaled once per size.

@@ -5,12 +5,11 @@
 #include "platform/transition_styles.h"
 
 #include <QImage>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
-
-class TransitionRenderer;
 
 // The picture-transition surface. It shows a picture on black, fitted as Stretch and StretchFine
 // say: off, at its own size; Stretch with StretchFine, scaled up or down to fit with its
@@ -20,9 +19,14 @@ class TransitionRenderer;
 // Picture is the picture the next transition leads to; setting it changes nothing on the screen.
 // execute() runs one transition of the chosen Style (1 .. 150, see transition_styles.h; 0
 // changes the picture at once) from what the surface shows to Picture: the transition advances
-// Step per cent of its course every Delay milliseconds (4 and 40: about one second), on the
-// user-interface thread, and onComplete runs when it has finished. The surface keeps showing
-// the picture it reached, and the next transition starts from it.
+// Step per cent of its course every Delay milliseconds (4 and 40: about one second), and
+// onComplete runs when it has finished. The surface keeps showing the picture it reached, and
+// the next transition starts from it.
+//
+// The frames are made on a thread of the surface's own (the pictures laid out, the effect's
+// moments, each frame) and shown on the user-interface thread as they come: a frame that takes
+// longer than a step is passed over, and the window never waits for one. The transition ends,
+// and onComplete runs, once the frame of its end has come.
 class TransitionPicture : public VclControl<QWidget> {
 public:
     explicit TransitionPicture(QWidget* parent = nullptr);
@@ -52,11 +56,14 @@ public:
     void execute();
     // Ends a running transition at once, on the picture it led to; onComplete does not run.
     void stop();
-    bool busy() const { return renderer_ != nullptr; }
+    bool busy() const { return run_ != nullptr; }
     // How far the running transition has come, 0 .. 100.
     int progress() const { return progress_; }
-    // Advances the running transition by one step, as its timer does.
+    // Advances the running transition by one step, as its timer does; its frame comes later.
     void advance();
+    // Waits until the frames asked for have come and been shown (and the transition ended, when
+    // its last step was taken).
+    void waitForFrames();
 
     // Forgets what the surface shows: it turns black, and the next transition starts from black.
     void clear();
@@ -75,10 +82,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct Run;
     // A picture laid out on black in the surface's size, as the fit says.
     QImage laidOut(const Picture& picture) const;
     // Lays out the old and the new picture again after a change of fit or size.
     void refit();
+    // Hands the running transition to the surface's thread: the pictures laid out and the effect
+    // prepared, from what the surface shows to the new picture.
+    void startRun();
+    // Asks the surface's thread for the frame of the progress reached, unless one is on its way.
+    void requestFrame();
+    void frameCame(quint64 run, int progress, const QImage& frame);
+    // The end of the transition: the surface shows the new picture.
+    void finish();
 
     Picture picture_;
     Picture shown_;
@@ -90,10 +106,15 @@ private:
     bool center_ = false;
     Align align_ = Align::None;
 
-    std::unique_ptr<TransitionRenderer> renderer_;
+    // The running transition, shared with the surface's thread; null between transitions.
+    std::shared_ptr<Run> run_;
+    // Counts the runs, so that a frame of a run that was stopped or laid out again goes unseen.
+    quint64 runNumber_ = 0;
+    bool frameOnItsWay_ = false;
     Picture target_;
     quint32 seed_ = 0;
     int progress_ = 0;
     QImage frame_;
     QTimer timer_;
+    QThreadPool thread_;
 };
