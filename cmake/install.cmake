@@ -74,12 +74,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries the program and its picture module link come from dpkg-shlibdeps (libheif1,
-# libjxl0.7 and libopenjp2-7 the module's); the rest is what it loads or runs:
-# the toolkit's X11 platform and picture readers (SVG among them), its Chinese texts, a CJK font,
+# libjxl0.7 and libopenjp2-7 the module's); the rest is what it loads or runs: the toolkit's X11
+# platform, picture readers and SVG icons, librsvg for drawings, its Chinese texts, a CJK font,
 # the media framework's players, and the desktop tools the file association runs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-image-formats-plugins, libqt6svg6, qt6-translations-l10n, fonts-wqy-zenhei | fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, shared-mime-info, desktop-file-utils")
+    "qt6-image-formats-plugins, libqt6svg6, librsvg2-2 (>= 2.52), qt6-translations-l10n, fonts-wqy-zenhei | fonts-noto-cjk, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, gstreamer1.0-plugins-bad, timgm6mb-soundfont, xdg-utils, x11-xserver-utils, libglib2.0-bin")
 include(CPack)

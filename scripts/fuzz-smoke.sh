@@ -15,7 +15,7 @@ BUILD="${MORPHALUX_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 SECONDS_EACH="${MORPHALUX_FUZZ_SECONDS:-20}"
 FUZZ_JOBS="${MORPHALUX_FUZZ_JOBS:-$(( (MORPHALUX_JOBS + 1) / 2 ))}"
 ALL_TARGETS=(ini_file registry_store text_page lyrics address_check bmp_picture ico_picture gif_picture png_picture
-             tga_picture jpeg_picture picture_exif ptt_picture pst_picture library_picture)
+             svg_picture tga_picture jpeg_picture picture_exif ptt_picture pst_picture library_picture)
 read -r -a TARGETS <<<"${MORPHALUX_FUZZ_TARGETS:-${ALL_TARGETS[*]}}"
 
 for tool in clang clang++; do

@@ -8,14 +8,16 @@ set -euo pipefail
 # What the program loads or runs at run time besides the libraries it links (a package of the
 # program depends on the same).
 RUNTIME=(
-  # The picture kinds beyond JPEG, BMP, PNG, GIF and ICO: WebP, TIFF, TGA, WBMP, ICNS, MNG, and
-  # SVG, whose reader libqt6svg6 holds (below).
+  # The picture kinds beyond JPEG, BMP, PNG, GIF, ICO and SVG: WebP, TIFF, TGA, WBMP, ICNS, MNG.
   qt6-image-formats-plugins
   # The toolkit's own pickers and buttons speak Chinese, like the rest of the program.
   qt6-translations-l10n
   # A Wayland session without X needs the toolkit's Wayland platform to start at all.
   qt6-wayland
+  # The toolkit's SVG icons.
   libqt6svg6
+  # Drawings (SVG), loaded when the first one is drawn.
+  librsvg2-2
   # Every caption is Chinese.
   fonts-wqy-zenhei
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
@@ -43,6 +45,8 @@ BUILD=(
   libturbojpeg0-dev
   # The picture kinds Qt reads nowhere on this desktop: HEIC and AVIF, JPEG XL, JPEG 2000.
   libheif-dev libjxl-dev libopenjp2-7-dev
+  # Drawings: librsvg's headers (the program loads the library itself), zlib for packed ones.
+  librsvg2-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The program tests type keys into the program as a person does, through the X server's input
   # faking.

@@ -3,6 +3,7 @@
 #include "platform/core/bounded_read.h"
 #include "platform/core/stored_path.h"
 #include "platform/library_pictures.h"
+#include "platform/svg_head.h"
 
 #include <QImageReader>
 
@@ -75,19 +76,6 @@ QByteArray isoMediaFormat(const QByteArray& head)
     return {};
 }
 
-// SVG is text: an XML document whose first element is svg, perhaps after a declaration,
-// comments and a document type.
-bool isSvgText(const QByteArray& head)
-{
-    QByteArray text = head;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    text = text.trimmed();
-    if (!text.startsWith('<'))
-        return false;
-    return text.contains("<svg") || text.contains("<!DOCTYPE svg");
-}
-
 QByteArray formatOfSignature(const QByteArray& head, const QString& extension)
 {
     if (head.startsWith("\xFF\xD8\xFF"))
@@ -135,7 +123,7 @@ QByteArray formatOfSignature(const QByteArray& head, const QString& extension)
         return "hdr";
     if (head.startsWith("\x1F\x8B") && extension == QLatin1String("svgz"))
         return "svgz";
-    if (isSvgText(head))
+    if (svgHeadOf(head) == SvgHead::Svg)
         return "svg";
     return {};
 }
@@ -156,7 +144,7 @@ QString extensionOf(const QString& fileName)
 
 bool canReadPictureFormat(const QByteArray& format)
 {
-    if (format == "jpeg" || hasLibraryReader(format))
+    if (format == "jpeg" || format == "svg" || format == "svgz" || hasLibraryReader(format))
         return true;
     if (format.isEmpty())
         return false;
@@ -195,14 +183,14 @@ PictureFormat pictureFormatOfFile(const QString& path)
 {
     const QString native = nativePath(path);
     // A file that cannot be read, or an empty one, by its name: its reader says what is wrong.
-    const QByteArray head = readFileHead(native, 512);
+    const QByteArray head = readPictureHead(native, 512);
     return head.isEmpty() ? pictureFormatOfName(native) : pictureFormatOf(head, native);
 }
 
 PictureFormat pictureFormatOfContent(const QString& path)
 {
     const QString native = nativePath(path);
-    const QByteArray head = readFileHead(native, 512);
+    const QByteArray head = readPictureHead(native, 512);
     return formatNamed(formatOfSignature(head, extensionOf(native)));
 }
 

@@ -5,9 +5,9 @@
 #include <QStringList>
 
 // The picture formats a file may hold, named as Qt's image readers name them ("jpeg", "png",
-// "webp", "svg", "ppm", ...), and which of them this desktop can show: JPEG through libjpeg-turbo
-// and bitmaps through our own reader always, every other format when a Qt image reader for it
-// is installed.
+// "webp", "svg", "ppm", ...), and which of them this desktop can show: JPEG through libjpeg-turbo,
+// bitmaps and drawings (SVG) through our own readers always, every other format when a Qt image
+// reader for it is installed.
 
 struct PictureFormat {
     QByteArray name;        // empty: the file holds no picture

@@ -11,6 +11,7 @@
 #include "platform/picture_file_error.h"
 #include "platform/picture_format.h"
 #include "platform/picture_orientation.h"
+#include "platform/svg_picture.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -88,19 +89,6 @@ void jumpToLargestIcon(QImageReader& reader)
     throw PlatformError(pictureFileError(path, QStringLiteral("%1 图片已损坏").arg(name)));
 }
 
-// A drawing has no pixels of its own: the longest side it is ever drawn at, whatever size it
-// claims, so that a claim of a million pixels a side asks no memory beyond a large screen's.
-constexpr int kLongestDrawnSide = 8192;
-
-QSize boundedDrawingSize(QSize size)
-{
-    if (size.isEmpty())
-        return QSize(kLongestDrawnSide / 8, kLongestDrawnSide / 8);
-    if (qMax(size.width(), size.height()) <= kLongestDrawnSide)
-        return size;
-    return size.scaled(kLongestDrawnSide, kLongestDrawnSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-}
-
 }  // namespace
 
 QImage inScalableFormat(const QImage& image)
@@ -151,6 +139,8 @@ ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
     if (!canReadPictureFormat(format))
         throwUnreadable(path, format);
     QByteArray bytes = readFileBytes(native);
+    if (isDrawingFormat(format))
+        return readDrawing(path, format, bytes, drawnSizeOf);
     ReadPicture read;
     if (hasLibraryReader(format)) {
         try {
@@ -178,20 +168,13 @@ ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
     if (format == "ico" || format == "icns")
         jumpToLargestIcon(reader);
 
-    if (isDrawingFormat(format)) {
-        read.naturalSize = boundedDrawingSize(reader.size());
-        const QSize drawn = drawnSizeOf ? drawnSizeOf(read.naturalSize) : QSize();
-        reader.setScaledSize(drawn.isEmpty() ? read.naturalSize : boundedDrawingSize(drawn));
-    } else {
-        refuseBeyondPixelBound(reader, path, QString::fromLatin1(format.toUpper()));
-    }
+    refuseBeyondPixelBound(reader, path, QString::fromLatin1(format.toUpper()));
     QImage frame;
     if (!reader.read(&frame))
         throwDamaged(path, format);
     if (own == Picture::Png)
         frame = uprightImage(frame, pngExifOrientation(bytes).value);
-    if (!read.naturalSize.isValid())
-        read.naturalSize = frame.size();
+    read.naturalSize = frame.size();
     // An animation keeps every frame with its own delay; a frame without one shows for 100 ms.
     // A damaged later frame ends the animation with the frames read before it.
     do {

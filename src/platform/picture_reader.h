@@ -11,11 +11,11 @@
 class QImageReader;
 
 // Pictures of the formats Qt's image readers decode (PNG, GIF, icons and every format of an
-// installed reader: WebP, TIFF, SVG, ...; picture_format.h) and of those that readers of their
-// own take (TGA, HEIC, AVIF, JPEG XL, JPEG 2000; library_pictures.h), read from a file's bytes by
-// the reader of the format given, never by one guessed from the content. A picture of one bit a
-// pixel or of a palette comes in 32 bits, to be scaled as any other; an icon comes as its
-// largest picture.
+// installed reader: WebP, TIFF, ...; picture_format.h), of those that readers of their own take
+// (TGA, HEIC, AVIF, JPEG XL, JPEG 2000; library_pictures.h) and drawings (SVG, svg_picture.h),
+// read from a file's bytes by the reader of the format given, never by one guessed from the
+// content. A picture of one bit a pixel or of a palette comes in 32 bits, to be scaled as any
+// other; an icon comes as its largest picture.
 struct ReadPicture {
     QList<QImage> frames;  // one, or every frame of an animated GIF
     QList<int> delays;     // milliseconds, one per frame

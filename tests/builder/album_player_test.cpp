@@ -68,8 +68,8 @@ TEST_F(AlbumPlayer, IsARunnableProgramWithADesktopEntryAndAReadme)
 }
 
 // The program's own player carries the toolkit beside it into the album: the libraries it loads,
-// the X11 platform among the plugins, the module of the picture libraries, and the toolkit's
-// Chinese texts, each as it is on this desktop.
+// the X11 platform among the plugins, the module of the picture libraries, librsvg, and the
+// toolkit's Chinese texts, each as it is on this desktop.
 TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
 {
     startWith("[sys]\r\nkeep=false\r\n");
@@ -82,9 +82,9 @@ TEST_F(AlbumPlayer, TheProgramsPlayerCarriesItsToolkitIntoTheAlbum)
     build(album, "春游");
 
     const QStringList files = filesUnder(album);
-    for (const QString& carried :
-         {"lib/libQt6Core.so.6", "lib/libQt6Widgets.so.6", "lib/libQt6Multimedia.so.6", "lib/libturbojpeg.so.0",
-          "lib/plugins/platforms/libqxcb.so", "lib/libQt6XcbQpa.so.6", "lib/libmorphalux-pictures.so"})
+    for (const QString& carried : {"lib/libQt6Core.so.6", "lib/libQt6Widgets.so.6", "lib/libQt6Multimedia.so.6",
+                                   "lib/libturbojpeg.so.0", "lib/plugins/platforms/libqxcb.so", "lib/libQt6XcbQpa.so.6",
+                                   "lib/libmorphalux-pictures.so", "lib/librsvg-2.so.2"})
         EXPECT_TRUE(files.contains(carried)) << carried.toStdString();
     EXPECT_TRUE(files.filter(QRegularExpression("^lib/plugins/imageformats/")).size() >= 2);
     EXPECT_TRUE(files.filter(QRegularExpression("^lib/libc\\.so|^lib/libX11\\.|^lib/libgstreamer-")).isEmpty())

@@ -13,6 +13,14 @@
 // delay, or throw PlatformError, nothing else. Bitmaps go through the button glyph loader too,
 // which reads any file as a bitmap.
 
+// Leaks of the libraries that draw drawings: librsvg keeps the text of every entity a document it
+// reads declares (a drawing the program cannot write out again itself, not well-formed XML, brings
+// it one), Pango the fonts it prepares for a drawing's text.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:xmlParseEntityValue\nleak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // The GIF and ICO readers are plug-ins, found through the application.

@@ -214,6 +214,18 @@ void writePictureSeeds(Seeds& seeds)
     seeds.addPicture(QStringLiteral("png_picture"), QStringLiteral("indexed.png"), imageBytes(indexed, "png"));
     seeds.addPicture(QStringLiteral("ico_picture"), QStringLiteral("icon.ico"), imageBytes(picture(16, 16), "ico"));
     seeds.addPicture(QStringLiteral("ico_picture"), QStringLiteral("alpha.ico"), imageBytes(alpha, "ico"));
+    // Drawings: sizes in units, and one whose licence, entities and pictures come through the
+    // document's own reading (a picture in data, one that names the file itself).
+    seeds.addPicture(QStringLiteral("svg_picture"), QStringLiteral("units.svg"),
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12pt\" height=\"1cm\" viewBox=\"0 0 8 6\">"
+                     "<rect width=\"4\" height=\"3\" fill=\"#c00\"/><circle cx=\"6\" cy=\"4\" r=\"2\"/></svg>");
+    seeds.addPicture(QStringLiteral("svg_picture"), QStringLiteral("references.svg"),
+                     "<?xml version=\"1.0\"?>\n<!-- licence -->\n<!DOCTYPE svg [<!ENTITY c \"#0c0\">]>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"8\" height=\"8\"><rect width=\"8\" height=\"8\" fill=\"&c;\"/>"
+                     "<image width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,"
+                         + imageBytes(picture(2, 2), "png").toBase64()
+                         + "\"/><image x=\"4\" width=\"4\" height=\"4\" href=\"picture.svg\"/></svg>");
     picturekinds::TgaForm runs;
     runs.runs = true;
     runs.footer = false;

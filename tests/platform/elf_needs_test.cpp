@@ -122,7 +122,8 @@ TEST(ElfNeeds, ARunPathOfTheNewKindIsMadeTheOldKind)
 
 // The player carries what it and the toolkit's plugins need, one need after another, with the
 // sound server's client library and its private library (found by that library's own run path,
-// its copy made to look beside the player), the picture readers' libraries; never the desktop's.
+// its copy made to look beside the player), the picture readers' libraries, librsvg and its own;
+// never the desktop's.
 TEST(ElfNeeds, APlayerCarriesEveryLibraryItNeedsButTheDesktops)
 {
     QHash<QString, CarriedFile> carried;
@@ -131,8 +132,8 @@ TEST(ElfNeeds, APlayerCarriesEveryLibraryItNeedsButTheDesktops)
     for (const char* library :
          {"lib/libQt6Core.so.6", "lib/libQt6Multimedia.so.6", "lib/libicuuc.so.72", "lib/libturbojpeg.so.0",
           "lib/libpulse.so.0", "lib/libtiff.so.6", "lib/libwebp.so.7", "lib/libwebpdemux.so.2", "lib/libwebpmux.so.3",
-          "lib/libmng.so.1", "lib/libxkbcommon.so.0", "lib/plugins/imageformats/libqtiff.so",
-          "lib/plugins/multimedia/libgstreamermediaplugin.so"})
+          "lib/libmng.so.1", "lib/libxkbcommon.so.0", "lib/librsvg-2.so.2", "lib/libcairo.so.2",
+          "lib/plugins/imageformats/libqtiff.so", "lib/plugins/multimedia/libgstreamermediaplugin.so"})
         EXPECT_TRUE(carried.contains(QLatin1String(library))) << library;
     const auto pulse = carried.constFind(QStringLiteral("lib/libpulse.so.0"));
     ASSERT_NE(pulse, carried.constEnd());

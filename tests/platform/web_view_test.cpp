@@ -1,6 +1,7 @@
 #include "platform/controls/web_view.h"
 #include "platform/core/text_codec.h"
 #include "support/hostile_files.h"
+#include "support/picture_kinds.h"
 #include "support/qt_printers.h"
 #include "support/scripted_services.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -162,6 +164,39 @@ TEST(WebView, PagesReadFilesOfTheAlbumOnlyAndAPageFromTheNetNone)
     EXPECT_TRUE(view.toPlainText().contains("from the net")) << "no local page is opened";
     EXPECT_TRUE(services->callsOf("shellOpen").isEmpty());
     EXPECT_EQ(services->messages().size(), 1);
+}
+
+// A drawing on an album's page is drawn as the program's other pictures are: with the album's
+// pictures it names, without a file outside the album, and without waiting on a pipe.
+TEST(WebView, ADrawingOnAPageShowsOnlyPicturesOfTheAlbum)
+{
+    ScopedScriptedServices services;
+    QTemporaryDir album;
+    QTemporaryDir elsewhere;
+    const auto png = [](QRgb colour) {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        return picturekinds::written(image, "png");
+    };
+    writeFile(album.filePath("web/index.htm"), "<p>album</p><img src=\"drawing.svg\">");
+    writeFile(album.filePath("web/blue.png"), png(qRgb(0, 0, 255)));
+    writeFile(elsewhere.filePath("secret.png"), png(qRgb(255, 0, 0)));
+    hostile::pipe(album.filePath("web/pipe.png"));
+    writeFile(album.filePath("web/drawing.svg"),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+              "<image width=\"10\" height=\"10\" href=\"blue.png\"/><image x=\"10\" width=\"10\" height=\"10\" href=\""
+                  + QFile::encodeName(elsewhere.filePath("secret.png"))
+                  + "\"/><image width=\"20\" height=\"10\" href=\"pipe.png\"/></svg>");
+
+    ProbeView view;
+    view.setLinkFolder(album.path());
+    const hostile::PipeWatch watch(album.filePath("web/pipe.png"), 5000);
+    view.navigate(album.filePath("web/index.htm"));
+    const QImage drawing = view.loadResource(QTextDocument::ImageResource, QUrl("drawing.svg")).value<QImage>();
+    EXPECT_FALSE(watch.fired()) << "the page waited on a pipe";
+    ASSERT_EQ(drawing.size(), QSize(20, 10));
+    EXPECT_EQ(drawing.pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(qAlpha(drawing.pixel(15, 5)), 0) << "a file outside the album";
 }
 
 }  // namespace

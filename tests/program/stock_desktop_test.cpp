@@ -156,10 +156,11 @@ protected:
     }
 };
 
-// The wizard's sample album with a TIFF and a WebP picture beside its JPEG background, carrying
-// what it needs, started on the stock desktop: it shows the three pictures, and its sample songs,
-// which the base plugins decode, are said once not to be heard (such a desktop has no element that
-// sends sound to a sound server), not a box a song, not round and round.
+// The wizard's sample album with a TIFF and a WebP picture and a drawing (SVG) beside its JPEG
+// background, carrying what it needs, started on the stock desktop: it shows the four pictures,
+// and its sample songs, which the base plugins decode, are said once not to be heard (such a
+// desktop has no element that sends sound to a sound server), not a box a song, not round and
+// round.
 TEST_F(StockDesktop, TheBuiltAlbumShowsItsPicturesAndSaysOnceWhyItsSongsAreNotHeard)
 {
     if (!commandStartsPrograms(inOwnMountNamespace()))
@@ -170,7 +171,8 @@ TEST_F(StockDesktop, TheBuiltAlbumShowsItsPicturesAndSaysOnceWhyItsSongsAreNotHe
     if (!stock.make())
         GTEST_SKIP() << "the package manager cannot list a stock desktop's files here";
 
-    // The album: the wizard's sample, its cover a TIFF and its minimise button a WebP.
+    // The album: the wizard's sample, its cover a TIFF, its minimise button a WebP and its close
+    // button a drawing of one colour.
     const QString samples = QStringLiteral("DATA/Guide/skins2/");
     const QImage background(run.folder.filePath(samples + "back.jpg"));
     const QImage cover(run.folder.filePath(samples + "cover1.jpg"));
@@ -179,9 +181,19 @@ TEST_F(StockDesktop, TheBuiltAlbumShowsItsPicturesAndSaysOnceWhyItsSongsAreNotHe
     ASSERT_TRUE(QDir().mkpath(run.folder.filePath("pic")));
     ASSERT_TRUE(cover.save(run.folder.filePath("pic/cover.tif"), "TIFF"));
     ASSERT_TRUE(minimise.save(run.folder.filePath("pic/min.webp"), "WEBP", 100));
+    QImage close(QImage(run.folder.filePath(samples + "close1.jpg")).size(), QImage::Format_RGB32);
+    ASSERT_FALSE(close.isNull());
+    close.fill(QColor(32, 128, 192));
+    run.folder.writeBytes("\\pic\\close.svg",
+                          QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
+                                         "<rect width=\"%1\" height=\"%2\" fill=\"#2080c0\"/></svg>")
+                              .arg(close.width())
+                              .arg(close.height())
+                              .toUtf8());
     QByteArray album = run.folder.readBytes("\\DATA\\Guide\\skins2\\skins2.dat");
     album.replace("picture=\\DATA\\Guide\\skins2\\cover1.jpg", "picture=\\pic\\cover.tif");
     album.replace("picture=\\DATA\\Guide\\skins2\\min1.jpg", "picture=\\pic\\min.webp");
+    album.replace("picture=\\DATA\\Guide\\skins2\\close1.jpg", "picture=\\pic\\close.svg");
     ASSERT_TRUE(album.contains("song0=\\sound\\1.ogg"));
     // The music is on from the start.
     ASSERT_TRUE(album.contains("checkbox9=0"));
@@ -198,7 +210,7 @@ TEST_F(StockDesktop, TheBuiltAlbumShowsItsPicturesAndSaysOnceWhyItsSongsAreNotHe
         carried << file.relative;
     }
     for (const char* library : {"lib/libQt6Widgets.so.6", "lib/libpulse.so.0", "lib/libtiff.so.6", "lib/libwebp.so.7",
-                                "lib/libwebpdemux.so.2", "lib/libmng.so.1"})
+                                "lib/libwebpdemux.so.2", "lib/libmng.so.1", "lib/librsvg-2.so.2", "lib/libcairo.so.2"})
         EXPECT_TRUE(carried.contains(QLatin1String(library))) << library;
     for (const char* desktops :
          {"lib/libc.so.6", "lib/libX11.so.6", "lib/libglib-2.0.so.0", "lib/libgstreamer-1.0.so.0"})
@@ -223,7 +235,8 @@ TEST_F(StockDesktop, TheBuiltAlbumShowsItsPicturesAndSaysOnceWhyItsSongsAreNotHe
         const QPoint at = window->geometry.topLeft();
         return sharePictureShown(QRect(at + QPoint(20, 300), QSize(200, 150)), background.copy(20, 300, 200, 150)) > 0.8
                && sharePictureShown(QRect(at + QPoint(518, 106), cover.size()), cover) > 0.8
-               && sharePictureShown(QRect(at + QPoint(557, 15), minimise.size()), minimise) > 0.8;
+               && sharePictureShown(QRect(at + QPoint(557, 15), minimise.size()), minimise) > 0.8
+               && sharePictureShown(QRect(at + QPoint(597, 15), close.size()), close) > 0.8;
     };
     EXPECT_TRUE(run.waitUntil(picturesShown, kStartTime)) << seen().toStdString();
 

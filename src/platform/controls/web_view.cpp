@@ -6,6 +6,7 @@
 #include "platform/core/stored_path.h"
 #include "platform/core/text_codec.h"
 #include "platform/guarded_open.h"
+#include "platform/svg_picture.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -20,6 +21,16 @@ namespace {
 bool isWebScheme(const QUrl& url)
 {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// A picture of a page as the layout takes it: its bytes, or a drawing drawn by the program's own
+// reader, which reads nothing the drawing names but pictures of the folder it came from (none
+// for one from the network: nativeFile empty).
+QVariant pictureResource(const QByteArray& bytes, const QString& nativeFile)
+{
+    if (!isDrawingBytes(bytes))
+        return bytes;
+    return drawingOfBytes(bytes, nativeFile);
 }
 
 // Files that the control shows itself when a link leads to them; anything else goes to the desktop.
@@ -174,8 +185,9 @@ QVariant WebView::loadResource(int type, const QUrl& name)
         if (!location_.isLocalFile() || !readableFrom(linkFolder_, url.toLocalFile()))
             return {};
         try {
-            return readFileBytes(url.toLocalFile(),
-                                 type == QTextDocument::ImageResource ? kWholeFileBound : kTextFileBound);
+            if (type == QTextDocument::ImageResource)
+                return pictureResource(readFileBytes(url.toLocalFile(), kWholeFileBound), url.toLocalFile());
+            return readFileBytes(url.toLocalFile(), kTextFileBound);
         } catch (const PlatformError&) {
             return {};
         }
@@ -183,7 +195,7 @@ QVariant WebView::loadResource(int type, const QUrl& name)
     if (!isWebScheme(url))
         return {};
     if (const auto found = fetchedResources_.constFind(url); found != fetchedResources_.constEnd())
-        return *found;
+        return type == QTextDocument::ImageResource ? pictureResource(*found, {}) : *found;
     if (type == QTextDocument::ImageResource || type == QTextDocument::StyleSheetResource)
         fetch(url, false);
     return {};

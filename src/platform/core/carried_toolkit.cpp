@@ -201,17 +201,21 @@ QList<CarriedFile> filesToCarry(const QString& program)
         files.append({path, lib + u'/' + name, elfRunPath(path).ownRunPath});
         return true;
     };
-    // The module of the picture libraries where this process loaded it, else where the running
-    // program would, with what its libraries need.
+    // The libraries the program loads when it needs them, with what they need: where this
+    // process loaded them, else where the running program would.
+    const auto carryLoadedLater = [&](const QString& name, const QString& elsewhere) {
+        QString path = finder.find(name, {});
+        if (path.isEmpty())
+            path = elsewhere;
+        if (!QFileInfo(path).isFile())
+            return;
+        carried.pass(name);
+        files.append({path, lib + u'/' + name, elfRunPath(path).ownRunPath});
+        carried.from(path, carry);
+    };
     const QString moduleName = QLatin1String(kPictureModule);
-    QString module = finder.find(moduleName, {});
-    if (module.isEmpty())
-        module = QCoreApplication::applicationDirPath() + u'/' + lib + u'/' + moduleName;
-    if (QFileInfo(module).isFile()) {
-        carried.pass(moduleName);
-        files.append({module, lib + u'/' + moduleName, elfRunPath(module).ownRunPath});
-        carried.from(module, carry);
-    }
+    carryLoadedLater(moduleName, QCoreApplication::applicationDirPath() + u'/' + lib + u'/' + moduleName);
+    carryLoadedLater(QLatin1String(kDrawingLibrary), {});
     carried.from(program, carry);
     for (const QString& plugin : std::as_const(plugins))
         carried.from(plugin, carry);

@@ -19,6 +19,10 @@ inline constexpr const char* kCarriedFolder = "lib";
 // carried folder beside it (platform/picture_module.h); an album carries it with its libraries.
 inline constexpr const char* kPictureModule = "libmorphalux-pictures.so";
 
+// The library that draws drawings (SVG), which the program loads on its first drawing
+// (platform/svg_drawing.h); an album carries it too, with what it needs.
+inline constexpr const char* kDrawingLibrary = "librsvg-2.so.2";
+
 // One file to carry: where it is now, and its path relative to the program's folder.
 struct CarriedFile {
     QString source;
@@ -29,11 +33,11 @@ struct CarriedFile {
 };
 
 // The files the program file needs carried: every library that it, the running program's module
-// of picture libraries and the toolkit's plugins it loads need, one need after another, found
-// where this running program found them, but for those of the desktop above and what they need;
-// the module itself; the plugins of the toolkit it loads (the X11 platform, picture readers, input
-// methods, media, secure connections); the toolkit's Chinese texts. Empty for a file that is no
-// program linked to the toolkit.
+// of picture libraries, librsvg and the toolkit's plugins it loads need, one need after another,
+// found where this running program found them, but for those of the desktop above and what they
+// need; the module and librsvg themselves; the plugins of the toolkit it loads (the X11 platform,
+// picture readers, input methods, media, secure connections); the toolkit's Chinese texts. Empty
+// for a file that is no program linked to the toolkit.
 QList<CarriedFile> filesToCarry(const QString& program);
 
 // Copies a file to carry into the program's folder, held, at its relative path; throws
