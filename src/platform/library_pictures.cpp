@@ -1,5 +1,6 @@
 #include "platform/library_pictures.h"
 
+#include "platform/core/elf_needs.h"
 #include "platform/core/platform_error.h"
 #include "platform/picture_file_error.h"
 #include "platform/picture_module.h"
@@ -14,7 +15,7 @@ namespace {
 ModuleDecode moduleEntry()
 {
     static const ModuleDecode entry = [] {
-        void* module = dlopen(kPictureModule, RTLD_NOW | RTLD_LOCAL);
+        void* module = openOwnLibrary(kPictureModule, RTLD_NOW | RTLD_LOCAL);
         return module ? reinterpret_cast<ModuleDecode>(dlsym(module, kPictureModuleEntry)) : nullptr;
     }();
     return entry;

@@ -4,6 +4,7 @@
 #include "platform/svg_drawing.h"
 
 #include "platform/core/carried_toolkit.h"
+#include "platform/core/elf_needs.h"
 
 #include <dlfcn.h>
 
@@ -42,7 +43,7 @@ std::optional<Rsvg> loaded()
 {
     // Kept loaded for the run: its types stay registered with GLib. An album's player finds the
     // copy it carries first.
-    void* library = ::dlopen(kDrawingLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* library = openOwnLibrary(kDrawingLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return std::nullopt;
     Rsvg rsvg;

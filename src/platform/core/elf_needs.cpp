@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <unistd.h>
 
@@ -132,4 +133,16 @@ bool inheritRunPath(int fd)
             return false;
     }
     return true;
+}
+
+void* openOwnLibrary(const char* name, int flags)
+{
+    if (void* library = ::dlopen(name, flags))
+        return library;
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    for (const QString& folder : elfRunPath(program).folders) {
+        if (void* library = ::dlopen(QFile::encodeName(folder + u'/' + QLatin1String(name)).constData(), flags))
+            return library;
+    }
+    return nullptr;
 }

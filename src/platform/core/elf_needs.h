@@ -23,3 +23,9 @@ ElfRunPath elfRunPath(const QString& file);
 // that carries them too. Writes the tags alone; a file without such a run path is left as it is.
 // False when the file could not be read or written.
 bool inheritRunPath(int fd);
+
+// Opens a library the program carries or is installed with (dlopen flags), as the loader finds the
+// program's own needs: by name, else in the folders of the running program's run path. The loader
+// searches the run path of the code that asks, and under the address sanitizer that is the
+// sanitizer's own library, which has none. Null when it is found nowhere or cannot be loaded.
+void* openOwnLibrary(const char* name, int flags);
