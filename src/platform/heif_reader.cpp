@@ -96,6 +96,10 @@ LibraryPicture decodeHeif(const QByteArray& bytes, const QString& kind, const Sh
     const QImage copy = stored.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (copy.isNull())
         throw PlatformError(QStringLiteral("内存不足，无法处理 %1 图片").arg(kind));
-    // The primary picture decoded is as large as its coded pixels, whatever size its header gave.
-    return {copy, thumbnail ? natural : copy.size()};
+    // The primary picture decoded is as large as its coded pixels, whatever size its header gave;
+    // a thumbnail stands for the picture only where its pixels lie between the shown size and the
+    // picture's, which a damaged file's need not.
+    const bool standsFor = thumbnail && copy.width() <= natural.width() && copy.height() <= natural.height()
+                           && copy.width() >= shown.width() && copy.height() >= shown.height();
+    return {copy, standsFor ? natural : copy.size()};
 }
