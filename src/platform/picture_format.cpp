@@ -56,7 +56,8 @@ bool startsWith(const QByteArray& head, qsizetype at, QByteArrayView signature)
 // An ISO media file (AVIF, HEIF) by its major brand and its compatible brands.
 QByteArray isoMediaFormat(const QByteArray& head)
 {
-    if (!startsWith(head, 4, "ftyp"))
+    // The box's size, its type and the major brand come first.
+    if (head.size() < 12 || !startsWith(head, 4, "ftyp"))
         return {};
     const qsizetype boxSize = qsizetype(quint8(head[0])) << 24 | quint8(head[1]) << 16 | quint8(head[2]) << 8
                               | quint8(head[3]);
