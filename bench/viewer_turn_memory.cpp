@@ -5,11 +5,9 @@
 #include "bench_support.h"
 #include "model/settings_key.h"
 #include "platform/jpeg_codec.h"
-#include "platform/services.h"
 #include "start/all_forms.h"
 #include "viewer/tform27.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -81,11 +79,5 @@ BENCHMARK(BM_TurnAndZoomLargePhoto)->Unit(benchmark::kMillisecond)->Iterations(1
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    installServices(nullptr);
-    return 0;
+    return runViewerBenchmarks(argc, argv);
 }
