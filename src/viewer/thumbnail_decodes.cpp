@@ -19,6 +19,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -84,17 +85,26 @@ struct ThumbnailDecodes::Budget {
     qint64 held = 0;
     qint64 peak = 0;
     QHash<int, quint64> wanted;
+    std::set<quint64> inLine;  // the wanted requests that have no room yet, oldest first
 
     bool stillWanted(int target, quint64 request) const { return wanted.value(target) == request; }
 
-    // Waits until the bytes fit beside those held (or nothing else is held); false, holding
-    // nothing, when the request is no longer wanted meanwhile. Unknown bytes take the whole bound.
+    // Waits until the bytes fit beside those held (or nothing else is held) and every request
+    // asked before has room, so that thumbnails waiting for room land in the order of the page;
+    // false, holding nothing, when the request is no longer wanted meanwhile. Unknown bytes take
+    // the whole bound.
     bool hold(int target, quint64 request, qint64& bytes)
     {
         if (bytes <= 0)
             bytes = bound;
         std::unique_lock lock(mutex);
-        roomMade.wait(lock, [&] { return !stillWanted(target, request) || held == 0 || held + bytes <= bound; });
+        roomMade.wait(lock, [&] {
+            return !stillWanted(target, request)
+                   || (*inLine.begin() == request && (held == 0 || held + bytes <= bound));
+        });
+        inLine.erase(request);
+        // The next in line may fit beside this one, or have room this one leaves.
+        roomMade.notify_all();
         if (!stillWanted(target, request))
             return false;
         held += bytes;
@@ -115,10 +125,14 @@ struct ThumbnailDecodes::Budget {
     {
         {
             std::lock_guard lock(mutex);
-            if (request)
+            if (const auto earlier = wanted.constFind(target); earlier != wanted.cend())
+                inLine.erase(*earlier);
+            if (request) {
                 wanted.insert(target, *request);
-            else
+                inLine.insert(*request);
+            } else {
                 wanted.remove(target);
+            }
         }
         roomMade.notify_all();
     }
@@ -165,9 +179,10 @@ void ThumbnailDecodes::request(int target, const QString& path)
         if (!budget->hold(target, request, bytes))
             return;
         const std::optional<Picture> picture = thumbnailOf(path, cover);
-        budget->release(bytes);
+        // Posted before the room is given up, so that the next in line arrives after it.
         QMetaObject::invokeMethod(
             this, [this, target, request, picture] { arrive(target, request, picture); }, Qt::QueuedConnection);
+        budget->release(bytes);
     });
 }
 

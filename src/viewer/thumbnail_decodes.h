@@ -21,6 +21,7 @@
 // The pixels the decodes hold at once are bounded, not the number of decodes: a JPEG is decoded
 // at the largest reduction that covers the size, which costs little; a picture of a kind decoded
 // whole waits until the bound has room for it, and one larger than the bound is decoded alone.
+// Room is given in the order of the requests, so thumbnails that wait land in the page's order.
 class ThumbnailDecodes : public QObject {
 public:
     // Called on the window's thread with the picture, or nullopt when the file cannot be read

@@ -63,6 +63,17 @@ protected:
         image.save(&buffer, "PNG");
         return bytes;
     }
+    // Writes count square PNGs of the side, each of its own colour, and gives their paths.
+    QStringList writePngs(const QString& prefix, int count, int side)
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("pics/%1%2.png").arg(prefix).arg(i);
+            folder.writeBytes(name, pngBytes(filled(qRgb(i * 20, 90, 90), side, side)));
+            paths << folder.filePath(name);
+        }
+        return paths;
+    }
     static void typeRename(const QString& text, int key = Qt::Key_Return)
     {
         Form42->Label13DblClick();
@@ -311,12 +322,7 @@ TEST_F(PictureManagerTest, EveryTurnsThumbnailsLand)
 // covers its place.
 TEST_F(PictureManagerTest, ThumbnailDecodesHoldNoMoreThanTheirBound)
 {
-    QStringList paths;
-    for (int i = 0; i < 4; ++i) {
-        const QString name = QStringLiteral("pics/%1.png").arg(i);
-        folder.writeBytes(name, pngBytes(filled(qRgb(i * 50, 90, 90), 400, 400)));
-        paths << folder.filePath(name);
-    }
+    QStringList paths = writePngs("", 4, 400);
     const qint64 onePicture = 400 * 400 * 4;
     folder.writeBytes("pics/large.png", pngBytes(filled(qRgb(9, 9, 9), 700, 700)));
     paths << folder.filePath("pics/large.png");
@@ -343,6 +349,25 @@ TEST_F(PictureManagerTest, ThumbnailDecodesHoldNoMoreThanTheirBound)
         EXPECT_EQ(arrived[target], QSize(100, 100)) << target;
     EXPECT_GE(decodes.peakBytes(), 700 * 700 * 4) << "the large picture, alone";
     EXPECT_LT(decodes.peakBytes(), 700 * 700 * 4 + onePicture) << "nothing beside it";
+}
+
+// Pictures that wait for room are decoded in the order asked, so a page of large pictures fills
+// as it reads rather than in whatever order the workers wake; a request asked again goes to the
+// end of the line.
+TEST_F(PictureManagerTest, ThumbnailsWaitingForRoomLandInTheOrderAsked)
+{
+    const QStringList paths = writePngs("w", 10, 300);
+    QList<int> order;
+    ThumbnailDecodes decodes(
+        QSize(40, 40), [&](int target, const std::optional<Picture>&) { order << target; }, nullptr, 300 * 300 * 4);
+    HeldDecodes held;  // every worker waits until all is asked, then they race for the room
+    for (int target = 0; target < paths.size(); ++target)
+        decodes.request(target, paths[target]);
+    decodes.request(2, paths[2]);
+    held.letGo();
+    decodes.waitForDone();
+
+    EXPECT_EQ(order, (QList<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 2}));
 }
 
 TEST_F(PictureManagerTest, AFileDeletedBehindTheManagerLeavesItsSlotEmptyUntilTheReload)
