@@ -5,6 +5,7 @@
 #include "platform/core/file_ops.h"
 #include "platform/core/platform_error.h"
 #include "platform/core/stored_path.h"
+#include "platform/icns_entries.h"
 #include "platform/library_pictures.h"
 #include "platform/picture.h"
 #include "platform/picture_claims.h"
@@ -142,15 +143,27 @@ ReadPicture readPictureOfFormat(const QString& path, const QByteArray& format,
     if (isDrawingFormat(format))
         return readDrawing(path, format, bytes, drawnSizeOf);
     ReadPicture read;
+    const auto libraryRead = [&](const QByteArray& libraryFormat, const QByteArray& libraryBytes) {
+        const LibraryPicture picture = decodeLibraryPicture(libraryFormat, libraryBytes, drawnSizeOf);
+        read.frames.append(picture.image);
+        read.delays.append(100);
+        read.naturalSize = picture.naturalSize;
+        return read;
+    };
     if (hasLibraryReader(format)) {
         try {
-            const LibraryPicture picture = decodeLibraryPicture(format, bytes, drawnSizeOf);
-            read.frames.append(picture.image);
-            read.delays.append(100);
-            read.naturalSize = picture.naturalSize;
-            return read;
+            return libraryRead(format, bytes);
         } catch (const PlatformError& error) {
             throw PlatformError(pictureFileError(path, error.message()));
+        }
+    }
+    if (format == "icns") {
+        if (const QByteArray largest = largestIcnsJpeg2000(bytes); !largest.isEmpty()) {
+            try {
+                return libraryRead("jp2", largest);
+            } catch (const PlatformError&) {
+                // Not decoded here: the largest picture the icon reader takes is shown instead.
+            }
         }
     }
     const Picture::Kind own = ownKindOf(format);

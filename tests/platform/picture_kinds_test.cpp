@@ -259,7 +259,8 @@ TEST_F(PictureKindsTest, ATgaIsReadHoweverItsWriterStoredIt)
     }
 }
 
-// An icon shows its largest picture, whichever it stores first.
+// An icon shows its largest picture, whichever it stores first and however it is stored: an Apple
+// icon's JPEG 2000 picture too, unless it cannot be decoded, when the largest other one shows.
 TEST_F(PictureKindsTest, AnIconShowsItsLargestPicture)
 {
     const auto png = [](int side, QRgb colour) {
@@ -280,19 +281,36 @@ TEST_F(PictureKindsTest, AnIconShowsItsLargestPicture)
     }
     ico += images;
 
-    QByteArray entries;
-    const char* types[] = {"icp4", "ic08", "icp5"};
-    for (int i = 0; i < stored.size(); ++i) {
-        const QByteArray bytes = png(stored[i].first, stored[i].second);
-        entries += QByteArray(types[i]) + be32(quint32(bytes.size() + 8)) + bytes;
-    }
-    const QByteArray icns = "icns" + be32(quint32(entries.size() + 8)) + entries;
+    const auto icns = [&](const QByteArray& large) {
+        QByteArray entries;
+        const char* types[] = {"icp4", "ic08", "icp5"};
+        for (int i = 0; i < stored.size(); ++i) {
+            const QByteArray bytes = types[i] == QByteArray("ic08") && !large.isEmpty()
+                                         ? large
+                                         : png(stored[i].first, stored[i].second);
+            entries += QByteArray(types[i]) + be32(quint32(bytes.size() + 8)) + bytes;
+        }
+        return "icns" + be32(quint32(entries.size() + 8)) + entries;
+    };
+    const QByteArray jpeg2000 = picturekinds::fixture("blue256.jp2");
+    ASSERT_FALSE(jpeg2000.isEmpty());
 
-    for (const auto& [name, bytes] : {std::pair{"icon.ico", ico}, std::pair{"icon.icns", icns}}) {
-        SCOPED_TRACE(name);
-        const QImage shown = Picture::load(write(name, bytes)).image();
-        EXPECT_EQ(shown.size(), QSize(256, 256));
-        EXPECT_TRUE(picturekinds::near(shown.pixel(128, 128), qRgb(0, 0, 255)));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int side;
+        QRgb colour;
+    } icons[] = {
+        {"icon.ico", ico, 256, qRgb(0, 0, 255)},
+        {"icon.icns", icns({}), 256, qRgb(0, 0, 255)},
+        {"jpeg2000.icns", icns(jpeg2000), 256, qRgb(0, 0, 255)},
+        {"cut-jpeg2000.icns", icns(jpeg2000.left(60)), 32, qRgb(0, 255, 0)},
+    };
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.name);
+        const QImage shown = Picture::load(write(icon.name, icon.bytes)).image();
+        EXPECT_EQ(shown.size(), QSize(icon.side, icon.side));
+        EXPECT_TRUE(picturekinds::near(shown.pixel(icon.side / 2, icon.side / 2), icon.colour));
     }
 }
 
