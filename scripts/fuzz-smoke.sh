@@ -14,8 +14,8 @@ source "$ROOT/scripts/build-env.sh"
 BUILD="${MORPHALUX_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 SECONDS_EACH="${MORPHALUX_FUZZ_SECONDS:-20}"
 FUZZ_JOBS="${MORPHALUX_FUZZ_JOBS:-$(( (MORPHALUX_JOBS + 1) / 2 ))}"
-ALL_TARGETS=(ini_file registry_store text_page lyrics address_check bmp_picture ico_picture gif_picture png_picture
-             svg_picture tga_picture jpeg_picture picture_exif ptt_picture pst_picture library_picture)
+ALL_TARGETS=(ini_file registry_store text_page lyrics address_check bmp_picture ico_picture icns_picture gif_picture
+             png_picture svg_picture tga_picture jpeg_picture picture_exif ptt_picture pst_picture library_picture)
 read -r -a TARGETS <<<"${MORPHALUX_FUZZ_TARGETS:-${ALL_TARGETS[*]}}"
 
 for tool in clang clang++; do
@@ -35,7 +35,7 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$BUILD" --parallel "$MORPHALUX_JOBS" --target fuzz_seeds make_resources "${TARGETS[@]/#/fuzz_}"
 
 # The seeds: the writers' own files, and the smallest files of each kind in the program folder.
-"$BUILD/tests/fuzz/fuzz_seeds" "$WORK/seeds"
+"$BUILD/tests/fuzz/fuzz_seeds" "$WORK/seeds" "$ROOT/tests/fixtures/pictures"
 "$BUILD/tools/make_resources" "$WORK/program" >/dev/null
 add_program_files() {
   local target="$1"; shift

@@ -106,7 +106,7 @@ QByteArray gifBytes(int w, int h, const QList<QList<int>>& frames, int delay)
 
 class Seeds {
 public:
-    explicit Seeds(const QDir& root) : root_(root) {}
+    Seeds(const QDir& root, const QDir& fixtures) : root_(root), fixtures_(fixtures) {}
 
     void add(const QString& target, const QString& name, const QByteArray& bytes)
     {
@@ -119,6 +119,15 @@ public:
 
     QString pathOf(const QString& target, const QString& name) const { return root_.filePath(target + u'/' + name); }
 
+    // A file of the tests' picture fixtures.
+    QByteArray fixture(const QString& name) const
+    {
+        QFile file(fixtures_.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw PlatformError(QStringLiteral("cannot read the fixture %1").arg(file.fileName()));
+        return file.readAll();
+    }
+
     // A picture seed that the program's loader must read.
     void addPicture(const QString& target, const QString& name, const QByteArray& bytes)
     {
@@ -129,6 +138,7 @@ public:
 
 private:
     QDir root_;
+    QDir fixtures_;
 };
 
 void writeInterfaceSeeds(Seeds& seeds)
@@ -214,6 +224,12 @@ void writePictureSeeds(Seeds& seeds)
     seeds.addPicture(QStringLiteral("png_picture"), QStringLiteral("indexed.png"), imageBytes(indexed, "png"));
     seeds.addPicture(QStringLiteral("ico_picture"), QStringLiteral("icon.ico"), imageBytes(picture(16, 16), "ico"));
     seeds.addPicture(QStringLiteral("ico_picture"), QStringLiteral("alpha.ico"), imageBytes(alpha, "ico"));
+    const QByteArray iconPng = imageBytes(picture(16, 16), "png");
+    seeds.addPicture(QStringLiteral("icns_picture"), QStringLiteral("icon.icns"),
+                     picturekinds::icns({{"icp4", iconPng}, {"ic07", imageBytes(alpha, "png")}}));
+    // Icon makers store the pictures of 256 pixels and more as JPEG 2000.
+    seeds.addPicture(QStringLiteral("icns_picture"), QStringLiteral("jpeg2000.icns"),
+                     picturekinds::icns({{"icp4", iconPng}, {"ic08", seeds.fixture(QStringLiteral("flat.jp2"))}}));
     // Drawings: sizes in units, and one whose licence, entities and pictures come through the
     // document's own reading (a picture in data, one that names the file itself).
     seeds.addPicture(QStringLiteral("svg_picture"), QStringLiteral("units.svg"),
@@ -294,14 +310,14 @@ void writePictureSeeds(Seeds& seeds)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: fuzz_seeds <folder> <picture fixtures>\n");
         return 2;
     }
     // The GIF and ICO readers and writers are plug-ins, found through the application.
     QCoreApplication app(argc, argv);
     try {
-        Seeds seeds(QDir(QString::fromLocal8Bit(argv[1])));
+        Seeds seeds(QDir(QString::fromLocal8Bit(argv[1])), QDir(QString::fromLocal8Bit(argv[2])));
         writeInterfaceSeeds(seeds);
         writeRegistrySeeds(seeds);
         writeTextSeeds(seeds);

@@ -281,16 +281,11 @@ TEST_F(PictureKindsTest, AnIconShowsItsLargestPicture)
     }
     ico += images;
 
+    // The same pictures, the large one as PNG or as the bytes given.
     const auto icns = [&](const QByteArray& large) {
-        QByteArray entries;
-        const char* types[] = {"icp4", "ic08", "icp5"};
-        for (int i = 0; i < stored.size(); ++i) {
-            const QByteArray bytes = types[i] == QByteArray("ic08") && !large.isEmpty()
-                                         ? large
-                                         : png(stored[i].first, stored[i].second);
-            entries += QByteArray(types[i]) + be32(quint32(bytes.size() + 8)) + bytes;
-        }
-        return "icns" + be32(quint32(entries.size() + 8)) + entries;
+        return picturekinds::icns({{"icp4", png(16, qRgb(255, 0, 0))},
+                                   {"ic08", large.isEmpty() ? png(256, qRgb(0, 0, 255)) : large},
+                                   {"icp5", png(32, qRgb(0, 255, 0))}});
     };
     const QByteArray jpeg2000 = picturekinds::fixture("blue256.jp2");
     ASSERT_FALSE(jpeg2000.isEmpty());

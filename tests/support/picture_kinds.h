@@ -11,6 +11,9 @@
 #include <QList>
 #include <QRgb>
 #include <QString>
+#include <QtEndian>
+
+#include <utility>
 
 // Picture files of the kinds the desktop's readers take, made at run time, and files of kinds no
 // reader here takes, for the tests of every road a picture file comes by.
@@ -24,6 +27,20 @@ struct Sample {
     QSize size;         // the picture's, when readable
     QRgb colour;        // its only colour
 };
+
+// An Apple icon file of the entries given, each its kind ("icp4", "ic08", ...) and its data.
+inline QByteArray icns(const QList<std::pair<QByteArray, QByteArray>>& entries)
+{
+    const auto be32 = [](qsizetype value) {
+        QByteArray out(4, '\0');
+        qToBigEndian(quint32(value), out.data());
+        return out;
+    };
+    QByteArray body;
+    for (const auto& [type, data] : entries)
+        body += type + be32(data.size() + 8) + data;
+    return "icns" + be32(body.size() + 8) + body;
+}
 
 inline QByteArray written(const QImage& image, const char* format, int quality = -1)
 {
