@@ -69,9 +69,17 @@ struct ImageRelease {
     void operator()(opj_image_t* image) const { opj_image_destroy(image); }
 };
 
+// A side of the picture's area, from its first to its last grid point, after halvings: the grid
+// is halved from its origin, so an area that begins off it loses more than its own halving.
+qint64 reducedSide(OPJ_UINT32 first, OPJ_UINT32 end, OPJ_UINT32 halvings)
+{
+    const qint64 step = qint64(1) << halvings;
+    return (qint64(end) + step - 1) / step - (qint64(first) + step - 1) / step;
+}
+
 // The most halvings of both sides that still cover the shown size, within the resolutions the
 // picture has.
-OPJ_UINT32 reductionToCover(opj_codec_t* codec, QSize natural, QSize shown)
+OPJ_UINT32 reductionToCover(opj_codec_t* codec, const opj_image_t& header, QSize shown)
 {
     if (shown.isEmpty())
         return 0;
@@ -83,10 +91,9 @@ OPJ_UINT32 reductionToCover(opj_codec_t* codec, QSize natural, QSize shown)
                                        : 1;
     opj_destroy_cstr_info(&info);
     OPJ_UINT32 reduction = 0;
-    while (reduction + 1 < resolutions) {
-        const int step = 1 << (reduction + 1);
-        if ((natural.width() + step - 1) / step < shown.width()
-            || (natural.height() + step - 1) / step < shown.height())
+    while (reduction + 1 < resolutions && reduction + 1 < 31) {
+        if (reducedSide(header.x0, header.x1, reduction + 1) < shown.width()
+            || reducedSide(header.y0, header.y1, reduction + 1) < shown.height())
             break;
         ++reduction;
     }
@@ -197,7 +204,7 @@ LibraryPicture decodeJp2(const QByteArray& bytes, const ShownSizeOf& shownSizeOf
         throw PlatformError(tooLargePictureReason(kKind, width, height));
     const QSize natural(static_cast<int>(width), static_cast<int>(height));
     const QSize shown = shownSizeOf ? shownSizeOf(natural) : QSize();
-    const OPJ_UINT32 reduction = reductionToCover(codec.get(), natural, shown);
+    const OPJ_UINT32 reduction = reductionToCover(codec.get(), *header, shown);
     if ((reduction > 0 && !opj_set_decoded_resolution_factor(codec.get(), reduction))
         || !opj_decode(codec.get(), stream.get(), header) || !opj_end_decompress(codec.get(), stream.get()))
         damaged();

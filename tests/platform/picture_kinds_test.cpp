@@ -328,6 +328,7 @@ TEST_F(PictureKindsTest, APictureIsDecodedAtTheSizeItIsShownWhereItsLibraryCan)
         QByteArray format;
         QSize shown;
         QSize decoded;
+        QSize natural = QSize(24, 16);
     } cases[] = {
         {"flat.jp2", "jp2", QSize(10, 6), QSize(12, 8)},
         {"flat.jp2", "jp2", QSize(6, 4), QSize(6, 4)},
@@ -337,13 +338,15 @@ TEST_F(PictureKindsTest, APictureIsDecodedAtTheSizeItIsShownWhereItsLibraryCan)
         {"flat.jp2", "jp2", QSize(), QSize(24, 16)},
         // A header claiming 24 x 4096 pixels over a picture coded at 24 x 16: the picture's own.
         {"claims-taller.avif", "avif", QSize(6, 1024), QSize(24, 16)},
+        // 23 x 16 on the grid from x 1: halved twice it keeps 5 columns, not 6.
+        {"offset.j2k", "jp2", QSize(6, 4), QSize(11, 8), QSize(23, 16)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(
             QStringLiteral("%1 shown %2x%3").arg(c.fixture).arg(c.shown.width()).arg(c.shown.height()).toStdString());
         const QString path = write(c.fixture, picturekinds::fixture(c.fixture));
         const ReadPicture read = readPictureOfFormat(path, c.format, [&](QSize) { return c.shown; });
-        EXPECT_EQ(read.naturalSize, QSize(24, 16));
+        EXPECT_EQ(read.naturalSize, c.natural);
         ASSERT_EQ(read.frames.value(0).size(), c.decoded);
         EXPECT_TRUE(picturekinds::near(read.frames[0].pixel(c.decoded.width() / 2, c.decoded.height() / 2),
                                        picturekinds::kFixtureColour));

@@ -134,7 +134,8 @@ inline QByteArray svg(QSize size, QRgb colour)
 }
 
 // A file of tests/fixtures/pictures: pictures of the kinds that only their own libraries write,
-// each 24 x 16 of one colour, besides blue256.jp2 (256 x 256, blue) for an icon's picture.
+// each 24 x 16 of one colour, besides blue256.jp2 (256 x 256, blue) for an icon's picture and
+// offset.j2k (23 x 16, its grid beginning one column before it).
 inline QByteArray fixture(const QString& name)
 {
     QFile file(testFixturesFolder() + QStringLiteral("/pictures/") + name);
