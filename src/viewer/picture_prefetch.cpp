@@ -7,9 +7,11 @@
 #include "platform/picture_format.h"
 #include "platform/picture_reader.h"
 #include "viewer/decode_gate.h"
+#include "viewer/decode_room.h"
 #include "viewer/picture_file_loader.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 
@@ -39,7 +41,8 @@ ScaledPicture loadToCover(const QString& nativePath, QSize cover)
 
 }  // namespace
 
-PicturePrefetch::PicturePrefetch(QObject* parent, int capacity) : QObject(parent), capacity_(qMax(1, capacity))
+PicturePrefetch::PicturePrefetch(QObject* parent, int capacity, DecodeRoom& room)
+    : QObject(parent), capacity_(qMax(1, capacity)), room_(room)
 {
     // One picture ahead is what the viewer asks for; a second thread lets a new request start
     // while a stale one finishes.
@@ -134,7 +137,8 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
     entry.result = promise->get_future().share();
     entry.dropped = std::make_shared<std::atomic<bool>>(false);
     const QString native = entry.nativePath;
-    pool_.start([this, promise, native, cover, fit = entry.fit, dropped = entry.dropped, read = std::move(read)] {
+    DecodeRoom* room = &room_;
+    pool_.start([this, promise, native, cover, fit = entry.fit, dropped = entry.dropped, room, read = std::move(read)] {
         Result result;
         if (*dropped) {
             promise->set_value(std::move(result));
@@ -149,6 +153,17 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
                 result.picture = read(native);
         } catch (...) {
         }
+        // Any other picture is decoded whole: it waits for room beside the viewer's other decodes,
+        // the picture manager's among them.
+        qint64 bytes = 0;
+        if (!result.picture) {
+            bytes = decodeBytes(native, cover);
+            if (!room->take(room->line(), bytes, [&] { return dropped->load(); })) {
+                promise->set_value(std::move(result));
+                return;
+            }
+        }
+        const auto giveBack = qScopeGuard([&] { room->give(bytes); });
         try {
             if (!result.picture) {
                 result.picture = loadToCover(native, cover);
@@ -175,7 +190,7 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
     });
     entries_.push_front(std::move(entry));
     while (int(entries_.size()) > capacity_) {
-        *entries_.back().dropped = true;
+        drop(entries_.back());
         entries_.pop_back();
     }
 }
@@ -189,7 +204,7 @@ void PicturePrefetch::keepWithinBytes()
             held += it->result.get().picture->image.sizeInBytes();
         // The newest picture stays, however large.
         if (held > kHeldBytes && it != entries_.begin()) {
-            *it->dropped = true;
+            drop(*it);
             it = entries_.erase(it);
             continue;
         }
@@ -293,10 +308,17 @@ std::optional<ScaledPicture> PicturePrefetch::takeShown(const QString& path, QSi
     return take(path, QSize());
 }
 
+void PicturePrefetch::drop(Entry& entry)
+{
+    *entry.dropped = true;
+    // A decode waiting for room hears that it is no longer wanted.
+    room_.recheck();
+}
+
 void PicturePrefetch::clear()
 {
     for (Entry& entry : entries_)
-        *entry.dropped = true;
+        drop(entry);
     entries_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/decode_room.h"
 #include "viewer/scaled_jpeg.h"
 
 #include <QObject>
@@ -25,7 +26,9 @@
 // dropped decode that has not begun never does (a key held down asks for picture after picture).
 class PicturePrefetch : public QObject {
 public:
-    explicit PicturePrefetch(QObject* parent = nullptr, int capacity = 3);
+    // Decodes of pictures decoded whole take their bytes from the room, beside the viewer's other
+    // decodes.
+    explicit PicturePrefetch(QObject* parent = nullptr, int capacity = 3, DecodeRoom& room = DecodeRoom::viewer());
     ~PicturePrefetch() override;
 
     // Starts decoding a file for a place of the given size (see readJpegToCover; a drawing is
@@ -115,6 +118,8 @@ private:
     static constexpr qint64 kHeldBytes = 128 * 1024 * 1024;
     // Drops the older pictures beyond the bound.
     void keepWithinBytes();
+    // Marks the entry's decode as no longer wanted.
+    void drop(Entry& entry);
     // Starts a decode and keeps its entry first: a JPEG read as read says, any other picture
     // loaded to cover the size (whole for an empty one).
     void start(Entry entry, Read read, QSize cover);
@@ -125,5 +130,6 @@ private:
 
     std::list<Entry> entries_;  // newest first
     int capacity_;
+    DecodeRoom& room_;
     QThreadPool pool_;
 };

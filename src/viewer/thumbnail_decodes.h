@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "viewer/decode_room.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,21 +19,18 @@
 // gives arrive nowhere, and an earlier one that has not begun never does. A worker touches only
 // the file and its result.
 //
-// The pixels the decodes hold at once are bounded, not the number of decodes: a JPEG is decoded
-// at the largest reduction that covers the size, which costs little; a picture of a kind decoded
-// whole waits until the bound has room for it, and one larger than the bound is decoded alone.
-// Room is given in the order of the requests, so thumbnails that wait land in the page's order.
+// The bytes the decodes hold at once are bounded by the room they take, not their number: a JPEG
+// is decoded at the largest reduction that covers the size, which costs little; a picture of a
+// kind decoded whole waits until the room has space for it, and one larger than the room is
+// decoded alone. Room is given in the order of the requests, so thumbnails that wait land in the
+// page's order.
 class ThumbnailDecodes : public QObject {
 public:
     // Called on the window's thread with the picture, or nullopt when the file cannot be read
     // as a picture.
     using Arrival = std::function<void(int target, const std::optional<Picture>& picture)>;
 
-    // The bytes the decodes of the picture manager hold at once, at most (besides a single
-    // picture larger than that).
-    static constexpr qint64 kDefaultByteBound = 128 * 1024 * 1024;
-
-    ThumbnailDecodes(QSize cover, Arrival arrival, QObject* parent = nullptr, qint64 byteBound = kDefaultByteBound);
+    ThumbnailDecodes(QSize cover, Arrival arrival, QObject* parent = nullptr, DecodeRoom& room = DecodeRoom::viewer());
     ~ThumbnailDecodes() override;
 
     // Starts decoding the file for the target, replacing the target's earlier request.
@@ -43,18 +41,15 @@ public:
     bool waiting(int target) const { return waiting_.contains(target); }
     // Waits until every request has been decoded and has arrived.
     void waitForDone();
-    // The most bytes the decodes held at once so far, by their estimate (the file's bytes and
-    // the pixels decoded).
-    qint64 peakBytes() const;
 
 private:
-    struct Budget;
+    struct Wanted;
     void arrive(int target, quint64 request, const std::optional<Picture>& picture);
 
     QSize cover_;
     Arrival arrival_;
-    QHash<int, quint64> waiting_;  // the request each target waits for
-    quint64 requests_ = 0;
-    std::shared_ptr<Budget> budget_;
+    QHash<int, quint64> waiting_;  // the request each target waits for: its place in the room's line
+    DecodeRoom& room_;
+    std::shared_ptr<Wanted> wanted_;
     QThreadPool pool_;
 };

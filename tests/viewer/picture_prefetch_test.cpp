@@ -1,15 +1,20 @@
 #include "viewer/picture_prefetch.h"
 #include "support/qt_printers.h"
 #include "viewer/decode_gate.h"
+#include "viewer/decode_room.h"
 #include "viewer/scaled_jpeg.h"
 #include "viewer_pictures.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace {
 
@@ -121,6 +126,46 @@ TEST_F(PicturePrefetchTest, ADecodeOnItsWayIsSaidAndItsLandingToo)
     const PicturePrefetch::Outcome fitted = prefetch.outcomeFitted(jpg, QSize(200, 200));
     ASSERT_EQ(fitted.state, PicturePrefetch::Outcome::Decoded);
     EXPECT_EQ(fitted.picture->image.size(), QSize(200, 150));
+}
+
+// A picture decoded whole takes room beside the viewer's other decodes (the picture manager's
+// thumbnails): while another decode holds the room it waits, and one dropped meanwhile gives up
+// its place without decoding. A JPEG, decoded reduced, takes none.
+TEST_F(PicturePrefetchTest, APictureDecodedWholeWaitsForRoomBesideTheViewersOtherDecodes)
+{
+    const QString bmp = write("b.bmp", pictureFileBytes("bmp", photo));
+    const QString jpg = write("c.jpg", pictureFileBytes("jpg", photo));
+    DecodeRoom room(640 * 480 * 4);
+    PicturePrefetch prefetchInRoom(nullptr, 3, room);
+    qint64 everything = 0;  // another decode holds the whole room
+    ASSERT_TRUE(room.take(room.line(), everything, [] { return false; }));
+    // Given back after a while whatever happens, so that a decode that waits on shows as a
+    // failure rather than a hang.
+    QSemaphore done;
+    auto giveBack = std::async(std::launch::async, [&] {
+        done.tryAcquire(1, 5000);
+        room.give(everything);
+    });
+
+    prefetchInRoom.prefetch(bmp, QSize());
+    prefetchInRoom.prefetch(jpg, QSize(160, 120));
+    QElapsedTimer waited;
+    waited.start();
+    while (prefetchInRoom.outcome(jpg, QSize(160, 120)).state == PicturePrefetch::Outcome::Running
+           && waited.elapsed() < 4000)
+        QThread::msleep(5);
+    EXPECT_EQ(prefetchInRoom.outcome(jpg, QSize(160, 120)).state, PicturePrefetch::Outcome::Decoded);
+    EXPECT_EQ(prefetchInRoom.outcome(bmp, QSize()).state, PicturePrefetch::Outcome::Running);
+
+    prefetchInRoom.clear();
+    prefetchInRoom.waitForDone();
+    EXPECT_LT(waited.elapsed(), 4000) << "the dropped decode waited for room";
+    done.release();
+    giveBack.wait();
+
+    prefetchInRoom.prefetch(bmp, QSize());
+    prefetchInRoom.waitForDone();
+    EXPECT_EQ(prefetchInRoom.outcome(bmp, QSize()).state, PicturePrefetch::Outcome::Decoded);
 }
 
 TEST_F(PicturePrefetchTest, KeepsOnlyTheNewestPictures)

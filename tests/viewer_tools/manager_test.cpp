@@ -333,13 +333,13 @@ TEST_F(PictureManagerTest, ThumbnailDecodesHoldNoMoreThanTheirBound)
     }
 
     QMap<int, QSize> arrived;
-    const qint64 bound = onePicture * 3 / 2;
+    DecodeRoom room(onePicture * 3 / 2);
     ThumbnailDecodes decodes(
         QSize(100, 100),
         [&](int target, const std::optional<Picture>& picture) {
             arrived[target] = picture ? picture->size() : QSize();
         },
-        nullptr, bound);
+        nullptr, room);
     for (int target = 0; target < paths.size(); ++target)
         decodes.request(target, paths[target]);
     decodes.waitForDone();
@@ -347,8 +347,8 @@ TEST_F(PictureManagerTest, ThumbnailDecodesHoldNoMoreThanTheirBound)
     ASSERT_EQ(arrived.size(), paths.size());
     for (int target = 0; target < paths.size(); ++target)
         EXPECT_EQ(arrived[target], QSize(100, 100)) << target;
-    EXPECT_GE(decodes.peakBytes(), 700 * 700 * 4) << "the large picture, alone";
-    EXPECT_LT(decodes.peakBytes(), 700 * 700 * 4 + onePicture) << "nothing beside it";
+    EXPECT_GE(room.peak(), 700 * 700 * 4) << "the large picture, alone";
+    EXPECT_LT(room.peak(), 700 * 700 * 4 + onePicture) << "nothing beside it";
 }
 
 // Pictures that wait for room are decoded in the order asked, so a page of large pictures fills
@@ -358,8 +358,9 @@ TEST_F(PictureManagerTest, ThumbnailsWaitingForRoomLandInTheOrderAsked)
 {
     const QStringList paths = writePngs("w", 10, 300);
     QList<int> order;
+    DecodeRoom room(300 * 300 * 4);
     ThumbnailDecodes decodes(
-        QSize(40, 40), [&](int target, const std::optional<Picture>&) { order << target; }, nullptr, 300 * 300 * 4);
+        QSize(40, 40), [&](int target, const std::optional<Picture>&) { order << target; }, nullptr, room);
     HeldDecodes held;  // every worker waits until all is asked, then they race for the room
     for (int target = 0; target < paths.size(); ++target)
         decodes.request(target, paths[target]);
