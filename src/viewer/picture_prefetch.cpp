@@ -154,18 +154,20 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
         } catch (...) {
         }
         // Any other picture is decoded whole: it waits for room beside the viewer's other decodes,
-        // the picture manager's among them.
+        // the picture manager's among them. One dropped meanwhile is not decoded, but its landing
+        // is said as a finished one's is, for a window that may have waited on it.
         qint64 bytes = 0;
+        bool gaveUp = false;
         if (!result.picture) {
             bytes = decodeBytes(native, cover);
-            if (!room->take(room->line(), bytes, [&] { return dropped->load(); })) {
-                promise->set_value(std::move(result));
-                return;
-            }
+            gaveUp = !room->take(room->line(), bytes, [&] { return dropped->load(); });
         }
-        const auto giveBack = qScopeGuard([&] { room->give(bytes); });
+        const auto giveBack = qScopeGuard([&] {
+            if (!gaveUp)
+                room->give(bytes);
+        });
         try {
-            if (!result.picture) {
+            if (!result.picture && !gaveUp) {
                 result.picture = loadToCover(native, cover);
                 // As the launcher's first frame shows it.
                 if (!fit.isEmpty() && pictureKindOfFile(native) == PictureKind::Other)
