@@ -1,12 +1,11 @@
 #include "platform/picture_job.h"
 
+#include "platform/core/yielding_thread.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
 #include <QThreadPool>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <condition_variable>
 #include <exception>
@@ -29,19 +28,13 @@ QThreadPool& awaitedDecodes()
 }
 
 // The threads of decodes that land by themselves, which nobody waits for: background work, which
-// gives way to the window's thread, and to the display server the window answers through,
-// whenever those have work, also where the decodes take every core. The threads stay lowered for
-// good, as a process may not raise them again.
+// gives way to the window's thread, and to the display server the window answers through, also
+// where the decodes take every core. The threads stay lowered for good, as a process may not
+// raise them again.
 QThreadPool& landingDecodes()
 {
     static DecodingThreads pool;
     return pool;
-}
-
-void giveWay()
-{
-    thread_local const bool lowered = setpriority(PRIO_PROCESS, gettid(), 10) == 0;
-    Q_UNUSED(lowered);
 }
 
 std::mutex gateMutex;
@@ -132,7 +125,7 @@ void PictureJob::start(QObject* context, std::function<void()> landed)
             state->phase = State::Phase::Running;
         }
         if (lands)
-            giveWay();
+            yieldToWindow(Yielding::Decodes);
         passGate(state->path);
         state->decode();
         const std::lock_guard lock(state->mutex);
