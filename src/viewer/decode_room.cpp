@@ -13,14 +13,15 @@
 
 DecodeRoom& DecodeRoom::viewer()
 {
-    static DecodeRoom room(kViewerBound);
-    return room;
+    // Never destroyed: a decode ahead kept by a static of its own may end after the statics.
+    static DecodeRoom* const room = new DecodeRoom(kViewerBound);
+    return *room;
 }
 
-quint64 DecodeRoom::line()
+quint64 DecodeRoom::line(Place kind)
 {
     std::lock_guard lock(mutex_);
-    const quint64 place = ++places_;
+    const quint64 place = kind == Place::Ahead ? ++ahead_ : ++ordinary_;
     line_.insert(place);
     return place;
 }

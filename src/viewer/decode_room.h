@@ -11,7 +11,8 @@
 // Room for the bytes that the viewer's decodes hold at once: the picture manager's thumbnails and
 // the browser's pictures decoded ahead share it, so that a decode the browser began before the
 // manager opened counts against the manager's too. Room is given in the order the places in line
-// were taken; a decode larger than the room is given it alone.
+// were taken, the browser's pictures before the manager's thumbnails; a decode larger than the
+// room is given it alone.
 class DecodeRoom {
 public:
     explicit DecodeRoom(qint64 bound) : bound_(bound) {}
@@ -20,8 +21,11 @@ public:
     static DecodeRoom& viewer();
     static constexpr qint64 kViewerBound = 128 * 1024 * 1024;
 
-    // A place in line, after every place taken before.
-    quint64 line();
+    // A place in line, after every place of its kind taken before; a place ahead comes before
+    // every ordinary one. A place ahead is for a decode already running: the first place in line
+    // must belong to one, or the decodes behind it could take every thread and wait for it.
+    enum class Place { Ordinary, Ahead };
+    quint64 line(Place place = Place::Ordinary);
     // Gives up a place that will take no room (its decode is no longer wanted).
     void leave(quint64 place);
     // Waits until the place is first in line and the bytes fit beside those held (or nothing is
@@ -42,7 +46,8 @@ private:
     const qint64 bound_;
     qint64 held_ = 0;
     qint64 peak_ = 0;
-    quint64 places_ = 0;
+    quint64 ahead_ = 0;
+    quint64 ordinary_ = quint64(1) << 62;
     std::set<quint64> line_;
 };
 

@@ -154,13 +154,14 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
         } catch (...) {
         }
         // Any other picture is decoded whole: it waits for room beside the viewer's other decodes,
-        // the picture manager's among them. One dropped meanwhile is not decoded, but its landing
-        // is said as a finished one's is, for a window that may have waited on it.
+        // before the manager's thumbnails, as it is what the browser shows. One dropped meanwhile
+        // is not decoded, but its landing is said as a finished one's is, for a window that may
+        // have waited on it.
         qint64 bytes = 0;
         bool gaveUp = false;
         if (!result.picture) {
             bytes = decodeBytes(native, cover);
-            gaveUp = !room->take(room->line(), bytes, [&] { return dropped->load(); });
+            gaveUp = !room->take(room->line(DecodeRoom::Place::Ahead), bytes, [&] { return dropped->load(); });
         }
         const auto giveBack = qScopeGuard([&] {
             if (!gaveUp)
