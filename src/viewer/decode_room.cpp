@@ -35,6 +35,12 @@ void DecodeRoom::leave(quint64 place)
     changed_.notify_all();
 }
 
+bool DecodeRoom::inLine(quint64 place) const
+{
+    std::lock_guard lock(mutex_);
+    return line_.contains(place);
+}
+
 bool DecodeRoom::take(quint64 place, qint64& bytes, const std::function<bool()>& gone)
 {
     if (bytes <= 0)
@@ -42,8 +48,8 @@ bool DecodeRoom::take(quint64 place, qint64& bytes, const std::function<bool()>&
     std::unique_lock lock(mutex_);
     bool wanted = true;
     changed_.wait(lock, [&] {
-        wanted = !gone();
-        return !wanted || (!line_.empty() && *line_.begin() == place && (held_ == 0 || held_ + bytes <= bound_));
+        wanted = line_.contains(place) && !gone();
+        return !wanted || (*line_.begin() == place && (held_ == 0 || held_ + bytes <= bound_));
     });
     line_.erase(place);
     if (wanted) {

@@ -28,11 +28,15 @@ public:
     quint64 line(Place place = Place::Ordinary);
     // Gives up a place that will take no room (its decode is no longer wanted).
     void leave(quint64 place);
+    // Whether the place is still in line: neither given up nor given room.
+    bool inLine(quint64 place) const;
     // Waits until the place is first in line and the bytes fit beside those held (or nothing is
     // held), then holds them and leaves the line; bytes of zero or less (not known) take the
-    // whole bound. False, holding nothing and out of line, as soon as gone says the decode is no
-    // longer wanted: gone is asked with the room locked, whenever the room changes and at recheck.
-    bool take(quint64 place, qint64& bytes, const std::function<bool()>& gone);
+    // whole bound. False, holding nothing and out of line, as soon as the place is given up or
+    // gone says the decode is no longer wanted: gone is asked with the room locked, whenever the
+    // room changes and at recheck.
+    bool take(
+        quint64 place, qint64& bytes, const std::function<bool()>& gone = [] { return false; });
     // Gives back bytes taken.
     void give(qint64 bytes);
     // Asks the waiting decodes' gone again.

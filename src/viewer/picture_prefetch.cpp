@@ -137,8 +137,7 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
     entry.result = promise->get_future().share();
     entry.dropped = std::make_shared<std::atomic<bool>>(false);
     const QString native = entry.nativePath;
-    DecodeRoom* room = &room_;
-    pool_.start([this, promise, native, cover, fit = entry.fit, dropped = entry.dropped, room, read = std::move(read)] {
+    pool_.start([this, promise, native, cover, fit = entry.fit, dropped = entry.dropped, read = std::move(read)] {
         Result result;
         if (*dropped) {
             promise->set_value(std::move(result));
@@ -161,11 +160,11 @@ void PicturePrefetch::start(Entry entry, Read read, QSize cover)
         bool gaveUp = false;
         if (!result.picture) {
             bytes = decodeBytes(native, cover);
-            gaveUp = !room->take(room->line(DecodeRoom::Place::Ahead), bytes, [&] { return dropped->load(); });
+            gaveUp = !room_.take(room_.line(DecodeRoom::Place::Ahead), bytes, [&] { return dropped->load(); });
         }
         const auto giveBack = qScopeGuard([&] {
             if (!gaveUp)
-                room->give(bytes);
+                room_.give(bytes);
         });
         try {
             if (!result.picture && !gaveUp) {

@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <mutex>
-
 namespace {
 
 // The picture a file holds, whatever its name says, as small as it can be while it covers the
@@ -38,33 +36,8 @@ std::optional<Picture> thumbnailOf(const QString& path, QSize cover)
 
 }  // namespace
 
-// The request each target waits for, shared with the workers.
-struct ThumbnailDecodes::Wanted {
-    std::mutex mutex;
-    QHash<int, quint64> requests;
-
-    bool is(int target, quint64 request)
-    {
-        std::lock_guard lock(mutex);
-        return requests.value(target) == request;
-    }
-
-    // Makes the request the target's (none for nullopt); gives the earlier one, if any.
-    std::optional<quint64> replace(int target, std::optional<quint64> request)
-    {
-        std::lock_guard lock(mutex);
-        const std::optional<quint64> earlier = requests.contains(target) ? std::optional(requests.value(target))
-                                                                         : std::nullopt;
-        if (request)
-            requests.insert(target, *request);
-        else
-            requests.remove(target);
-        return earlier;
-    }
-};
-
 ThumbnailDecodes::ThumbnailDecodes(QSize cover, Arrival arrival, QObject* parent, DecodeRoom& room)
-    : QObject(parent), cover_(cover), arrival_(std::move(arrival)), room_(room), wanted_(std::make_shared<Wanted>())
+    : QObject(parent), cover_(cover), arrival_(std::move(arrival)), room_(room)
 {
     pool_.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
 }
@@ -79,45 +52,44 @@ ThumbnailDecodes::~ThumbnailDecodes()
 
 void ThumbnailDecodes::request(int target, const QString& path)
 {
-    // The request is its place in the room's line: room is given in the order asked.
+    forget(target);
+    // The request is its place in the room's line: room is given in the order asked, and a
+    // request replaced or forgotten gives its place up.
     const quint64 request = room_.line();
     waiting_.insert(target, request);
-    if (const std::optional<quint64> earlier = wanted_->replace(target, request))
-        room_.leave(*earlier);
     const QSize cover = cover_;
-    const std::shared_ptr<Wanted> wanted = wanted_;
-    DecodeRoom* room = &room_;
     // The object outlives every worker (its end waits for them); a picture posted to it and not
     // taken yet goes with it.
-    pool_.start([this, wanted, room, target, request, path, cover] {
+    pool_.start([this, target, request, path, cover] {
         // A page turned again before this decode began: it never does.
-        if (!wanted->is(target, request))
+        if (!room_.inLine(request))
             return;
         yieldToWindow(Yielding::Decodes);
         passDecodeGate(path);
         qint64 bytes = decodeBytes(nativePath(path), cover);
-        if (!room->take(request, bytes, [&] { return !wanted->is(target, request); }))
+        if (!room_.take(request, bytes))
             return;
         const std::optional<Picture> picture = thumbnailOf(path, cover);
         // Posted before the room is given back, so that the next in line arrives after it.
         QMetaObject::invokeMethod(
             this, [this, target, request, picture] { arrive(target, request, picture); }, Qt::QueuedConnection);
-        room->give(bytes);
+        room_.give(bytes);
     });
 }
 
 void ThumbnailDecodes::forget(int target)
 {
-    waiting_.remove(target);
-    if (const std::optional<quint64> earlier = wanted_->replace(target, std::nullopt))
+    if (const auto earlier = waiting_.constFind(target); earlier != waiting_.cend()) {
         room_.leave(*earlier);
+        waiting_.erase(earlier);
+    }
 }
 
 void ThumbnailDecodes::arrive(int target, quint64 request, const std::optional<Picture>& picture)
 {
     if (waiting_.value(target) != request)
         return;
-    forget(target);
+    waiting_.remove(target);
     arrival_(target, picture);
 }
 

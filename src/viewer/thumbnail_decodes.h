@@ -10,7 +10,6 @@
 #include <QThreadPool>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 // Thumbnails decoded on worker threads while the window goes on, and handed to the window's
@@ -43,13 +42,11 @@ public:
     void waitForDone();
 
 private:
-    struct Wanted;
     void arrive(int target, quint64 request, const std::optional<Picture>& picture);
 
     QSize cover_;
     Arrival arrival_;
     QHash<int, quint64> waiting_;  // the request each target waits for: its place in the room's line
     DecodeRoom& room_;
-    std::shared_ptr<Wanted> wanted_;
     QThreadPool pool_;
 };
